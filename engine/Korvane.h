@@ -1,0 +1,317 @@
+// Public interface of the effective-section engine libKorvane.so.
+//
+// Both sides include this header: the engine, which fills the records, and
+// the programs, which own them. Everything here is C-compatible: records of
+// double, int32_t and uint8_t laid out in declaration order, passed by
+// pointer, scalars by value, no return values, nothing allocated across the
+// boundary. Units are the caller's base units: cm, cm², cm³, cm⁴, cm⁶,
+// kN, kN·cm, kN/cm², kg/m, angles in degrees.
+#ifndef KORVANE_H
+#define KORVANE_H
+
+#include <stdint.h>
+
+/* Exported by name from libKorvane.so; everything else stays hidden. */
+#define KORVANE_API __attribute__((visibility("default")))
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* ---------------------------------------------------------------------------
+ * Full-section geometry: outside dimensions and nominal (coated) thickness.
+ * ------------------------------------------------------------------------- */
+
+typedef struct TGeometryFullSectionChannel {
+    double hg, tg, bg1, bg2, r;
+} TGeometryFullSectionChannel;
+
+/* Lipped channel: hg web depth, tg coated wall thickness, bg1/bg2 flange
+ * widths, cg1/cg2 lip lengths (outer dimensions), Alfa1/Alfa2 interior
+ * flange-lip angles (90 = lip perpendicular to the flange), r11 web-flange 1,
+ * r12 flange 1-lip 1, r21 web-flange 2, r22 flange 2-lip 2 inner radii. */
+typedef struct TGeometryFullSectionLippedChannel {
+    double hg, tg, bg1, bg2, cg1, cg2, Alfa1, Alfa2, r11, r12, r21, r22;
+} TGeometryFullSectionLippedChannel;
+
+typedef struct TGeometryFullSectionZed {
+    double hg, tg, bg1, bg2, cg1, cg2, Alfa1, Alfa2, r11, r12, r21, r22;
+} TGeometryFullSectionZed;
+
+typedef struct TGeometryFullSectionSigma {
+    double hg, tg, bg1, bg2, hg1, hg2, dg, cg1, cg2, Alfa1, Alfa2, r11, r12, r21, r22, r0;
+} TGeometryFullSectionSigma;
+
+typedef struct TGeometryFullSectionLippedChannelPLUS {
+    double hg, tg, bg1, bg2, cg1, cg2, dg1, dg2, Alfa3, Alfa4, r;
+} TGeometryFullSectionLippedChannelPLUS;
+
+typedef struct TGeometryDoubleChannel {
+    double hg, tg, bg1, bg2, r, S;
+} TGeometryDoubleChannel;
+
+typedef struct TGeometryDoubleLippedChannel {
+    double hg, tg, bg, cg, r, S;
+} TGeometryDoubleLippedChannel;
+
+typedef struct TGeometryDoubleSigmaLip {
+    double hg, tg, bg, hg1, hg2, dg, cg, r, S;
+} TGeometryDoubleSigmaLip;
+
+typedef struct TGeometryDoubleLippedChannelPLUS {
+    double hg, tg, bg, cg, dg, Alfa3, r, S;
+} TGeometryDoubleLippedChannelPLUS;
+
+/* ---------------------------------------------------------------------------
+ * Effective-section drawing records: effective (e) and ineffective (i) parts
+ * of each plane element, filled by the transform procedures.
+ * ------------------------------------------------------------------------- */
+
+typedef struct TGeometryEffSectionChannelUni {
+    double b1e, b1i, he1, hi, he2, b2e, b2i, tred1, tred2, bt1, bt2;
+} TGeometryEffSectionChannelUni;
+
+typedef struct TGeometryEffSectionLippedChannelUni {
+    double c1e, c1i, b1e1, b1i, b1e2, he1, hi, he2, b2e1, b2i, b2e2, c2e, c2i, tred1, tred2;
+} TGeometryEffSectionLippedChannelUni;
+
+typedef struct TGeometryEffSectionZedUni {
+    double he1, hi, he2, b1e1, b1e2, b1i, c1e, c1i, b2e1, b2e2, b2i, c2e, c2i, tred1, tred2;
+} TGeometryEffSectionZedUni;
+
+typedef struct TGeometryEffSectionSigmaUni {
+    double c1e, c1i, b1e1, b1e2, b1i, hdne1, hdne2, hdni, hmde1, hmde2, hmdi,
+           hupe1, hupe2, hupi, b2e1, b2e2, b2i, c2e, c2i, tred1, tred2;
+} TGeometryEffSectionSigmaUni;
+
+typedef struct TGeometryEffSectionLippedChannelPLUSuni {
+    double d1e, d1i, b1e1, b1i, b1e2, he1, hi, he2, b2e1, b2i, b2e2, d2e, d2i, tred1, tred2;
+} TGeometryEffSectionLippedChannelPLUSuni;
+
+typedef struct TGeometryEffDoubleChanneluni {
+    double b1e, b1i, b2e, b2i, he1, he2, hi, tred1, tred2, bt1, bt2;
+} TGeometryEffDoubleChanneluni;
+
+typedef struct TGeometryEffDoubleLippedChannelUni {
+    double b1e1, b1e2, b1i, b2e1, b2e2, b2i, he1, he2, hi, c1e, c1i, c2e, c2i, tred1, tred2;
+} TGeometryEffDoubleLippedChannelUni;
+
+typedef struct TGeometryEffDoubleSigmaLipUni {
+    double b1e1, b1e2, b1i, b2e1, b2e2, b2i, hdne1, hdne2, hdni, hmde1, hmde2, hmdi,
+           hupe1, hupe2, hupi, c1e, c1i, c2e, c2i, tred1, tred2;
+} TGeometryEffDoubleSigmaLipUni;
+
+typedef struct TGeometryEffSectionDoubleLippedChannelPLUSuni {
+    double d1e, d1i, b1e1, b1i, b1e2, he1, hi, he2, b2e1, b2i, b2e2, d2e, d2i, tred1, tred2;
+} TGeometryEffSectionDoubleLippedChannelPLUSuni;
+
+/* ---------------------------------------------------------------------------
+ * Additional drawing geometry: notional flat widths (p), corner dimensions
+ * (gr..) and the lengths the drawing adds next to corners (deltaB..).
+ * Alfa01/Alfa02 hold degrees; drawing code converts.
+ * ------------------------------------------------------------------------- */
+
+typedef struct TGeometrySectionChannelAdd {
+    double bp1, hp, bp2, deltaB, gr;
+} TGeometrySectionChannelAdd;
+
+typedef struct TGeometrySectionLippedChannelAdd {
+    double cp1, bp1, hp, bp2, cp2, deltaB, deltaB12, deltaB22, gr11, gr12, gr21, gr22;
+} TGeometrySectionLippedChannelAdd;
+
+typedef struct TGeometryEffSectionZedAdd {
+    double bp1, bp2, hp, cp1, cp2, gr11, gr12, gr21, gr22, deltaB, deltaB12, deltaB22;
+} TGeometryEffSectionZedAdd;
+
+typedef struct TGeometryEffSectionSigmaAdd {
+    double cp1, bp1, hpdn, hpmd, hpup, bp2, cp2, gr11, gr12, gr21, gr22, gr01, gr02,
+           deltaB, deltaB12, deltaB22, Alfa01, Alfa02, deltaB01, deltaB02;
+} TGeometryEffSectionSigmaAdd;
+
+typedef struct TGeometrySectionLippedChannelPLUSAdd {
+    double dp1, cp1, bp1, hp, bp2, cp2, dp2, rc, t, gr11, gr13, gr24, deltaB11, deltaB13, deltaB24;
+} TGeometrySectionLippedChannelPLUSAdd;
+
+typedef struct TGeometryEffDoubleChannelAdd {
+    double bp1, bp2, hp, deltaB, gr;
+} TGeometryEffDoubleChannelAdd;
+
+typedef struct TGeometryEffDoubleLippedChannelAdd {
+    double bp, hp, cp, deltaB, gr;
+} TGeometryEffDoubleLippedChannelAdd;
+
+typedef struct TGeometryEffDoubleSigmaLipAdd {
+    double cp, bp, hpdn, hpmd, hpup, gr11, gr01, gr02, deltaB, deltaB01, deltaB02, Alfa01, Alfa02;
+} TGeometryEffDoubleSigmaLipAdd;
+
+typedef struct TGeometrySectionDoubleLippedChannelPLUSAdd {
+    double dp, cp, bp, hp, gr11, gr13, deltaB11, deltaB13;
+} TGeometrySectionDoubleLippedChannelPLUSAdd;
+
+/* ---------------------------------------------------------------------------
+ * Section properties.
+ * ------------------------------------------------------------------------- */
+
+/* Gross section of a single profile; x from the web mid-line towards the
+ * lips, y from the mid-line of flange 1 towards flange 2. */
+typedef struct TGrossSectionPropertiesSingle {
+    double AAg;                 /* area, cm² */
+    double XXcgg, YYcgg;        /* centroid, cm */
+    double IIxg, IIyg;          /* centroidal second moments, cm⁴ */
+    double YYdown, YYup;        /* centroid to bottom / top fibre, cm */
+    double XXgleft, XXgright;   /* centroid to left / right fibre, cm */
+    double iiixg, iiiyg;        /* radii of gyration, cm */
+    double zz0g;                /* centroid from the outer face of the web, cm */
+    double WWxgdown, WWxgup;    /* moduli about x, cm³ */
+    double WWygleft, WWygright; /* moduli about y, cm³ */
+    double IIxy;                /* product moment, cm⁴ */
+    double AlfaGRADUS;          /* principal-axis angle, degrees */
+    double IImax, IImin;        /* principal second moments, cm⁴ */
+    double iiimax, iiimin;      /* principal radii of gyration, cm */
+    double IIt;                 /* torsion constant, cm⁴ */
+    double WWt;                 /* torsion modulus, cm³ */
+    double IIw;                 /* warping constant, cm⁶ */
+    double wwmax;               /* largest sectorial coordinate, cm² */
+    double WWw;                 /* warping modulus, cm⁴ */
+    double IIp;                 /* polar second moment, cm⁴ */
+    double Xci;                 /* shear centre x in the section reference, cm */
+    double YYci, XXci;          /* shear centre relative to the centroid, cm */
+    double lc;                  /* developed mid-line length, cm */
+    double weight;              /* kg/m */
+} TGrossSectionPropertiesSingle;
+
+typedef struct TGrossSectionPropertiesSingleZed {
+    double AAg, XXcgg, YYcgg, IIxg, IIyg, YYdown, YYup, XXgleft, XXgright, iiixg, iiiyg, zz0g,
+           WWxgdown, WWxgup, WWygleft, WWygright, IIxy, AlfaGRADUS, IImax, IImin, iiimax, iiimin,
+           IIt, WWt, IIw, wwmax, WWw, IIp, Xci, YYci, XXci, lc, weight;
+    double WWxglip1, WWxglip2;
+    double Vdn, Vup, Uleft, Uright;
+    double WWugdown, WWugup, WWvgleft, WWvgright;
+} TGrossSectionPropertiesSingleZed;
+
+typedef struct TGrossSectionPropertiesDouble {
+    double AAg, XXcggSingl, YYcgg, IIxg, IIyg, YYdown, YYup, iiixg, iiiyg, WWxg, WWyg, IIt, IIw, weight;
+} TGrossSectionPropertiesDouble;
+
+typedef struct TEffSectionPropertiesSingle {
+    double AAeff, XXceff, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, XXlefteff, XXrighteff,
+           iiixeff, iiiyeff, zz0eff, WWxdowneff, WWxupeff, WWylefteff, WWyrighteff,
+           eeNx, eeNy; /* shift of the effective centroid from the gross one, cm */
+} TEffSectionPropertiesSingle;
+
+typedef struct TEffSectionPropertiesSingleZed {
+    double AAeff, XXceff, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, XXlefteff, XXrighteff,
+           iiixeff, iiiyeff, zz0eff, WWxdowneff, WWxupeff, WWxefflip1, WWxefflip2,
+           WWylefteff, WWyrighteff, eeNx, eeNy;
+} TEffSectionPropertiesSingleZed;
+
+typedef struct TEffSectionPropertiesDouble {
+    double AAeff, XXceffSingl, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, iiixeff, iiiyeff,
+           WWxdowneff, WWxupeff, WWyeff, eeNy;
+} TEffSectionPropertiesDouble;
+
+/* ---------------------------------------------------------------------------
+ * The engine's own effective-geometry records of the single lipped channel.
+ * Widths of flanges and lips are notional, measured from the projected
+ * midpoint of the adjacent corner.
+ * ------------------------------------------------------------------------- */
+
+typedef struct TEffGeometryLippedChannel {
+    double c1e, c1i, b1e1, b1e2, b1i, he1, hi, he2, b2e1, b2e2, b2i, c2e, c2i;
+    double tred1, tred2;              /* thickness of edge stiffeners 1 and 2 */
+    double deltaB, deltaB12, deltaB22; /* written by the gross step */
+    double bp1, bp2, hp, cp1, cp2;     /* notional flat widths */
+    double gr11, gr12, gr21, gr22;     /* corner widths */
+} TEffGeometryLippedChannel;
+
+/* Major-axis cases: flange 2 and lip 2 in compression. */
+typedef struct TEffGeometryLippedChannelBend {
+    double heff, he1, hi, he2, b2e1, b2e2, b2i, c2e, c2i, tred2;
+    double deltaB, deltaB12, deltaB22, bp1, bp2, hp, cp1, cp2, gr11, gr12, gr21, gr22;
+} TEffGeometryLippedChannelBend;
+
+/* ---------------------------------------------------------------------------
+ * Holes.
+ * ------------------------------------------------------------------------- */
+
+/* Holes along the member for the AISI procedures. */
+typedef struct THoleDataAISI {
+    int32_t TypeHole;   /* 0 circular, 1 non-circular */
+    double DDh;         /* depth of the hole across the web, cm */
+    double LLh;         /* length of a non-circular hole along the member, cm */
+    double SSh;         /* centre-to-centre spacing along the member, cm */
+    int32_t NumberHoles;/* member length / SSh, truncated; kept by the caller */
+} THoleDataAISI;
+
+/* Bolt holes of a cross-section. Booleans are one byte, 0 or 1. */
+typedef struct TSectionHoleArrangement {
+    int32_t NumberHolesWeb;
+    double HoleSpacingWeb[4];  /* a.1 .. a.4, cm */
+    uint8_t prHoleFlange1;
+    uint8_t prHoleFlange2;
+    double bh1, bh2;           /* positions of the flange holes, cm */
+    double dia0w;              /* diameter of the web holes, cm */
+    double dia0f;              /* diameter of the flange holes, cm */
+    uint8_t prBigHole;         /* the web hole is a service hole */
+} TSectionHoleArrangement;
+
+/* ---------------------------------------------------------------------------
+ * Message sink. A refused input is reported here (text in UTF-8, English
+ * sentence then Russian) and the procedure returns at once. The default
+ * handler writes to standard error.
+ * ------------------------------------------------------------------------- */
+
+typedef enum KorvaneMessageIcon {
+    KorvaneIconError = 0,
+    KorvaneIconWarning = 1
+} KorvaneMessageIcon;
+
+typedef void (*KorvaneMessageHandler)(const char *textUtf8, int32_t icon, void *context);
+
+/* Installs the handler (NULL restores the default) and its context. */
+KORVANE_API void KorvaneSetMessageHandler(KorvaneMessageHandler handler, void *context);
+
+#ifdef __cplusplus
+} /* extern "C" */
+
+// The sizes of the records that cross the boundary are part of the interface.
+static_assert(sizeof(TGeometryFullSectionChannel) == 5 * 8);
+static_assert(sizeof(TGeometryFullSectionLippedChannel) == 12 * 8);
+static_assert(sizeof(TGeometryFullSectionZed) == 12 * 8);
+static_assert(sizeof(TGeometryFullSectionSigma) == 16 * 8);
+static_assert(sizeof(TGeometryFullSectionLippedChannelPLUS) == 11 * 8);
+static_assert(sizeof(TGeometryDoubleChannel) == 6 * 8);
+static_assert(sizeof(TGeometryDoubleLippedChannel) == 6 * 8);
+static_assert(sizeof(TGeometryDoubleSigmaLip) == 9 * 8);
+static_assert(sizeof(TGeometryDoubleLippedChannelPLUS) == 8 * 8);
+static_assert(sizeof(TGeometryEffSectionChannelUni) == 11 * 8);
+static_assert(sizeof(TGeometryEffSectionLippedChannelUni) == 15 * 8);
+static_assert(sizeof(TGeometryEffSectionZedUni) == 15 * 8);
+static_assert(sizeof(TGeometryEffSectionSigmaUni) == 21 * 8);
+static_assert(sizeof(TGeometryEffSectionLippedChannelPLUSuni) == 15 * 8);
+static_assert(sizeof(TGeometryEffDoubleChanneluni) == 11 * 8);
+static_assert(sizeof(TGeometryEffDoubleLippedChannelUni) == 15 * 8);
+static_assert(sizeof(TGeometryEffDoubleSigmaLipUni) == 21 * 8);
+static_assert(sizeof(TGeometryEffSectionDoubleLippedChannelPLUSuni) == 15 * 8);
+static_assert(sizeof(TGeometrySectionChannelAdd) == 5 * 8);
+static_assert(sizeof(TGeometrySectionLippedChannelAdd) == 12 * 8);
+static_assert(sizeof(TGeometryEffSectionZedAdd) == 12 * 8);
+static_assert(sizeof(TGeometryEffSectionSigmaAdd) == 20 * 8);
+static_assert(sizeof(TGeometrySectionLippedChannelPLUSAdd) == 15 * 8);
+static_assert(sizeof(TGeometryEffDoubleChannelAdd) == 5 * 8);
+static_assert(sizeof(TGeometryEffDoubleLippedChannelAdd) == 5 * 8);
+static_assert(sizeof(TGeometryEffDoubleSigmaLipAdd) == 13 * 8);
+static_assert(sizeof(TGeometrySectionDoubleLippedChannelPLUSAdd) == 8 * 8);
+static_assert(sizeof(TGrossSectionPropertiesSingle) == 33 * 8);
+static_assert(sizeof(TGrossSectionPropertiesSingleZed) == 43 * 8);
+static_assert(sizeof(TGrossSectionPropertiesDouble) == 14 * 8);
+static_assert(sizeof(TEffSectionPropertiesSingle) == 18 * 8);
+static_assert(sizeof(TEffSectionPropertiesSingleZed) == 20 * 8);
+static_assert(sizeof(TEffSectionPropertiesDouble) == 13 * 8);
+static_assert(sizeof(TEffGeometryLippedChannel) == 27 * 8);
+static_assert(sizeof(TEffGeometryLippedChannelBend) == 22 * 8);
+static_assert(sizeof(THoleDataAISI) == 40);
+static_assert(sizeof(TSectionHoleArrangement) == 88);
+#endif
+
+#endif /* KORVANE_H */

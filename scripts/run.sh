@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds everything into build/ and starts Velmora
+# from its program folder build/bin/. Arguments go to the program (-p: portable).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/install-deps.sh
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake --build build -j"$(nproc)"
+if [ ! -x build/bin/Velmora ]; then
+  echo "build/bin/Velmora is not built yet: the main window is still to come." >&2
+  exit 1
+fi
+exec build/bin/Velmora "$@"
