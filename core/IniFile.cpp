@@ -62,6 +62,10 @@ void IniFile::fromText(const QString &input)
         }
         current->lines.append(entry);
     }
+    // The blank line that closes each section is the writer's, not content.
+    for (Section &s : sections_)
+        while (!s.lines.isEmpty() && s.lines.last().isComment && s.lines.last().value.trimmed().isEmpty())
+            s.lines.removeLast();
 }
 
 QString IniFile::toText() const
@@ -73,6 +77,7 @@ QString IniFile::toText() const
         out += QChar('[') + s.name + QStringLiteral("]\n");
         for (const Line &l : s.lines)
             out += (l.isComment ? l.value : l.key + QChar('=') + l.value) + QChar('\n');
+        out += QChar('\n');
     }
     return out;
 }
@@ -124,11 +129,7 @@ void IniFile::writeString(const QString &section, const QString &key, const QStr
             l.value = value;
             return;
         }
-    // New keys go after the last key, before trailing blank lines.
-    int at = int(s.lines.size());
-    while (at > 0 && s.lines[at - 1].isComment && s.lines[at - 1].value.trimmed().isEmpty())
-        --at;
-    s.lines.insert(at, Line{key, value, false});
+    s.lines.append(Line{key, value, false});
 }
 
 int IniFile::readInteger(const QString &section, const QString &key, int aDefault) const

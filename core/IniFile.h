@@ -1,7 +1,8 @@
 // A small in-memory INI file for the settings and override files. Keeps
 // sections, keys, comments and their order; section and key names compare
 // without regard to letter case; keys may hold '/' and blanks; the file is
-// read and written as UTF-8 and always rewritten whole and atomically, so a
+// read and written as UTF-8 (LF line ends, CR LF accepted, an empty line
+// after each section) and always rewritten whole and atomically, so a
 // failed write leaves the previous file intact.
 #pragma once
 

@@ -55,6 +55,11 @@ TEST(IniFile, ReadsBackWhatItWroteWithOrderAndUnknownKeysKept)
     EXPECT_EQ(again.readString("Units", "UnknownKey", "?"), QStringLiteral("keep me"));
     EXPECT_TRUE(again.toText().startsWith(QStringLiteral("; kept comment\n[Units]\n")));
     EXPECT_FALSE(readAll(path).startsWith("\xEF\xBB\xBF"));
+
+    // Loading and saving again changes nothing: no blank lines pile up.
+    const QByteArray first = readAll(path);
+    ASSERT_TRUE(IniFile(path).save(path));
+    EXPECT_EQ(readAll(path), first);
 }
 
 TEST(IniFile, TypedValuesAndDefaults)
