@@ -271,8 +271,164 @@ typedef void (*KorvaneMessageHandler)(const char *textUtf8, int32_t icon, void *
 /* Installs the handler (NULL restores the default) and its context. */
 KORVANE_API void KorvaneSetMessageHandler(KorvaneMessageHandler handler, void *context);
 
+/* ---------------------------------------------------------------------------
+ * Effective-section procedures of the single lipped channel (EN 1993-1-3 with
+ * EN 1993-1-5, and SP 16.13330 / SP 260). Every procedure computes the gross
+ * section, checks its design inputs, reduces the plane elements and the edge
+ * stiffeners and returns the effective section. A refused input is reported
+ * through the message sink and the procedure returns at once, leaving the
+ * outputs it had not reached as the caller left them. An invalid operation,
+ * a division by zero or an overflow raises korvane::ArithmeticError (C++
+ * callers); the caller's floating-point environment is restored.
+ *
+ * Parameters: Geometry (outside dimensions, cm; angles in degrees); DistFlag
+ * (1: treat the edge stiffeners for distortional buckling); StressMode (0:
+ * slenderness from Fy, 1: from SigmaComEd); E (kN/cm²); Nu; Fy (kN/cm²; the
+ * SP procedures take the design resistance); GammaM0; SigmaComEd (kN/cm²);
+ * Tcoat (total coating thickness, cm); N (kN, compression positive); Ecc
+ * (cm); M, Mx (kN·cm).
+ *
+ * The detailed procedures (no suffix) return every property through its own
+ * pointer, in the orders of the three lists below.
+ * ------------------------------------------------------------------------- */
+
+/* The 32 gross properties after AAg, in the order of the detailed procedures
+ * (zz0g before iiixg and iiiyg). */
+#define KORVANE_DETAILED_GROSS_AFTER_AAG \
+    double *XXcgg, double *YYcgg, double *IIxg, double *IIyg, double *YYdown, double *YYup, \
+    double *XXgleft, double *XXgright, double *zz0g, double *iiixg, double *iiiyg, \
+    double *WWxgdown, double *WWxgup, double *WWygleft, double *WWygright, double *IIxy, \
+    double *AlfaGRADUS, double *IImax, double *IImin, double *iiimax, double *iiimin, \
+    double *IIt, double *WWt, double *IIw, double *wwmax, double *WWw, double *IIp, \
+    double *Xci, double *YYci, double *XXci, double *lc, double *weight
+
+/* All 33 gross properties of the detailed stress-driven procedures. */
+#define KORVANE_DETAILED_GROSS double *AAg, KORVANE_DETAILED_GROSS_AFTER_AAG
+
+/* The 18 effective properties, in the order of TEffSectionPropertiesSingle. */
+#define KORVANE_DETAILED_EFFECTIVE \
+    double *AAeff, double *XXceff, double *YYceff, double *IIxeff, double *IIyeff, \
+    double *YYdowneff, double *YYupeff, double *XXlefteff, double *XXrighteff, \
+    double *iiixeff, double *iiiyeff, double *zz0eff, double *WWxdowneff, double *WWxupeff, \
+    double *WWylefteff, double *WWyrighteff, double *eeNx, double *eeNy
+
+/* Uniform compression. */
+KORVANE_API void LippedChannelFullEffSectionUniformComp(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    KORVANE_DETAILED_GROSS, TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective,
+    KORVANE_DETAILED_EFFECTIVE);
+KORVANE_API void LippedChannelFullEffSectionUniformCompEC(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesSingle *Gross, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+KORVANE_API void LippedChannelFullEffSectionUniformCompSP(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesSingle *Gross, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+
+/* Major-axis bending, flange 2 and lip 2 in compression. */
+KORVANE_API void LippedChannelFullEffSectionBendX(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    KORVANE_DETAILED_GROSS, TEffGeometryLippedChannelBend *EffGeom, int32_t *FullyEffective,
+    KORVANE_DETAILED_EFFECTIVE);
+KORVANE_API void LippedChannelFullEffSectionBendXEC(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesSingle *Gross, TEffGeometryLippedChannelBend *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+KORVANE_API void LippedChannelFullEffSectionBendXSP(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesSingle *Gross, TEffGeometryLippedChannelBend *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+
+/* Minor-axis bending, lips in compression. */
+KORVANE_API void LippedChannelFullEffSectionBendYcomprLip(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    KORVANE_DETAILED_GROSS, TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective,
+    KORVANE_DETAILED_EFFECTIVE);
+KORVANE_API void LippedChannelFullEffSectionBendYcomprLipEC(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesSingle *Gross, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+KORVANE_API void LippedChannelFullEffSectionBendYcomprLipSP(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesSingle *Gross, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+
+/* Minor-axis bending, web in compression. */
+KORVANE_API void LippedChannelFullEffSectionBendYcomprWeb(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    KORVANE_DETAILED_GROSS, TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective,
+    KORVANE_DETAILED_EFFECTIVE);
+KORVANE_API void LippedChannelFullEffSectionBendYcomprWebEC(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesSingle *Gross, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+KORVANE_API void LippedChannelFullEffSectionBendYcomprWebSP(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesSingle *Gross, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+
+/* Axial force at the gross centroid, with the shift of the effective
+ * centroid. The first gross output stands third. */
+KORVANE_API void LippedChannelFullEffSectionComp(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, double *AAg,
+    double E, double Nu, double N, double Fy, double GammaM0, double Tcoat,
+    KORVANE_DETAILED_GROSS_AFTER_AAG, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
+KORVANE_API void LippedChannelFullEffSectionCompNc(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag,
+    TGrossSectionPropertiesSingle *Gross, double E, double Nu, double N, double Fy,
+    double GammaM0, double Tcoat, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+
+/* Given major-axis moment. */
+KORVANE_API void LippedChannelFullEffSectionBendMx(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, double *AAg,
+    double E, double Nu, double Mx, double Fy, double GammaM0, double Tcoat,
+    KORVANE_DETAILED_GROSS_AFTER_AAG, TEffGeometryLippedChannelBend *EffGeom,
+    int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
+
+/* Axial force with eccentricity and minor-axis moment. */
+KORVANE_API void LippedChannelFullEffSectionEM(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, double *AAg,
+    double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0,
+    double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
+KORVANE_API void LippedChannelFullEffSectionEM_EC(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag,
+    TGrossSectionPropertiesSingle *Gross, double E, double Nu, double N, double Ecc,
+    double M, double Fy, double GammaM0, double Tcoat, TEffGeometryLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+
 #ifdef __cplusplus
 } /* extern "C" */
+
+#include <stdexcept>
+
+namespace korvane {
+
+/* What every export throws when its computation met an invalid operation, a
+ * division by zero or an overflow; what() is "Invalid floating point
+ * operation", "Floating point division by zero" or "Floating point
+ * overflow". Exported, so that callers can catch it by type. */
+class KORVANE_API ArithmeticError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+} // namespace korvane
 
 // The sizes of the records that cross the boundary are part of the interface.
 static_assert(sizeof(TGeometryFullSectionChannel) == 5 * 8);

@@ -1,7 +1,10 @@
 #include "MessageSink.h"
 
+#include <cfenv>
 #include <cstdio>
 #include <mutex>
+
+#include "ArithmeticGuard.h"
 
 namespace korvane {
 namespace {
@@ -20,15 +23,29 @@ struct Sink {
 std::mutex sinkMutex;
 Sink sink;
 
+// Keeps the engine's floating-point environment across the handler's call.
+class EnvironmentKeeper {
+public:
+    EnvironmentKeeper() { std::fegetenv(&environment_); }
+    ~EnvironmentKeeper() { std::fesetenv(&environment_); }
+    EnvironmentKeeper(const EnvironmentKeeper &) = delete;
+    EnvironmentKeeper &operator=(const EnvironmentKeeper &) = delete;
+
+private:
+    std::fenv_t environment_;
+};
+
 } // namespace
 
 void reportMessage(const std::string &textUtf8, MessageIcon icon)
 {
+    checkArithmeticFaults();
     Sink current;
     {
         std::lock_guard lock(sinkMutex);
         current = sink;
     }
+    EnvironmentKeeper keeper;
     current.handler(textUtf8.c_str(), static_cast<int32_t>(icon), current.context);
 }
 

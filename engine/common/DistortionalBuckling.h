@@ -1,0 +1,80 @@
+// Distortional buckling of an edge stiffener (EN 1993-1-3 5.5.3.1, 5.5.3.2):
+// spring stiffness, elastic critical stress, slenderness, reduction factor χd,
+// the optional iteration of 5.5.3.2(10) and the reduced thickness. Pure
+// functions; each family drives them with its own stiffeners and widths.
+#pragma once
+
+#include <cmath>
+#include <optional>
+
+#include "DesignInputs.h"
+
+namespace korvane::distortional {
+
+// Spring stiffness per unit length of the frame formed by the web and the
+// flanges, EN 1993-1-3 (5.10b): K1 = E t³/(4(1 − ν²)) /
+// (b1²·hw + b1³ + 0.5·b1·b2·hw·kf). b1 the lever of this stiffener, b2 that of
+// the other one, hw the web depth, kf As2/As1 (0 with one compressed flange).
+Real springStiffness(Real E, Real nu, Real t, Real b1, Real b2, Real hw, Real kf);
+
+// Elastic critical stress of the stiffener, EN 1993-1-3 (5.15):
+// σcr,s = 2·sqrt(K·E·Is)/As.
+Real criticalStress(Real K, Real E, Real Is, Real As);
+
+// Relative slenderness sqrt(stress/σcr,s), EN 1993-1-3 (5.12d).
+Real slenderness(Real stress, Real sigmaCr);
+
+// χd, EN 1993-1-3 (5.12a–c): 1 when λd ≤ 0.65; 1.47 − 0.723λd when
+// 0.65 < λd < 1.38 (not capped: just above 0.65 it is slightly above 1);
+// 0.66/λd when λd ≥ 1.38.
+Real reductionFactor(Real lambdaD);
+
+// The stress in λd: σcom,Ed under StressMode 1; otherwise fy/γM0 (Eurocode)
+// or fy (SP). Every StressMode other than 1 acts as 0.
+Real referenceStress(const PlateDesign &design);
+
+// The ratio r of the reduced plate slenderness λp·sqrt(χd·r) in the
+// iteration: 1, or under StressMode 1 σcom,Ed/(fy/γM0) (Eurocode) or
+// σcom,Ed/fy (SP).
+Real iterationStressRatio(const PlateDesign &design);
+
+// EN 1993-1-3 (5.17): As,red = χd·As, at most As; tred = t·As,red/As.
+Real reducedThickness(Real t, Real chiD, Real As);
+
+// The iteration of EN 1993-1-3 5.5.3.2(10) stops when the change of χd over
+// the new value is below this, or after this many passes.
+inline constexpr Real kChiTolerance = 0.001L;
+inline constexpr int kMaxChiPasses = 50;
+
+struct ChiIteration {
+    double chiD = 1.0;     // the value of the last pass
+    int passes = 0;        // passes run
+    bool refused = false;  // a pass refused the input (its message is out)
+};
+
+// Runs passes from the first χd until |χprev − χd|/χd < 0.001; at the 50th
+// pass χprev := χd, so the 50th pass's values stand. Each pass recomputes the
+// stiffener's plates and section for the current χd and returns the new χd,
+// rounded to a 64-bit real, or nothing when the input is refused.
+template <class Pass>
+ChiIteration iterateChi(double chiFirst, Pass &&pass)
+{
+    ChiIteration result;
+    result.chiD = chiFirst;
+    double chiPrevious = chiFirst;
+    do {
+        chiPrevious = result.chiD;
+        const std::optional<double> next = pass(result.chiD);
+        if (!next) {
+            result.refused = true;
+            return result;
+        }
+        result.chiD = *next;
+        ++result.passes;
+        if (result.passes == kMaxChiPasses)
+            chiPrevious = result.chiD;
+    } while (std::fabs(static_cast<Real>(chiPrevious) - result.chiD) / result.chiD >= kChiTolerance);
+    return result;
+}
+
+} // namespace korvane::distortional

@@ -1,0 +1,55 @@
+#include "PlateReduction.h"
+
+#include "PlateRules.h"
+
+namespace korvane {
+namespace {
+
+enum class ElementKind { Internal, Outstand };
+
+Real plainRho(ElementKind kind, Real lambdaP, Real psi, Real lambdaLimit)
+{
+    return kind == ElementKind::Internal ? plate::rhoInternal(lambdaP, psi, lambdaLimit)
+                                         : plate::rhoOutstand(lambdaP);
+}
+
+std::optional<ReducedPlate> reduceElement(const PlateDesign &design, ElementKind kind, Real b, Real t,
+                                          Real kSigma, Real psi, Real lambdaLimit)
+{
+    if (design.rules == DesignRules::Eurocode) {
+        // EN 1993-1-5 4.4(2); at the design stress scaled by 4.4(4).
+        const Real lambdaP = plate::slendernessEurocode(b, kSigma, t, design.E, design.Nu, design.Fy);
+        const Real acting = design.usesDesignStress()
+            ? lambdaP * plate::designStressFactor(design.SigmaComEd, design.Fy, design.GammaM0)
+            : lambdaP;
+        return ReducedPlate{lambdaP, plainRho(kind, acting, psi, lambdaLimit)};
+    }
+    // SP: slenderness through σcr; at the design stress the reduced-stress
+    // form replaces ρ whatever λp is.
+    const plate::CriticalPlate critical = plate::slendernessSP(b, kSigma, t, design.E, design.Nu, design.Fy);
+    if (!design.usesDesignStress())
+        return ReducedPlate{critical.lambdaP, plainRho(kind, critical.lambdaP, psi, lambdaLimit)};
+    const Real lambdaPRed = plate::reducedSlenderness(design.SigmaComEd, critical.sigmaCr);
+    const auto uncapped = kind == ElementKind::Internal
+        ? plate::reducedStressRhoInternalUncapped(critical.lambdaP, lambdaPRed, psi)
+        : plate::reducedStressRhoOutstandUncapped(critical.lambdaP, lambdaPRed);
+    const auto rho = plate::acceptedReducedStressRho(uncapped);
+    if (!rho)
+        return std::nullopt;
+    return ReducedPlate{critical.lambdaP, *rho};
+}
+
+} // namespace
+
+std::optional<ReducedPlate> reduceInternalElement(const PlateDesign &design, Real b, Real t, Real kSigma,
+                                                  Real psi, Real lambdaLimit)
+{
+    return reduceElement(design, ElementKind::Internal, b, t, kSigma, psi, lambdaLimit);
+}
+
+std::optional<ReducedPlate> reduceOutstandElement(const PlateDesign &design, Real b, Real t, Real kSigma)
+{
+    return reduceElement(design, ElementKind::Outstand, b, t, kSigma, 1.0L, plate::kLambdaLimitOutstand);
+}
+
+} // namespace korvane

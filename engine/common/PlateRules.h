@@ -1,0 +1,118 @@
+// Effective width of plane elements: buckling factors, plate slenderness,
+// reduction factors and the split into effective parts (EN 1993-1-5 4.4 with
+// Tables 4.1 and 4.2, the edge fold of EN 1993-1-3 5.5.3.2(5), and the
+// reduced-stress form of SP 16.13330 with the constants of EN 1993-1-5
+// Annex E). Pure functions of their arguments, in extended precision; every
+// section family calls them with its own widths.
+//
+// Notation: b the width of the element, t the core thickness, ψ = σ2/σ1 the
+// stress ratio (σ1 the larger compression), kσ the buckling factor, λp the
+// plate slenderness, ρ the reduction factor. Lengths in cm, stresses kN/cm².
+#pragma once
+
+#include <optional>
+
+#include "Precision.h"
+
+namespace korvane::plate {
+
+// --- Buckling factor kσ of an internal element, EN 1993-1-5 Table 4.1 -------
+
+inline constexpr Real kSigmaUniform = 4.0L;       // row K1, ψ = 1
+inline constexpr Real kSigmaPsiZero = 7.81L;      // row K3, ψ = 0
+inline constexpr Real kSigmaPsiMinusOne = 23.9L;  // row K5, ψ = −1
+
+// Row K2, 1 > ψ > 0: 8.2/(1.05 + ψ).
+Real kSigmaK2(Real psi);
+// Row K4, 0 > ψ > −1: 7.81 − 6.29ψ + 9.78ψ². Load cases also use it outside
+// that range; at ψ = −1 it gives 23.88, not the 23.9 of row K5.
+Real kSigmaK4(Real psi);
+// Row K6, −1 > ψ > −3: 5.98(1 − ψ)².
+Real kSigmaK6(Real psi);
+// The whole table with its domain tests: ψ = 1 K1, 1 > ψ > 0 K2, ψ = 0 K3,
+// 0 > ψ > −1 K4, ψ = −1 K5, −1 > ψ > −3 K6. Outside the table, ψ ≤ −3 takes
+// the value of K6 at ψ = −3 (the table stops there; a larger factor would be
+// unconservative) and ψ > 1 that of K1.
+Real kSigmaInternalByRange(Real psi);
+
+// --- Buckling factor of an edge fold, EN 1993-1-3 5.5.3.2(5) ----------------
+
+// The ratio cp·sin(π − α)/bp of the lip's notional width cp, the notional
+// width bp of the flange that carries it and the interior angle α (radians).
+Real edgeFoldRatio(Real cp, Real bp, Real alpha);
+// kσ = 0.5 for a ratio ≤ 0.35, else 0.5 + 0.83·(ratio − 0.35)^(2/3), the power
+// taken as exp((2/3)·ln(ratio − 0.35)). No upper bound is put on the ratio:
+// above the standard's 0.6 the same formula goes on.
+Real kSigmaEdgeFold(Real ratio);
+
+// --- Plate slenderness, EN 1993-1-5 4.4(2) ----------------------------------
+
+// λp = sqrt(12(1 − ν²)·fy/(π²·E·kσ))·b/t. fy enters as passed (the yield
+// strength, not divided by γM0).
+Real slendernessEurocode(Real b, Real kSigma, Real t, Real E, Real nu, Real fy);
+
+struct CriticalPlate {
+    Real sigmaCr; // elastic critical plate stress π²kσE t²/(12(1 − ν²)b²)
+    Real lambdaP; // sqrt(fy/σcr)
+};
+// The SP form: through σcr. A zero width has an infinite σcr and λp = 0, like
+// the Eurocode form, without a division by zero.
+CriticalPlate slendernessSP(Real b, Real kSigma, Real t, Real E, Real nu, Real fy);
+
+// The factor sqrt(σcom,Ed/(fy/γM0)) by which the Eurocode variants scale λp
+// when the slenderness is taken at the design stress (EN 1993-1-5 4.4(4)).
+Real designStressFactor(Real sigmaComEd, Real fy, Real gammaM0);
+
+// --- Reduction factor ρ, EN 1993-1-5 4.4(2) ---------------------------------
+
+// The limit of an element that a load case treats as uniformly compressed by
+// construction (ψ = 1, kσ = 4).
+inline constexpr Real kLambdaLimitUniform = 0.673L;
+// The limit of an element whose ψ follows from its stresses:
+// 0.5 + sqrt(0.085 − 0.055ψ) (0.67320… at ψ = 1).
+Real lambdaLimitInternal(Real psi);
+// Internal element: ρ = 1 when λp ≤ the limit, else (λp − 0.055(3 + ψ))/λp²;
+// at most 1.
+Real rhoInternal(Real lambdaP, Real psi, Real lambdaLimit);
+
+inline constexpr Real kLambdaLimitOutstand = 0.748L;
+// Outstand element (a lip): ρ = 1 when λp ≤ 0.748, else (λp − 0.188)/λp²; at
+// most 1.
+Real rhoOutstand(Real lambdaP);
+
+// --- SP reduced-stress form, constants of EN 1993-1-5 Annex E ---------------
+
+// λp,red = sqrt(σcom,Ed/σcr).
+Real reducedSlenderness(Real sigmaComEd, Real sigmaCr);
+// ρ = (λp − 0.055(3 + ψ))/λp² + 0.18(λp − λp,red)/(λp − 0.6), with the full
+// λp in the first term and also for stocky plates below the limit; no cap.
+// Empty where the formula has no value (λp = 0 or λp = 0.6).
+std::optional<Real> reducedStressRhoInternalUncapped(Real lambdaP, Real lambdaPRed, Real psi);
+// ρ = (λp − 0.188)/λp² + 0.18(λp − λp,red)/(λp − 0.6), likewise.
+std::optional<Real> reducedStressRhoOutstandUncapped(Real lambdaP, Real lambdaPRed);
+// The factor the SP variants use: the uncapped value at most 1; empty when it
+// is below zero or has no value, which refuses the input.
+std::optional<Real> acceptedReducedStressRho(std::optional<Real> uncapped);
+
+// --- Effective parts, EN 1993-1-5 Table 4.1 ---------------------------------
+
+struct EffectiveParts {
+    Real be1;         // at the edge of σ1
+    Real be2;         // at the other end of the compressed width
+    Real ineffective; // the plain difference, not clamped
+};
+// ψ = 1: beff = ρb, be1 = be2 = beff/2.
+EffectiveParts splitUniform(Real b, Real rho);
+// 1 > ψ ≥ 0: beff = ρb, be1 = 2beff/(5 − ψ), be2 = beff − be1.
+EffectiveParts splitGradient(Real b, Real rho, Real psi);
+// ψ < 0: beff = ρbc, be1 = 0.4beff, be2 = 0.6beff (at the neutral axis); the
+// ineffective part is bc − be1 − be2; the part in tension is not included.
+EffectiveParts splitStressReversal(Real bc, Real rho);
+
+struct LipParts {
+    Real effective;   // ce = ρb, from the corner
+    Real ineffective; // ci = b − ce, at the free edge
+};
+LipParts splitOutstand(Real b, Real rho);
+
+} // namespace korvane::plate

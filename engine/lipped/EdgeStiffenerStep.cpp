@@ -1,0 +1,139 @@
+#include "EdgeStiffenerStep.h"
+
+#include <cmath>
+
+#include "common/PlateRules.h"
+
+namespace korvane::lipped {
+namespace {
+
+// The DistFlag value that asks for the distortional step.
+constexpr uint8_t kTreatStiffeners = 1;
+
+// The fields of one side of the effective-geometry record.
+struct SideFields {
+    double &flangeAtWeb;
+    double &flangeAtLip;
+    double &flangeIneffective;
+    double &lipEffective;
+    double &lipIneffective;
+    double &tred;
+};
+
+SideFields sideFields(TEffGeometryLippedChannel &eff, StiffenerSide side)
+{
+    if (side == StiffenerSide::Flange1)
+        return {eff.b1e1, eff.b1e2, eff.b1i, eff.c1e, eff.c1i, eff.tred1};
+    return {eff.b2e1, eff.b2e2, eff.b2i, eff.c2e, eff.c2i, eff.tred2};
+}
+
+int index(StiffenerSide side) { return static_cast<int>(side); }
+
+// EN 1993-1-3 5.5.3.2(10): a uniformly compressed flange and its lip reduced
+// again at λp,red = λp·sqrt(χd·r).
+auto uniformReduction(const PlateDesign &design, const LippedChannelGross &work, StiffenerSide side,
+                      const StiffenerPlateSlenderness &slenderness, SideFields fields)
+{
+    const Real bp = side == StiffenerSide::Flange1 ? work.bp1 : work.bp2;
+    const Real cp = side == StiffenerSide::Flange1 ? work.cp1 : work.cp2;
+    const Real ratio = distortional::iterationStressRatio(design);
+    return [=](double chiD) {
+        const Real factor = std::sqrt(chiD * ratio);
+        const Real rhoFlange = plate::rhoInternal(slenderness.flange * factor, 1.0L, plate::kLambdaLimitUniform);
+        Real beff = rhoFlange * bp;
+        if (beff > bp)
+            beff = bp;
+        Real atLip = 0.5L * beff;
+        if (static_cast<Real>(fields.flangeAtWeb) + atLip > bp)
+            atLip = bp - fields.flangeAtWeb;
+        fields.flangeAtLip = stored(atLip);
+        fields.flangeIneffective = stored(bp - fields.flangeAtWeb - fields.flangeAtLip);
+
+        const Real rhoLip = plate::rhoOutstand(slenderness.lip * factor);
+        const plate::LipParts lip = plate::splitOutstand(cp, rhoLip);
+        fields.lipEffective = stored(lip.effective);
+        fields.lipIneffective = stored(cp - fields.lipEffective);
+        return StiffenerParts{fields.flangeAtLip, fields.lipEffective};
+    };
+}
+
+} // namespace
+
+// EN 1993-1-3 5.5.3.2(3), Figure 5.8
+StiffenerSection lippedStiffenerSection(const LippedChannelGross &work, StiffenerSide side, double B, double C)
+{
+    const bool first = side == StiffenerSide::Flange1;
+    const RoundedElement &corner = work.element[first ? kCorner12 : kCorner22];
+    const Real rm = first ? work.rm12 : work.rm22;
+    const Real phi = first ? work.phi12 : work.phi22;
+    // rm itself, not rm·tan(φ/2), as the corner's reference: kept as the
+    // sections have always been computed (the two agree for a lip at 90°).
+    const double dxCorner = stored(rm - rm * (1.0L - std::cos(phi)) / phi);
+    const double yCorner = stored(rm - rm * std::sin(phi) / phi);
+    StiffenerSection s;
+    EdgeStiffenerProperties(s.As, s.Is, s.Xs, B, C, work.t, first ? work.xP12 : work.xP22,
+                            first ? work.theta1 : work.theta2, first ? work.gr12 : work.gr22, corner.A, corner.ownX,
+                            corner.ownY, first ? work.deltaB12 : work.deltaB22, dxCorner, yCorner, s.Ys);
+    return s;
+}
+
+// EN 1993-1-3 5.5.3.1(5), 5.5.3.2(7), 5.5.3.1(7)
+StiffenerBuckling stiffenerBuckling(const PlateDesign &design, const LippedChannelGross &work,
+                                    const StiffenerSection &section, double otherLever, double kf)
+{
+    StiffenerBuckling b;
+    b.section = section;
+    b.K = stored(distortional::springStiffness(design.E, design.Nu, work.t, section.Xs, otherLever, work.B, kf));
+    b.sigmaCr = stored(distortional::criticalStress(b.K, design.E, section.Is, section.As));
+    b.lambdaD = stored(distortional::slenderness(distortional::referenceStress(design), b.sigmaCr));
+    b.chiD = stored(distortional::reductionFactor(b.lambdaD));
+    return b;
+}
+
+DistortionalStepOutcome distortionalStepUniform(const PlateDesign &design, uint8_t DistFlag,
+                                                const LippedChannelGross &work,
+                                                const StiffenerPlateSlenderness &flange1,
+                                                const StiffenerPlateSlenderness &flange2,
+                                                TEffGeometryLippedChannel &effGeom)
+{
+    DistortionalStepOutcome outcome;
+    if (DistFlag != kTreatStiffeners) {
+        effGeom.tred1 = work.t;
+        effGeom.tred2 = work.t;
+        return outcome;
+    }
+    outcome.ran = true;
+
+    // First evaluation of both stiffeners with the widths of the plate step;
+    // these levers and area ratios stand for the other stiffener throughout.
+    const StiffenerSection s1 = lippedStiffenerSection(work, StiffenerSide::Flange1, effGeom.b1e2, effGeom.c1e);
+    const StiffenerSection s2 = lippedStiffenerSection(work, StiffenerSide::Flange2, effGeom.b2e2, effGeom.c2e);
+    const double kf1 = stored(static_cast<Real>(s2.As) / s1.As);
+    const double kf2 = stored(static_cast<Real>(s1.As) / s2.As);
+    const double lever[2] = {s1.Xs, s2.Xs};
+    const double kf[2] = {kf1, kf2};
+    outcome.stiffener[0].first = stiffenerBuckling(design, work, s1, s2.Xs, kf1);
+    outcome.stiffener[1].first = stiffenerBuckling(design, work, s2, s1.Xs, kf2);
+
+    const StiffenerPlateSlenderness *slenderness[2] = {&flange1, &flange2};
+    for (StiffenerSide side : {StiffenerSide::Flange1, StiffenerSide::Flange2}) {
+        const int k = index(side);
+        const int other = 1 - k;
+        StiffenerOutcome &s = outcome.stiffener[k];
+        SideFields fields = sideFields(effGeom, side);
+        s.iteration.last = s.first;
+        s.iteration.chi.chiD = s.first.chiD;
+        if (s.first.chiD >= 1.0) {
+            s.tred = work.t;
+        } else {
+            s.iteration = iterateStiffener(design, work, side, s.first, lever[other], kf[k],
+                                           uniformReduction(design, work, side, *slenderness[k], fields));
+            s.tred = stored(distortional::reducedThickness(work.t, s.iteration.chi.chiD,
+                                                           s.iteration.last.section.As));
+        }
+        fields.tred = s.tred;
+    }
+    return outcome;
+}
+
+} // namespace korvane::lipped

@@ -1,0 +1,110 @@
+// Edge stiffeners of the single lipped channel and their distortional
+// buckling (EN 1993-1-3 5.5.3.1, 5.5.3.2): the stiffener of each flange is
+// the effective flange part next to the lip, the lip corner and the effective
+// lip.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "Korvane.h"
+#include "LippedChannelGross.h"
+#include "common/DesignInputs.h"
+#include "common/DistortionalBuckling.h"
+#include "common/EdgeStiffener.h"
+
+namespace korvane::lipped {
+
+enum class StiffenerSide { Flange1 = 0, Flange2 = 1 };
+
+// EdgeStiffenerProperties with the arguments of the given side: flange part
+// B, lip part C, the core thickness, the flange-lip intersection xP, the lip
+// angle, and the corner 12 (or 22) of the gross step. The corner's offset
+// from xP back to its centroid is rm − rm(1 − cos φ)/φ (rm itself, not
+// rm·tan(φ/2); the two agree for a lip at 90°).
+StiffenerSection lippedStiffenerSection(const LippedChannelGross &work, StiffenerSide side, double B, double C);
+
+// Spring, critical stress, slenderness and χd of one stiffener.
+struct StiffenerBuckling {
+    StiffenerSection section;
+    double K = 0.0;       // spring stiffness per unit length, kN/cm²
+    double sigmaCr = 0.0; // elastic critical stress, kN/cm²
+    double lambdaD = 0.0;
+    double chiD = 1.0;
+};
+
+// EN 1993-1-3 5.5.3.1(5) to 5.5.3.2(7) for a stiffener with the given
+// section; otherLever is the lever of the other flange's stiffener and kf the
+// ratio of its area to this one's (0 with one compressed flange); the web
+// depth is the distance B between the flange midlines.
+StiffenerBuckling stiffenerBuckling(const PlateDesign &design, const LippedChannelGross &work,
+                                    const StiffenerSection &section, double otherLever, double kf);
+
+// New flange part and lip part of a stiffener at the given χd; the load case
+// writes the widths it renews into its record as it goes.
+struct StiffenerParts {
+    double flangePart = 0.0;
+    double lipPart = 0.0;
+};
+
+struct StiffenerIteration {
+    StiffenerBuckling last;
+    distortional::ChiIteration chi;
+};
+
+// The iteration of EN 1993-1-3 5.5.3.2(10) for one stiffener: in every pass
+// the load case's reducePlates(χd) reduces the stiffener's plates at the
+// current χd and returns the new StiffenerParts; the section and χd are then
+// evaluated again against the other stiffener as the load case froze it
+// (lever and kf).
+template <class Reduction>
+StiffenerIteration iterateStiffener(const PlateDesign &design, const LippedChannelGross &work, StiffenerSide side,
+                                    const StiffenerBuckling &first, double otherLever, double kf,
+                                    Reduction &&reducePlates)
+{
+    StiffenerIteration result;
+    result.last = first;
+    result.chi = distortional::iterateChi(first.chiD, [&](double chiD) -> std::optional<double> {
+        const StiffenerParts parts = reducePlates(chiD);
+        const StiffenerSection section = lippedStiffenerSection(work, side, parts.flangePart, parts.lipPart);
+        result.last = stiffenerBuckling(design, work, section, otherLever, kf);
+        return result.last.chiD;
+    });
+    return result;
+}
+
+// The plain slenderness (at fy, without the design-stress factor) of the
+// flange and the lip of one stiffener, from the plate step.
+struct StiffenerPlateSlenderness {
+    Real flange = 0.0L;
+    Real lip = 0.0L;
+};
+
+// What the distortional step did, stiffener by stiffener.
+struct StiffenerOutcome {
+    StiffenerBuckling first;        // the first evaluation, with the plate step's widths
+    StiffenerIteration iteration;   // passes == 0 when χd was 1 or more at first
+    double tred = 0.0;
+};
+struct DistortionalStepOutcome {
+    bool ran = false; // DistFlag was 1
+    StiffenerOutcome stiffener[2];
+};
+
+// Both flanges compressed uniformly (uniform compression): with DistFlag 1
+// both stiffeners are evaluated with the widths of the plate step, kf1 =
+// As2/As1 and kf2 = As1/As2 and the levers of this first evaluation serve
+// each stiffener as the other's for the whole step; stiffener 1 is then
+// iterated and its tred1 written, then stiffener 2 from its own first χd,
+// still against stiffener 1's first evaluation. In each pass the flange part
+// next to the lip is half the reduced width (cut so that both parts fit the
+// notional width; the part next to the web keeps its value) and the lip is
+// reduced as an outstand element; b·e2, b·i, c·e, c·i are rewritten. Any
+// other DistFlag writes tred1 = tred2 = t and leaves the widths alone.
+DistortionalStepOutcome distortionalStepUniform(const PlateDesign &design, uint8_t DistFlag,
+                                                const LippedChannelGross &work,
+                                                const StiffenerPlateSlenderness &flange1,
+                                                const StiffenerPlateSlenderness &flange2,
+                                                TEffGeometryLippedChannel &effGeom);
+
+} // namespace korvane::lipped
