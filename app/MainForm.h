@@ -1,0 +1,76 @@
+// The main window: loads the settings at start in a fixed order, derives
+// the working values, opens the help and the language resources, and then
+// only starts the task dialogs and the sibling programs.
+#pragma once
+
+#include <cstdint>
+
+#include <QMainWindow>
+
+class QAction;
+class QLabel;
+class QMenu;
+
+class TMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit TMainForm(QWidget *parent = nullptr);
+    ~TMainForm() override;
+
+    QMenu *mnuFile;
+    QMenu *mnuMember;
+    QMenu *mnuStructure;
+    QMenu *mnuOptions;
+    QMenu *mnuHelp;
+    QAction *FileExit1;
+    QAction *HelpContents1;
+    QAction *HelpOnHelp1;
+    QAction *actLibrarySectionEdit;
+    QAction *actLibrarySteelEdit;
+    QAction *actSectionProperty;
+    QAction *actMemberTension;
+    QAction *actMemberColumn;
+    QAction *actMemberBeamColumn;
+    QAction *actBeam;
+    QAction *actPurlin;
+    QAction *actTruss;
+    QAction *actFrame;
+    QAction *actDesignDetails;
+    QAction *actUnits;
+    QAction *actProgramOptions;
+    QLabel *Image1;
+
+    void FormCreate();
+    void FormShow();
+    void FormDestroy();
+
+    static void CorrectNorms(std::uint8_t &aNorms);
+    void CorrectMenuMember();
+    void CorrectMenuFile();
+
+    void actSectionPropertyExecute();
+    void actMemberTensionExecute();
+    void actMemberColumnExecute();
+    void actMemberBeamColumnExecute();
+    void actTrussExecute();
+    void actDesignDetailsExecute();
+    void actUnitsExecute();
+    void actProgramOptionsExecute();
+    void actLibrarySectionEditExecute();
+    void actLibrarySteelEditExecute();
+    void HelpOnHelp1Execute();
+    void HelpContents1Execute();
+
+    // The command-line arguments a sibling program is started with.
+    QStringList SiblingCommandArguments() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void createActions();
+    bool shownOnce_ = false;
+};
+
+// The main window of the program, set while it exists.
+extern TMainForm *MainForm;

@@ -1,0 +1,28 @@
+// Velmora: design of cold-formed steel members.
+#include "Folders.h"
+#include "LanguageOverride.h"
+#include "MainForm.h"
+#include "UnitsDataModule.h"
+#include "VelmoraApplication.h"
+
+int main(int argc, char **argv)
+{
+    VelmoraApplication app(argc, argv);
+    InitPortableMode(QCoreApplication::arguments());
+    QApplication::setApplicationName(QStringLiteral("Velmora"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
+    InstallInterfaceTranslation(app, InterfaceLanguageFor(GetExeFile()));
+    InstallSampleLibraries();
+
+    // The data module of measures exists before any window that binds to it.
+    TDM dataModule;
+    DM = &dataModule;
+    int result = 0;
+    {
+        TMainForm mainForm;
+        mainForm.show();
+        result = QApplication::exec();
+    }
+    DM = nullptr;
+    return result;
+}
