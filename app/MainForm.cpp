@@ -221,14 +221,24 @@ void TMainForm::actLibrarySteelEditExecute()
 void TMainForm::actUnitsExecute()
 {
     TOptionsUnitsForm form(this);
-    if (form.exec() == QDialog::Accepted)
+    UnitsDialogClosed(form.exec());
+}
+
+void TMainForm::UnitsDialogClosed(int result)
+{
+    if (result == QDialog::Accepted)
         SaveUnitsSettings();
 }
 
 void TMainForm::actProgramOptionsExecute()
 {
     TOptionsProgramForm form(this);
-    if (form.exec() == QDialog::Accepted)
+    ProgramOptionsClosed(form.exec());
+}
+
+void TMainForm::ProgramOptionsClosed(int result)
+{
+    if (result == QDialog::Accepted)
         SaveCommonSettings();
 }
 

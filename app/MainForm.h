@@ -61,6 +61,10 @@ public:
     void HelpOnHelp1Execute();
     void HelpContents1Execute();
 
+    // What follows the options dialogs: their group of settings is saved on OK only.
+    void UnitsDialogClosed(int result);
+    void ProgramOptionsClosed(int result);
+
     // The command-line arguments a sibling program is started with.
     QStringList SiblingCommandArguments() const;
 

@@ -119,8 +119,16 @@ QString GetSpecialFolder(int aCsidl)
     }
 }
 
+namespace {
+QString exeFileForTest;
+}
+
+void SetExeFileForTest(const QString &aPath) { exeFileForTest = aPath; }
+
 QString GetExeFile()
 {
+    if (!exeFileForTest.isEmpty())
+        return exeFileForTest;
     if (QCoreApplication::instance())
         return QCoreApplication::applicationFilePath();
     return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();

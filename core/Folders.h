@@ -40,6 +40,8 @@ QString GetSpecialFolder(int aCsidl);
 QString GetExeDir();
 // The program file's full path.
 QString GetExeFile();
+// Tests: pretend the program file is aPath (empty: the real one again).
+void SetExeFileForTest(const QString &aPath);
 QString GetUserDataDir();
 QString GetCommonDataDir();
 // "/" + product name + "/" + major.minor + "/".

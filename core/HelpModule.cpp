@@ -8,6 +8,7 @@
 
 #include "MessageBoxes.h"
 #include "ExecutableFile.h"
+#include "Folders.h"
 
 namespace {
 
@@ -31,12 +32,9 @@ QString tr(const char *text) { return QCoreApplication::translate("THelpDM", tex
 
 } // namespace
 
-THelpDM::THelpDM()
-    : exeDir_(QCoreApplication::applicationDirPath() + QLatin1Char('/')), launcher_(desktopLauncher())
-{
-}
+THelpDM::THelpDM() : launcher_(desktopLauncher()) {}
 
-void THelpDM::InitHelp(const QString &aHelpFile) { helpFile_ = exeDir_ + aHelpFile; }
+void THelpDM::InitHelp(const QString &aHelpFile) { helpFile_ = GetExeDir() + aHelpFile; }
 
 QString HelpMacroDestination(const QString &aText)
 {
@@ -79,7 +77,7 @@ void THelpDM::OpenHelpTopic(const QString &aFile, const QString &aDest)
     if (UseSumatraPDF) {
         // A bare name means the program folder; the module value keeps the full path.
         if (!ExeSumatraPDF.contains(QLatin1Char('/')))
-            ExeSumatraPDF = exeDir_ + ExeSumatraPDF;
+            ExeSumatraPDF = GetExeDir() + ExeSumatraPDF;
         QString error;
         bool started = false;
         if (IsExecutableFile(ExeSumatraPDF)) {

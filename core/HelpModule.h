@@ -28,7 +28,7 @@ class THelpDM {
 public:
     THelpDM();
 
-    // Help file := program folder + aHelpFile.
+    // Help file := program folder (GetExeDir) + aHelpFile.
     void InitHelp(const QString &aHelpFile);
     const QString &HelpFile() const { return helpFile_; }
 
@@ -44,7 +44,6 @@ public:
     void OpenHelpTopic(const QString &aFile, const QString &aDest);
 
     void setLauncher(HelpLauncher launcher) { launcher_ = std::move(launcher); }
-    void setExeDir(const QString &exeDir) { exeDir_ = exeDir; }
 
     static constexpr int HelpContext = 1;
     static constexpr int HelpContents = 3;
@@ -54,7 +53,6 @@ public:
     static constexpr int HelpCommand = 258;
 
 private:
-    QString exeDir_;
     QString helpFile_;
     HelpLauncher launcher_;
 };

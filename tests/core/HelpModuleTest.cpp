@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ButtonsFrame.h"
+#include "Folders.h"
 #include "HelpModule.h"
 #include "MessageBoxes.h"
 
@@ -20,7 +21,7 @@ struct Call {
 struct RecordingHelp {
     RecordingHelp()
     {
-        help.setExeDir(dir.path() + QLatin1Char('/'));
+        SetExeFileForTest(dir.filePath(QStringLiteral("Velmora")));
         HelpLauncher launcher;
         launcher.startProgram = [this](const QString &p, const QStringList &a, QString *) {
             started.append({p, a});
@@ -35,6 +36,7 @@ struct RecordingHelp {
     }
     ~RecordingHelp()
     {
+        SetExeFileForTest(QString());
         UseSumatraPDF = false;
         ExeSumatraPDF = QStringLiteral("SumatraPDF");
     }

@@ -1,0 +1,142 @@
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include "HelpModule.h"
+#include "MainForm.h"
+#include "ProgramFolderFixture.h"
+#include "ProgramState.h"
+#include "SiblingPrograms.h"
+
+namespace {
+
+class MainFormTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        QApplication::setApplicationName(QStringLiteral("Velmora"));
+    }
+};
+
+} // namespace
+
+TEST_F(MainFormTest, UsUnitsWithAisiTakeTheUsDefaultsOverTheStoredOnes)
+{
+    writeFile(QStringLiteral("VelmoraCommon.INI"), "[Units]\nUnitsSystem=US\n\n[Norms]\nNorms=AISI\n");
+    writeFile(QStringLiteral("Velmora.INI"), "[Diameters]\nBolt=2\nHole=2.2\n");
+    TMainForm form;
+    EXPECT_EQ(Norms, 2);
+    EXPECT_EQ(UnitsSystem, TUnitsSystem::USunits);
+    EXPECT_DOUBLE_EQ(MemberLength, 121.92);
+    EXPECT_DOUBLE_EQ(Bolt, 1.27);
+    EXPECT_DOUBLE_EQ(Hole, 1.43);
+}
+
+TEST_F(MainFormTest, UsUnitsWithAnotherCodeKeepTheStoredValues)
+{
+    writeFile(QStringLiteral("VelmoraCommon.INI"), "[Units]\nUnitsSystem=US\n\n[Norms]\nNorms=EC3\n");
+    writeFile(QStringLiteral("Velmora.INI"), "[Diameters]\nBolt=2\n");
+    TMainForm form;
+    EXPECT_EQ(Norms, 1);
+    EXPECT_DOUBLE_EQ(Bolt, 2.0);
+    EXPECT_DOUBLE_EQ(MemberLength, 100.0);
+}
+
+TEST_F(MainFormTest, UnknownDesignCodeBecomesEc3)
+{
+    for (const QByteArray &name : {QByteArray("XYZ"), QByteArray(""), QByteArray("5")}) {
+        writeFile(QStringLiteral("VelmoraCommon.INI"), "[Norms]\nNorms=" + name + "\n");
+        TMainForm form;
+        EXPECT_EQ(Norms, 1) << name.constData();
+    }
+    std::uint8_t code = 0;
+    TMainForm::CorrectNorms(code);
+    EXPECT_EQ(code, 1);
+    code = 4;
+    TMainForm::CorrectNorms(code);
+    EXPECT_EQ(code, 4);
+}
+
+TEST_F(MainFormTest, CaptionMenusAndActionsAtStart)
+{
+    addResourceLibrary(QStringLiteral("EN"));
+    TMainForm form;
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Velmora"));
+    // Calculations are enabled when the window is first shown.
+    EXPECT_FALSE(form.actMemberColumn->isEnabled());
+    form.show();
+    for (QAction *a : {form.actSectionProperty, form.actMemberTension, form.actMemberColumn, form.actMemberBeamColumn})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    for (QAction *a : {form.actBeam, form.actPurlin, form.actFrame})
+        EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
+    EXPECT_TRUE(form.actTruss->isEnabled());
+    EXPECT_TRUE(messages.boxes.shown().isEmpty());
+    EXPECT_EQ(HelpDM().HelpFile(), exe(QStringLiteral("helpEN.pdf")));
+
+    // What a person looks at while developing.
+    form.grab().save(QStringLiteral("/tmp/velmora-main-window.png"));
+}
+
+TEST_F(MainFormTest, LibraryActionsFollowTheEditorsInTheProgramFolder)
+{
+    {
+        TMainForm form;
+        EXPECT_FALSE(form.actLibrarySectionEdit->isEnabled());
+        EXPECT_FALSE(form.actLibrarySteelEdit->isEnabled());
+    }
+    writeFile(QStringLiteral("Dunmarra"), "#!/bin/sh\n", true);
+    writeFile(QStringLiteral("Quenlith"), "not a program"); // present but not executable
+    TMainForm form;
+    EXPECT_TRUE(form.actLibrarySectionEdit->isEnabled());
+    EXPECT_FALSE(form.actLibrarySteelEdit->isEnabled());
+}
+
+TEST_F(MainFormTest, SiblingGetsTheWindowHandleAndThePortableSwitch)
+{
+    EXPECT_EQ(SiblingArguments(4242, true), (QStringList{"4242", "/p"}));
+    EXPECT_EQ(SiblingArguments(4242, false), QStringList{"4242"});
+
+    // A section-library editor that records its command line.
+    const QString record = exe(QStringLiteral("args.txt"));
+    writeFile(QStringLiteral("Dunmarra"), "#!/bin/sh\nprintf '%s|' \"$@\" > '" + record.toUtf8() + ".tmp'\nmv '" +
+                                              record.toUtf8() + ".tmp' '" + record.toUtf8() + "'\n",
+              true);
+    TMainForm form;
+    const QString handle = QString::number(quint64(form.winId()));
+    form.actLibrarySectionEdit->trigger();
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFile::exists(record) && timer.elapsed() < 10000)
+        QThread::msleep(20);
+    EXPECT_EQ(readFile(QStringLiteral("args.txt")), (handle + QStringLiteral("|/p|")).toUtf8());
+
+    InitPortableMode({exe(QStringLiteral("Velmora"))});
+    EXPECT_EQ(form.SiblingCommandArguments(), QStringList{handle});
+}
+
+TEST_F(MainFormTest, MissingResourceLibraryIsReportedOnceWhenFirstShown)
+{
+    writeFile(QStringLiteral("VelmoraCommon.INI"), "[Common]\nLang=RU\n");
+    addResourceLibrary(QStringLiteral("EN")); // but not RU
+    TMainForm form;
+    EXPECT_TRUE(messages.boxes.shown().isEmpty()); // nothing at creation
+    form.show();
+    form.hide();
+    form.show();
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_EQ(messages.boxes.shown()[0].text, QStringLiteral("Can not load resource library"));
+    EXPECT_TRUE(ResourceLibraryHandle.isEmpty());
+}
+
+TEST_F(MainFormTest, ResourceLibraryOfTheLanguageIsRegistered)
+{
+    addResourceLibrary(QStringLiteral("EN"));
+    TMainForm form;
+    EXPECT_EQ(ResourceLibraryHandle, exe(QStringLiteral("VelmoraResEN.rcc")));
+    QFile marker(QStringLiteral(":/velmorares/LANGUAGE"));
+    ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
+    EXPECT_EQ(marker.readAll().trimmed(), QByteArray("EN"));
+}

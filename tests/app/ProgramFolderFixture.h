@@ -1,0 +1,68 @@
+// A temporary program folder in portable mode: the program file, its
+// language resource files and siblings as a test wants them, settings and
+// libraries beside them; the config folder (language overrides) inside it too.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "Folders.h"
+#include "MessageBoxes.h"
+#include "UnitsDataModule.h"
+
+class ProgramFolderTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir.isValid());
+        savedConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
+        SetExeFileForTest(exe(QStringLiteral("Velmora")));
+        InitPortableMode({exe(QStringLiteral("Velmora")), QStringLiteral("-p")});
+        QLocale::setDefault(QLocale::c());
+        dataModule = new TDM;
+        DM = dataModule;
+        UnitsSystem = TUnitsSystem::SIunits;
+    }
+    void TearDown() override
+    {
+        DM = nullptr;
+        delete dataModule;
+        SetExeFileForTest(QString());
+        InitPortableMode({QStringLiteral("test")});
+        if (savedConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", savedConfig);
+        QLocale::setDefault(QLocale::system());
+    }
+    QString exe(const QString &name) const { return dir.filePath(name); }
+    void writeFile(const QString &name, const QByteArray &bytes, bool executable = false)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        if (executable)
+            f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    // A language resource file as the build makes it.
+    void addResourceLibrary(const QString &lang)
+    {
+        QFile::copy(QStringLiteral(VELMORA_BIN_DIR "/VelmoraRes%1.rcc").arg(lang),
+                    dir.filePath(QStringLiteral("VelmoraRes%1.rcc").arg(lang)));
+    }
+    QByteArray readFile(const QString &name) const
+    {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    QTemporaryDir dir;
+    QByteArray savedConfig;
+    TDM *dataModule = nullptr;
+    ScopedScriptedMessages messages;
+};
