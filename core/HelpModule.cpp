@@ -28,8 +28,6 @@ HelpLauncher desktopLauncher()
     return l;
 }
 
-QString tr(const char *text) { return QCoreApplication::translate("THelpDM", text); }
-
 } // namespace
 
 THelpDM::THelpDM() : launcher_(desktopLauncher()) {}
@@ -87,20 +85,20 @@ void THelpDM::OpenHelpTopic(const QString &aFile, const QString &aDest)
             args << aFile;
             started = launcher_.startProgram(ExeSumatraPDF, args, &error);
         } else {
-            error = tr("No executable file %1").arg(ExeSumatraPDF);
+            error = QCoreApplication::translate("THelpDM", "No executable file %1").arg(ExeSumatraPDF);
         }
         if (!started)
-            ShowMessage(tr("When you try to run SumatraPDF the following error occurred: %1").arg(error));
+            ShowMessage(QCoreApplication::translate("THelpDM", "When you try to run SumatraPDF the following error occurred: %1").arg(error));
         return;
     }
     // No other viewer is registered with the program here: ask before
     // handing the file to the desktop.
-    if (MessageDlg(tr("Arcobat Reader not found "), MsgIcon::Question, mbYes | mbNo, tr("Help")) != MsgResult::Yes)
+    if (MessageDlg(QCoreApplication::translate("THelpDM", "Arcobat Reader not found "), MsgIcon::Question, mbYes | mbNo, QCoreApplication::translate("THelpDM", "Help")) != MsgResult::Yes)
         return;
     if (!launcher_.openFile(aFile))
-        ShowMessage(tr("When you try to open the file the following error occurred: %1")
-                        .arg(QFileInfo::exists(aFile) ? tr("No application can open %1").arg(aFile)
-                                                      : tr("File not found: %1").arg(aFile)));
+        ShowMessage(QCoreApplication::translate("THelpDM", "When you try to open the file the following error occurred: %1")
+                        .arg(QFileInfo::exists(aFile) ? QCoreApplication::translate("THelpDM", "No application can open %1").arg(aFile)
+                                                      : QCoreApplication::translate("THelpDM", "File not found: %1").arg(aFile)));
 }
 
 THelpDM &HelpDM()

@@ -28,26 +28,25 @@ QString trimText(const QString &text)
 
 QString FilterDescription(TNumberFilters aFilter)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TNumberEdit", text); };
     QString s;
     if (aFilter & nfNegative)
-        s += tr("negative");
+        s += QCoreApplication::translate("TNumberEdit", "negative");
     if (aFilter & nfPositive) {
         if (!s.isEmpty())
-            s += tr(" or ");
-        s += tr("positive");
+            s += QCoreApplication::translate("TNumberEdit", " or ");
+        s += QCoreApplication::translate("TNumberEdit", "positive");
     }
     if (aFilter & nfWhole) {
         if (!s.isEmpty())
             s += QLatin1Char(' ');
-        s += tr("whole");
+        s += QCoreApplication::translate("TNumberEdit", "whole");
     }
     if (!s.isEmpty())
         s += QLatin1Char(' ');
-    s += tr("number");
+    s += QCoreApplication::translate("TNumberEdit", "number");
     if (aFilter & nfZero) {
-        s += tr(" or ");
-        s += tr("zero");
+        s += QCoreApplication::translate("TNumberEdit", " or ");
+        s += QCoreApplication::translate("TNumberEdit", "zero");
     }
     return s;
 }

@@ -30,9 +30,7 @@ constexpr std::array<SectionTypeInfo, 6> SectionTypes{{
 // Lines before the first profile line.
 constexpr int SectionHeaderLines = 4;
 
-QString Tr(const char *text) { return QCoreApplication::translate("FileDataBase", text); }
-
-QString InvalidFileFormat(const QString &aPath) { return Tr("Invalid File Format \"%1\"").arg(aPath); }
+QString InvalidFileFormat(const QString &aPath) { return QCoreApplication::translate("FileDataBase", "Invalid File Format \"%1\"").arg(aPath); }
 
 } // namespace
 
@@ -64,19 +62,19 @@ QString ProfileTypeCaption(int aCode)
 {
     switch (aCode) {
     case 0:
-        return Tr("Unknown");
+        return QCoreApplication::translate("FileDataBase", "Unknown");
     case 1:
-        return Tr("Channel");
+        return QCoreApplication::translate("FileDataBase", "Channel");
     case 2:
-        return Tr("C-section");
+        return QCoreApplication::translate("FileDataBase", "C-section");
     case 3:
-        return Tr("C-section Rif");
+        return QCoreApplication::translate("FileDataBase", "C-section Rif");
     case 4:
-        return Tr("Sigma");
+        return QCoreApplication::translate("FileDataBase", "Sigma");
     case 5:
-        return Tr("Zed");
+        return QCoreApplication::translate("FileDataBase", "Zed");
     case 6:
-        return Tr("C-section+");
+        return QCoreApplication::translate("FileDataBase", "C-section+");
     default:
         return QString();
     }
@@ -87,7 +85,7 @@ bool ReadSectionBaseFile(const QString &aPath, TSectionBase &aBase)
     QString error;
     const auto read = LoadLibraryLines(aPath, &error);
     if (!read) {
-        AddLoadError(Tr("Cannot open file \"%1\". %2").arg(aPath, error));
+        AddLoadError(QCoreApplication::translate("FileDataBase", "Cannot open file \"%1\". %2").arg(aPath, error));
         return false;
     }
     const QStringList &lines = *read;
@@ -97,7 +95,7 @@ bool ReadSectionBaseFile(const QString &aPath, TSectionBase &aBase)
     }
     std::int16_t code = 0;
     if (!ProfileTypeByKeyword(TrimRight(lines[0]), code)) {
-        AddLoadError(Tr("Unknown Profile Type on Base File \"%1\"").arg(aPath));
+        AddLoadError(QCoreApplication::translate("FileDataBase", "Unknown Profile Type on Base File \"%1\"").arg(aPath));
         return false;
     }
     aBase.ProfileType = code;

@@ -14,8 +14,6 @@ constexpr int SteelHeaderLines = 2;
 // Name, fy and fu.
 constexpr int SteelFieldCount = 3;
 
-QString Tr(const char *text) { return QCoreApplication::translate("FileDataBase", text); }
-
 } // namespace
 
 bool ReadSteelBaseFile(const QString &aPath, TSteelBase &aBase)
@@ -23,12 +21,12 @@ bool ReadSteelBaseFile(const QString &aPath, TSteelBase &aBase)
     QString error;
     const auto read = LoadLibraryLines(aPath, &error);
     if (!read) {
-        AddLoadError(Tr("Cannot open file \"%1\". %2").arg(aPath, error));
+        AddLoadError(QCoreApplication::translate("FileDataBase", "Cannot open file \"%1\". %2").arg(aPath, error));
         return false;
     }
     const QStringList &lines = *read;
     if (lines.size() <= SteelHeaderLines) {
-        AddLoadError(Tr("Invalid File Format \"%1\"").arg(aPath));
+        AddLoadError(QCoreApplication::translate("FileDataBase", "Invalid File Format \"%1\"").arg(aPath));
         return false;
     }
     aBase.FileName = QFileInfo(aPath).fileName();
@@ -40,7 +38,7 @@ bool ReadSteelBaseFile(const QString &aPath, TSteelBase &aBase)
         if (fields.isEmpty())
             continue;
         if (fields.size() != SteelFieldCount)
-            AddLoadError(Tr("File \"%1\": Line %2: Invalid fileds count: %3")
+            AddLoadError(QCoreApplication::translate("FileDataBase", "File \"%1\": Line %2: Invalid fileds count: %3")
                              .arg(aPath)
                              .arg(i + 1)
                              .arg(fields.size()));
