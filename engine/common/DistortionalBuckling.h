@@ -4,10 +4,10 @@
 // functions; each family drives them with its own stiffeners and widths.
 #pragma once
 
-#include <cmath>
 #include <optional>
 
 #include "DesignInputs.h"
+#include "RelativeIteration.h"
 
 namespace korvane::distortional {
 
@@ -59,22 +59,8 @@ struct ChiIteration {
 template <class Pass>
 ChiIteration iterateChi(double chiFirst, Pass &&pass)
 {
-    ChiIteration result;
-    result.chiD = chiFirst;
-    double chiPrevious = chiFirst;
-    do {
-        chiPrevious = result.chiD;
-        const std::optional<double> next = pass(result.chiD);
-        if (!next) {
-            result.refused = true;
-            return result;
-        }
-        result.chiD = *next;
-        ++result.passes;
-        if (result.passes == kMaxChiPasses)
-            chiPrevious = result.chiD;
-    } while (std::fabs(static_cast<Real>(chiPrevious) - result.chiD) / result.chiD >= kChiTolerance);
-    return result;
+    const RelativeIteration loop = iterateUntilSettled(chiFirst, kChiTolerance, kMaxChiPasses, pass);
+    return ChiIteration{loop.value, loop.passes, loop.refused};
 }
 
 } // namespace korvane::distortional

@@ -71,6 +71,14 @@ Real kSigmaK6(Real psi)
     return kK6Factor * span * span;
 }
 
+// EN 1993-1-5 Table 4.1, rows 0 > ψ ≥ −1 and −1 > ψ > −3
+Real kSigmaK4OrK6(Real psi)
+{
+    if (psi >= -1.0L)
+        return kSigmaK4(psi);
+    return kSigmaK6(psi > kK6LowestPsi ? psi : kK6LowestPsi);
+}
+
 // EN 1993-1-5 Table 4.1
 Real kSigmaInternalByRange(Real psi)
 {

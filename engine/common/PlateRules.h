@@ -29,6 +29,11 @@ Real kSigmaK2(Real psi);
 Real kSigmaK4(Real psi);
 // Row K6, −1 > ψ > −3: 5.98(1 − ψ)².
 Real kSigmaK6(Real psi);
+// An internal element with a stress reversal (ψ < 0): row K4 down to ψ = −1
+// (23.88 there, as K4 gives it), row K6 below, held at its value at ψ = −3
+// where the table ends. K4 continued below −1 would overstate kσ (by 5 % at
+// ψ = −1.5 and 20 % at ψ = −3), an unsafe plate slenderness.
+Real kSigmaK4OrK6(Real psi);
 // The whole table with its domain tests: ψ = 1 K1, 1 > ψ > 0 K2, ψ = 0 K3,
 // 0 > ψ > −1 K4, ψ = −1 K5, −1 > ψ > −3 K6. Outside the table, ψ ≤ −3 takes
 // the value of K6 at ψ = −3 (the table stops there; a larger factor would be

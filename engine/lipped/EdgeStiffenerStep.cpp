@@ -1,5 +1,6 @@
 #include "EdgeStiffenerStep.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "common/PlateRules.h"
@@ -24,6 +25,11 @@ SideFields sideFields(TEffGeometryLippedChannel &eff, StiffenerSide side)
 {
     if (side == StiffenerSide::Flange1)
         return {eff.b1e1, eff.b1e2, eff.b1i, eff.c1e, eff.c1i, eff.tred1};
+    return {eff.b2e1, eff.b2e2, eff.b2i, eff.c2e, eff.c2i, eff.tred2};
+}
+
+SideFields flange2Fields(TEffGeometryLippedChannelBend &eff)
+{
     return {eff.b2e1, eff.b2e2, eff.b2i, eff.c2e, eff.c2i, eff.tred2};
 }
 
@@ -133,6 +139,37 @@ DistortionalStepOutcome distortionalStepUniform(const PlateDesign &design, uint8
         }
         fields.tred = s.tred;
     }
+    return outcome;
+}
+
+StiffenerOutcome distortionalStepFlange2(const PlateDesign &design, uint8_t DistFlag, const LippedChannelGross &work,
+                                        const StiffenerPlateSlenderness &flange2, TEffGeometryLippedChannelBend &effGeom)
+{
+    StiffenerOutcome outcome;
+    if (DistFlag != kTreatStiffeners) {
+        outcome.tred = work.t;
+        effGeom.tred2 = outcome.tred;
+        return outcome;
+    }
+    SideFields fields = flange2Fields(effGeom);
+    const StiffenerSection first = lippedStiffenerSection(work, StiffenerSide::Flange2, effGeom.b2e2, effGeom.c2e);
+    // One compressed flange: kf = 0, so the other lever has no weight in the
+    // spring (EN 1993-1-3 5.5.3.1(5)); each pass uses its own lever.
+    constexpr double kOneFlangeCompressed = 0.0;
+    outcome.first = stiffenerBuckling(design, work, first, first.Xs, kOneFlangeCompressed);
+    outcome.iteration.last = outcome.first;
+    outcome.iteration.chi.chiD = outcome.first.chiD;
+    if (outcome.first.chiD >= 1.0) {
+        outcome.tred = work.t;
+    } else {
+        outcome.iteration = iterateStiffener(design, work, StiffenerSide::Flange2, outcome.first, first.Xs,
+                                             kOneFlangeCompressed,
+                                             uniformReduction(design, work, StiffenerSide::Flange2, flange2, fields));
+        effGeom.b2i = stored(static_cast<Real>(work.bp2) - effGeom.b2e1 - effGeom.b2e2);
+        // EN 1993-1-3 (5.17): tred = t·χd, χd at most 1.
+        outcome.tred = stored(static_cast<Real>(work.t) * std::min(static_cast<Real>(outcome.iteration.chi.chiD), 1.0L));
+    }
+    effGeom.tred2 = outcome.tred;
     return outcome;
 }
 

@@ -107,4 +107,14 @@ DistortionalStepOutcome distortionalStepUniform(const PlateDesign &design, uint8
                                                 const StiffenerPlateSlenderness &flange2,
                                                 TEffGeometryLippedChannel &effGeom);
 
+// Flange 2 alone compressed (the major-axis cases): with DistFlag 1 the
+// stiffener of flange 2 is evaluated with the widths of the plate step and a
+// spring of one compressed flange (kf = 0, its own lever as b1 and b2); when
+// χd < 1 it is iterated as in uniform compression (b2e2, b2i, c2e, c2i
+// rewritten each pass, b2e1 never), then b2i := bp2 − b2e1 − b2e2 and tred2
+// := t·min(χd, 1). When χd ≥ 1 at first, or with any other DistFlag, tred2
+// := t and the widths stand.
+StiffenerOutcome distortionalStepFlange2(const PlateDesign &design, uint8_t DistFlag, const LippedChannelGross &work,
+                                        const StiffenerPlateSlenderness &flange2, TEffGeometryLippedChannelBend &effGeom);
+
 } // namespace korvane::lipped

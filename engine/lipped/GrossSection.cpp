@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/ArithmeticGuard.h"
+#include "common/CornerArc.h"
 #include "common/MessageSink.h"
 #include "common/Precision.h"
 
@@ -31,18 +32,6 @@ Real square(Real v) { return v * v; }
 // Corner width: distance between the intersection of the plate midlines and
 // the projected midpoint of the corner, EN 1993-1-3 5.1(3), Figure 5.1.
 Real cornerWidth(Real rm, Real halfBend) { return rm * (std::tan(halfBend) - std::sin(halfBend)); }
-
-// Own second moments of a thin circular arc of bend angle φ, radius rm and
-// thickness t about its centroidal axes parallel and perpendicular to the
-// tangent at its start.
-Real arcOwnAlongStart(Real rm, Real t, Real phi)
-{
-    return cube(rm) * t * ((phi + std::sin(phi) * std::cos(phi)) / 2.0L - square(std::sin(phi)) / phi);
-}
-Real arcOwnAcrossStart(Real rm, Real t, Real phi)
-{
-    return cube(rm) * t * ((phi - std::sin(phi) * std::cos(phi)) / 2.0L - square(1.0L - std::cos(phi)) / phi);
-}
 
 // A lip's own second moments are the cube of its projected length times t
 // over 12 (not L³·sin²φ): t·(L·sin φ)³/12 about x, t·(L·|cos φ|)³/12 about
