@@ -240,7 +240,8 @@ void TOptionsProgramForm::ButtonsFrame1btnOkClick()
         if (code != LangOptions || code != LangInterface) {
             Lang = code;
             ApplyLanguage(Lang);
-            ShowMessage(tr("For use selected Language, please, reload Application!") + QLatin1Char('\n') +
+            // Both languages at once: the interface may not be in the one just chosen.
+            ShowMessage(QStringLiteral("For use selected Language, please, reload Application!\n") +
                         QString::fromUtf8("Изменение языка будет доступно только после перезагрузки программы!"));
         }
     }

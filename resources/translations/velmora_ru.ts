@@ -5,506 +5,502 @@
     <name>FileDataBase</name>
     <message>
         <source>Invalid File Format &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Неверный формат файла &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный</translation>
     </message>
     <message>
         <source>Channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Швеллер</translation>
     </message>
     <message>
         <source>C-section</source>
-        <translation type="unfinished"></translation>
+        <translation>С-профиль</translation>
     </message>
     <message>
         <source>C-section Rif</source>
-        <translation type="unfinished"></translation>
+        <translation>С-профиль с рифлением</translation>
     </message>
     <message>
         <source>Sigma</source>
-        <translation type="unfinished"></translation>
+        <translation>Сигма-профиль</translation>
     </message>
     <message>
         <source>Zed</source>
-        <translation type="unfinished"></translation>
+        <translation>Z-профиль</translation>
     </message>
     <message>
         <source>C-section+</source>
-        <translation type="unfinished"></translation>
+        <translation>С-профиль+</translation>
     </message>
     <message>
         <source>Cannot open file &quot;%1&quot;. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл &quot;%1&quot;. %2</translation>
     </message>
     <message>
         <source>Unknown Profile Type on Base File &quot;%1&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Неизвестный тип профиля в файле сортамента &quot;%1&quot;</translation>
     </message>
     <message>
         <source>File &quot;%1&quot;: Line %2: Invalid fileds count: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл &quot;%1&quot;: строка %2: неверное число полей: %3</translation>
     </message>
 </context>
 <context>
     <name>OptionsSave</name>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
     <name>OptionsSaveCommon</name>
     <message>
         <source>EN</source>
-        <translation type="unfinished"></translation>
+        <translation>RU</translation>
     </message>
 </context>
 <context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Design of cold-formed steel members and structures</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчёт холодногнутых стальных элементов и конструкций</translation>
     </message>
     <message>
         <source>Version </source>
-        <translation type="unfinished"></translation>
+        <translation>Версия </translation>
     </message>
     <message>
         <source>Linux edition</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия для Linux</translation>
     </message>
     <message>
         <source>All rights reserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Все права защищены.</translation>
     </message>
     <message>
         <source>Copy</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать</translation>
     </message>
 </context>
 <context>
     <name>TButtonsFrame</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
 </context>
 <context>
     <name>TCheckNumberHelper</name>
     <message>
         <source>Numberic volume must be equal %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение должно быть равно %1</translation>
     </message>
     <message>
         <source>Numberic volume must be to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение должно быть не больше %1</translation>
     </message>
     <message>
         <source>Numberic volume must be from %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение должно быть не меньше %1</translation>
     </message>
     <message>
         <source>Numberic volume must be from %1 to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Значение должно быть от %1 до %2</translation>
     </message>
 </context>
 <context>
     <name>THelpDM</name>
     <message>
         <source>No executable file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не найден исполняемый файл %1</translation>
     </message>
     <message>
         <source>When you try to run SumatraPDF the following error occurred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>При запуске SumatraPDF произошла ошибка: %1</translation>
     </message>
     <message>
         <source>Arcobat Reader not found </source>
-        <translation type="unfinished"></translation>
+        <translation>Acrobat Reader не найден </translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>When you try to open the file the following error occurred: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>При открытии файла произошла ошибка: %1</translation>
     </message>
     <message>
         <source>No application can open %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет приложения, которое может открыть %1</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: %1</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>Cold-formed steel members</source>
-        <translation type="unfinished"></translation>
+        <translation>Холодногнутые стальные элементы</translation>
     </message>
     <message>
         <source>Dunmarra</source>
-        <translation type="unfinished"></translation>
+        <translation>Dunmarra</translation>
     </message>
     <message>
         <source>Quenlith</source>
-        <translation type="unfinished"></translation>
+        <translation>Quenlith</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Quits the application</source>
-        <translation type="unfinished"></translation>
+        <translation>Завершение работы программы</translation>
     </message>
     <message>
         <source>Section</source>
-        <translation type="unfinished"></translation>
+        <translation>Сечение</translation>
     </message>
     <message>
         <source>Tension</source>
-        <translation type="unfinished"></translation>
+        <translation>Растяжение</translation>
     </message>
     <message>
         <source>Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Сжатие</translation>
     </message>
     <message>
         <source>Beam-Column</source>
-        <translation type="unfinished"></translation>
+        <translation>Внецентренное сжатие</translation>
     </message>
     <message>
         <source>Beam</source>
-        <translation type="unfinished"></translation>
+        <translation>Балка</translation>
     </message>
     <message>
         <source>Purlin</source>
-        <translation type="unfinished"></translation>
+        <translation>Прогон</translation>
     </message>
     <message>
         <source>Truss</source>
-        <translation type="unfinished"></translation>
+        <translation>Ферма</translation>
     </message>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Рама</translation>
     </message>
     <message>
         <source>Design Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Расчётные параметры</translation>
     </message>
     <message>
         <source>Units and Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы измерения и число знаков после запятой</translation>
     </message>
     <message>
         <source>Program Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки программы</translation>
     </message>
     <message>
         <source>Velmora Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка Velmora</translation>
     </message>
     <message>
         <source>Help Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>Содержание справки</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>Help on help</source>
-        <translation type="unfinished"></translation>
+        <translation>Как пользоваться справкой</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл</translation>
     </message>
     <message>
         <source>Member</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент</translation>
     </message>
     <message>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструкция</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Can not load resource library</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся загрузить библиотеку ресурсов</translation>
     </message>
 </context>
 <context>
     <name>TMessageForm</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Don&apos;t show Messages of this Type</source>
-        <translation type="unfinished"></translation>
+        <translation>Не показывать сообщения этого типа</translation>
     </message>
 </context>
 <context>
     <name>TNumberEdit</name>
     <message>
         <source>negative</source>
-        <translation type="unfinished"></translation>
+        <translation>отрицательное</translation>
     </message>
     <message>
         <source> or </source>
-        <translation type="unfinished"></translation>
+        <translation> или </translation>
     </message>
     <message>
         <source>positive</source>
-        <translation type="unfinished"></translation>
+        <translation>положительное</translation>
     </message>
     <message>
         <source>whole</source>
-        <translation type="unfinished"></translation>
+        <translation>целое</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>число</translation>
     </message>
     <message>
         <source>zero</source>
-        <translation type="unfinished"></translation>
+        <translation>ноль</translation>
     </message>
 </context>
 <context>
     <name>TOptionsProgramForm</name>
     <message>
         <source>Program Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Настройки программы</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Язык</translation>
     </message>
     <message>
         <source>Change language to all Velmora family applications </source>
-        <translation type="unfinished"></translation>
+        <translation>Сменить язык во всех программах семейства Velmora </translation>
     </message>
     <message>
         <source>EN</source>
-        <translation type="unfinished"></translation>
+        <translation>RU</translation>
     </message>
     <message>
         <source>Actual Language not corresponds Settings Language!</source>
-        <translation type="unfinished"></translation>
+        <translation>Текущий язык интерфейса не совпадает с языком в настройках!</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Справка</translation>
     </message>
     <message>
         <source>Use Sumatra PDF for display Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Использовать Sumatra PDF для просмотра справки</translation>
     </message>
     <message>
         <source>Path to exe-file</source>
-        <translation type="unfinished"></translation>
+        <translation>Путь к exe-файлу</translation>
     </message>
     <message>
         <source>Folders</source>
-        <translation type="unfinished"></translation>
+        <translation>Папки</translation>
     </message>
     <message>
         <source>Open Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть папку</translation>
     </message>
     <message>
         <source>Steel libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Марки стали</translation>
     </message>
     <message>
         <source>Section libraries</source>
-        <translation type="unfinished"></translation>
+        <translation>Сортамент</translation>
     </message>
     <message>
         <source>Report export to</source>
-        <translation type="unfinished"></translation>
+        <translation>Экспорт отчёта в</translation>
     </message>
     <message>
         <source>MS Excel</source>
-        <translation type="unfinished"></translation>
+        <translation>MS Excel</translation>
     </message>
     <message>
         <source>HTML file</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл HTML</translation>
     </message>
     <message>
         <source>&amp;Whole report</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Весь отчёт</translation>
     </message>
     <message>
         <source>Current tab only</source>
-        <translation type="unfinished"></translation>
+        <translation>Только текущая вкладка</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
     <message>
         <source>all files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>все файлы (*)</translation>
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>For use selected Language, please, reload Application!</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: %1</translation>
     </message>
 </context>
 <context>
     <name>TOptionsUnitsForm</name>
     <message>
         <source>Units and Decimal Places</source>
-        <translation type="unfinished"></translation>
+        <translation>Единицы измерения и число знаков после запятой</translation>
     </message>
     <message>
         <source>System of Units</source>
-        <translation type="unfinished"></translation>
+        <translation>Система единиц</translation>
     </message>
     <message>
         <source>Unit</source>
-        <translation type="unfinished"></translation>
+        <translation>Единица</translation>
     </message>
     <message>
         <source>Dec. places</source>
-        <translation type="unfinished"></translation>
+        <translation>Знаков</translation>
     </message>
     <message>
         <source>Structure</source>
-        <translation type="unfinished"></translation>
+        <translation>Конструкция</translation>
     </message>
     <message>
         <source>Dimensions</source>
-        <translation type="unfinished"></translation>
+        <translation>Размеры</translation>
     </message>
     <message>
         <source>Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Длины</translation>
     </message>
     <message>
         <source>Angles</source>
-        <translation type="unfinished"></translation>
+        <translation>Углы</translation>
     </message>
     <message>
         <source>Cross-sections</source>
-        <translation type="unfinished"></translation>
+        <translation>Сечения</translation>
     </message>
     <message>
         <source>Section Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Геометрические характеристики</translation>
     </message>
     <message>
         <source>Weight per Length</source>
-        <translation type="unfinished"></translation>
+        <translation>Масса погонного метра</translation>
     </message>
     <message>
         <source>Materials</source>
-        <translation type="unfinished"></translation>
+        <translation>Материалы</translation>
     </message>
     <message>
         <source>Stresses</source>
-        <translation type="unfinished"></translation>
+        <translation>Напряжения</translation>
     </message>
     <message>
         <source>Loads</source>
-        <translation type="unfinished"></translation>
+        <translation>Нагрузки</translation>
     </message>
     <message>
         <source>Forces</source>
-        <translation type="unfinished"></translation>
+        <translation>Силы</translation>
     </message>
     <message>
         <source>Moments</source>
-        <translation type="unfinished"></translation>
+        <translation>Моменты</translation>
     </message>
     <message>
         <source>Load Lengths</source>
-        <translation type="unfinished"></translation>
+        <translation>Длины участков нагрузки</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты</translation>
     </message>
     <message>
         <source>Displacement</source>
-        <translation type="unfinished"></translation>
+        <translation>Перемещения</translation>
     </message>
     <message>
         <source>Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Коэффициенты использования</translation>
     </message>
     <message>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить</translation>
     </message>
 </context>
 <context>
     <name>VelmoraNames</name>
     <message>
         <source>https://www.velmora.example/</source>
-        <translation type="unfinished"></translation>
+        <translation>https://www.velmora.example/</translation>
     </message>
     <message>
         <source>mailto:support@velmora.example</source>
-        <translation type="unfinished"></translation>
+        <translation>mailto:support@velmora.example</translation>
     </message>
     <message>
         <source>International System of Units (SI)</source>
-        <translation type="unfinished"></translation>
+        <translation>Международная система единиц (СИ)</translation>
     </message>
     <message>
         <source>United States customary units</source>
-        <translation type="unfinished"></translation>
+        <translation>Американская система единиц</translation>
     </message>
 </context>
 <context>
     <name>numtext</name>
     <message>
         <source>Invalid character at position %1. Expected %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Недопустимый символ в позиции %1. Ожидается %2.</translation>
     </message>
     <message>
         <source>number</source>
-        <translation type="unfinished"></translation>
+        <translation>число</translation>
     </message>
 </context>
 </TS>

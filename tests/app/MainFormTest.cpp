@@ -3,8 +3,11 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
+#include <QTranslator>
+#include <QMenu>
 
 #include "HelpModule.h"
+#include "LanguageOverride.h"
 #include "MainForm.h"
 #include "ProgramFolderFixture.h"
 #include "ProgramState.h"
@@ -139,4 +142,19 @@ TEST_F(MainFormTest, ResourceLibraryOfTheLanguageIsRegistered)
     QFile marker(QStringLiteral(":/velmorares/LANGUAGE"));
     ASSERT_TRUE(marker.open(QIODevice::ReadOnly));
     EXPECT_EQ(marker.readAll().trimmed(), QByteArray("EN"));
+}
+
+TEST_F(MainFormTest, RussianInterfaceTextsAreEmbedded)
+{
+    ASSERT_TRUE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("RU")));
+    {
+        TMainForm form;
+        EXPECT_EQ(form.mnuFile->title(), QString::fromUtf8("Файл"));
+        EXPECT_EQ(form.actUnits->text(), QString::fromUtf8("Единицы измерения и число знаков после запятой"));
+    }
+    // The interface language code the program options compare with.
+    EXPECT_EQ(QCoreApplication::translate("TOptionsProgramForm", "EN"), QStringLiteral("RU"));
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(t);
+    EXPECT_FALSE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("EN")));
 }
