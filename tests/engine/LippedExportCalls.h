@@ -1,0 +1,142 @@
+// Calls of the stress-driven exports of the single lipped channel with their
+// outputs pre-filled with a sentinel, in any of the three variants. The
+// detailed variant writes into records through its separate pointers, so
+// that its outputs compare field by field with the record variants'.
+#pragma once
+
+#include <cstdint>
+#include <cstring>
+
+#include "EngineTestSupport.h"
+#include "HandCalcReferences.h"
+#include "Korvane.h"
+
+namespace korvane::test {
+
+enum class Variant { Detailed, EC, SP };
+
+inline const char *variantName(Variant v)
+{
+    return v == Variant::Detailed ? "detailed" : v == Variant::EC ? "EC" : "SP";
+}
+
+inline constexpr int32_t kSentinelFlag = -77;
+
+struct CaseInputs {
+    TGeometryFullSectionLippedChannel geometry{};
+    uint8_t DistFlag = 1;
+    int32_t StressMode = 0;
+    double E = 21000.0;
+    double Nu = 0.3;
+    double Fy = 35.0;
+    double GammaM0 = 1.0;
+    double SigmaComEd = 35.0;
+    double Tcoat = 0.0;
+};
+
+template <class GeomRecord>
+struct CaseOutputs {
+    TGrossSectionPropertiesSingle gross = sentinelRecord<TGrossSectionPropertiesSingle>();
+    GeomRecord geom = sentinelRecord<GeomRecord>();
+    int32_t fullyEffective = kSentinelFlag;
+    TEffSectionPropertiesSingle eff = sentinelRecord<TEffSectionPropertiesSingle>();
+};
+using UniformOutputs = CaseOutputs<TEffGeometryLippedChannel>;
+using BendOutputs = CaseOutputs<TEffGeometryLippedChannelBend>;
+
+template <class Detailed, class GeomRecord>
+void callDetailed(Detailed procedure, const CaseInputs &in, CaseOutputs<GeomRecord> &out)
+{
+    TGrossSectionPropertiesSingle &g = out.gross;
+    TEffSectionPropertiesSingle &e = out.eff;
+    procedure(&in.geometry, in.DistFlag, in.StressMode, in.E, in.Nu, in.Fy, in.GammaM0, in.SigmaComEd, in.Tcoat,
+              &g.AAg, &g.XXcgg, &g.YYcgg, &g.IIxg, &g.IIyg, &g.YYdown, &g.YYup, &g.XXgleft, &g.XXgright, &g.zz0g,
+              &g.iiixg, &g.iiiyg, &g.WWxgdown, &g.WWxgup, &g.WWygleft, &g.WWygright, &g.IIxy, &g.AlfaGRADUS,
+              &g.IImax, &g.IImin, &g.iiimax, &g.iiimin, &g.IIt, &g.WWt, &g.IIw, &g.wwmax, &g.WWw, &g.IIp, &g.Xci,
+              &g.YYci, &g.XXci, &g.lc, &g.weight, &out.geom, &out.fullyEffective, &e.AAeff, &e.XXceff, &e.YYceff,
+              &e.IIxeff, &e.IIyeff, &e.YYdowneff, &e.YYupeff, &e.XXlefteff, &e.XXrighteff, &e.iiixeff,
+              &e.iiiyeff, &e.zz0eff, &e.WWxdowneff, &e.WWxupeff, &e.WWylefteff, &e.WWyrighteff, &e.eeNx, &e.eeNy);
+}
+
+template <class Record, class GeomRecord>
+void callRecord(Record procedure, const CaseInputs &in, CaseOutputs<GeomRecord> &out)
+{
+    procedure(&in.geometry, in.DistFlag, in.StressMode, in.E, in.Nu, in.Fy, in.GammaM0, in.SigmaComEd, in.Tcoat,
+              &out.gross, &out.geom, &out.fullyEffective, &out.eff);
+}
+
+inline UniformOutputs uniformCompression(Variant v, const CaseInputs &in)
+{
+    UniformOutputs out;
+    if (v == Variant::Detailed)
+        callDetailed(LippedChannelFullEffSectionUniformComp, in, out);
+    else
+        callRecord(v == Variant::EC ? LippedChannelFullEffSectionUniformCompEC : LippedChannelFullEffSectionUniformCompSP,
+                   in, out);
+    return out;
+}
+
+inline BendOutputs majorAxisBending(Variant v, const CaseInputs &in)
+{
+    BendOutputs out;
+    if (v == Variant::Detailed)
+        callDetailed(LippedChannelFullEffSectionBendX, in, out);
+    else
+        callRecord(v == Variant::EC ? LippedChannelFullEffSectionBendXEC : LippedChannelFullEffSectionBendXSP, in, out);
+    return out;
+}
+
+// Same bits in every output of two calls.
+template <class GeomRecord>
+bool sameBits(const CaseOutputs<GeomRecord> &a, const CaseOutputs<GeomRecord> &b)
+{
+    return std::memcmp(&a.gross, &b.gross, sizeof a.gross) == 0 && std::memcmp(&a.geom, &b.geom, sizeof a.geom) == 0
+        && a.fullyEffective == b.fullyEffective && std::memcmp(&a.eff, &b.eff, sizeof a.eff) == 0;
+}
+
+// The sections of the hand-calculation references.
+inline TGeometryFullSectionLippedChannel slenderChannel()
+{
+    namespace in = handcalc::slender_channel;
+    return {in::hg, in::tg, in::bg1, in::bg2, in::cg1, in::cg2, in::Alfa1, in::Alfa2, in::r11, in::r12, in::r21, in::r22};
+}
+
+inline TGeometryFullSectionLippedChannel stockyChannel()
+{
+    namespace in = handcalc::stocky_channel;
+    return {in::hg, in::tg, in::bg1, in::bg2, in::cg1, in::cg2, in::Alfa1, in::Alfa2, in::r11, in::r12, in::r21, in::r22};
+}
+
+inline CaseInputs slenderInputs()
+{
+    namespace in = handcalc::slender_channel;
+    CaseInputs c;
+    c.geometry = slenderChannel();
+    c.DistFlag = in::DistFlag;
+    c.StressMode = in::StressMode;
+    c.E = in::E;
+    c.Nu = in::Nu;
+    c.Fy = in::Fy;
+    c.GammaM0 = in::GammaM0;
+    c.SigmaComEd = in::SigmaComEd;
+    c.Tcoat = in::Tcoat;
+    return c;
+}
+
+inline CaseInputs stockyInputs()
+{
+    namespace in = handcalc::stocky_channel;
+    CaseInputs c;
+    c.geometry = stockyChannel();
+    c.DistFlag = in::DistFlag;
+    c.StressMode = in::StressMode;
+    c.E = in::E;
+    c.Nu = in::Nu;
+    c.Fy = in::Fy;
+    c.GammaM0 = in::GammaM0;
+    c.SigmaComEd = in::SigmaComEd;
+    c.Tcoat = in::Tcoat;
+    return c;
+}
+
+} // namespace korvane::test
