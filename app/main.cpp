@@ -1,4 +1,5 @@
 // Velmora: design of cold-formed steel members.
+#include "EngineMessages.h"
 #include "Folders.h"
 #include "LanguageOverride.h"
 #include "MainForm.h"
@@ -13,6 +14,7 @@ int main(int argc, char **argv)
     QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
     InstallInterfaceTranslation(app, InterfaceLanguageFor(GetExeFile()));
     InstallSampleLibraries();
+    InstallEngineMessageHandler();
 
     // The data module of measures exists before any window that binds to it.
     TDM dataModule;

@@ -6,7 +6,9 @@
 #include <QTranslator>
 #include <QMenu>
 
+#include "EngineMessages.h"
 #include "HelpModule.h"
+#include "Korvane.h"
 #include "LanguageOverride.h"
 #include "MainForm.h"
 #include "ProgramFolderFixture.h"
@@ -157,4 +159,26 @@ TEST_F(MainFormTest, RussianInterfaceTextsAreEmbedded)
     for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
         QCoreApplication::removeTranslator(t);
     EXPECT_FALSE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("EN")));
+}
+
+TEST(EngineMessages, RefusalIsShownWithItsIconAndMarksTheTask)
+{
+    ScopedScriptedMessages messages;
+    InstallEngineMessageHandler();
+    ClearEngineRefused();
+    TGeometryFullSectionLippedChannel g{20, 0.2, 7, 7, 2, 2, 90, 90, 0.3, 0.3, 0.3, 0.3};
+    TGrossSectionPropertiesSingle gross{};
+    TEffGeometryLippedChannel effGeom{};
+    TEffSectionPropertiesSingle eff{};
+    int32_t fully = -1;
+    // Zero yield strength: the engine refuses and returns.
+    LippedChannelFullEffSectionUniformCompEC(&g, 1, 0, 21000, 0.3, 0.0, 1.0, 10.0, 0.0, &gross, &effGeom, &fully,
+                                             &eff);
+    EXPECT_TRUE(EngineRefused());
+    EXPECT_EQ(fully, -1);
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_EQ(messages.boxes.shown()[0].icon, MsgIcon::Error);
+    EXPECT_TRUE(messages.boxes.shown()[0].text.startsWith(
+        QStringLiteral("Lipped Channel. Yield strength is equal to zero. Update input data.")));
+    KorvaneSetMessageHandler(nullptr, nullptr);
 }
