@@ -20,6 +20,91 @@ const QString CurveRolledSections = QStringLiteral("cl6323");
 
 SettingsFile OpenCommon() { return OpenSettingsIni(GetCommonIniFileName()); }
 
+// The language: a missing one reads as empty, and the validation then gives
+// the interface language's code.
+void ReadLanguage(const IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    Lang = ReadSettingText(aIni, aSection, aKey, QString());
+    ValidateLanguage(Lang);
+}
+
+void WriteLanguage(IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    aIni.writeString(aSection, aKey, Lang);
+}
+
+// The design code, stored by its name.
+void ReadDesignCode(const IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    Norms = NormsIndex(ReadSettingText(aIni, aSection, aKey, DesignCodeName(Norms)));
+}
+
+void WriteDesignCode(IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    aIni.writeString(aSection, aKey, DesignCodeName(Norms));
+}
+
+// The buckling-curve rule: a text other than the two rules keeps the setting.
+void ReadCurveRule(const IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    const QString curve = ReadSettingText(aIni, aSection, aKey, LTbucklCurveEC);
+    if (curve == CurveGeneralCase || curve == CurveRolledSections)
+        LTbucklCurveEC = curve;
+}
+
+void WriteCurveRule(IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    aIni.writeString(aSection, aKey, LTbucklCurveEC);
+}
+
+// The section "Common".
+constexpr SettingBinding CommonKeys[] = {
+    {"Common", "Lang", SettingConversion{ReadLanguage, WriteLanguage}},
+    {"Common", "UseSumatraPDF", &UseSumatraPDF},
+    {"Common", "ExeSumatraPDF", &ExeSumatraPDF},
+    {"Common", "ExportToHTML", &ExportToHTML},
+    {"Common", "HTMLExportAllPages", &HTMLExportAllPages},
+};
+
+// The common design options.
+constexpr SettingBinding DesignDetailsKeys[] = {
+    {"Norms", "Norms", SettingConversion{ReadDesignCode, WriteDesignCode}},
+    {"Norms", "prASDLRFD", SettingChoice{&prASDLRFD, 0, 2}},
+    {"TypeOfForming", "TypeOfForming", SettingChoice{&TypeOfForming, 1, 2}},
+
+    {"EC3", "GammaM0", &GammaM0},
+    {"EC3", "GammaM1", &GammaM1},
+    {"EC3", "GammaM2", &GammaM2},
+    {"EC3", "prFyaEC3", &prFyaEC3},
+    {"EC3", "AnnexD", &AnnexD},
+    {"EC3", "BoltClassARRAYindex", SettingChoice{&BoltClassARRAYindex, 0, LastBoltClassIndex}},
+    {"EC3", "alphaLT_a", &alphaLT_a},
+    {"EC3", "alphaLT_b", &alphaLT_b},
+    {"EC3", "alphaLT_c", &alphaLT_c},
+    {"EC3", "alphaLT_d", &alphaLT_d},
+    {"EC3", "Lambda_LT0", &Lambda_LT0},
+    {"EC3", "Beta_LT", &Beta_LT},
+    {"EC3", "LTbucklCurveEC", SettingConversion{ReadCurveRule, WriteCurveRule}},
+    {"EC3", "HiLTmod", &HiLTmod},
+    {"EC3", "MethodBeamColumnEC", SettingChoice{&MethodBeamColumnEC, 1, 2}},
+
+    {"AISI", "prAdd2mmToDhole", &prAdd2mmToDhole},
+    {"AISI", "prBoltTwoWashers", &prBoltTwoWashers},
+    {"AISI", "prFyaAISI", &prFyaAISI},
+
+    {"SP", "GammaM", &GammaM},
+    {"SP", "VersionCalcComprSP16", SettingChoice{&VersionCalcComprSP16, 1, 2}},
+    {"SP", "TypeDvytavrFib", SettingChoice{&TypeDvytavrFib, 1, 2}},
+
+    {"FavoriteSteel", "StandardGroup", &FavoriteSteel.StandardGroup},
+    {"FavoriteSteel", "Standard", &FavoriteSteel.Standard},
+    {"FavoriteSteel", "Steel", &FavoriteSteel.SteelName},
+    {"FavoriteSteel", "fy", &FavoriteSteel.fy},
+    {"FavoriteSteel", "fu", &FavoriteSteel.fu},
+
+    {"Graphics", "koefDrawSection", &koefDrawSection},
+};
+
 } // namespace
 
 std::uint8_t NormsIndex(const QString &aName)
@@ -87,123 +172,26 @@ void SaveUnitsSettings(const TDM *aDM)
 void LoadCommonSettings()
 {
     const SettingsFile file = OpenCommon();
-    const IniFile &ini = file.Ini;
-    const QString common = QStringLiteral("Common");
-    Lang = ReadSettingText(ini, common, QStringLiteral("Lang"), QString());
-    UseSumatraPDF = ReadSettingBool(ini, common, QStringLiteral("UseSumatraPDF"), UseSumatraPDF);
-    ExeSumatraPDF = ReadSettingText(ini, common, QStringLiteral("ExeSumatraPDF"), ExeSumatraPDF);
-    ExportToHTML = ReadSettingBool(ini, common, QStringLiteral("ExportToHTML"), ExportToHTML);
-    HTMLExportAllPages = ReadSettingBool(ini, common, QStringLiteral("HTMLExportAllPages"), HTMLExportAllPages);
-    ValidateLanguage(Lang);
+    ReadSettings(file.Ini, CommonKeys);
 }
 
 void SaveCommonSettings()
 {
     SettingsFile file = OpenCommon();
-    IniFile &ini = file.Ini;
-    const QString common = QStringLiteral("Common");
-    ini.writeString(common, QStringLiteral("Lang"), Lang);
-    ini.writeBool(common, QStringLiteral("UseSumatraPDF"), UseSumatraPDF);
-    ini.writeString(common, QStringLiteral("ExeSumatraPDF"), ExeSumatraPDF);
-    ini.writeBool(common, QStringLiteral("ExportToHTML"), ExportToHTML);
-    ini.writeBool(common, QStringLiteral("HTMLExportAllPages"), HTMLExportAllPages);
+    WriteSettings(file.Ini, CommonKeys);
     file.Save();
 }
 
 void LoadDesignDetailsCommon()
 {
     const SettingsFile file = OpenCommon();
-    const IniFile &ini = file.Ini;
-    const QString norms = QStringLiteral("Norms");
-    Norms = NormsIndex(ReadSettingText(ini, norms, norms, DesignCodeName(Norms)));
-    prASDLRFD = std::uint8_t(ReadSettingChoice(ini, norms, QStringLiteral("prASDLRFD"), prASDLRFD, 0, 2));
-    TypeOfForming = ReadSettingChoice(ini, QStringLiteral("TypeOfForming"), QStringLiteral("TypeOfForming"),
-                                      TypeOfForming, 1, 2);
-
-    const QString steel = QStringLiteral("FavoriteSteel");
-    FavoriteSteel.StandardGroup = ReadSettingText(ini, steel, QStringLiteral("StandardGroup"), FavoriteSteel.StandardGroup);
-    FavoriteSteel.Standard = ReadSettingText(ini, steel, QStringLiteral("Standard"), FavoriteSteel.Standard);
-    FavoriteSteel.SteelName = ReadSettingText(ini, steel, QStringLiteral("Steel"), FavoriteSteel.SteelName);
-    FavoriteSteel.fy = ReadSettingFloat(ini, steel, QStringLiteral("fy"), FavoriteSteel.fy);
-    FavoriteSteel.fu = ReadSettingFloat(ini, steel, QStringLiteral("fu"), FavoriteSteel.fu);
-
-    koefDrawSection = ReadSettingFloat(ini, QStringLiteral("Graphics"), QStringLiteral("koefDrawSection"), koefDrawSection);
-
-    const QString ec3 = QStringLiteral("EC3");
-    GammaM0 = ReadSettingFloat(ini, ec3, QStringLiteral("GammaM0"), GammaM0);
-    GammaM1 = ReadSettingFloat(ini, ec3, QStringLiteral("GammaM1"), GammaM1);
-    GammaM2 = ReadSettingFloat(ini, ec3, QStringLiteral("GammaM2"), GammaM2);
-    prFyaEC3 = ReadSettingBool(ini, ec3, QStringLiteral("prFyaEC3"), prFyaEC3);
-    AnnexD = ReadSettingBool(ini, ec3, QStringLiteral("AnnexD"), AnnexD);
-    BoltClassARRAYindex = ReadSettingChoice(ini, ec3, QStringLiteral("BoltClassARRAYindex"), BoltClassARRAYindex, 0,
-                                            LastBoltClassIndex);
-    alphaLT_a = ReadSettingFloat(ini, ec3, QStringLiteral("alphaLT_a"), alphaLT_a);
-    alphaLT_b = ReadSettingFloat(ini, ec3, QStringLiteral("alphaLT_b"), alphaLT_b);
-    alphaLT_c = ReadSettingFloat(ini, ec3, QStringLiteral("alphaLT_c"), alphaLT_c);
-    alphaLT_d = ReadSettingFloat(ini, ec3, QStringLiteral("alphaLT_d"), alphaLT_d);
-    Lambda_LT0 = ReadSettingFloat(ini, ec3, QStringLiteral("Lambda_LT0"), Lambda_LT0);
-    Beta_LT = ReadSettingFloat(ini, ec3, QStringLiteral("Beta_LT"), Beta_LT);
-    const QString curve = ReadSettingText(ini, ec3, QStringLiteral("LTbucklCurveEC"), LTbucklCurveEC);
-    if (curve == CurveGeneralCase || curve == CurveRolledSections)
-        LTbucklCurveEC = curve;
-    HiLTmod = ReadSettingBool(ini, ec3, QStringLiteral("HiLTmod"), HiLTmod);
-    MethodBeamColumnEC = ReadSettingChoice(ini, ec3, QStringLiteral("MethodBeamColumnEC"), MethodBeamColumnEC, 1, 2);
-
-    const QString aisi = QStringLiteral("AISI");
-    prAdd2mmToDhole = ReadSettingBool(ini, aisi, QStringLiteral("prAdd2mmToDhole"), prAdd2mmToDhole);
-    prBoltTwoWashers = ReadSettingBool(ini, aisi, QStringLiteral("prBoltTwoWashers"), prBoltTwoWashers);
-    prFyaAISI = ReadSettingBool(ini, aisi, QStringLiteral("prFyaAISI"), prFyaAISI);
-
-    const QString sp = QStringLiteral("SP");
-    GammaM = ReadSettingFloat(ini, sp, QStringLiteral("GammaM"), GammaM);
-    VersionCalcComprSP16 = ReadSettingChoice(ini, sp, QStringLiteral("VersionCalcComprSP16"), VersionCalcComprSP16, 1, 2);
-    TypeDvytavrFib = ReadSettingChoice(ini, sp, QStringLiteral("TypeDvytavrFib"), TypeDvytavrFib, 1, 2);
+    ReadSettings(file.Ini, DesignDetailsKeys);
 }
 
 void SaveDesignDetailsCommon()
 {
     SettingsFile file = OpenCommon();
-    IniFile &ini = file.Ini;
-    const QString norms = QStringLiteral("Norms");
-    ini.writeString(norms, norms, DesignCodeName(Norms));
-    ini.writeInteger(norms, QStringLiteral("prASDLRFD"), prASDLRFD);
-    ini.writeInteger(QStringLiteral("TypeOfForming"), QStringLiteral("TypeOfForming"), TypeOfForming);
-
-    const QString ec3 = QStringLiteral("EC3");
-    ini.writeFloat(ec3, QStringLiteral("GammaM0"), GammaM0);
-    ini.writeFloat(ec3, QStringLiteral("GammaM1"), GammaM1);
-    ini.writeFloat(ec3, QStringLiteral("GammaM2"), GammaM2);
-    ini.writeBool(ec3, QStringLiteral("prFyaEC3"), prFyaEC3);
-    ini.writeBool(ec3, QStringLiteral("AnnexD"), AnnexD);
-    ini.writeInteger(ec3, QStringLiteral("BoltClassARRAYindex"), BoltClassARRAYindex);
-    ini.writeFloat(ec3, QStringLiteral("alphaLT_a"), alphaLT_a);
-    ini.writeFloat(ec3, QStringLiteral("alphaLT_b"), alphaLT_b);
-    ini.writeFloat(ec3, QStringLiteral("alphaLT_c"), alphaLT_c);
-    ini.writeFloat(ec3, QStringLiteral("alphaLT_d"), alphaLT_d);
-    ini.writeFloat(ec3, QStringLiteral("Lambda_LT0"), Lambda_LT0);
-    ini.writeFloat(ec3, QStringLiteral("Beta_LT"), Beta_LT);
-    ini.writeString(ec3, QStringLiteral("LTbucklCurveEC"), LTbucklCurveEC);
-    ini.writeBool(ec3, QStringLiteral("HiLTmod"), HiLTmod);
-    ini.writeInteger(ec3, QStringLiteral("MethodBeamColumnEC"), MethodBeamColumnEC);
-
-    const QString aisi = QStringLiteral("AISI");
-    ini.writeBool(aisi, QStringLiteral("prAdd2mmToDhole"), prAdd2mmToDhole);
-    ini.writeBool(aisi, QStringLiteral("prBoltTwoWashers"), prBoltTwoWashers);
-    ini.writeBool(aisi, QStringLiteral("prFyaAISI"), prFyaAISI);
-
-    const QString sp = QStringLiteral("SP");
-    ini.writeFloat(sp, QStringLiteral("GammaM"), GammaM);
-    ini.writeInteger(sp, QStringLiteral("VersionCalcComprSP16"), VersionCalcComprSP16);
-    ini.writeInteger(sp, QStringLiteral("TypeDvytavrFib"), TypeDvytavrFib);
-
-    const QString steel = QStringLiteral("FavoriteSteel");
-    ini.writeString(steel, QStringLiteral("StandardGroup"), FavoriteSteel.StandardGroup);
-    ini.writeString(steel, QStringLiteral("Standard"), FavoriteSteel.Standard);
-    ini.writeString(steel, QStringLiteral("Steel"), FavoriteSteel.SteelName);
-    ini.writeFloat(steel, QStringLiteral("fy"), FavoriteSteel.fy);
-    ini.writeFloat(steel, QStringLiteral("fu"), FavoriteSteel.fu);
-
-    ini.writeFloat(QStringLiteral("Graphics"), QStringLiteral("koefDrawSection"), koefDrawSection);
+    WriteSettings(file.Ini, DesignDetailsKeys);
     file.Save();
 }
 

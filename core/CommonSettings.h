@@ -32,9 +32,9 @@ void SaveUnitsSettings(const TDM *aDM = DM);
 void LoadCommonSettings();
 void SaveCommonSettings();
 
-// The common design options ("Norms", "TypeOfForming", "FavoriteSteel",
-// "Graphics", "EC3", "AISI", "SP"); called first by the program settings'
-// load and save.
+// The common design options ("Norms", "TypeOfForming", "EC3", "AISI", "SP",
+// "FavoriteSteel", "Graphics"); called first by the program settings' load
+// and save.
 void LoadDesignDetailsCommon();
 void SaveDesignDetailsCommon();
 

@@ -22,38 +22,71 @@ double LeadingNumber(const QString &aText, int aErrorPosition)
     return prefix.ok ? prefix.value : 0.0;
 }
 
-void LoadFavoriteProfile(const IniFile &ini)
+// The favourite profile's geometry reals, stored for library profiles too,
+// so that the favourite comes back with its dimensions even when its library
+// has changed. A missing list reads as zeros.
+void ReadProfileData(const IniFile &aIni, const QString &aSection, const QString &aKey)
 {
-    const QString section = QStringLiteral("FavoriteProfile");
-    TProfile &p = FavoriteProfile;
-    p.ProfileType = TProfileType(
-        ReadSettingChoice(ini, section, QStringLiteral("Type"), int(p.ProfileType), 0, LastProfileType));
-    p.BaseName = ReadSettingText(ini, section, QStringLiteral("BaseName"), p.BaseName);
-    p.ProfileName = ReadSettingText(ini, section, QStringLiteral("ProfileName"), p.ProfileName);
-    p.Tcoat = ReadSettingFloat(ini, section, QStringLiteral("Tcoat"), p.Tcoat);
-    p.S = ReadSettingFloat(ini, section, QStringLiteral("S"), p.S);
-    p.KeyInp = ReadSettingBool(ini, section, QStringLiteral("KeyInp"), p.KeyInp);
-    TextToFloatArray(ReadSettingText(ini, section, QStringLiteral("Data"), QString()), p.data, GeometryReals - 1);
-    // Not stored: a double profile is known by its type.
-    p.SingleDouble = IsDoubleProfile(p.ProfileType) ? 2 : 1;
+    TextToFloatArray(ReadSettingText(aIni, aSection, aKey, QString()), FavoriteProfile.data, GeometryReals - 1);
 }
 
-void SaveFavoriteProfile(IniFile &ini)
+void WriteProfileData(IniFile &aIni, const QString &aSection, const QString &aKey)
 {
-    const QString section = QStringLiteral("FavoriteProfile");
-    const TProfile &p = FavoriteProfile;
-    ini.writeInteger(section, QStringLiteral("Type"), int(p.ProfileType));
-    ini.writeString(section, QStringLiteral("BaseName"), p.BaseName);
-    ini.writeString(section, QStringLiteral("ProfileName"), p.ProfileName);
-    ini.writeFloat(section, QStringLiteral("Tcoat"), p.Tcoat);
-    ini.writeFloat(section, QStringLiteral("S"), p.S);
-    ini.writeBool(section, QStringLiteral("KeyInp"), p.KeyInp);
-    // The geometry is stored for library profiles too, so that the favourite
-    // comes back with its dimensions even when its library has changed.
     QString data;
-    FloatArrayToText(p.data, GeometryReals, data);
-    ini.writeString(section, QStringLiteral("Data"), data);
+    FloatArrayToText(FavoriteProfile.data, GeometryReals, data);
+    aIni.writeString(aSection, aKey, data);
 }
+
+// The keys of the program file.
+constexpr SettingBinding ProgramKeys[] = {
+    {"FavoriteProfile", "Type", SettingChoice{&FavoriteProfile.ProfileType, 0, LastProfileType}},
+    {"FavoriteProfile", "BaseName", &FavoriteProfile.BaseName},
+    {"FavoriteProfile", "ProfileName", &FavoriteProfile.ProfileName},
+    {"FavoriteProfile", "Tcoat", &FavoriteProfile.Tcoat},
+    {"FavoriteProfile", "S", &FavoriteProfile.S},
+    {"FavoriteProfile", "KeyInp", &FavoriteProfile.KeyInp},
+    {"FavoriteProfile", "Data", SettingConversion{ReadProfileData, WriteProfileData}},
+
+    {"General", "KulakAndWu", &KulakAndWu},
+    {"General", "Pan", &Pan},
+    {"General", "TechAndGilbert", &TechAndGilbert},
+    {"General", "KulakAndWuFactor_0", &KulakAndWuFactor_0},
+    {"General", "KulakAndWuFactor_1", &KulakAndWuFactor_1},
+    {"General", "PanFactor", &PanFactor},
+    {"General", "TechAndGilbertFactor", &TechAndGilbertFactor},
+    {"General", "SlendernessLimCheck", &SlendernessLimCheck},
+
+    {"Diameters", "Bolt", &Bolt},
+    // The diameter as entered; the working one is derived from it.
+    {"Diameters", "Hole", &HoleEntered},
+
+    {"SP", "BearingMelnikovInst", &BearingMelnikovInst},
+    {"SP", "prCalcTensionFormula_6", &prCalcTensionFormula_6},
+    {"SP", "GammaCc", &GammaCc},
+    {"SP", "GammaCten", &GammaCten},
+    {"SP", "GammaCcomFavor", &GammaCcomFavor},
+
+    {"SP260", "GammaCsp260comFavor", &GammaCsp260comFavor},
+    {"SP260", "GammaCsp260strengthFavor", &GammaCsp260strengthFavor},
+    {"SP260", "DetermMcrSP260", SettingChoice{&DetermMcrSP260, 1, 2}},
+    {"SP260", "DetermMcrSP260_One", SettingChoice{&DetermMcrSP260_One, 1, 2}},
+    {"SP260", "prInpBucklLehgthFactorSP260", SettingChoice{&prInpBucklLehgthFactorSP260, 1, 2}},
+    {"SP260", "prPerformCheckStrengthNetSectionSP260", &prPerformCheckStrengthNetSectionSP260},
+    {"SP260", "GammaCc260", &GammaCc260},
+    {"SP260", "prCheckBucklingBeamColumnSP260", SettingChoice{&prCheckBucklingBeamColumnSP260, 1, 3}},
+    {"SP260", "prCalcTensionSP260_7_7_2_4", &prCalcTensionSP260_7_7_2_4},
+    {"SP260", "BearingMelnikovInstSP260", &BearingMelnikovInstSP260},
+
+    {"EC3", "prPerformCheckStrengthNetSectionEC", &prPerformCheckStrengthNetSectionEC},
+    {"EC3", "LambdaUcECfavor", &LambdaUcECfavor},
+    {"EC3", "DetermMcr", SettingChoice{&DetermMcr, 1, 2}},
+    {"EC3", "prInpBucklLehgthFactor", SettingChoice{&prInpBucklLehgthFactor, 1, 2}},
+    {"EC3", "prCheckBucklingBeamColumnEC", SettingChoice{&prCheckBucklingBeamColumnEC, 1, 3}},
+
+    {"AISI", "prPerformCheckStrengthNetSectionAISI", &prPerformCheckStrengthNetSectionAISI},
+    {"AISI", "LambdaUcAISIfavor", &LambdaUcAISIfavor},
+    {"AISI", "prMethodFe", SettingChoice{&prMethodFe, 1, 2}},
+};
 
 } // namespace
 
@@ -87,117 +120,16 @@ void LoadProgramSettings()
 {
     LoadDesignDetailsCommon();
     const SettingsFile file = OpenSettingsIni(GetIniFileName());
-    const IniFile &ini = file.Ini;
-
-    LoadFavoriteProfile(ini);
-
-    const QString general = QStringLiteral("General");
-    KulakAndWu = ReadSettingBool(ini, general, QStringLiteral("KulakAndWu"), KulakAndWu);
-    Pan = ReadSettingBool(ini, general, QStringLiteral("Pan"), Pan);
-    TechAndGilbert = ReadSettingBool(ini, general, QStringLiteral("TechAndGilbert"), TechAndGilbert);
-    KulakAndWuFactor_0 = ReadSettingFloat(ini, general, QStringLiteral("KulakAndWuFactor_0"), KulakAndWuFactor_0);
-    KulakAndWuFactor_1 = ReadSettingFloat(ini, general, QStringLiteral("KulakAndWuFactor_1"), KulakAndWuFactor_1);
-    PanFactor = ReadSettingFloat(ini, general, QStringLiteral("PanFactor"), PanFactor);
-    TechAndGilbertFactor = ReadSettingFloat(ini, general, QStringLiteral("TechAndGilbertFactor"), TechAndGilbertFactor);
-    SlendernessLimCheck = ReadSettingBool(ini, general, QStringLiteral("SlendernessLimCheck"), SlendernessLimCheck);
-
-    const QString diameters = QStringLiteral("Diameters");
-    Bolt = ReadSettingFloat(ini, diameters, QStringLiteral("Bolt"), Bolt);
-    HoleEntered = ReadSettingFloat(ini, diameters, QStringLiteral("Hole"), HoleEntered);
-
-    const QString ec3 = QStringLiteral("EC3");
-    prPerformCheckStrengthNetSectionEC =
-        ReadSettingBool(ini, ec3, QStringLiteral("prPerformCheckStrengthNetSectionEC"), prPerformCheckStrengthNetSectionEC);
-    LambdaUcECfavor = ReadSettingFloat(ini, ec3, QStringLiteral("LambdaUcECfavor"), LambdaUcECfavor);
-    DetermMcr = ReadSettingChoice(ini, ec3, QStringLiteral("DetermMcr"), DetermMcr, 1, 2);
-    prInpBucklLehgthFactor = ReadSettingChoice(ini, ec3, QStringLiteral("prInpBucklLehgthFactor"), prInpBucklLehgthFactor, 1, 2);
-    prCheckBucklingBeamColumnEC =
-        ReadSettingChoice(ini, ec3, QStringLiteral("prCheckBucklingBeamColumnEC"), prCheckBucklingBeamColumnEC, 1, 3);
-
-    const QString aisi = QStringLiteral("AISI");
-    prPerformCheckStrengthNetSectionAISI = ReadSettingBool(ini, aisi, QStringLiteral("prPerformCheckStrengthNetSectionAISI"),
-                                                           prPerformCheckStrengthNetSectionAISI);
-    LambdaUcAISIfavor = ReadSettingFloat(ini, aisi, QStringLiteral("LambdaUcAISIfavor"), LambdaUcAISIfavor);
-    prMethodFe = ReadSettingChoice(ini, aisi, QStringLiteral("prMethodFe"), prMethodFe, 1, 2);
-
-    const QString sp = QStringLiteral("SP");
-    const QString sp260 = QStringLiteral("SP260");
-    BearingMelnikovInst = ReadSettingBool(ini, sp, QStringLiteral("BearingMelnikovInst"), BearingMelnikovInst);
-    prCalcTensionFormula_6 = ReadSettingBool(ini, sp, QStringLiteral("prCalcTensionFormula_6"), prCalcTensionFormula_6);
-    GammaCc = ReadSettingFloat(ini, sp, QStringLiteral("GammaCc"), GammaCc);
-    GammaCc260 = ReadSettingFloat(ini, sp260, QStringLiteral("GammaCc260"), GammaCc260);
-    GammaCten = ReadSettingFloat(ini, sp, QStringLiteral("GammaCten"), GammaCten);
-    GammaCcomFavor = ReadSettingFloat(ini, sp, QStringLiteral("GammaCcomFavor"), GammaCcomFavor);
-
-    GammaCsp260comFavor = ReadSettingFloat(ini, sp260, QStringLiteral("GammaCsp260comFavor"), GammaCsp260comFavor);
-    GammaCsp260strengthFavor =
-        ReadSettingFloat(ini, sp260, QStringLiteral("GammaCsp260strengthFavor"), GammaCsp260strengthFavor);
-    DetermMcrSP260 = ReadSettingChoice(ini, sp260, QStringLiteral("DetermMcrSP260"), DetermMcrSP260, 1, 2);
-    DetermMcrSP260_One = ReadSettingChoice(ini, sp260, QStringLiteral("DetermMcrSP260_One"), DetermMcrSP260_One, 1, 2);
-    prInpBucklLehgthFactorSP260 =
-        ReadSettingChoice(ini, sp260, QStringLiteral("prInpBucklLehgthFactorSP260"), prInpBucklLehgthFactorSP260, 1, 2);
-    prPerformCheckStrengthNetSectionSP260 = ReadSettingBool(
-        ini, sp260, QStringLiteral("prPerformCheckStrengthNetSectionSP260"), prPerformCheckStrengthNetSectionSP260);
-    prCheckBucklingBeamColumnSP260 = ReadSettingChoice(ini, sp260, QStringLiteral("prCheckBucklingBeamColumnSP260"),
-                                                       prCheckBucklingBeamColumnSP260, 1, 3);
-    prCalcTensionSP260_7_7_2_4 =
-        ReadSettingBool(ini, sp260, QStringLiteral("prCalcTensionSP260_7_7_2_4"), prCalcTensionSP260_7_7_2_4);
-    BearingMelnikovInstSP260 = ReadSettingBool(ini, sp260, QStringLiteral("BearingMelnikovInstSP260"), BearingMelnikovInstSP260);
+    ReadSettings(file.Ini, ProgramKeys);
+    // Not stored: a double profile is known by its type.
+    FavoriteProfile.SingleDouble = IsDoubleProfile(FavoriteProfile.ProfileType) ? 2 : 1;
 }
 
 void SaveProgramSettings()
 {
     SaveDesignDetailsCommon();
     SettingsFile file = OpenSettingsIni(GetIniFileName());
-    IniFile &ini = file.Ini;
-
-    SaveFavoriteProfile(ini);
-
-    const QString general = QStringLiteral("General");
-    ini.writeBool(general, QStringLiteral("KulakAndWu"), KulakAndWu);
-    ini.writeBool(general, QStringLiteral("Pan"), Pan);
-    ini.writeBool(general, QStringLiteral("TechAndGilbert"), TechAndGilbert);
-    ini.writeFloat(general, QStringLiteral("KulakAndWuFactor_0"), KulakAndWuFactor_0);
-    ini.writeFloat(general, QStringLiteral("KulakAndWuFactor_1"), KulakAndWuFactor_1);
-    ini.writeFloat(general, QStringLiteral("PanFactor"), PanFactor);
-    ini.writeFloat(general, QStringLiteral("TechAndGilbertFactor"), TechAndGilbertFactor);
-    ini.writeBool(general, QStringLiteral("SlendernessLimCheck"), SlendernessLimCheck);
-
-    const QString diameters = QStringLiteral("Diameters");
-    ini.writeFloat(diameters, QStringLiteral("Bolt"), Bolt);
-    ini.writeFloat(diameters, QStringLiteral("Hole"), HoleEntered);
-
-    const QString sp = QStringLiteral("SP");
-    ini.writeBool(sp, QStringLiteral("BearingMelnikovInst"), BearingMelnikovInst);
-    ini.writeBool(sp, QStringLiteral("prCalcTensionFormula_6"), prCalcTensionFormula_6);
-    ini.writeFloat(sp, QStringLiteral("GammaCc"), GammaCc);
-    ini.writeFloat(sp, QStringLiteral("GammaCten"), GammaCten);
-    ini.writeFloat(sp, QStringLiteral("GammaCcomFavor"), GammaCcomFavor);
-
-    const QString sp260 = QStringLiteral("SP260");
-    ini.writeFloat(sp260, QStringLiteral("GammaCsp260comFavor"), GammaCsp260comFavor);
-    ini.writeFloat(sp260, QStringLiteral("GammaCsp260strengthFavor"), GammaCsp260strengthFavor);
-    ini.writeInteger(sp260, QStringLiteral("DetermMcrSP260"), DetermMcrSP260);
-    ini.writeInteger(sp260, QStringLiteral("DetermMcrSP260_One"), DetermMcrSP260_One);
-    ini.writeInteger(sp260, QStringLiteral("prInpBucklLehgthFactorSP260"), prInpBucklLehgthFactorSP260);
-    ini.writeBool(sp260, QStringLiteral("prPerformCheckStrengthNetSectionSP260"), prPerformCheckStrengthNetSectionSP260);
-    ini.writeFloat(sp260, QStringLiteral("GammaCc260"), GammaCc260);
-    ini.writeInteger(sp260, QStringLiteral("prCheckBucklingBeamColumnSP260"), prCheckBucklingBeamColumnSP260);
-    ini.writeBool(sp260, QStringLiteral("prCalcTensionSP260_7_7_2_4"), prCalcTensionSP260_7_7_2_4);
-    ini.writeBool(sp260, QStringLiteral("BearingMelnikovInstSP260"), BearingMelnikovInstSP260);
-
-    const QString ec3 = QStringLiteral("EC3");
-    ini.writeBool(ec3, QStringLiteral("prPerformCheckStrengthNetSectionEC"), prPerformCheckStrengthNetSectionEC);
-    ini.writeFloat(ec3, QStringLiteral("LambdaUcECfavor"), LambdaUcECfavor);
-    ini.writeInteger(ec3, QStringLiteral("DetermMcr"), DetermMcr);
-    ini.writeInteger(ec3, QStringLiteral("prInpBucklLehgthFactor"), prInpBucklLehgthFactor);
-    ini.writeInteger(ec3, QStringLiteral("prCheckBucklingBeamColumnEC"), prCheckBucklingBeamColumnEC);
-
-    const QString aisi = QStringLiteral("AISI");
-    ini.writeBool(aisi, QStringLiteral("prPerformCheckStrengthNetSectionAISI"), prPerformCheckStrengthNetSectionAISI);
-    ini.writeFloat(aisi, QStringLiteral("LambdaUcAISIfavor"), LambdaUcAISIfavor);
-    ini.writeInteger(aisi, QStringLiteral("prMethodFe"), prMethodFe);
-
+    WriteSettings(file.Ini, ProgramKeys);
     file.Save();
     HoleDiaFar = HoleEntered;
 }

@@ -8,13 +8,13 @@
 #include <QString>
 
 // The common design options, then "FavoriteProfile", "General", "Diameters",
-// "EC3", "AISI", "SP", "SP260". The favourite profile comes back with its
+// "SP", "SP260", "EC3", "AISI". The favourite profile comes back with its
 // 16 geometry reals (stored for library profiles too) and its single/double
 // flag derived from its type; a type outside the profile types keeps the
 // current one. The stored "Hole" is the entered diameter (HoleEntered).
 void LoadProgramSettings();
-// The same keys in their saving order; then HoleDiaFar := the entered hole
-// diameter. Throws VelmoraError when a file cannot be written.
+// The same keys; then HoleDiaFar := the entered hole diameter. Throws
+// VelmoraError when a file cannot be written.
 void SaveProgramSettings();
 
 // Appends every value followed by one blank, in the general real format with

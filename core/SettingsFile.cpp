@@ -1,6 +1,7 @@
 #include "SettingsFile.h"
 
 #include <optional>
+#include <variant>
 
 #include <QCoreApplication>
 
@@ -35,6 +36,14 @@ std::optional<int> StoredInteger(const IniFile &aIni, const QString &aSection, c
     return ok ? std::optional<int>(value) : std::nullopt;
 }
 
+// One lambda for each kind of binding.
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
+
 } // namespace
 
 int ReadSettingInteger(const IniFile &aIni, const QString &aSection, const QString &aKey, int aDefault)
@@ -63,4 +72,38 @@ double ReadSettingFloat(const IniFile &aIni, const QString &aSection, const QStr
 QString ReadSettingText(const IniFile &aIni, const QString &aSection, const QString &aKey, const QString &aDefault)
 {
     return aIni.readString(aSection, aKey, aDefault);
+}
+
+void ReadSettings(const IniFile &aIni, std::span<const SettingBinding> aBindings)
+{
+    for (const SettingBinding &b : aBindings) {
+        const QString section = QString::fromLatin1(b.section);
+        const QString key = QString::fromLatin1(b.key);
+        std::visit(Overloaded{
+                       [&](bool *v) { *v = ReadSettingBool(aIni, section, key, *v); },
+                       [&]<typename T>(const SettingChoice<T> &c) {
+                           *c.value = T(ReadSettingChoice(aIni, section, key, int(*c.value), c.low, c.high));
+                       },
+                       [&](double *v) { *v = ReadSettingFloat(aIni, section, key, *v); },
+                       [&](QString *v) { *v = ReadSettingText(aIni, section, key, *v); },
+                       [&](const SettingConversion &c) { c.read(aIni, section, key); },
+                   },
+                   b.value);
+    }
+}
+
+void WriteSettings(IniFile &aIni, std::span<const SettingBinding> aBindings)
+{
+    for (const SettingBinding &b : aBindings) {
+        const QString section = QString::fromLatin1(b.section);
+        const QString key = QString::fromLatin1(b.key);
+        std::visit(Overloaded{
+                       [&](const bool *v) { aIni.writeBool(section, key, *v); },
+                       [&]<typename T>(const SettingChoice<T> &c) { aIni.writeInteger(section, key, int(*c.value)); },
+                       [&](const double *v) { aIni.writeFloat(section, key, *v); },
+                       [&](const QString *v) { aIni.writeString(section, key, *v); },
+                       [&](const SettingConversion &c) { c.write(aIni, section, key); },
+                   },
+                   b.value);
+    }
 }

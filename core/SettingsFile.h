@@ -5,11 +5,21 @@
 // reads as true), reals in the general format with the locale's decimal
 // separator, texts as they are (UTF-8, whatever their length). A missing
 // value, or one that does not parse, reads as the given default.
+//
+// Each group of keys is described once, by a table of bindings in the order
+// the keys stand in the file: the load reads and the save writes that same
+// table, so a key cannot be spelt one way on one side and another on the
+// other, nor be left out of one side only.
 #pragma once
+
+#include <cstdint>
+#include <span>
+#include <variant>
 
 #include <QString>
 
 #include "IniFile.h"
+#include "VelmoraTypes.h"
 
 class SettingsFile {
 public:
@@ -40,3 +50,36 @@ int ReadSettingChoice(const IniFile &aIni, const QString &aSection, const QStrin
 bool ReadSettingBool(const IniFile &aIni, const QString &aSection, const QString &aKey, bool aDefault);
 double ReadSettingFloat(const IniFile &aIni, const QString &aSection, const QString &aKey, double aDefault);
 QString ReadSettingText(const IniFile &aIni, const QString &aSection, const QString &aKey, const QString &aDefault);
+
+// A whole number that selects one of low..high (an index, a method or a
+// profile type), held in a variable of type T.
+template <typename T>
+struct SettingChoice {
+    T *value;
+    int low;
+    int high;
+};
+template <typename T>
+SettingChoice(T *, int, int) -> SettingChoice<T>;
+
+// A key whose value has its own reading and writing: a name stored for a
+// code, a validated text, a list of numbers.
+struct SettingConversion {
+    void (*read)(const IniFile &aIni, const QString &aSection, const QString &aKey);
+    void (*write)(IniFile &aIni, const QString &aSection, const QString &aKey);
+};
+
+// One key bound to the program-wide variable that holds it: a Boolean, a
+// choice, a real, a text, or a conversion. A missing value, one that does not
+// parse or a choice out of its range keeps the variable's value.
+struct SettingBinding {
+    const char *section;
+    const char *key;
+    std::variant<bool *, SettingChoice<int>, SettingChoice<std::uint8_t>, SettingChoice<TProfileType>, double *,
+                 QString *, SettingConversion>
+        value;
+};
+
+// Reads, or writes, every key of aBindings in the table's order.
+void ReadSettings(const IniFile &aIni, std::span<const SettingBinding> aBindings);
+void WriteSettings(IniFile &aIni, std::span<const SettingBinding> aBindings);
