@@ -141,17 +141,23 @@ QString GetDataSubPath()
     return QLatin1Char('/') + GetProductName() + QLatin1Char('/') + GetShortVersion() + QLatin1Char('/');
 }
 
+// Portable mode keeps settings and libraries inside the program folder, in
+// a folder of their own: the library folders "Dunmarra/" and "Quenlith/"
+// cannot stand beside the program files of the same names, which have no
+// extension here.
+QString PortableDataDir() { return GetExeDir() + QStringLiteral("data/"); }
+
 QString GetUserDataDir()
 {
     if (PortableMode())
-        return GetExeDir();
+        return PortableDataDir();
     return GetSpecialFolder(CSIDL_APPDATA) + GetDataSubPath();
 }
 
 QString GetCommonDataDir()
 {
     if (PortableMode())
-        return GetExeDir();
+        return PortableDataDir();
     return GetSpecialFolder(CSIDL_COMMON_APPDATA) + GetDataSubPath();
 }
 

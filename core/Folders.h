@@ -1,7 +1,8 @@
 // Where settings and libraries live. Outside portable mode the per-user data
 // folder is $XDG_CONFIG_HOME/Velmora/<major.minor>/ and the common data folder
 // $XDG_DATA_HOME/Velmora/<major.minor>/ (defaults ~/.config and
-// ~/.local/share); in portable mode both are the program folder. Both
+// ~/.local/share); in portable mode both are the folder "data/" inside the
+// program folder (PortableDataDir). Both
 // programs carry the same product name and version, so they find the same
 // folders. Every folder name returned here ends with '/'.
 #pragma once
@@ -42,6 +43,8 @@ QString GetExeDir();
 QString GetExeFile();
 // Tests: pretend the program file is aPath (empty: the real one again).
 void SetExeFileForTest(const QString &aPath);
+// Settings and libraries in portable mode: the program folder + "data/".
+QString PortableDataDir();
 QString GetUserDataDir();
 QString GetCommonDataDir();
 // "/" + product name + "/" + major.minor + "/".

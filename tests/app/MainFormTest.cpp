@@ -30,8 +30,8 @@ protected:
 
 TEST_F(MainFormTest, UsUnitsWithAisiTakeTheUsDefaultsOverTheStoredOnes)
 {
-    writeFile(QStringLiteral("VelmoraCommon.INI"), "[Units]\nUnitsSystem=US\n\n[Norms]\nNorms=AISI\n");
-    writeFile(QStringLiteral("Velmora.INI"), "[Diameters]\nBolt=2\nHole=2.2\n");
+    writeFile(QStringLiteral("data/VelmoraCommon.INI"), "[Units]\nUnitsSystem=US\n\n[Norms]\nNorms=AISI\n");
+    writeFile(QStringLiteral("data/Velmora.INI"), "[Diameters]\nBolt=2\nHole=2.2\n");
     TMainForm form;
     EXPECT_EQ(Norms, 2);
     EXPECT_EQ(UnitsSystem, TUnitsSystem::USunits);
@@ -42,8 +42,8 @@ TEST_F(MainFormTest, UsUnitsWithAisiTakeTheUsDefaultsOverTheStoredOnes)
 
 TEST_F(MainFormTest, UsUnitsWithAnotherCodeKeepTheStoredValues)
 {
-    writeFile(QStringLiteral("VelmoraCommon.INI"), "[Units]\nUnitsSystem=US\n\n[Norms]\nNorms=EC3\n");
-    writeFile(QStringLiteral("Velmora.INI"), "[Diameters]\nBolt=2\n");
+    writeFile(QStringLiteral("data/VelmoraCommon.INI"), "[Units]\nUnitsSystem=US\n\n[Norms]\nNorms=EC3\n");
+    writeFile(QStringLiteral("data/Velmora.INI"), "[Diameters]\nBolt=2\n");
     TMainForm form;
     EXPECT_EQ(Norms, 1);
     EXPECT_DOUBLE_EQ(Bolt, 2.0);
@@ -53,7 +53,7 @@ TEST_F(MainFormTest, UsUnitsWithAnotherCodeKeepTheStoredValues)
 TEST_F(MainFormTest, UnknownDesignCodeBecomesEc3)
 {
     for (const QByteArray &name : {QByteArray("XYZ"), QByteArray(""), QByteArray("5")}) {
-        writeFile(QStringLiteral("VelmoraCommon.INI"), "[Norms]\nNorms=" + name + "\n");
+        writeFile(QStringLiteral("data/VelmoraCommon.INI"), "[Norms]\nNorms=" + name + "\n");
         TMainForm form;
         EXPECT_EQ(Norms, 1) << name.constData();
     }
@@ -124,7 +124,7 @@ TEST_F(MainFormTest, SiblingGetsTheWindowHandleAndThePortableSwitch)
 
 TEST_F(MainFormTest, MissingResourceLibraryIsReportedOnceWhenFirstShown)
 {
-    writeFile(QStringLiteral("VelmoraCommon.INI"), "[Common]\nLang=RU\n");
+    writeFile(QStringLiteral("data/VelmoraCommon.INI"), "[Common]\nLang=RU\n");
     addResourceLibrary(QStringLiteral("EN")); // but not RU
     TMainForm form;
     EXPECT_TRUE(messages.boxes.shown().isEmpty()); // nothing at creation

@@ -139,9 +139,9 @@ TEST_F(OptionsDialogsTest, CommonSectionIsSavedOnOkOnly)
     TMainForm main;
     ExportToHTML = true;
     main.ProgramOptionsClosed(QDialog::Rejected);
-    EXPECT_FALSE(IniFile(exe("VelmoraCommon.INI")).sectionExists(QStringLiteral("Common")));
+    EXPECT_FALSE(IniFile(exe("data/VelmoraCommon.INI")).sectionExists(QStringLiteral("Common")));
     main.ProgramOptionsClosed(QDialog::Accepted);
-    EXPECT_TRUE(IniFile(exe("VelmoraCommon.INI")).sectionExists(QStringLiteral("Common")));
+    EXPECT_TRUE(IniFile(exe("data/VelmoraCommon.INI")).sectionExists(QStringLiteral("Common")));
 }
 
 TEST_F(OptionsDialogsTest, UnitsDialogSwitchesSystemAndDecimalsAndSavesOnOkOnly)
@@ -165,7 +165,7 @@ TEST_F(OptionsDialogsTest, UnitsDialogSwitchesSystemAndDecimalsAndSavesOnOkOnly)
     EXPECT_EQ(DM->CurrentUnitsSystem(), TUnitsSystem::SIunits);
     EXPECT_EQ(DM->mLengths->ListIndex(), lengthUnit);
     EXPECT_EQ(DM->mLengths->DecPlaces(), lengthDecimals);
-    EXPECT_FALSE(QFile::exists(exe("VelmoraCommon.INI")));
+    EXPECT_FALSE(QFile::exists(exe("data/VelmoraCommon.INI")));
 
     {
         TOptionsUnitsForm form;
@@ -178,7 +178,7 @@ TEST_F(OptionsDialogsTest, UnitsDialogSwitchesSystemAndDecimalsAndSavesOnOkOnly)
     }
     EXPECT_EQ(UnitsSystem, TUnitsSystem::USunits);
     EXPECT_EQ(DM->mLengths->DecPlaces(), 5);
-    const IniFile saved(exe("VelmoraCommon.INI"));
+    const IniFile saved(exe("data/VelmoraCommon.INI"));
     EXPECT_EQ(saved.readString("Units", "UnitsSystem", ""), QStringLiteral("US"));
 }
 

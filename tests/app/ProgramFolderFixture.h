@@ -1,10 +1,11 @@
 // A temporary program folder in portable mode: the program file, its
 // language resource files and siblings as a test wants them, settings and
-// libraries beside them; the config folder (language overrides) inside it too.
+// libraries in its data folder; the config folder (language overrides) inside it too.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QTemporaryDir>
@@ -18,6 +19,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(QDir(dir.path()).mkpath(QStringLiteral("data"))); // settings and libraries
         savedConfig = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
         SetExeFileForTest(exe(QStringLiteral("Velmora")));

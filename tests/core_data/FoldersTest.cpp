@@ -78,8 +78,9 @@ TEST_F(DataFolders, XdgFoldersWithProductAndVersionOrProgramFolderWhenPortable)
 
     InitPortableMode({QStringLiteral("Velmora"), QStringLiteral("-p")});
     EXPECT_TRUE(GetExeDir().endsWith(QLatin1Char('/')));
-    EXPECT_EQ(GetUserDataDir(), GetExeDir());
-    EXPECT_EQ(GetCommonDataDir(), GetExeDir());
+    // Inside the program folder, beside (not in the way of) the program files.
+    EXPECT_EQ(GetUserDataDir(), GetExeDir() + QStringLiteral("data/"));
+    EXPECT_EQ(GetCommonDataDir(), GetExeDir() + QStringLiteral("data/"));
     EXPECT_EQ(GetExeDir(), QFileInfo(GetExeFile()).absolutePath() + QLatin1Char('/'));
     InitPortableMode({QStringLiteral("Velmora")});
 }
