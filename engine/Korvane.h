@@ -381,7 +381,10 @@ KORVANE_API void LippedChannelFullEffSectionBendYcomprWebSP(
     int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
 
 /* Axial force at the gross centroid, with the shift of the effective
- * centroid. The first gross output stands third. */
+ * centroid (iterated until it settles, at most 50 cycles). The first gross
+ * output stands third. Only Fy is checked (|Fy| < 0.001 refused). N = 0, or
+ * a tensile N, gives the gross section: widths whole, effective properties
+ * equal to the gross ones, FullyEffective 1. */
 KORVANE_API void LippedChannelFullEffSectionComp(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, double *AAg,
     double E, double Nu, double N, double Fy, double GammaM0, double Tcoat,
@@ -393,14 +396,20 @@ KORVANE_API void LippedChannelFullEffSectionCompNc(
     double GammaM0, double Tcoat, TEffGeometryLippedChannel *EffGeom,
     int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
 
-/* Given major-axis moment. */
+/* Given major-axis moment, compressing flange 2: major-axis bending at the
+ * stress |Mx|/Weff, iterated until the modulus settles (at most 50 cycles).
+ * Only Fy is checked. */
 KORVANE_API void LippedChannelFullEffSectionBendMx(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, double *AAg,
     double E, double Nu, double Mx, double Fy, double GammaM0, double Tcoat,
     KORVANE_DETAILED_GROSS_AFTER_AAG, TEffGeometryLippedChannelBend *EffGeom,
     int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
 
-/* Axial force with eccentricity and minor-axis moment. */
+/* Axial force with eccentricity (towards the lips positive) and minor-axis
+ * moment (positive compressing the lips), iterated on the effective centroid
+ * (at most 50 cycles). No input is checked: a zero or negative Fy or GammaM0
+ * ends in ArithmeticError. With no compressed fibre (N = M = 0, or the whole
+ * section in tension) the result is the gross section, fully effective. */
 KORVANE_API void LippedChannelFullEffSectionEM(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, double *AAg,
     double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0,
@@ -422,7 +431,10 @@ namespace korvane {
 /* What every export throws when its computation met an invalid operation, a
  * division by zero or an overflow; what() is "Invalid floating point
  * operation", "Floating point division by zero" or "Floating point
- * overflow". Exported, so that callers can catch it by type. */
+ * overflow". Exported, so that callers can catch it by type: its typeinfo,
+ * typeinfo name and vtable are the only symbols of the library's dynamic
+ * symbol table besides the seventeen procedures and
+ * KorvaneSetMessageHandler. */
 class KORVANE_API ArithmeticError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

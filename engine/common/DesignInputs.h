@@ -44,4 +44,21 @@ inline PlateDesign plateDesign(DesignRules rules, int32_t stressMode, double E, 
     return PlateDesign{rules, stressMode, E, Nu, stresses.Fy, stresses.GammaM0, stresses.SigmaComEd};
 }
 
+// The force and moment cases have no StressMode: every plate and stiffener
+// takes its slenderness at the stress that acts on it, in the Eurocode form
+// (EN 1993-1-5 4.4(4): λp·sqrt(σ/(fy/γM0)); EN 1993-1-3 5.5.3.2(10):
+// λd = sqrt(σ/σcr,s)). That is the plate design of a Eurocode call under
+// StressMode 1 with the acting stress (kN/cm²) in place of σcom,Ed.
+inline PlateDesign actingStressDesign(Real E, Real Nu, Real Fy, Real GammaM0, Real sigma)
+{
+    return PlateDesign{DesignRules::Eurocode, kStressModeDesignStress, E, Nu, Fy, GammaM0, sigma};
+}
+
+// The same design at another acting stress.
+inline PlateDesign atActingStress(PlateDesign design, Real sigma)
+{
+    design.SigmaComEd = sigma;
+    return design;
+}
+
 } // namespace korvane

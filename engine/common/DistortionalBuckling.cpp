@@ -61,4 +61,15 @@ Real reducedThickness(Real t, Real chiD, Real As)
     return t * reducedArea / As;
 }
 
+// EN 1993-1-3 5.5.3.2(12), eq. (5.17), with the stress at the stiffener
+Real reducedThicknessAtStress(Real t, Real chiD, Real As, Real designStress, Real stiffenerStress)
+{
+    if (!(stiffenerStress > 0.0L))
+        return t;
+    Real reducedArea = chiD * As * designStress / stiffenerStress;
+    if (reducedArea > As)
+        reducedArea = As;
+    return t * reducedArea / As;
+}
+
 } // namespace korvane::distortional

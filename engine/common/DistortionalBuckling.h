@@ -41,6 +41,13 @@ Real iterationStressRatio(const PlateDesign &design);
 // EN 1993-1-3 (5.17): As,red = χd·As, at most As; tred = t·As,red/As.
 Real reducedThickness(Real t, Real chiD, Real As);
 
+// EN 1993-1-3 (5.17) where the stress varies across the section: As,red =
+// χd·As·σd/σs, at most As, with σd the design stress of the section's most
+// compressed fibre (fyb/γM0, or σcom,Ed) and σs the compressive stress at the
+// stiffener's centroid; tred = t·As,red/As. A stiffener whose centroid is not
+// compressed (σs ≤ 0) has no distortional mode to reduce: tred = t.
+Real reducedThicknessAtStress(Real t, Real chiD, Real As, Real designStress, Real stiffenerStress);
+
 // The iteration of EN 1993-1-3 5.5.3.2(10) stops when the change of χd over
 // the new value is below this, or after this many passes.
 inline constexpr Real kChiTolerance = 0.001L;

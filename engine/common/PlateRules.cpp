@@ -202,6 +202,21 @@ EffectiveParts splitStressReversal(Real bc, Real rho)
     return {be1, be2, bc - be1 - be2};
 }
 
+// EN 1993-1-3 5.1(3), EN 1993-1-5 4.4: beff ≤ b
+PartPair fitPartsIntoWidth(Real part1, bool held1, Real part2, bool held2, Real b)
+{
+    const auto within = [b](Real v) { return std::clamp(v, 0.0L, std::max(b, 0.0L)); };
+    part1 = within(part1);
+    part2 = within(part2);
+    if (part1 + part2 > b) {
+        if (held2 && !held1)
+            part1 = within(b - part2);
+        else
+            part2 = within(b - part1);
+    }
+    return {part1, part2};
+}
+
 // EN 1993-1-5 Table 4.2
 LipParts splitOutstand(Real b, Real rho)
 {

@@ -114,6 +114,20 @@ EffectiveParts splitGradient(Real b, Real rho, Real psi);
 // ineffective part is bc − be1 − be2; the part in tension is not included.
 EffectiveParts splitStressReversal(Real bc, Real rho);
 
+// Two effective parts of one element after minimum widths have lifted them
+// (an effective part kept no shorter than the part of the notional width
+// that lies in its corner, EN 1993-1-3 5.1(3)). Together they must not
+// exceed the element's width b: when they do, the part that no minimum
+// lifted (held1/held2 false) gives way to b less the other; when both or
+// neither were lifted, the second part gives way. Neither part ends below
+// zero or above b, so the ineffective part b − part1 − part2 is never
+// negative.
+struct PartPair {
+    Real part1;
+    Real part2;
+};
+PartPair fitPartsIntoWidth(Real part1, bool held1, Real part2, bool held2, Real b);
+
 struct LipParts {
     Real effective;   // ce = ρb, from the corner
     Real ineffective; // ci = b − ce, at the free edge

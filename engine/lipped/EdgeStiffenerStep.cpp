@@ -8,9 +8,6 @@
 namespace korvane::lipped {
 namespace {
 
-// The DistFlag value that asks for the distortional step.
-constexpr uint8_t kTreatStiffeners = 1;
-
 // The fields of one side of the effective-geometry record.
 struct SideFields {
     double &flangeAtWeb;
@@ -87,11 +84,19 @@ StiffenerSection lippedStiffenerSection(const LippedChannelGross &work, Stiffene
 StiffenerBuckling stiffenerBuckling(const PlateDesign &design, const LippedChannelGross &work,
                                     const StiffenerSection &section, double otherLever, double kf)
 {
+    return stiffenerBucklingAt(design.E, design.Nu, distortional::referenceStress(design), work, section, otherLever,
+                               kf);
+}
+
+// EN 1993-1-3 5.5.3.1(5), 5.5.3.2(7), 5.5.3.1(7)
+StiffenerBuckling stiffenerBucklingAt(Real E, Real Nu, Real stress, const LippedChannelGross &work,
+                                      const StiffenerSection &section, double otherLever, double kf)
+{
     StiffenerBuckling b;
     b.section = section;
-    b.K = stored(distortional::springStiffness(design.E, design.Nu, work.t, section.Xs, otherLever, work.B, kf));
-    b.sigmaCr = stored(distortional::criticalStress(b.K, design.E, section.Is, section.As));
-    b.lambdaD = stored(distortional::slenderness(distortional::referenceStress(design), b.sigmaCr));
+    b.K = stored(distortional::springStiffness(E, Nu, work.t, section.Xs, otherLever, work.B, kf));
+    b.sigmaCr = stored(distortional::criticalStress(b.K, E, section.Is, section.As));
+    b.lambdaD = stored(distortional::slenderness(stress, b.sigmaCr));
     b.chiD = stored(distortional::reductionFactor(b.lambdaD));
     return b;
 }
@@ -102,42 +107,25 @@ DistortionalStepOutcome distortionalStepUniform(const PlateDesign &design, uint8
                                                 const StiffenerPlateSlenderness &flange2,
                                                 TEffGeometryLippedChannel &effGeom)
 {
-    DistortionalStepOutcome outcome;
     if (DistFlag != kTreatStiffeners) {
         effGeom.tred1 = work.t;
         effGeom.tred2 = work.t;
-        return outcome;
+        return DistortionalStepOutcome{};
     }
-    outcome.ran = true;
-
-    // First evaluation of both stiffeners with the widths of the plate step;
-    // these levers and area ratios stand for the other stiffener throughout.
-    const StiffenerSection s1 = lippedStiffenerSection(work, StiffenerSide::Flange1, effGeom.b1e2, effGeom.c1e);
-    const StiffenerSection s2 = lippedStiffenerSection(work, StiffenerSide::Flange2, effGeom.b2e2, effGeom.c2e);
-    const double kf1 = stored(static_cast<Real>(s2.As) / s1.As);
-    const double kf2 = stored(static_cast<Real>(s1.As) / s2.As);
-    const double lever[2] = {s1.Xs, s2.Xs};
-    const double kf[2] = {kf1, kf2};
-    outcome.stiffener[0].first = stiffenerBuckling(design, work, s1, s2.Xs, kf1);
-    outcome.stiffener[1].first = stiffenerBuckling(design, work, s2, s1.Xs, kf2);
-
-    const StiffenerPlateSlenderness *slenderness[2] = {&flange1, &flange2};
+    auto reduce1 = uniformReduction(design, work, StiffenerSide::Flange1, flange1,
+                                    sideFields(effGeom, StiffenerSide::Flange1));
+    auto reduce2 = uniformReduction(design, work, StiffenerSide::Flange2, flange2,
+                                    sideFields(effGeom, StiffenerSide::Flange2));
+    DistortionalStepOutcome outcome = iterateBothStiffeners(design, work, effGeom, [&](StiffenerSide side, double chiD) {
+        return side == StiffenerSide::Flange1 ? reduce1(chiD) : reduce2(chiD);
+    });
     for (StiffenerSide side : {StiffenerSide::Flange1, StiffenerSide::Flange2}) {
-        const int k = index(side);
-        const int other = 1 - k;
-        StiffenerOutcome &s = outcome.stiffener[k];
-        SideFields fields = sideFields(effGeom, side);
-        s.iteration.last = s.first;
-        s.iteration.chi.chiD = s.first.chiD;
-        if (s.first.chiD >= 1.0) {
-            s.tred = work.t;
-        } else {
-            s.iteration = iterateStiffener(design, work, side, s.first, lever[other], kf[k],
-                                           uniformReduction(design, work, side, *slenderness[k], fields));
-            s.tred = stored(distortional::reducedThickness(work.t, s.iteration.chi.chiD,
-                                                           s.iteration.last.section.As));
-        }
-        fields.tred = s.tred;
+        StiffenerOutcome &s = outcome.stiffener[index(side)];
+        // EN 1993-1-3 (5.17): As,red = χd·As, at most As.
+        s.tred = s.first.chiD >= 1.0 ? work.t
+                                     : stored(distortional::reducedThickness(work.t, s.iteration.chi.chiD,
+                                                                             s.iteration.last.section.As));
+        sideFields(effGeom, side).tred = s.tred;
     }
     return outcome;
 }

@@ -33,7 +33,7 @@ void writeEffectiveProperties(const LippedChannelGross &work, const SectionSums 
     out.eeNy = stored(static_cast<Real>(out.YYceff) - gross.YYcgg);
 }
 
-void effectiveSectionProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &eff,
+LipSideFibre effectiveSectionProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &eff,
                                 const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out)
 {
     const Real B = work.B;
@@ -58,6 +58,48 @@ void effectiveSectionProperties(const LippedChannelGross &work, const TEffGeomet
     const LipSideFibre fibre{lipFlatEnd(work, Side::One, lip1), lipFlatEnd(work, Side::Two, lip2),
                              (static_cast<Real>(eff.tred1) + eff.tred2) / 4.0L};
     writeEffectiveProperties(work, sumElements(elements), fibre, gross, out);
+    return fibre;
+}
+
+void writeGrossAsEffective(const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out)
+{
+    out.AAeff = gross.AAg;
+    out.XXceff = gross.XXcgg;
+    out.YYceff = gross.YYcgg;
+    out.IIxeff = gross.IIxg;
+    out.IIyeff = gross.IIyg;
+    out.YYdowneff = gross.YYdown;
+    out.YYupeff = gross.YYup;
+    out.XXlefteff = gross.XXgleft;
+    out.XXrighteff = gross.XXgright;
+    out.iiixeff = gross.iiixg;
+    out.iiiyeff = gross.iiiyg;
+    out.zz0eff = gross.zz0g;
+    out.WWxdowneff = gross.WWxgdown;
+    out.WWxupeff = gross.WWxgup;
+    out.WWylefteff = gross.WWygleft;
+    out.WWyrighteff = gross.WWygright;
+    out.eeNx = 0.0;
+    out.eeNy = 0.0;
+}
+
+void writeWholeSection(const LippedChannelGross &work, TEffGeometryLippedChannel &eff)
+{
+    eff.c1e = work.cp1;
+    eff.c1i = 0.0;
+    eff.b1e1 = stored(static_cast<Real>(work.bp1) / 2.0L);
+    eff.b1e2 = eff.b1e1;
+    eff.b1i = 0.0;
+    eff.he1 = stored(static_cast<Real>(work.hp) / 2.0L);
+    eff.hi = 0.0;
+    eff.he2 = eff.he1;
+    eff.b2e1 = stored(static_cast<Real>(work.bp2) / 2.0L);
+    eff.b2e2 = eff.b2e1;
+    eff.b2i = 0.0;
+    eff.c2e = work.cp2;
+    eff.c2i = 0.0;
+    eff.tred1 = work.t;
+    eff.tred2 = work.t;
 }
 
 int32_t fullyEffective(const TEffGeometryLippedChannel &eff, double t)

@@ -35,9 +35,21 @@ void writeEffectiveProperties(const LippedChannelGross &work, const SectionSums 
 // of every sum: lip 1, corner 12, flange 1 at the lip (these three at tred1),
 // flange 1 at the web, corner 11, the web at flange 1, the web at flange 2,
 // corner 21, flange 2 at the web, flange 2 at the lip, corner 22, lip 2 (the
-// last three at tred2). Ineffective parts are absent.
-void effectiveSectionProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &eff,
+// last three at tred2). Ineffective parts are absent. Returns where the lip
+// side's fibre was taken: the far ends of the two lips' effective parts.
+LipSideFibre effectiveSectionProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &eff,
                                 const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out);
+
+// A section that carries no compression is its gross section: every field
+// of the effective record receives the gross value of the same meaning, the
+// centroid shifts are zero.
+void writeGrossAsEffective(const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out);
+
+// The widths and thicknesses of a section with nothing reduced, in record
+// order: lip 1 whole (c1e = cp1, c1i = 0), flange 1 in two halves, the web in
+// two halves, flange 2 in two halves, lip 2 whole, no ineffective part,
+// tred1 = tred2 = t.
+void writeWholeSection(const LippedChannelGross &work, TEffGeometryLippedChannel &eff);
 
 // 1 when every ineffective width (b1i, b2i, c1i, c2i, hi) is at most 1e-6 and
 // both reduced thicknesses are at least 0.99999·t; else 0.

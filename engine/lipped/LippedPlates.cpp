@@ -30,4 +30,29 @@ std::optional<ReducedPlate> reduceLipOrRefuse(const PlateDesign &design, Real cp
     return refusedUnlessReduced(reduceOutstandElement(design, cp, t, lipBucklingFactor(cp, bp, alpha)));
 }
 
+std::optional<ReducedPlate> reduceUniformInternal(const PlateDesign &design, double b, double t, double &be1,
+                                                  double &ineffective, double &be2)
+{
+    const auto reduced =
+        reduceInternalOrRefuse(design, b, t, plate::kSigmaUniform, 1.0L, plate::kLambdaLimitUniform);
+    if (!reduced)
+        return std::nullopt;
+    const plate::EffectiveParts parts = plate::splitUniform(b, reduced->rho);
+    be1 = stored(parts.be1);
+    be2 = stored(parts.be2);
+    ineffective = stored(static_cast<Real>(b) - be1 - be2);
+    return reduced;
+}
+
+std::optional<ReducedPlate> reduceLip(const PlateDesign &design, double cp, double bp, double alpha, double t,
+                                      double &effective, double &ineffective)
+{
+    const auto reduced = reduceLipOrRefuse(design, cp, bp, alpha, t);
+    if (!reduced)
+        return std::nullopt;
+    effective = stored(plate::splitOutstand(cp, reduced->rho).effective);
+    ineffective = stored(static_cast<Real>(cp) - effective);
+    return reduced;
+}
+
 } // namespace korvane::lipped

@@ -24,4 +24,18 @@ std::optional<ReducedPlate> reduceInternalOrRefuse(const PlateDesign &design, Re
 // Empty after the reduction-factor message of the SP form.
 std::optional<ReducedPlate> reduceLipOrRefuse(const PlateDesign &design, Real cp, Real bp, Real alpha, Real t);
 
+// An internal element treated as uniformly compressed by construction: ψ = 1,
+// kσ = 4 with the constant limit 0.673 (EN 1993-1-5 Table 4.1, 4.4(2)),
+// split into two equal effective parts and the ineffective part between
+// them, written in the order be1, be2, ineffective once ρ is final. Empty
+// after the reduction-factor message of the SP form (nothing written).
+std::optional<ReducedPlate> reduceUniformInternal(const PlateDesign &design, double b, double t, double &be1,
+                                                  double &ineffective, double &be2);
+
+// A lip as an edge fold in uniform compression (EN 1993-1-3 5.5.3.2(5),
+// EN 1993-1-5 Table 4.2): its effective part from the corner, the rest at
+// the free edge. Empty after the reduction-factor message (nothing written).
+std::optional<ReducedPlate> reduceLip(const PlateDesign &design, double cp, double bp, double alpha, double t,
+                                      double &effective, double &ineffective);
+
 } // namespace korvane::lipped

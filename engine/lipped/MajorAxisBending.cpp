@@ -49,7 +49,21 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
                                kShearCentreWarningTwoBlanks, gross, e, work, checked))
         return false;
     const PlateDesign design = plateDesign(rules, a.StressMode, a.E, a.Nu, checked);
+    if (!majorAxisEffectiveWidths(rules, design, a.DistFlag, work, e, trace))
+        return false;
+    majorAxisEffectiveSectionProperties(work, e, gross, eff);
+    checkArithmeticFaults();
+    FullyEffective = fullyEffectiveMajorAxis(e, work.t);
+    return true;
+}
 
+} // namespace
+
+bool majorAxisEffectiveWidths(DesignRules rules, const PlateDesign &design, uint8_t DistFlag,
+                              const LippedChannelGross &work, TEffGeometryLippedChannelBend &e,
+                              MajorAxisBendingTrace &trace)
+{
+    trace = MajorAxisBendingTrace{};
     const auto flange2 = reduceFlange2(design, work, e);
     if (!flange2)
         return false;
@@ -60,7 +74,7 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
     trace.lip2 = *lip2;
     checkArithmeticFaults();
 
-    trace.stiffener = distortionalStepFlange2(design, a.DistFlag, work, {flange2->lambdaP, lip2->lambdaP}, e);
+    trace.stiffener = distortionalStepFlange2(design, DistFlag, work, {flange2->lambdaP, lip2->lambdaP}, e);
     checkArithmeticFaults();
 
     trace.zcFirst = neutralAxisGrossWeb(work, e);
@@ -88,14 +102,8 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
             return false;
         checkArithmeticFaults();
     }
-
-    majorAxisEffectiveSectionProperties(work, e, gross, eff);
-    checkArithmeticFaults();
-    FullyEffective = fullyEffectiveMajorAxis(e, work.t);
     return true;
 }
-
-} // namespace
 
 void majorAxisBending(DesignRules rules, const StressCaseArguments &args, TGrossSectionPropertiesSingle &gross,
                       TEffGeometryLippedChannelBend &effGeom, int32_t &FullyEffective,

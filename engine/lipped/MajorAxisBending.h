@@ -12,6 +12,7 @@
 
 #include "BendingWeb.h"
 #include "EdgeStiffenerStep.h"
+#include "LippedChannelGross.h"
 #include "Korvane.h"
 #include "StressCaseArguments.h"
 #include "common/DesignInputs.h"
@@ -29,6 +30,15 @@ struct MajorAxisBendingTrace {
     // zc after each pass of that iteration (index 0 the first estimate).
     std::array<double, kMaxNeutralAxisPasses + 1> zc{};
 };
+
+// The effective widths of the chain, after its input checks: flange 2,
+// lip 2, the edge stiffener of flange 2, the first neutral-axis estimate and
+// the web, and under the SP rules the neutral-axis iteration. The record's
+// width fields and tred2 are written as they are computed. Returns false
+// after a refusal (its message is out). The trace is reset first.
+bool majorAxisEffectiveWidths(DesignRules rules, const PlateDesign &design, uint8_t DistFlag,
+                              const LippedChannelGross &work, TEffGeometryLippedChannelBend &effGeom,
+                              MajorAxisBendingTrace &trace);
 
 // The whole chain of one procedure under the given rules (Eurocode for the
 // EC and detailed procedures, SP): the gross section, the input checks,

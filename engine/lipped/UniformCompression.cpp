@@ -10,37 +10,6 @@
 namespace korvane::lipped {
 namespace {
 
-// An internal element treated as uniformly compressed: ψ = 1, kσ = 4 with the
-// constant limit 0.673 (EN 1993-1-5 Table 4.1, 4.4(2)), split into two equal
-// effective parts and the ineffective part between them.
-std::optional<ReducedPlate> reduceUniformInternal(const PlateDesign &design, double b, double t, double &be1,
-                                                  double &ineffective, double &be2)
-{
-    const auto reduced =
-        reduceInternalOrRefuse(design, b, t, plate::kSigmaUniform, 1.0L, plate::kLambdaLimitUniform);
-    if (!reduced)
-        return std::nullopt;
-    const plate::EffectiveParts parts = plate::splitUniform(b, reduced->rho);
-    be1 = stored(parts.be1);
-    be2 = stored(parts.be2);
-    ineffective = stored(static_cast<Real>(b) - be1 - be2);
-    return reduced;
-}
-
-// A lip as an edge fold in uniform compression (EN 1993-1-3 5.5.3.2(5),
-// EN 1993-1-5 Table 4.2): its effective part from the corner, the rest at
-// the free edge.
-std::optional<ReducedPlate> reduceLip(const PlateDesign &design, double cp, double bp, double alpha, double t,
-                                      double &effective, double &ineffective)
-{
-    const auto reduced = reduceLipOrRefuse(design, cp, bp, alpha, t);
-    if (!reduced)
-        return std::nullopt;
-    effective = stored(plate::splitOutstand(cp, reduced->rho).effective);
-    ineffective = stored(static_cast<Real>(cp) - effective);
-    return reduced;
-}
-
 bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionPropertiesSingle &gross,
               TEffGeometryLippedChannel &e, int32_t &FullyEffective, TEffSectionPropertiesSingle &eff,
               UniformCompressionTrace &trace)

@@ -86,6 +86,103 @@ inline BendOutputs majorAxisBending(Variant v, const CaseInputs &in)
     return out;
 }
 
+inline UniformOutputs minorAxisBendingLips(Variant v, const CaseInputs &in)
+{
+    UniformOutputs out;
+    if (v == Variant::Detailed)
+        callDetailed(LippedChannelFullEffSectionBendYcomprLip, in, out);
+    else
+        callRecord(v == Variant::EC ? LippedChannelFullEffSectionBendYcomprLipEC
+                                    : LippedChannelFullEffSectionBendYcomprLipSP,
+                   in, out);
+    return out;
+}
+
+inline UniformOutputs minorAxisBendingWeb(Variant v, const CaseInputs &in)
+{
+    UniformOutputs out;
+    if (v == Variant::Detailed)
+        callDetailed(LippedChannelFullEffSectionBendYcomprWeb, in, out);
+    else
+        callRecord(v == Variant::EC ? LippedChannelFullEffSectionBendYcomprWebEC
+                                    : LippedChannelFullEffSectionBendYcomprWebSP,
+                   in, out);
+    return out;
+}
+
+// The inputs of the force and moment procedures: no StressMode, no design
+// stress; the actions N, Ecc and M (Mx for the major-axis moment).
+struct ActionInputs {
+    TGeometryFullSectionLippedChannel geometry{};
+    uint8_t DistFlag = 1;
+    double E = 21000.0;
+    double Nu = 0.3;
+    double N = 0.0;
+    double Ecc = 0.0;
+    double M = 0.0;
+    double Fy = 35.0;
+    double GammaM0 = 1.0;
+    double Tcoat = 0.0;
+};
+
+enum class Interface { Detailed, Record };
+
+// The 32 gross outputs after AAg and the 18 effective outputs of a detailed
+// force or moment procedure, pointed into records.
+#define VELMORA_TEST_GROSS_AFTER_AAG(g)                                                                          \
+    &g.XXcgg, &g.YYcgg, &g.IIxg, &g.IIyg, &g.YYdown, &g.YYup, &g.XXgleft, &g.XXgright, &g.zz0g, &g.iiixg,        \
+        &g.iiiyg, &g.WWxgdown, &g.WWxgup, &g.WWygleft, &g.WWygright, &g.IIxy, &g.AlfaGRADUS, &g.IImax, &g.IImin, \
+        &g.iiimax, &g.iiimin, &g.IIt, &g.WWt, &g.IIw, &g.wwmax, &g.WWw, &g.IIp, &g.Xci, &g.YYci, &g.XXci, &g.lc, \
+        &g.weight
+#define VELMORA_TEST_EFFECTIVE(e)                                                                                \
+    &e.AAeff, &e.XXceff, &e.YYceff, &e.IIxeff, &e.IIyeff, &e.YYdowneff, &e.YYupeff, &e.XXlefteff, &e.XXrighteff, \
+        &e.iiixeff, &e.iiiyeff, &e.zz0eff, &e.WWxdowneff, &e.WWxupeff, &e.WWylefteff, &e.WWyrighteff, &e.eeNx,   \
+        &e.eeNy
+
+inline UniformOutputs axialForce(Interface v, const ActionInputs &in)
+{
+    UniformOutputs out;
+    TGrossSectionPropertiesSingle &g = out.gross;
+    TEffSectionPropertiesSingle &e = out.eff;
+    if (v == Interface::Detailed)
+        LippedChannelFullEffSectionComp(&in.geometry, in.DistFlag, &g.AAg, in.E, in.Nu, in.N, in.Fy, in.GammaM0,
+                                        in.Tcoat, VELMORA_TEST_GROSS_AFTER_AAG(g), &out.geom, &out.fullyEffective,
+                                        VELMORA_TEST_EFFECTIVE(e));
+    else
+        LippedChannelFullEffSectionCompNc(&in.geometry, in.DistFlag, &g, in.E, in.Nu, in.N, in.Fy, in.GammaM0,
+                                          in.Tcoat, &out.geom, &out.fullyEffective, &e);
+    return out;
+}
+
+inline BendOutputs majorAxisMoment(const ActionInputs &in)
+{
+    BendOutputs out;
+    TGrossSectionPropertiesSingle &g = out.gross;
+    TEffSectionPropertiesSingle &e = out.eff;
+    LippedChannelFullEffSectionBendMx(&in.geometry, in.DistFlag, &g.AAg, in.E, in.Nu, in.M, in.Fy, in.GammaM0,
+                                      in.Tcoat, VELMORA_TEST_GROSS_AFTER_AAG(g), &out.geom, &out.fullyEffective,
+                                      VELMORA_TEST_EFFECTIVE(e));
+    return out;
+}
+
+inline UniformOutputs eccentricForce(Interface v, const ActionInputs &in)
+{
+    UniformOutputs out;
+    TGrossSectionPropertiesSingle &g = out.gross;
+    TEffSectionPropertiesSingle &e = out.eff;
+    if (v == Interface::Detailed)
+        LippedChannelFullEffSectionEM(&in.geometry, in.DistFlag, &g.AAg, in.E, in.Nu, in.N, in.Ecc, in.M, in.Fy,
+                                      in.GammaM0, in.Tcoat, VELMORA_TEST_GROSS_AFTER_AAG(g), &out.geom,
+                                      &out.fullyEffective, VELMORA_TEST_EFFECTIVE(e));
+    else
+        LippedChannelFullEffSectionEM_EC(&in.geometry, in.DistFlag, &g, in.E, in.Nu, in.N, in.Ecc, in.M, in.Fy,
+                                         in.GammaM0, in.Tcoat, &out.geom, &out.fullyEffective, &e);
+    return out;
+}
+
+#undef VELMORA_TEST_GROSS_AFTER_AAG
+#undef VELMORA_TEST_EFFECTIVE
+
 // Same bits in every output of two calls.
 template <class GeomRecord>
 bool sameBits(const CaseOutputs<GeomRecord> &a, const CaseOutputs<GeomRecord> &b)

@@ -1,0 +1,176 @@
+#include "AxialForceCentroidShift.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ChannelSide.h"
+#include "EffectiveProperties.h"
+#include "LippedPlates.h"
+#include "StressCaseStart.h"
+#include "common/ArithmeticGuard.h"
+#include "common/PlateRules.h"
+
+namespace korvane::lipped {
+namespace {
+
+// A fibre in tension is taken as nearly unstressed, kN/cm².
+constexpr double kTensionFloor = 0.001;
+
+// EN 1993-1-5 Table 4.1, 1 ≥ ψ ≥ 0: of beff, 2·beff/(5 − ψ) at the more
+// compressed edge (the web end when the web side is the more compressed,
+// else the lip end), the rest at the other edge.
+void writeGradientParts(ChannelSide &s, Real beff, Real psi, bool lipSide)
+{
+    const Real atCompressedEdge = 2.0L * beff / (5.0L - psi);
+    if (lipSide) {
+        s.atLip = stored(atCompressedEdge);
+        s.atWeb = stored(beff - s.atLip);
+    } else {
+        s.atWeb = stored(atCompressedEdge);
+        s.atLip = stored(beff - s.atWeb);
+    }
+}
+
+// The flange and the lip of one side at the cycle's stresses: the flange an
+// internal element with kσ = 8.2/(1.05 + ψ) (EN 1993-1-5 Table 4.1) at the
+// larger fibre stress, the lip an edge fold (EN 1993-1-3 5.5.3.2(5)) at the
+// lip-side stress.
+void reduceFlangeAndLip(const PlateDesign &base, const LippedChannelGross &work, const CentroidShiftCycle &c,
+                        ChannelSide &s, CentroidShiftSide &out)
+{
+    const Real psi = c.psi;
+    const Real flangeStress = c.lipSide ? c.sigmaR : c.sigmaL;
+    const auto flange = reduceInternalElement(atActingStress(base, flangeStress), s.bp, work.t, plate::kSigmaK2(psi),
+                                              psi, plate::lambdaLimitInternal(psi));
+    out.flange = *flange; // the Eurocode form never refuses
+    writeGradientParts(s, flange->rho * s.bp, psi, c.lipSide);
+    s.ineffective = stored(static_cast<Real>(s.bp) - s.atWeb - s.atLip);
+
+    const auto lip = reduceOutstandElement(atActingStress(base, c.sigmaR), s.cp, work.t,
+                                           lipBucklingFactor(s.cp, s.bp, s.theta));
+    out.lip = *lip;
+    s.lipEffective = stored(plate::splitOutstand(s.cp, lip->rho).effective);
+    s.lipIneffective = stored(static_cast<Real>(s.cp) - s.lipEffective);
+}
+
+// EN 1993-1-3 5.5.3.2(10) at the lip-side stress: λp·sqrt(χd·σR/(fy/γM0))
+// for the flange (its ψ) and the lip; the part of the flange next to the
+// lip renewed by the split of the cycle's case, the part next to the web
+// kept.
+auto passReduction(const PlateDesign &base, const CentroidShiftCycle &c, const CentroidShiftSide &plates,
+                   ChannelSide &s)
+{
+    const Real ratio = distortional::iterationStressRatio(atActingStress(base, c.sigmaR));
+    const Real psi = c.psi;
+    const bool lipSide = c.lipSide;
+    return [=, &s](double chiD) {
+        const Real factor = std::sqrt(chiD * ratio);
+        const Real rho = plate::rhoInternal(plates.flange.lambdaP * factor, psi, plate::lambdaLimitInternal(psi));
+        const Real bp = s.bp;
+        const Real beff = std::min(rho * bp, bp);
+        const Real atCompressedEdge = 2.0L * beff / (5.0L - psi);
+        s.atLip = stored(lipSide ? atCompressedEdge : beff - atCompressedEdge);
+        s.ineffective = stored(bp - s.atWeb - s.atLip);
+        const plate::LipParts lip = plate::splitOutstand(s.cp, plate::rhoOutstand(plates.lip.lambdaP * factor));
+        s.lipEffective = stored(lip.effective);
+        s.lipIneffective = stored(static_cast<Real>(s.cp) - s.lipEffective);
+        return StiffenerParts{s.atLip, s.lipEffective};
+    };
+}
+
+// The edge stiffener of one side at the lip-side stress (λd = sqrt(σR/σcr,s));
+// its reduced area by EN 1993-1-3 (5.17) with the stress at its centroid,
+// linear along the flange from σL at the web to σR at the flange-lip
+// junction.
+void treatStiffener(const PlateDesign &base, const LippedChannelGross &work, const CentroidShiftCycle &c,
+                    ChannelSide &s, CentroidShiftSide &out)
+{
+    out.stiffener = treatStiffenerAlone(base.E, base.Nu, c.sigmaR, work, s.side, s.atLip, s.lipEffective,
+                                        passReduction(base, c, out, s));
+    if (out.stiffener.first.chiD >= 1.0) {
+        out.stiffener.tred = work.t;
+    } else {
+        const StiffenerIteration &it = out.stiffener.iteration;
+        out.stiffenerStress = stored(static_cast<Real>(c.sigmaL)
+                                     + (static_cast<Real>(c.sigmaR) - c.sigmaL) * it.last.section.Xs / s.xP);
+        out.stiffener.tred = stored(distortional::reducedThicknessAtStress(work.t, it.chi.chiD, it.last.section.As,
+                                                                           c.sigmaR, out.stiffenerStress));
+    }
+    s.tred = out.stiffener.tred;
+}
+
+// The fibre stresses of a cycle from the previous cycle's effective section
+// (the gross section's in the first), the case and the stress ratio.
+void fibreStresses(Real N, const TGrossSectionPropertiesSingle &gross, const TEffSectionPropertiesSingle &eff, int k,
+                   CentroidShiftCycle &c)
+{
+    const Real sigma0 = stored(N / (k == 0 ? gross.AAg : eff.AAeff));
+    c.sigmaL = stored(sigma0 + eff.eeNx * N / eff.WWylefteff);
+    c.sigmaR = stored(sigma0 - eff.eeNx * N / eff.WWyrighteff);
+    c.lipSide = !(static_cast<Real>(c.sigmaL) >= c.sigmaR);
+    double &smaller = c.lipSide ? c.sigmaL : c.sigmaR;
+    const double larger = c.lipSide ? c.sigmaR : c.sigmaL;
+    if (smaller < 0.0)
+        smaller = kTensionFloor;
+    // A floored fibre above a barely compressed one: both are as good as
+    // unstressed, and the ratio is held at uniform compression.
+    c.psi = stored(std::min(static_cast<Real>(smaller) / larger, 1.0L));
+}
+
+bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross, TEffGeometryLippedChannel &e,
+              int32_t &FullyEffective, TEffSectionPropertiesSingle &eff, AxialForceTrace &trace)
+{
+    LippedChannelGross work;
+    CheckedStresses checked;
+    if (!startForceCase(a.geometry, a.Fy, a.GammaM0, a.Tcoat, gross, e, work, checked))
+        return false;
+    const PlateDesign base = actingStressDesign(a.E, a.Nu, checked.Fy, checked.GammaM0, 0.0L);
+
+    if (!(a.N > 0.0)) {
+        writeWholeSection(work, e);
+        writeGrossAsEffective(gross, eff);
+        FullyEffective = fullyEffective(e, work.t);
+        return true;
+    }
+    trace.compressed = true;
+    ChannelSide sides[2] = {channelSide(work, e, StiffenerSide::Flange1),
+                            channelSide(work, e, StiffenerSide::Flange2)};
+
+    eff.WWylefteff = gross.WWygleft;
+    eff.WWyrighteff = gross.WWygright;
+    eff.eeNx = 0.0;
+    trace.cycles = iterateOuterCycles(gross.XXcgg, eff.XXceff, [&](int k) {
+        CentroidShiftCycle &c = trace.cycle[k];
+        c.startValue = k == 0 ? gross.XXcgg : eff.XXceff;
+        fibreStresses(a.N, gross, eff, k, c);
+        for (int side = 0; side < 2; ++side)
+            reduceFlangeAndLip(base, work, c, sides[side], c.side[side]);
+        checkArithmeticFaults();
+        for (int side = 0; side < 2; ++side) {
+            if (a.DistFlag == kTreatStiffeners)
+                treatStiffener(base, work, c, sides[side], c.side[side]);
+            else
+                sides[side].tred = work.t;
+        }
+        checkArithmeticFaults();
+        c.web = *reduceUniformInternal(atActingStress(base, c.sigmaL), work.hp, work.t, e.he1, e.hi, e.he2);
+        c.geometry = e;
+        effectiveSectionProperties(work, e, gross, eff);
+        c.XXceff = eff.XXceff;
+        checkArithmeticFaults();
+    });
+    FullyEffective = fullyEffective(e, work.t);
+    return true;
+}
+
+} // namespace
+
+void axialForceCentroidShift(const ForceCaseArguments &args, TGrossSectionPropertiesSingle &gross,
+                             TEffGeometryLippedChannel &effGeom, int32_t &FullyEffective,
+                             TEffSectionPropertiesSingle &eff, AxialForceTrace *trace)
+{
+    AxialForceTrace local;
+    (void)runChain(args, gross, effGeom, FullyEffective, eff, trace ? *trace : local);
+}
+
+} // namespace korvane::lipped

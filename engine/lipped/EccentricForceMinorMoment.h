@@ -1,0 +1,82 @@
+// An axial force N at the eccentricity Ecc from the gross centroid of the
+// single lipped channel, together with a moment M about its minor axis: the
+// normal stress varies linearly with x. Each flange is reduced by the case
+// that its stresses at the web end and at the flange-lip junction give
+// (EN 1993-1-5 4.4, Table 4.1), with minimum effective parts no shorter than
+// the parts of the notional width that lie in the corners; its lip is an
+// edge fold at the lip-side stress (EN 1993-1-3 5.5.3.2(5)), its stiffener is
+// treated for distortional buckling at the junction stress (EN 1993-1-3
+// 5.5.3.2), and the web is reduced at the web-side stress. The effective
+// section is found by the outer iteration on the effective centroid, since
+// its shift changes the lever arm of N.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "EdgeStiffenerStep.h"
+#include "ForceCaseArguments.h"
+#include "Korvane.h"
+#include "common/OuterIteration.h"
+#include "common/PlateReduction.h"
+
+namespace korvane::lipped {
+
+// How a flange and its lip are treated, from the stress σL at the web end
+// and σJ at the flange-lip junction:
+//  A  the web end the more compressed, the junction compressed: the flange
+//     reduced under the gradient σJ/σL, the lip reduced;
+//  B  the web end the more compressed, the junction in tension: the
+//     compressed part of the flange reduced, the lip whole;
+//  C  the junction in tension by more than the web end is compressed: the
+//     flange and the lip whole;
+//  D  the junction the more compressed, the web end compressed: the flange
+//     reduced under σL/σJ, the lip reduced;
+//  E  the junction the more compressed, the web end in tension: the
+//     compressed part of the flange reduced, the lip reduced;
+//  WholeInTension  both fibres in tension or unstressed: nothing reduced.
+enum class FlangeCase { A, B, C, D, E, WholeInTension };
+
+struct EccentricSide {
+    FlangeCase flangeCase = FlangeCase::WholeInTension;
+    double sigmaJ = 0.0; // stress at the flange-lip junction, kN/cm²
+    double psi = 0.0;    // stress ratio of the reduced flange
+    double sigma1 = 0.0; // its governing (larger) compressive stress
+    double bc = 0.0;     // compressed part of the notional width (cases B, E)
+    double bt = 0.0;     // part in tension (cases B, E)
+    ReducedPlate flange{}; // cases A, B, D, E
+    ReducedPlate lip{};    // cases A, D, E
+    StiffenerOutcome stiffener; // cases A, D, E with DistFlag 1
+    double stiffenerStress = 0.0; // σs where a reduced thickness was taken at it
+};
+
+struct EccentricCycle {
+    double startValue = 0.0; // the effective centroid at the start of the cycle
+    double sigmaL = 0.0;     // stress at the outer face of the web, kN/cm²
+    double sigmaR = 0.0;     // stress at the lip-side fibre
+    double xc = 0.0;         // the centroid taken as the zero of stress in the junction rule
+    double xe[2] = {0.0, 0.0}; // the far ends of the lips the stress is interpolated to
+    EccentricSide side[2];
+    bool webReduced = false;
+    ReducedPlate web{};
+    TEffGeometryLippedChannel geometry{}; // the record as the cycle left it
+    double XXceff = 0.0;     // the effective centroid the cycle computed (before a reset at the cap)
+};
+
+struct EccentricForceTrace {
+    bool compressed = false; // some fibre compressed: the outer iteration ran
+    int cycles = 0;
+    std::array<EccentricCycle, kMaxOuterCycles> cycle{};
+};
+
+// The whole chain of the procedure: the gross section, then (no input is
+// checked) the outer iteration and FullyEffective. A section with no
+// compressed fibre (N = 0 and M = 0, or wholly in tension) is its gross
+// section: its widths are written whole, its effective properties are the
+// gross ones, and it is fully effective. Only the shear-centre warning can
+// end the chain early.
+void eccentricForceMinorMoment(const ForceCaseArguments &args, TGrossSectionPropertiesSingle &gross,
+                               TEffGeometryLippedChannel &effGeom, int32_t &FullyEffective,
+                               TEffSectionPropertiesSingle &eff, EccentricForceTrace *trace = nullptr);
+
+} // namespace korvane::lipped
