@@ -1,0 +1,46 @@
+// The three exports of one stress-driven load case of the single lipped
+// channel (uniform compression and the three bending cases), which differ
+// only in their name, their effective-geometry record and the chain they
+// run: the EC and SP record procedures run the chain under the arithmetic
+// guard with their design rules; the detailed procedure copies the caller's
+// separate outputs in and out around the EC procedure, so both give the same
+// bits. Used once per load case, inside extern "C".
+#pragma once
+
+#include "DetailedOutputs.h"
+#include "Korvane.h"
+#include "StressCaseArguments.h"
+#include "common/ArithmeticGuard.h"
+
+#define KORVANE_STRESS_CASE_INPUTS                                                                              \
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode, double E,          \
+        double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat
+
+#define KORVANE_STRESS_CASE_RECORD_EXPORT(ExportName, EffGeomType, caseFunction, rules)                         \
+    void ExportName(KORVANE_STRESS_CASE_INPUTS, TGrossSectionPropertiesSingle *Gross, EffGeomType *EffGeom,     \
+                    int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff)                                  \
+    {                                                                                                           \
+        const korvane::lipped::StressCaseArguments args{*Geometry, DistFlag, StressMode, E, Nu,                 \
+                                                        Fy, GammaM0, SigmaComEd, Tcoat};                        \
+        korvane::runGuarded([&] { caseFunction(rules, args, *Gross, *EffGeom, *FullyEffective, *Eff); });       \
+    }
+
+#define KORVANE_STRESS_CASE_EXPORTS(ExportName, EffGeomType, caseFunction)                                      \
+    KORVANE_STRESS_CASE_RECORD_EXPORT(ExportName##EC, EffGeomType, caseFunction, korvane::DesignRules::Eurocode)\
+    KORVANE_STRESS_CASE_RECORD_EXPORT(ExportName##SP, EffGeomType, caseFunction, korvane::DesignRules::SP)      \
+    void ExportName(KORVANE_STRESS_CASE_INPUTS, KORVANE_DETAILED_GROSS, EffGeomType *EffGeom,                   \
+                    int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE)                                        \
+    {                                                                                                           \
+        const korvane::lipped::DetailedGross gross{                                                             \
+            AAg, XXcgg, YYcgg, IIxg, IIyg, YYdown, YYup, XXgleft, XXgright, zz0g, iiixg,                        \
+            iiiyg, WWxgdown, WWxgup, WWygleft, WWygright, IIxy, AlfaGRADUS, IImax, IImin, iiimax, iiimin,       \
+            IIt, WWt, IIw, wwmax, WWw, IIp, Xci, YYci, XXci, lc, weight};                                       \
+        const korvane::lipped::DetailedEffective eff{                                                           \
+            AAeff, XXceff, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, XXlefteff, XXrighteff,                   \
+            iiixeff, iiiyeff, zz0eff, WWxdowneff, WWxupeff, WWylefteff, WWyrighteff, eeNx, eeNy};               \
+        korvane::lipped::runOnDetailedOutputs(                                                                  \
+            gross, eff, [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {                 \
+                ExportName##EC(Geometry, DistFlag, StressMode, E, Nu, Fy, GammaM0, SigmaComEd, Tcoat, &g,       \
+                               EffGeom, FullyEffective, &e);                                                    \
+            });                                                                                                 \
+    }
