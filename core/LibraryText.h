@@ -5,9 +5,12 @@
 
 #include <array>
 #include <optional>
+#include <vector>
 
 #include <QString>
 #include <QStringList>
+
+#include "Folders.h"
 
 // The lines of a library file. A byte-order mark of UTF-8, UTF-16 or UTF-32
 // chooses that encoding; a file without one is read as UTF-8 when it is
@@ -41,3 +44,23 @@ inline constexpr int MaxLibraryNumbers = 20;
 std::array<double, MaxLibraryNumbers> LibraryNumbersOfFields(const QStringList &aFields);
 // One number field, either decimal separator; 0 when it is no number.
 double LibraryNumber(const QString &aText);
+
+// Reads every library file of aFolder matching aMask (such as "*.sct") with
+// aRead into aBases, in the order ListFiles gives; a file that fails to read
+// is left out. False when any file failed.
+template <class TBase, class TReader>
+bool LoadLibraryFolder(const QString &aFolder, const QString &aMask, TReader aRead, std::vector<TBase> &aBases)
+{
+    bool result = true;
+    QStringList names;
+    ListFiles(aFolder + aMask, names);
+    aBases.reserve(std::size_t(names.size()));
+    for (const QString &name : names) {
+        TBase base;
+        if (aRead(aFolder + name, base))
+            aBases.push_back(std::move(base));
+        else
+            result = false;
+    }
+    return result;
+}

@@ -124,20 +124,9 @@ bool ReadSectionBaseFile(const QString &aPath, TSectionBase &aBase)
 
 bool LoadSectionBasesFrom(const QString &aFolder)
 {
-    bool result = true;
     ClearLoadErrors();
     ClearSectionBases();
-    QStringList names;
-    ListFiles(aFolder + QStringLiteral("*.sct"), names);
-    SectionBases.reserve(std::size_t(names.size()));
-    for (const QString &name : names) {
-        TSectionBase base;
-        if (ReadSectionBaseFile(aFolder + name, base))
-            SectionBases.push_back(std::move(base));
-        else
-            result = false;
-    }
-    return result;
+    return LoadLibraryFolder(aFolder, QStringLiteral("*.sct"), ReadSectionBaseFile, SectionBases);
 }
 
 bool LoadSectionBases() { return LoadSectionBasesFrom(GetCommonDataDir() + SectionLibraryFolder + QLatin1Char('/')); }

@@ -51,19 +51,9 @@ bool ReadSteelBaseFile(const QString &aPath, TSteelBase &aBase)
 
 bool LoadSteelBasesFrom(const QString &aFolder)
 {
-    bool result = true;
     ClearLoadErrors();
     ClearSteelBases();
-    QStringList names;
-    ListFiles(aFolder + QStringLiteral("*.stl"), names);
-    SteelBases.reserve(std::size_t(names.size()));
-    for (const QString &name : names) {
-        TSteelBase base;
-        if (ReadSteelBaseFile(aFolder + name, base))
-            SteelBases.push_back(std::move(base));
-        else
-            result = false;
-    }
+    const bool result = LoadLibraryFolder(aFolder, QStringLiteral("*.stl"), ReadSteelBaseFile, SteelBases);
     return result && LoadErrorCount() == 0;
 }
 
