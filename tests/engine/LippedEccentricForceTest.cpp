@@ -276,24 +276,7 @@ TEST(LippedEccentricForce, NoCompressedFibreWritesTheGrossSectionWhole)
         for (Interface v : {Interface::Record, Interface::Detailed}) {
             SCOPED_TRACE(::testing::Message() << "N " << row.N << " Ecc " << row.Ecc << " M " << row.M);
             const UniformOutputs out = test::eccentricForce(v, inputs(test::slenderChannel(), row.N, row.Ecc, row.M));
-            const TEffGeometryLippedChannel &e = out.geom;
-            for (double field : test::fieldsOf(e))
-                EXPECT_NE(field, kSentinel);
-            EXPECT_EQ(e.c1e, e.cp1);
-            EXPECT_EQ(e.c2e, e.cp2);
-            EXPECT_EQ(e.b1e1, e.bp1 / 2);
-            EXPECT_EQ(e.b2e1, e.bp2 / 2);
-            EXPECT_EQ(e.he2, e.hp / 2);
-            EXPECT_EQ(e.b1i + e.b2i + e.c1i + e.c2i + e.hi, 0.0);
-            EXPECT_EQ(e.tred1, 0.1);
-            EXPECT_EQ(e.tred2, 0.1);
-            EXPECT_EQ(out.fullyEffective, 1);
-            const TGrossSectionPropertiesSingle &g = out.gross;
-            const TEffSectionPropertiesSingle expected{g.AAg,   g.XXcgg,   g.YYcgg,    g.IIxg,     g.IIyg,
-                                                       g.YYdown, g.YYup,   g.XXgleft,  g.XXgright, g.iiixg,
-                                                       g.iiiyg, g.zz0g,    g.WWxgdown, g.WWxgup,   g.WWygleft,
-                                                       g.WWygright, 0.0,   0.0};
-            EXPECT_TRUE(test::fieldsOf(out.eff) == test::fieldsOf(expected));
+            test::expectWholeGrossSection(out, 0.1);
         }
     }
 }

@@ -236,4 +236,32 @@ inline CaseInputs stockyInputs()
     return c;
 }
 
+// A section that nothing compresses: every output written, each width whole
+// (half of a flange or web on each side, lips whole), no reduced thickness,
+// fully effective, and the effective properties those of the gross section
+// with no shift of the centroid.
+inline void expectWholeGrossSection(const UniformOutputs &out, double t)
+{
+    const TEffGeometryLippedChannel &e = out.geom;
+    for (double field : fieldsOf(e))
+        EXPECT_NE(field, kSentinel);
+    EXPECT_EQ(e.c1e, e.cp1);
+    EXPECT_EQ(e.c2e, e.cp2);
+    EXPECT_EQ(e.b1e1, e.bp1 / 2);
+    EXPECT_EQ(e.b1e2, e.bp1 / 2);
+    EXPECT_EQ(e.b2e1, e.bp2 / 2);
+    EXPECT_EQ(e.b2e2, e.bp2 / 2);
+    EXPECT_EQ(e.he1, e.hp / 2);
+    EXPECT_EQ(e.he2, e.hp / 2);
+    EXPECT_EQ(e.b1i + e.b2i + e.c1i + e.c2i + e.hi, 0.0);
+    EXPECT_EQ(e.tred1, t);
+    EXPECT_EQ(e.tred2, t);
+    EXPECT_EQ(out.fullyEffective, 1);
+    const TGrossSectionPropertiesSingle &g = out.gross;
+    const TEffSectionPropertiesSingle expected{g.AAg,    g.XXcgg,  g.YYcgg,   g.IIxg,     g.IIyg,     g.YYdown,
+                                               g.YYup,   g.XXgleft, g.XXgright, g.iiixg,  g.iiiyg,    g.zz0g,
+                                               g.WWxgdown, g.WWxgup, g.WWygleft, g.WWygright, 0.0,     0.0};
+    EXPECT_TRUE(fieldsOf(out.eff) == fieldsOf(expected));
+}
+
 } // namespace korvane::test
