@@ -3,7 +3,7 @@
 set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
-      libqt6svg6 libgl-dev
+      qt6-qpa-plugins libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev
       xdg-utils fonts-dejavu-core)
 missing=()
