@@ -60,14 +60,8 @@ const TGeometryFullSectionLippedChannel kStockyUnequal{10.0, 0.3, 5.0, 4.0, 1.5,
 
 void expectGross(const TEffSectionPropertiesSingle &p, const TGrossSectionPropertiesSingle &g, double rel = 1e-12)
 {
-    EXPECT_NEAR(p.AAeff, g.AAg, rel * g.AAg);
-    EXPECT_NEAR(p.XXceff, g.XXcgg, rel * g.XXcgg);
-    EXPECT_NEAR(p.YYceff, g.YYcgg, rel * g.YYcgg);
-    EXPECT_NEAR(p.IIxeff, g.IIxg, rel * g.IIxg);
-    EXPECT_NEAR(p.IIyeff, g.IIyg, rel * g.IIyg);
+    test::expectEffectiveEqualsGross(p, g, rel);
     EXPECT_NEAR(p.WWylefteff, g.WWygleft, rel * g.WWygleft);
-    EXPECT_NEAR(p.eeNx, 0.0, rel * g.XXgright);
-    EXPECT_NEAR(p.eeNy, 0.0, rel * g.YYup);
 }
 
 // ---------------------------------------------------------------------------

@@ -204,36 +204,27 @@ inline TGeometryFullSectionLippedChannel stockyChannel()
     return {in::hg, in::tg, in::bg1, in::bg2, in::cg1, in::cg2, in::Alfa1, in::Alfa2, in::r11, in::r12, in::r21, in::r22};
 }
 
-inline CaseInputs slenderInputs()
-{
-    namespace in = handcalc::slender_channel;
-    CaseInputs c;
-    c.geometry = slenderChannel();
-    c.DistFlag = in::DistFlag;
-    c.StressMode = in::StressMode;
-    c.E = in::E;
-    c.Nu = in::Nu;
-    c.Fy = in::Fy;
-    c.GammaM0 = in::GammaM0;
-    c.SigmaComEd = in::SigmaComEd;
-    c.Tcoat = in::Tcoat;
-    return c;
-}
+// The inputs of a hand-calculation case: its geometry and its design values.
+#define KORVANE_TEST_CASE_INPUTS(in, geometryOf)                                                               \
+    CaseInputs{geometryOf(), in::DistFlag, in::StressMode, in::E, in::Nu, in::Fy, in::GammaM0, in::SigmaComEd, \
+               in::Tcoat}
 
-inline CaseInputs stockyInputs()
+inline CaseInputs slenderInputs() { return KORVANE_TEST_CASE_INPUTS(handcalc::slender_channel, slenderChannel); }
+
+inline CaseInputs stockyInputs() { return KORVANE_TEST_CASE_INPUTS(handcalc::stocky_channel, stockyChannel); }
+
+// Effective area, centroid and second moments equal to the gross ones, with
+// no shift of the centroid; each case checks its own moduli beside this.
+inline void expectEffectiveEqualsGross(const TEffSectionPropertiesSingle &p, const TGrossSectionPropertiesSingle &g,
+                                       double rel = 1e-12)
 {
-    namespace in = handcalc::stocky_channel;
-    CaseInputs c;
-    c.geometry = stockyChannel();
-    c.DistFlag = in::DistFlag;
-    c.StressMode = in::StressMode;
-    c.E = in::E;
-    c.Nu = in::Nu;
-    c.Fy = in::Fy;
-    c.GammaM0 = in::GammaM0;
-    c.SigmaComEd = in::SigmaComEd;
-    c.Tcoat = in::Tcoat;
-    return c;
+    EXPECT_NEAR(p.AAeff, g.AAg, rel * g.AAg);
+    EXPECT_NEAR(p.XXceff, g.XXcgg, rel * g.XXcgg);
+    EXPECT_NEAR(p.YYceff, g.YYcgg, rel * g.YYcgg);
+    EXPECT_NEAR(p.IIxeff, g.IIxg, rel * g.IIxg);
+    EXPECT_NEAR(p.IIyeff, g.IIyg, rel * g.IIyg);
+    EXPECT_NEAR(p.eeNx, 0.0, rel * g.XXgright);
+    EXPECT_NEAR(p.eeNy, 0.0, rel * g.YYup);
 }
 
 // A section that nothing compresses: every output written, each width whole

@@ -44,21 +44,6 @@ Traced bend(DesignRules rules, const CaseInputs &in)
     return r;
 }
 
-void expectGross(const TEffSectionPropertiesSingle &p, const TGrossSectionPropertiesSingle &g)
-{
-    constexpr double rel = 1e-12;
-    EXPECT_NEAR(p.AAeff, g.AAg, rel * g.AAg);
-    EXPECT_NEAR(p.XXceff, g.XXcgg, rel * g.XXcgg);
-    EXPECT_NEAR(p.YYceff, g.YYcgg, rel * g.YYcgg);
-    EXPECT_NEAR(p.IIxeff, g.IIxg, rel * g.IIxg);
-    EXPECT_NEAR(p.IIyeff, g.IIyg, rel * g.IIyg);
-    EXPECT_NEAR(p.WWxdowneff, g.WWxgdown, rel * g.WWxgdown);
-    EXPECT_NEAR(p.WWxupeff, g.WWxgup, rel * g.WWxgup);
-    EXPECT_NEAR(p.XXrighteff, g.XXgright, rel * g.XXgright);
-    EXPECT_NEAR(p.eeNx, 0.0, rel * g.XXgright);
-    EXPECT_NEAR(p.eeNy, 0.0, rel * g.YYup);
-}
-
 // ---------------------------------------------------------------------------
 // Stocky sections: flange 2, lip 2 and the web below their limits, χd = 1.
 // ---------------------------------------------------------------------------
@@ -85,7 +70,10 @@ TEST(LippedMajorAxisBending, StockySectionsAreTheGrossSection)
     EXPECT_EQ(e.tred2, handcalc::stocky_channel::tg);
     expectRelative(r.out.eff.WWxupeff, ref::WWxupeff, kSixDigits, "WWxupeff");
     expectRelative(r.out.eff.WWxdowneff, ref::WWxdowneff, kSixDigits, "WWxdowneff");
-    expectGross(r.out.eff, r.out.gross);
+    test::expectEffectiveEqualsGross(r.out.eff, r.out.gross);
+    EXPECT_NEAR(r.out.eff.WWxdowneff, r.out.gross.WWxgdown, 1e-12 * r.out.gross.WWxgdown);
+    EXPECT_NEAR(r.out.eff.WWxupeff, r.out.gross.WWxgup, 1e-12 * r.out.gross.WWxgup);
+    EXPECT_NEAR(r.out.eff.XXrighteff, r.out.gross.XXgright, 1e-12 * r.out.gross.XXgright);
 
     struct Case {
         const char *what;
@@ -103,7 +91,10 @@ TEST(LippedMajorAxisBending, StockySectionsAreTheGrossSection)
             const BendOutputs out = test::majorAxisBending(v, in);
             EXPECT_EQ(out.fullyEffective, 1);
             EXPECT_EQ(out.geom.tred2, c.g.tg);
-            expectGross(out.eff, out.gross);
+            test::expectEffectiveEqualsGross(out.eff, out.gross);
+            EXPECT_NEAR(out.eff.WWxdowneff, out.gross.WWxgdown, 1e-12 * out.gross.WWxgdown);
+            EXPECT_NEAR(out.eff.WWxupeff, out.gross.WWxgup, 1e-12 * out.gross.WWxgup);
+            EXPECT_NEAR(out.eff.XXrighteff, out.gross.XXgright, 1e-12 * out.gross.XXgright);
         }
     }
 }

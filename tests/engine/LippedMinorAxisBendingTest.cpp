@@ -52,17 +52,6 @@ LipsRun lips(DesignRules rules, const CaseInputs &in)
     return r;
 }
 
-void expectGross(const TEffSectionPropertiesSingle &p, const TGrossSectionPropertiesSingle &g, double rel = 1e-12)
-{
-    EXPECT_NEAR(p.AAeff, g.AAg, rel * g.AAg);
-    EXPECT_NEAR(p.XXceff, g.XXcgg, rel * g.XXcgg);
-    EXPECT_NEAR(p.YYceff, g.YYcgg, rel * g.YYcgg);
-    EXPECT_NEAR(p.IIxeff, g.IIxg, rel * g.IIxg);
-    EXPECT_NEAR(p.IIyeff, g.IIyg, rel * g.IIyg);
-    EXPECT_NEAR(p.eeNx, 0.0, rel * g.XXgright);
-    EXPECT_NEAR(p.eeNy, 0.0, rel * g.YYup);
-}
-
 // ---------------------------------------------------------------------------
 // Lips in compression. The slender channel of the hand calculations (hg 20,
 // bg1 7, bg2 6, cg 2, tg 0.1, r 0, fy 35, E 21000, ν 0.3), EC rules,
@@ -290,7 +279,7 @@ TEST(LippedMinorAxisBendingLips, SpStiffenerThicknessScalesWithTheMaterialFactor
     EXPECT_EQ(stocky.out.geom.tred1, test::stockyChannel().tg);
     EXPECT_EQ(stocky.out.geom.tred2, test::stockyChannel().tg);
     EXPECT_EQ(stocky.out.fullyEffective, 1);
-    expectGross(stocky.out.eff, stocky.out.gross);
+    test::expectEffectiveEqualsGross(stocky.out.eff, stocky.out.gross);
 }
 
 // DistFlag other than 1: no stiffener step, tred = t, the plate widths
@@ -356,7 +345,7 @@ TEST(LippedMinorAxisBendingWeb, OnlyTheWebIsReduced)
     const UniformOutputs stocky = test::minorAxisBendingWeb(Variant::EC, test::stockyInputs());
     EXPECT_EQ(stocky.geom.hi, 0.0);
     EXPECT_EQ(stocky.fullyEffective, 1);
-    expectGross(stocky.eff, stocky.gross);
+    test::expectEffectiveEqualsGross(stocky.eff, stocky.gross);
 }
 
 // SP, StressMode 1: the reduced-stress form replaces ρ whatever λp is. The

@@ -70,18 +70,12 @@ TEST(LippedUniformCompression, StockySectionsAreTheGrossSection)
             EXPECT_EQ(e.tred1, t);
             EXPECT_EQ(e.tred2, t);
 
+            test::expectEffectiveEqualsGross(p, g);
             constexpr double rel = 1e-12;
-            EXPECT_NEAR(p.AAeff, g.AAg, rel * g.AAg);
-            EXPECT_NEAR(p.XXceff, g.XXcgg, rel * g.XXcgg);
-            EXPECT_NEAR(p.YYceff, g.YYcgg, rel * g.YYcgg);
-            EXPECT_NEAR(p.IIxeff, g.IIxg, rel * g.IIxg);
-            EXPECT_NEAR(p.IIyeff, g.IIyg, rel * g.IIyg);
             EXPECT_NEAR(p.YYupeff, g.YYup, rel * g.YYup);
             EXPECT_NEAR(p.WWxdowneff, g.WWxgdown, rel * g.WWxgdown);
             EXPECT_NEAR(p.WWxupeff, g.WWxgup, rel * g.WWxgup);
             EXPECT_NEAR(p.WWylefteff, g.WWygleft, rel * g.WWygleft);
-            EXPECT_NEAR(p.eeNx, 0.0, rel * g.XXgright);
-            EXPECT_NEAR(p.eeNy, 0.0, rel * g.YYup);
         }
     }
 
