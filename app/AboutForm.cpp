@@ -12,7 +12,7 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ProductNames.h"
+#include "model/ProductNames.h"
 
 namespace {
 

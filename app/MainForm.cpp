@@ -9,19 +9,19 @@
 #include <QShowEvent>
 
 #include "AboutForm.h"
-#include "CommonSettings.h"
-#include "DesignDefaults.h"
-#include "ExecutableFile.h"
-#include "Folders.h"
-#include "HelpModule.h"
-#include "MessageBoxes.h"
+#include "files/CommonSettings.h"
+#include "model/DesignDefaults.h"
+#include "files/ExecutableFile.h"
+#include "files/Folders.h"
+#include "widgets/HelpModule.h"
+#include "widgets/MessageBoxes.h"
 #include "OptionsProgramForm.h"
 #include "OptionsUnitsForm.h"
-#include "ProgramSettings.h"
-#include "ProgramState.h"
+#include "files/ProgramSettings.h"
+#include "model/ProgramState.h"
 #include "ResourceLibrary.h"
 #include "SiblingPrograms.h"
-#include "UnitsDataModule.h"
+#include "model/UnitsDataModule.h"
 
 TMainForm *MainForm = nullptr;
 

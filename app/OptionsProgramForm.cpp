@@ -16,13 +16,13 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-#include "ButtonsFrame.h"
+#include "widgets/ButtonsFrame.h"
 #include "ExcelAvailable.h"
-#include "Folders.h"
-#include "HelpModule.h"
-#include "LanguageOverride.h"
-#include "MessageBoxes.h"
-#include "ProgramState.h"
+#include "files/Folders.h"
+#include "widgets/HelpModule.h"
+#include "files/LanguageOverride.h"
+#include "widgets/MessageBoxes.h"
+#include "model/ProgramState.h"
 #include "ResourceLibrary.h"
 #include "SiblingPrograms.h"
 

@@ -10,9 +10,9 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
-#include "ButtonsFrame.h"
-#include "ProductNames.h"
-#include "UnitsDataModule.h"
+#include "widgets/ButtonsFrame.h"
+#include "model/ProductNames.h"
+#include "model/UnitsDataModule.h"
 
 TSetupMeasureFrame::TSetupMeasureFrame(const QString &caption, QWidget *parent) : QWidget(parent)
 {

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "UnitsDataModule.h"
+#include "model/UnitsDataModule.h"
 
 class QComboBox;
 class QLabel;

@@ -1,10 +1,10 @@
 // Velmora: design of cold-formed steel members.
-#include "EngineMessages.h"
-#include "Folders.h"
-#include "LanguageOverride.h"
+#include "widgets/EngineMessages.h"
+#include "files/Folders.h"
+#include "files/LanguageOverride.h"
 #include "MainForm.h"
-#include "UnitsDataModule.h"
-#include "VelmoraApplication.h"
+#include "model/UnitsDataModule.h"
+#include "widgets/VelmoraApplication.h"
 
 int main(int argc, char **argv)
 {

@@ -3,7 +3,7 @@
 // display, and exceptions escaping event handlers reach its notify().
 #include <gtest/gtest.h>
 
-#include "VelmoraApplication.h"
+#include "widgets/VelmoraApplication.h"
 
 int main(int argc, char **argv)
 {

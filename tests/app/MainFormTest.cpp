@@ -6,13 +6,13 @@
 #include <QTranslator>
 #include <QMenu>
 
-#include "EngineMessages.h"
-#include "HelpModule.h"
+#include "widgets/EngineMessages.h"
+#include "widgets/HelpModule.h"
 #include "Korvane.h"
-#include "LanguageOverride.h"
+#include "files/LanguageOverride.h"
 #include "MainForm.h"
 #include "ProgramFolderFixture.h"
-#include "ProgramState.h"
+#include "model/ProgramState.h"
 #include "SiblingPrograms.h"
 
 namespace {

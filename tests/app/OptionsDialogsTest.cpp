@@ -9,17 +9,17 @@
 #include <QSpinBox>
 
 #include "AboutForm.h"
-#include "ButtonsFrame.h"
+#include "widgets/ButtonsFrame.h"
 #include "ExcelAvailable.h"
-#include "HelpModule.h"
-#include "IniFile.h"
-#include "LanguageOverride.h"
+#include "widgets/HelpModule.h"
+#include "files/IniFile.h"
+#include "files/LanguageOverride.h"
 #include "MainForm.h"
 #include "OptionsProgramForm.h"
 #include "OptionsUnitsForm.h"
 #include "ProgramFolderFixture.h"
-#include "ProgramState.h"
-#include "VersionInfo.h"
+#include "model/ProgramState.h"
+#include "model/VersionInfo.h"
 
 namespace {
 

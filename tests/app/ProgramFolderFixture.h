@@ -10,9 +10,9 @@
 #include <QLocale>
 #include <QTemporaryDir>
 
-#include "Folders.h"
-#include "MessageBoxes.h"
-#include "UnitsDataModule.h"
+#include "files/Folders.h"
+#include "widgets/MessageBoxes.h"
+#include "model/UnitsDataModule.h"
 
 class ProgramFolderTest : public ::testing::Test {
 protected:

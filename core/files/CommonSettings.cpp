@@ -1,0 +1,201 @@
+#include "files/CommonSettings.h"
+
+#include <QCoreApplication>
+
+#include "files/Folders.h"
+#include "model/ProductNames.h"
+#include "model/ProgramState.h"
+#include "files/SettingsFile.h"
+
+namespace {
+
+constexpr std::uint8_t FirstDesignCode = 1;
+constexpr std::uint8_t LastDesignCode = 4;
+constexpr int LastBoltClassIndex = int(BoltClassNames.size()) - 1;
+// The buckling-curve rules of lateral-torsional buckling: EN 1993-1-1
+// 6.3.2.2 (general case) and 6.3.2.3 (rolled and equivalent welded sections).
+const QString CurveGeneralCase = QStringLiteral("cl6322");
+const QString CurveRolledSections = QStringLiteral("cl6323");
+
+SettingsFile OpenCommon() { return OpenSettingsIni(GetCommonIniFileName()); }
+
+// The language: a missing one reads as empty, and the validation then gives
+// the interface language's code.
+void ReadLanguage(const IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    Lang = ReadSettingText(aIni, aSection, aKey, QString());
+    ValidateLanguage(Lang);
+}
+
+void WriteLanguage(IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    aIni.writeString(aSection, aKey, Lang);
+}
+
+// The design code, stored by its name.
+void ReadDesignCode(const IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    Norms = NormsIndex(ReadSettingText(aIni, aSection, aKey, DesignCodeName(Norms)));
+}
+
+void WriteDesignCode(IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    aIni.writeString(aSection, aKey, DesignCodeName(Norms));
+}
+
+// The buckling-curve rule: a text other than the two rules keeps the setting.
+void ReadCurveRule(const IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    const QString curve = ReadSettingText(aIni, aSection, aKey, LTbucklCurveEC);
+    if (curve == CurveGeneralCase || curve == CurveRolledSections)
+        LTbucklCurveEC = curve;
+}
+
+void WriteCurveRule(IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    aIni.writeString(aSection, aKey, LTbucklCurveEC);
+}
+
+// The section "Common".
+constexpr SettingBinding CommonKeys[] = {
+    {"Common", "Lang", SettingConversion{ReadLanguage, WriteLanguage}},
+    {"Common", "UseSumatraPDF", &UseSumatraPDF},
+    {"Common", "ExeSumatraPDF", &ExeSumatraPDF},
+    {"Common", "ExportToHTML", &ExportToHTML},
+    {"Common", "HTMLExportAllPages", &HTMLExportAllPages},
+};
+
+// The common design options.
+constexpr SettingBinding DesignDetailsKeys[] = {
+    {"Norms", "Norms", SettingConversion{ReadDesignCode, WriteDesignCode}},
+    {"Norms", "prASDLRFD", SettingChoice{&prASDLRFD, 0, 2}},
+    {"TypeOfForming", "TypeOfForming", SettingChoice{&TypeOfForming, 1, 2}},
+
+    {"EC3", "GammaM0", &GammaM0},
+    {"EC3", "GammaM1", &GammaM1},
+    {"EC3", "GammaM2", &GammaM2},
+    {"EC3", "prFyaEC3", &prFyaEC3},
+    {"EC3", "AnnexD", &AnnexD},
+    {"EC3", "BoltClassARRAYindex", SettingChoice{&BoltClassARRAYindex, 0, LastBoltClassIndex}},
+    {"EC3", "alphaLT_a", &alphaLT_a},
+    {"EC3", "alphaLT_b", &alphaLT_b},
+    {"EC3", "alphaLT_c", &alphaLT_c},
+    {"EC3", "alphaLT_d", &alphaLT_d},
+    {"EC3", "Lambda_LT0", &Lambda_LT0},
+    {"EC3", "Beta_LT", &Beta_LT},
+    {"EC3", "LTbucklCurveEC", SettingConversion{ReadCurveRule, WriteCurveRule}},
+    {"EC3", "HiLTmod", &HiLTmod},
+    {"EC3", "MethodBeamColumnEC", SettingChoice{&MethodBeamColumnEC, 1, 2}},
+
+    {"AISI", "prAdd2mmToDhole", &prAdd2mmToDhole},
+    {"AISI", "prBoltTwoWashers", &prBoltTwoWashers},
+    {"AISI", "prFyaAISI", &prFyaAISI},
+
+    {"SP", "GammaM", &GammaM},
+    {"SP", "VersionCalcComprSP16", SettingChoice{&VersionCalcComprSP16, 1, 2}},
+    {"SP", "TypeDvytavrFib", SettingChoice{&TypeDvytavrFib, 1, 2}},
+
+    {"FavoriteSteel", "StandardGroup", &FavoriteSteel.StandardGroup},
+    {"FavoriteSteel", "Standard", &FavoriteSteel.Standard},
+    {"FavoriteSteel", "Steel", &FavoriteSteel.SteelName},
+    {"FavoriteSteel", "fy", &FavoriteSteel.fy},
+    {"FavoriteSteel", "fu", &FavoriteSteel.fu},
+
+    {"Graphics", "koefDrawSection", &koefDrawSection},
+};
+
+} // namespace
+
+std::uint8_t NormsIndex(const QString &aName)
+{
+    for (std::uint8_t code = FirstDesignCode; code <= LastDesignCode; ++code)
+        if (DesignCodeName(code) == aName)
+            return code;
+    return 0;
+}
+
+TUnitsSystem UnitsSystemIndex(const QString &aName)
+{
+    if (aName == UnitsSystemName(std::uint8_t(TUnitsSystem::USunits)))
+        return TUnitsSystem::USunits;
+    return TUnitsSystem::SIunits;
+}
+
+void ValidateLanguage(QString &aLang)
+{
+    const auto known = [](const QString &code) {
+        for (const char *c : LanguageCodes)
+            if (code == QLatin1String(c))
+                return true;
+        return false;
+    };
+    if (known(aLang))
+        return;
+    // The interface texts' own language: a translation gives its code here.
+    const QString interfaceCode = QCoreApplication::translate("OptionsSaveCommon", "EN");
+    aLang = known(interfaceCode) ? interfaceCode : QStringLiteral("EN");
+}
+
+void LoadUnitsSettings(TDM *aDM)
+{
+    const SettingsFile file = OpenCommon();
+    const IniFile &ini = file.Ini;
+    UnitsSystem = UnitsSystemIndex(ReadSettingText(ini, QStringLiteral("Units"), QStringLiteral("UnitsSystem"),
+                                                   UnitsSystemName(std::uint8_t(UnitsSystem))));
+    if (!aDM)
+        return;
+    aDM->SelectUnitsSystem(UnitsSystem);
+    for (TMeasure *m : aDM->BaseMeasures()) {
+        const QString name = m->objectName();
+        const int lastUnit = int(m->SymbolList().size()) - 1;
+        m->SetMeasureListIndex(
+            std::int16_t(ReadSettingChoice(ini, QStringLiteral("Units"), name, m->ListIndex(), 0, lastUnit)));
+        m->SetDecPlaces(std::int16_t(
+            ReadSettingChoice(ini, QStringLiteral("DecPlaces"), name, m->DecPlaces(), MinDecPlaces, MaxDecPlaces)));
+    }
+}
+
+void SaveUnitsSettings(const TDM *aDM)
+{
+    SettingsFile file = OpenCommon();
+    IniFile &ini = file.Ini;
+    ini.writeString(QStringLiteral("Units"), QStringLiteral("UnitsSystem"), UnitsSystemName(std::uint8_t(UnitsSystem)));
+    if (aDM)
+        for (const TMeasure *m : aDM->BaseMeasures()) {
+            ini.writeInteger(QStringLiteral("Units"), m->objectName(), m->ListIndex());
+            ini.writeInteger(QStringLiteral("DecPlaces"), m->objectName(), m->DecPlaces());
+        }
+    file.Save();
+}
+
+void LoadCommonSettings()
+{
+    const SettingsFile file = OpenCommon();
+    ReadSettings(file.Ini, CommonKeys);
+}
+
+void SaveCommonSettings()
+{
+    SettingsFile file = OpenCommon();
+    WriteSettings(file.Ini, CommonKeys);
+    file.Save();
+}
+
+void LoadDesignDetailsCommon()
+{
+    const SettingsFile file = OpenCommon();
+    ReadSettings(file.Ini, DesignDetailsKeys);
+}
+
+void SaveDesignDetailsCommon()
+{
+    SettingsFile file = OpenCommon();
+    WriteSettings(file.Ini, DesignDetailsKeys);
+    file.Save();
+}
+
+void LoadEditorCommonSettings(TDM *aDM)
+{
+    LoadUnitsSettings(aDM);
+    LoadCommonSettings();
+}

@@ -1,0 +1,58 @@
+#include "files/LanguageOverride.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "files/IniFile.h"
+
+namespace {
+const QString OverridesSection = QStringLiteral("Overrides");
+}
+
+QString LanguageOverridesFileName()
+{
+    QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (config.isEmpty() || !QDir::isAbsolutePath(config))
+        config = QDir::homePath() + QStringLiteral("/.config");
+    return config + QStringLiteral("/Velmora/LanguageOverrides.ini");
+}
+
+QString ReadLocaleOverride(const QString &exePath)
+{
+    return IniFile(LanguageOverridesFileName()).readString(OverridesSection, exePath, QString());
+}
+
+bool WriteLocaleOverride(const QString &exePath, const QString &aValue)
+{
+    const QString fileName = LanguageOverridesFileName();
+    QDir().mkpath(QFileInfo(fileName).absolutePath());
+    IniFile ini(fileName);
+    ini.writeString(OverridesSection, exePath, aValue);
+    return ini.save(fileName);
+}
+
+QString InterfaceLanguageFor(const QString &exePath)
+{
+    const QString locale = ReadLocaleOverride(exePath);
+    if (locale == QLatin1String("RUS"))
+        return QStringLiteral("RU");
+    if (locale == QLatin1String("en-US"))
+        return QStringLiteral("EN");
+    return QLocale::system().language() == QLocale::Russian ? QStringLiteral("RU") : QStringLiteral("EN");
+}
+
+bool InstallInterfaceTranslation(QCoreApplication &app, const QString &aLangCode)
+{
+    if (aLangCode != QLatin1String("RU"))
+        return false;
+    // The compiled Russian texts are embedded under :/i18n/.
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral(":/i18n/velmora_ru.qm"))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}

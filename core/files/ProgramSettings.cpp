@@ -1,0 +1,135 @@
+#include "files/ProgramSettings.h"
+
+#include <algorithm>
+
+#include "files/CommonSettings.h"
+#include "files/Folders.h"
+#include "model/NumberText.h"
+#include "model/ProgramState.h"
+#include "files/SettingsFile.h"
+
+namespace {
+
+// The geometry part of a profile: 16 reals.
+constexpr int GeometryReals = int(sizeof(TProfile::data) / sizeof(double));
+constexpr int LastProfileType = ProfileTypeCount - 1;
+
+// The number formed by the leading characters of a point-decimal text
+// before a character that cannot belong to it; 0 when there is none.
+double LeadingNumber(const QString &aText, int aErrorPosition)
+{
+    const numtext::PointParse prefix = numtext::ParsePointDecimal(aText.left(aErrorPosition - 1));
+    return prefix.ok ? prefix.value : 0.0;
+}
+
+// The favourite profile's geometry reals, stored for library profiles too,
+// so that the favourite comes back with its dimensions even when its library
+// has changed. A missing list reads as zeros.
+void ReadProfileData(const IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    TextToFloatArray(ReadSettingText(aIni, aSection, aKey, QString()), FavoriteProfile.data, GeometryReals - 1);
+}
+
+void WriteProfileData(IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    QString data;
+    FloatArrayToText(FavoriteProfile.data, GeometryReals, data);
+    aIni.writeString(aSection, aKey, data);
+}
+
+// The keys of the program file.
+constexpr SettingBinding ProgramKeys[] = {
+    {"FavoriteProfile", "Type", SettingChoice{&FavoriteProfile.ProfileType, 0, LastProfileType}},
+    {"FavoriteProfile", "BaseName", &FavoriteProfile.BaseName},
+    {"FavoriteProfile", "ProfileName", &FavoriteProfile.ProfileName},
+    {"FavoriteProfile", "Tcoat", &FavoriteProfile.Tcoat},
+    {"FavoriteProfile", "S", &FavoriteProfile.S},
+    {"FavoriteProfile", "KeyInp", &FavoriteProfile.KeyInp},
+    {"FavoriteProfile", "Data", SettingConversion{ReadProfileData, WriteProfileData}},
+
+    {"General", "KulakAndWu", &KulakAndWu},
+    {"General", "Pan", &Pan},
+    {"General", "TechAndGilbert", &TechAndGilbert},
+    {"General", "KulakAndWuFactor_0", &KulakAndWuFactor_0},
+    {"General", "KulakAndWuFactor_1", &KulakAndWuFactor_1},
+    {"General", "PanFactor", &PanFactor},
+    {"General", "TechAndGilbertFactor", &TechAndGilbertFactor},
+    {"General", "SlendernessLimCheck", &SlendernessLimCheck},
+
+    {"Diameters", "Bolt", &Bolt},
+    // The diameter as entered; the working one is derived from it.
+    {"Diameters", "Hole", &HoleEntered},
+
+    {"SP", "BearingMelnikovInst", &BearingMelnikovInst},
+    {"SP", "prCalcTensionFormula_6", &prCalcTensionFormula_6},
+    {"SP", "GammaCc", &GammaCc},
+    {"SP", "GammaCten", &GammaCten},
+    {"SP", "GammaCcomFavor", &GammaCcomFavor},
+
+    {"SP260", "GammaCsp260comFavor", &GammaCsp260comFavor},
+    {"SP260", "GammaCsp260strengthFavor", &GammaCsp260strengthFavor},
+    {"SP260", "DetermMcrSP260", SettingChoice{&DetermMcrSP260, 1, 2}},
+    {"SP260", "DetermMcrSP260_One", SettingChoice{&DetermMcrSP260_One, 1, 2}},
+    {"SP260", "prInpBucklLehgthFactorSP260", SettingChoice{&prInpBucklLehgthFactorSP260, 1, 2}},
+    {"SP260", "prPerformCheckStrengthNetSectionSP260", &prPerformCheckStrengthNetSectionSP260},
+    {"SP260", "GammaCc260", &GammaCc260},
+    {"SP260", "prCheckBucklingBeamColumnSP260", SettingChoice{&prCheckBucklingBeamColumnSP260, 1, 3}},
+    {"SP260", "prCalcTensionSP260_7_7_2_4", &prCalcTensionSP260_7_7_2_4},
+    {"SP260", "BearingMelnikovInstSP260", &BearingMelnikovInstSP260},
+
+    {"EC3", "prPerformCheckStrengthNetSectionEC", &prPerformCheckStrengthNetSectionEC},
+    {"EC3", "LambdaUcECfavor", &LambdaUcECfavor},
+    {"EC3", "DetermMcr", SettingChoice{&DetermMcr, 1, 2}},
+    {"EC3", "prInpBucklLehgthFactor", SettingChoice{&prInpBucklLehgthFactor, 1, 2}},
+    {"EC3", "prCheckBucklingBeamColumnEC", SettingChoice{&prCheckBucklingBeamColumnEC, 1, 3}},
+
+    {"AISI", "prPerformCheckStrengthNetSectionAISI", &prPerformCheckStrengthNetSectionAISI},
+    {"AISI", "LambdaUcAISIfavor", &LambdaUcAISIfavor},
+    {"AISI", "prMethodFe", SettingChoice{&prMethodFe, 1, 2}},
+};
+
+} // namespace
+
+void FloatArrayToText(const double *aValues, int aCount, QString &aText)
+{
+    for (int i = 0; i < aCount; ++i)
+        aText += numtext::FloatToStr(aValues[i]) + QLatin1Char(' ');
+}
+
+void TextToFloatArray(const QString &aText, double *aValues, int aHigh)
+{
+    QString s = aText;
+    s.replace(numtext::DecimalSeparator(), QLatin1Char('.'));
+    std::fill(aValues, aValues + aHigh + 1, 0.0);
+    for (int i = 0; i <= aHigh; ++i) {
+        const numtext::PointParse whole = numtext::ParsePointDecimal(s);
+        if (whole.ok) {
+            aValues[i] = whole.value;
+            break;
+        }
+        aValues[i] = LeadingNumber(s, whole.errorPosition);
+        s = s.mid(whole.errorPosition - 1);
+        qsizetype blanks = 0;
+        while (blanks < s.size() && s.at(blanks) == QLatin1Char(' '))
+            ++blanks;
+        s.remove(0, blanks);
+    }
+}
+
+void LoadProgramSettings()
+{
+    LoadDesignDetailsCommon();
+    const SettingsFile file = OpenSettingsIni(GetIniFileName());
+    ReadSettings(file.Ini, ProgramKeys);
+    // Not stored: a double profile is known by its type.
+    FavoriteProfile.SingleDouble = IsDoubleProfile(FavoriteProfile.ProfileType) ? 2 : 1;
+}
+
+void SaveProgramSettings()
+{
+    SaveDesignDetailsCommon();
+    SettingsFile file = OpenSettingsIni(GetIniFileName());
+    WriteSettings(file.Ini, ProgramKeys);
+    file.Save();
+    HoleDiaFar = HoleEntered;
+}

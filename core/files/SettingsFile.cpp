@@ -1,0 +1,109 @@
+#include "files/SettingsFile.h"
+
+#include <optional>
+#include <variant>
+
+#include <QCoreApplication>
+
+#include "model/Errors.h"
+#include "files/Folders.h"
+
+SettingsFile::SettingsFile(const QString &aFileName)
+{
+    const QString folder = GetUserDataDir();
+    EnsureDir(folder);
+    FPath = folder + aFileName;
+    Ini.load(FPath);
+}
+
+void SettingsFile::Save() const
+{
+    if (!Ini.save(FPath))
+        throw VelmoraError(QCoreApplication::translate("OptionsSave", "Cannot create file \"%1\".").arg(FPath));
+}
+
+namespace {
+
+// A stored whole number: decimal, or hexadecimal after "0x".
+std::optional<int> StoredInteger(const IniFile &aIni, const QString &aSection, const QString &aKey)
+{
+    if (!aIni.valueExists(aSection, aKey))
+        return std::nullopt;
+    const QString text = aIni.readString(aSection, aKey, QString()).trimmed();
+    bool ok = false;
+    const int value = text.startsWith(QLatin1String("0x"), Qt::CaseInsensitive) ? text.mid(2).toInt(&ok, 16)
+                                                                                 : text.toInt(&ok, 10);
+    return ok ? std::optional<int>(value) : std::nullopt;
+}
+
+// One lambda for each kind of binding.
+template <typename... F>
+struct Overloaded : F... {
+    using F::operator()...;
+};
+template <typename... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+} // namespace
+
+int ReadSettingInteger(const IniFile &aIni, const QString &aSection, const QString &aKey, int aDefault)
+{
+    return StoredInteger(aIni, aSection, aKey).value_or(aDefault);
+}
+
+int ReadSettingChoice(const IniFile &aIni, const QString &aSection, const QString &aKey, int aDefault, int aLow,
+                      int aHigh)
+{
+    const int value = ReadSettingInteger(aIni, aSection, aKey, aDefault);
+    return value >= aLow && value <= aHigh ? value : aDefault;
+}
+
+bool ReadSettingBool(const IniFile &aIni, const QString &aSection, const QString &aKey, bool aDefault)
+{
+    const auto value = StoredInteger(aIni, aSection, aKey);
+    return value ? *value != 0 : aDefault;
+}
+
+double ReadSettingFloat(const IniFile &aIni, const QString &aSection, const QString &aKey, double aDefault)
+{
+    return aIni.readFloat(aSection, aKey, aDefault);
+}
+
+QString ReadSettingText(const IniFile &aIni, const QString &aSection, const QString &aKey, const QString &aDefault)
+{
+    return aIni.readString(aSection, aKey, aDefault);
+}
+
+void ReadSettings(const IniFile &aIni, std::span<const SettingBinding> aBindings)
+{
+    for (const SettingBinding &b : aBindings) {
+        const QString section = QString::fromLatin1(b.section);
+        const QString key = QString::fromLatin1(b.key);
+        std::visit(Overloaded{
+                       [&](bool *v) { *v = ReadSettingBool(aIni, section, key, *v); },
+                       [&]<typename T>(const SettingChoice<T> &c) {
+                           *c.value = T(ReadSettingChoice(aIni, section, key, int(*c.value), c.low, c.high));
+                       },
+                       [&](double *v) { *v = ReadSettingFloat(aIni, section, key, *v); },
+                       [&](QString *v) { *v = ReadSettingText(aIni, section, key, *v); },
+                       [&](const SettingConversion &c) { c.read(aIni, section, key); },
+                   },
+                   b.value);
+    }
+}
+
+void WriteSettings(IniFile &aIni, std::span<const SettingBinding> aBindings)
+{
+    for (const SettingBinding &b : aBindings) {
+        const QString section = QString::fromLatin1(b.section);
+        const QString key = QString::fromLatin1(b.key);
+        std::visit(Overloaded{
+                       [&](const bool *v) { aIni.writeBool(section, key, *v); },
+                       [&]<typename T>(const SettingChoice<T> &c) { aIni.writeInteger(section, key, int(*c.value)); },
+                       [&](const double *v) { aIni.writeFloat(section, key, *v); },
+                       [&](const QString *v) { aIni.writeString(section, key, *v); },
+                       [&](const SettingConversion &c) { c.write(aIni, section, key); },
+                   },
+                   b.value);
+    }
+}

@@ -1,0 +1,85 @@
+// The two settings files of the per-user data folder (the program folder in
+// portable mode): an in-memory INI object bound to its path, and the value
+// encodings the settings share. Whole numbers are decimal (a "0x" prefix
+// reads as hexadecimal), Booleans "1" and "0" (any whole number other than 0
+// reads as true), reals in the general format with the locale's decimal
+// separator, texts as they are (UTF-8, whatever their length). A missing
+// value, or one that does not parse, reads as the given default.
+//
+// Each group of keys is described once, by a table of bindings in the order
+// the keys stand in the file: the load reads and the save writes that same
+// table, so a key cannot be spelt one way on one side and another on the
+// other, nor be left out of one side only.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <variant>
+
+#include <QString>
+
+#include "files/IniFile.h"
+#include "model/VelmoraTypes.h"
+
+class SettingsFile {
+public:
+    // The file GetUserDataDir() + aFileName, loaded when it exists; the
+    // folder is created first.
+    explicit SettingsFile(const QString &aFileName);
+
+    // Writes the whole file; throws VelmoraError when it cannot be written
+    // (the file on disk is then unchanged).
+    void Save() const;
+
+    const QString &Path() const { return FPath; }
+
+    IniFile Ini;
+
+private:
+    QString FPath;
+};
+
+// OpenSettingsIni of the settings code: the file in the per-user data folder.
+inline SettingsFile OpenSettingsIni(const QString &aFileName) { return SettingsFile(aFileName); }
+
+int ReadSettingInteger(const IniFile &aIni, const QString &aSection, const QString &aKey, int aDefault);
+// A whole number that selects one of aLow..aHigh (an index or a method
+// choice); any other value reads as aDefault.
+int ReadSettingChoice(const IniFile &aIni, const QString &aSection, const QString &aKey, int aDefault, int aLow,
+                      int aHigh);
+bool ReadSettingBool(const IniFile &aIni, const QString &aSection, const QString &aKey, bool aDefault);
+double ReadSettingFloat(const IniFile &aIni, const QString &aSection, const QString &aKey, double aDefault);
+QString ReadSettingText(const IniFile &aIni, const QString &aSection, const QString &aKey, const QString &aDefault);
+
+// A whole number that selects one of low..high (an index, a method or a
+// profile type), held in a variable of type T.
+template <typename T>
+struct SettingChoice {
+    T *value;
+    int low;
+    int high;
+};
+template <typename T>
+SettingChoice(T *, int, int) -> SettingChoice<T>;
+
+// A key whose value has its own reading and writing: a name stored for a
+// code, a validated text, a list of numbers.
+struct SettingConversion {
+    void (*read)(const IniFile &aIni, const QString &aSection, const QString &aKey);
+    void (*write)(IniFile &aIni, const QString &aSection, const QString &aKey);
+};
+
+// One key bound to the program-wide variable that holds it: a Boolean, a
+// choice, a real, a text, or a conversion. A missing value, one that does not
+// parse or a choice out of its range keeps the variable's value.
+struct SettingBinding {
+    const char *section;
+    const char *key;
+    std::variant<bool *, SettingChoice<int>, SettingChoice<std::uint8_t>, SettingChoice<TProfileType>, double *,
+                 QString *, SettingConversion>
+        value;
+};
+
+// Reads, or writes, every key of aBindings in the table's order.
+void ReadSettings(const IniFile &aIni, std::span<const SettingBinding> aBindings);
+void WriteSettings(IniFile &aIni, std::span<const SettingBinding> aBindings);

@@ -1,0 +1,44 @@
+// Range checks of number edits with balloon hints. A dialog clears the
+// checker, checks every edit (each failure pins a balloon with the allowed
+// range to its edit), then focuses the first offending edit and stays open;
+// the OrAbort forms end the validation with the silent abort instead.
+// Bounds are in the base units of the edit's measure; an infinite bound is
+// no bound on that side.
+#pragma once
+
+#include <QString>
+
+#include "widgets/BalloonHint.h"
+#include "widgets/NumberEdit.h"
+
+// Three-way comparison with the default tolerance: values within
+// max(min(|a|, |b|) * 1E-12, 1E-12) count as equal. -1, 0 or 1.
+int CompareWithTolerance(double a, double b);
+
+// The text of a range: "Numberic volume must be from %s to %s" and its
+// one-sided and equal forms, each bound written in the edit's unit with one
+// decimal (or given by msg1, msg2 when they are not empty).
+QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {},
+                     const QString &msg2 = {});
+
+class TCheckNumberHelper : public TBalloonHelper {
+    Q_OBJECT
+public:
+    explicit TCheckNumberHelper(QObject *aOwner = nullptr) : TBalloonHelper(aOwner) {}
+
+    // Pins a balloon with the range message to aEdit.
+    void Add(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {}, const QString &msg2 = {});
+    // True when val1 <= the edit's number <= val2; otherwise, and when the
+    // text is no number, adds the balloon and gives false. Never raises.
+    bool Check(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {}, const QString &msg2 = {});
+    // Check; raises the silent abort when it fails.
+    void CheckOrAbort(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {},
+                      const QString &msg2 = {});
+    // Check, then the edit's number; the silent abort when it fails.
+    double NumberOrAbort(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {},
+                         const QString &msg2 = {});
+    // Check, then the edit's number; 0 when it fails (the balloon is added).
+    double Number(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {}, const QString &msg2 = {});
+
+    using TBalloonHelper::Add;
+};

@@ -1,0 +1,31 @@
+#include "widgets/VelmoraApplication.h"
+
+#include "model/Errors.h"
+#include "widgets/MessageBoxes.h"
+
+VelmoraApplication::VelmoraApplication(int &argc, char **argv) : QApplication(argc, argv) {}
+
+bool VelmoraApplication::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        HandleException(std::current_exception());
+        return false;
+    }
+}
+
+void HandleException(std::exception_ptr error)
+{
+    try {
+        std::rethrow_exception(error);
+    } catch (const SilentAbort &) {
+        // The action ended on purpose; its message, if any, was shown already.
+    } catch (const VelmoraError &e) {
+        MessageDlg(e.message(), MsgIcon::Error, mbOK);
+    } catch (const std::exception &e) {
+        MessageDlg(QString::fromUtf8(e.what()), MsgIcon::Error, mbOK);
+    } catch (...) {
+        MessageDlg(QStringLiteral("Unknown error"), MsgIcon::Error, mbOK);
+    }
+}

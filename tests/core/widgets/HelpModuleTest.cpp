@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include <QDialog>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QVBoxLayout>
+
+#include "widgets/ButtonsFrame.h"
+#include "files/Folders.h"
+#include "widgets/HelpModule.h"
+#include "widgets/MessageBoxes.h"
+
+namespace {
+
+struct Call {
+    QString program;
+    QStringList arguments;
+};
+
+// A help module whose desktop is recorded instead of used.
+struct RecordingHelp {
+    RecordingHelp()
+    {
+        SetExeFileForTest(dir.filePath(QStringLiteral("Velmora")));
+        HelpLauncher launcher;
+        launcher.startProgram = [this](const QString &p, const QStringList &a, QString *) {
+            started.append({p, a});
+            return true;
+        };
+        launcher.openFile = [this](const QString &f) {
+            opened.append(f);
+            return true;
+        };
+        help.setLauncher(launcher);
+        help.InitHelp(QStringLiteral("helpEN.pdf"));
+    }
+    ~RecordingHelp()
+    {
+        SetExeFileForTest(QString());
+        UseSumatraPDF = false;
+        ExeSumatraPDF = QStringLiteral("SumatraPDF");
+    }
+    void makeViewer(const QString &name)
+    {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\n");
+        f.close();
+        f.setPermissions(f.permissions() | QFileDevice::ExeOwner);
+    }
+    QTemporaryDir dir;
+    THelpDM help;
+    QList<Call> started;
+    QStringList opened;
+};
+
+} // namespace
+
+TEST(HelpModule, ChosenViewerStartsWithArgumentListFromProgramFolder)
+{
+    RecordingHelp h;
+    h.makeViewer(QStringLiteral("SumatraPDF"));
+    UseSumatraPDF = true;
+    h.help.HelpKeyword(QStringLiteral("OptionsDesignDetailsForm"));
+    ASSERT_EQ(h.started.size(), 1);
+    EXPECT_EQ(h.started[0].program, h.dir.filePath("SumatraPDF"));
+    EXPECT_EQ(h.started[0].arguments,
+              (QStringList{"--named-dest=OptionsDesignDetailsForm", h.dir.filePath("helpEN.pdf")}));
+    EXPECT_EQ(ExeSumatraPDF, h.dir.filePath("SumatraPDF")); // the bare name became the full path
+
+    // Contents: no destination. A keyword is one argument, whatever it holds.
+    h.help.ApplicationHelp(THelpDM::HelpContents, QString());
+    EXPECT_EQ(h.started[1].arguments, QStringList{h.dir.filePath("helpEN.pdf")});
+    h.help.HelpKeyword(QStringLiteral("x; rm -rf ~ \"quoted\""));
+    EXPECT_EQ(h.started[2].arguments[0], QStringLiteral("--named-dest=x; rm -rf ~ \"quoted\""));
+}
+
+TEST(HelpModule, ViewerThatIsNoExecutableFileIsNotStarted)
+{
+    RecordingHelp h;
+    ScopedScriptedMessages messages;
+    UseSumatraPDF = true;
+    ExeSumatraPDF = QStringLiteral("missing-viewer");
+    h.help.HelpKeyword(QStringLiteral("MainForm"));
+    EXPECT_TRUE(h.started.isEmpty());
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_TRUE(messages.boxes.shown()[0].text.startsWith(
+        QStringLiteral("When you try to run SumatraPDF the following error occurred: ")));
+}
+
+TEST(HelpModule, WithoutViewerAsksAndNoEndsTheRequest)
+{
+    RecordingHelp h;
+    ScopedScriptedMessages messages;
+    messages.boxes.enqueue(MsgResult::No);
+    h.help.HelpKeyword(QStringLiteral("MainForm"));
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_EQ(messages.boxes.shown()[0].text, QStringLiteral("Arcobat Reader not found "));
+    EXPECT_EQ(messages.boxes.shown()[0].caption, QStringLiteral("Help"));
+    EXPECT_TRUE(h.opened.isEmpty());
+    EXPECT_TRUE(h.started.isEmpty());
+
+    messages.boxes.enqueue(MsgResult::Yes);
+    h.help.HelpKeyword(QStringLiteral("MainForm"));
+    EXPECT_EQ(h.opened, QStringList{h.dir.filePath("helpEN.pdf")});
+}
+
+TEST(HelpModule, CommandTable)
+{
+    RecordingHelp h;
+    h.makeViewer(QStringLiteral("SumatraPDF"));
+    UseSumatraPDF = true;
+    const QString file = h.dir.filePath("helpEN.pdf");
+    const struct {
+        int command;
+        const char *data;
+        bool handled;
+        QStringList arguments; // empty: nothing opened
+    } rows[] = {
+        {THelpDM::HelpContext, "", true, {}},
+        {THelpDM::HelpContextPopup, "", true, {}},
+        {THelpDM::HelpFinder, "", true, {file}},
+        {THelpDM::HelpCommand, "SEARCH(x)", true, {file}},
+        {THelpDM::HelpCommand, "FIND(y)", true, {file}},
+        {THelpDM::HelpCommand, "JI(  `helpEN.pdf>main',Topic1)", true, {"--named-dest=`helpEN.pdf>main',Topic1", file}},
+        {THelpDM::HelpCommand, "Units", true, {"--named-dest=Units", file}},
+        {42, "", false, {}},
+    };
+    for (const auto &r : rows) {
+        h.started.clear();
+        EXPECT_EQ(h.help.ApplicationHelp(r.command, QString::fromUtf8(r.data)), r.handled) << r.command;
+        if (r.arguments.isEmpty())
+            EXPECT_TRUE(h.started.isEmpty()) << r.command << " " << r.data;
+        else {
+            ASSERT_EQ(h.started.size(), 1) << r.data;
+            EXPECT_EQ(h.started[0].arguments, r.arguments) << r.data;
+        }
+    }
+}
+
+TEST(ButtonsFrame, HelpKeywordOfNearestEnclosingControlOrTheDialog)
+{
+    QDialog dialog;
+    SetHelpKeyword(&dialog, QStringLiteral("OptionsUnitsForm"));
+    auto *page = new QWidget(&dialog);
+    auto *inner = new QWidget(page);
+    auto *frame = new TButtonsFrame(inner);
+    EXPECT_EQ(HelpKeywordFor(frame), QStringLiteral("OptionsUnitsForm"));
+    SetHelpKeyword(page, QStringLiteral("PageKeyword"));
+    EXPECT_EQ(HelpKeywordFor(frame), QStringLiteral("PageKeyword"));
+
+    QDialog bare; // the window's keyword is taken even when empty
+    auto *frame2 = new TButtonsFrame(&bare);
+    EXPECT_EQ(HelpKeywordFor(frame2), QString());
+
+    dialog.show();
+    frame->btnCancel->click();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(frame->btnOk->isDefault());
+    EXPECT_EQ(frame->btnHelp->text(), QStringLiteral("Help"));
+}

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include <QTest>
+#include <QWidget>
+
+#include "model/Errors.h"
+#include "LocaleGuard.h"
+#include "widgets/MeasureEdit.h"
+#include "widgets/NumberDropDownBox.h"
+#include "model/UnitsDataModule.h"
+#include "model/VelmoraTypes.h"
+
+namespace {
+
+// The text of the conversion error of a read, or "" when the read succeeds.
+QString readError(TNumberEdit &edit)
+{
+    try {
+        edit.Number();
+        return {};
+    } catch (const EConvertError &e) {
+        return e.message();
+    }
+}
+
+// Types text into the edit as a user would (the text changes, so the next read parses it).
+void userText(TNumberEdit &edit, const QString &text)
+{
+    edit.selectAll();
+    edit.del();
+    edit.insert(text);
+}
+
+class NumberEditLocale : public ::testing::TestWithParam<QLocale::Language> {
+protected:
+    NumberEditLocale() : locale_(GetParam()) {}
+    QString sep() const { return GetParam() == CommaLocale ? "," : "."; }
+    QChar sepChar() const { return sep().at(0); }
+    // A '.'-text written with the locale's separator.
+    QString loc(const char *s) const { return QString::fromLatin1(s).replace('.', sep()); }
+
+private:
+    LocaleGuard locale_;
+};
+
+} // namespace
+
+TEST_P(NumberEditLocale, ReadsNumbersAndReportsTheFaultyPosition)
+{
+    TNumberEdit edit;
+    EXPECT_EQ(edit.text(), "0");
+    EXPECT_EQ(edit.alignment() & Qt::AlignRight, Qt::AlignRight);
+
+    const struct {
+        const char *text;
+        TNumberFilters filter;
+        double value;
+        const char *error; // "" when the text reads
+    } rows[] = {
+        {" 2.5", DefaultNumberFilter, 2.5, ""},
+        {"-12.75", DefaultNumberFilter, -12.75, ""},
+        {"1e3", DefaultNumberFilter, 0, "Invalid character at position 2. Expected negative or positive number or zero."},
+        {"12a", DefaultNumberFilter, 0, "Invalid character at position 3. Expected negative or positive number or zero."},
+        {"", DefaultNumberFilter, 0, "Invalid character at position 1. Expected negative or positive number or zero."},
+        {"1.5.3", DefaultNumberFilter, 0, "Invalid character at position 4. Expected negative or positive number or zero."},
+        {"0", nfPositive, 0, "Invalid character at position 0. Expected positive number."},
+        {"0", nfZero | nfPositive, 0, ""},
+        {"-3", nfPositive, 0, "Invalid character at position 1. Expected positive number."},
+        {"7", nfWhole | nfPositive, 7, ""},
+        {"7.5", nfWhole | nfPositive, 0, "Invalid character at position 2. Expected positive whole number."},
+        {"4", nfNegative, 4, ""}, // the filter shapes the message, it forbids no sign when read
+        {"abc", 0, 0, "Invalid character at position 3. Expected number."},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.text);
+        edit.SetFilter(r.filter);
+        userText(edit, loc(r.text));
+        const QString error = readError(edit);
+        EXPECT_EQ(error, QString::fromLatin1(r.error));
+        if (error.isEmpty()) {
+            EXPECT_DOUBLE_EQ(edit.Number(), r.value);
+            EXPECT_FALSE(edit.ErrorOccured());
+        } else {
+            EXPECT_TRUE(edit.ErrorOccured());
+            // The text is parsed again at the next read.
+            EXPECT_THROW(edit.Number(), EConvertError);
+        }
+    }
+}
+
+TEST_P(NumberEditLocale, PointIsAlwaysAcceptedWhileAllowDot)
+{
+    TNumberEdit edit;
+    userText(edit, "2.5");
+    EXPECT_DOUBLE_EQ(edit.Number(), 2.5);
+    userText(edit, loc(" 3.25"));
+    EXPECT_DOUBLE_EQ(edit.Number(), 3.25);
+    edit.SetAllowDot(false);
+    EXPECT_EQ(edit.DecSepSet(), QSet<QChar>({sepChar()}));
+}
+
+TEST_P(NumberEditLocale, ResetByHandlerGivesZero)
+{
+    TNumberEdit edit;
+    int calls = 0;
+    edit.OnGetNumberError = [&](QObject *sender, bool &reset) {
+        ++calls;
+        EXPECT_EQ(sender, &edit);
+        reset = true;
+    };
+    userText(edit, "x");
+    EXPECT_EQ(edit.Number(), 0.0);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(edit.ErrorOccured());
+}
+
+TEST_P(NumberEditLocale, SetNumberShowsGeneralFormat)
+{
+    TNumberEdit edit;
+    edit.SetNumber(1.0 / 3.0);
+    EXPECT_EQ(edit.text(), loc("0.333333333333333"));
+    EXPECT_DOUBLE_EQ(edit.Number(), 1.0 / 3.0); // the number set, not the text
+    edit.SetNumber(-1250.5);
+    EXPECT_EQ(edit.text(), loc("-1250.5"));
+}
+
+TEST_P(NumberEditLocale, KeyFilterAcceptsDigitsSeparatorAndLeadingMinus)
+{
+    QWidget form;
+    auto *edit = new TNumberEdit(&form);
+    edit->SetBeepOnTypingError(false);
+    form.show();
+
+    const auto typed = [&](const QString &start, const QString &keys, int caret = -1) {
+        edit->setText(start);
+        edit->setCursorPosition(caret < 0 ? int(start.size()) : caret);
+        QTest::keyClicks(edit, keys);
+        return edit->text();
+    };
+    EXPECT_EQ(typed("", "12" + sep() + "5"), "12" + sep() + "5");
+    EXPECT_EQ(typed("", "1a b+e2"), "12");                     // letters, blanks, '+' refused
+    EXPECT_EQ(typed("", "-7"), "-7");                          // '-' at the start
+    EXPECT_EQ(typed("7", "-"), "7");                           // '-' after the start refused
+    EXPECT_EQ(typed("7", "-", 0), "-7");
+    EXPECT_EQ(typed("1" + sep() + "5", sep()), "1" + sep() + "5"); // a second separator refused
+    EXPECT_EQ(typed("1.5", "."), "1.5");
+    if (sep() != ".") { // one separator of each kind
+        EXPECT_EQ(typed("1,5", "."), "1,5.");
+    }
+
+    edit->SetFilter(nfZero | nfPositive); // no negatives
+    EXPECT_EQ(typed("", "-7"), "7");
+    edit->SetFilter(nfWhole | nfPositive); // no separators
+    EXPECT_EQ(typed("", "1" + sep() + "5"), "15");
+    EXPECT_EQ(typed("", "1.5"), "15");
+    edit->SetFilterOnTyping(false);
+    EXPECT_EQ(typed("", "a-"), "a-");
+}
+
+TEST_P(NumberEditLocale, MeasureEditShowsTheBoundUnit)
+{
+    TDM dm;
+    dm.mCSDimensions->SetMeasureListIndex(0); // mm
+    TMeasureEdit edit;
+    edit.SetMeasure(dm.mCSDimensions);
+    edit.SetNumber(12.5); // cm
+    EXPECT_EQ(edit.text(), "125");
+    EXPECT_DOUBLE_EQ(edit.Number(), 12.5);
+
+    userText(edit, loc("87.5"));
+    EXPECT_DOUBLE_EQ(edit.Number(), 8.75);
+
+    // Switching the unit keeps the quantity.
+    userText(edit, "125");
+    dm.mCSDimensions->SetMeasureListIndex(1); // cm
+    EXPECT_EQ(edit.text(), loc("12.5"));
+    EXPECT_DOUBLE_EQ(edit.Number(), 12.5);
+    edit.SetUseDecPlaces(true);
+    dm.mCSDimensions->SetMeasureListIndex(0);
+    dm.mCSDimensions->SetMeasureListIndex(1); // 2 decimals
+    EXPECT_EQ(edit.text(), loc("12.50"));
+
+    // Unreadable text: the filter's fallback, in base units, in the new unit.
+    edit.SetUseDecPlaces(false);
+    edit.SetFilter(nfPositive);
+    userText(edit, "x");
+    dm.mCSDimensions->SetMeasureListIndex(0);
+    EXPECT_EQ(edit.text(), "10"); // 1 cm
+    EXPECT_DOUBLE_EQ(edit.Number(), 1.0);
+}
+
+TEST_P(NumberEditLocale, MeasureGoneLeavesThePlainNumber)
+{
+    auto dm = std::make_unique<TDM>();
+    dm->mLengths->SetMeasureListIndex(0);
+    TMeasureEdit edit;
+    edit.SetMeasure(dm->mLengths);
+    edit.SetNumber(2.5);
+    EXPECT_EQ(edit.text(), "25");
+    dm.reset();
+    EXPECT_EQ(edit.Measure(), nullptr);
+    EXPECT_EQ(edit.text(), loc("2.5"));
+    EXPECT_DOUBLE_EQ(edit.Number(), 2.5);
+}
+
+TEST_P(NumberEditLocale, LabeledEditShowsTheSymbolBesideIt)
+{
+    TDM dm;
+    QWidget form;
+    form.resize(300, 200);
+    form.show(); // geometry events reach widgets that are shown
+    auto *edit = new TLabeledMeasureEdit(&form);
+    edit->show();
+    edit->setGeometry(20, 50, 71, 21);
+    edit->SetMeasure(dm.mStresses);
+    ASSERT_NE(edit->EditLabel(), nullptr);
+    EXPECT_EQ(edit->EditLabel()->parentWidget(), &form);
+    EXPECT_EQ(edit->EditLabel()->text(), "kN/cm^2");
+    dm.mStresses->SetMeasureListIndex(2);
+    EXPECT_EQ(edit->EditLabel()->text(), "MPa");
+    const QSize ls = edit->EditLabel()->size();
+    EXPECT_EQ(edit->EditLabel()->pos(), QPoint(20 + 71 + 5, 50 + (21 - ls.height()) / 2));
+    edit->SetLabelPosition(TLabelPosition::lpAbove);
+    EXPECT_EQ(edit->EditLabel()->pos(), QPoint(20 + 71 - ls.width(), 50 - ls.height() - 5));
+    edit->SetLabelSpacing(2);
+    edit->SetLabelPosition(TLabelPosition::lpLeft);
+    EXPECT_EQ(edit->EditLabel()->pos(), QPoint(20 - ls.width() - 2, 50 + (21 - ls.height()) / 2));
+    edit->move(40, 60);
+    EXPECT_EQ(edit->EditLabel()->pos(), QPoint(40 - ls.width() - 2, 60 + (21 - ls.height()) / 2));
+    edit->hide();
+    EXPECT_FALSE(edit->EditLabel()->isVisible());
+    edit->show();
+    EXPECT_TRUE(edit->EditLabel()->isVisible());
+}
+
+TEST_P(NumberEditLocale, DropDownOffersPresetsInTheEditsUnit)
+{
+    TDM dm;
+    dm.mCSDimensions->SetMeasureListIndex(0); // mm
+    QWidget form;
+    auto *edit = new TMeasureEdit(&form);
+    edit->setGeometry(10, 10, 71, 21);
+    edit->SetMeasure(dm.mCSDimensions);
+    auto *box = new TNumberDropDownBox(&form);
+    box->SetLinkedEdit(edit);
+    box->SetItems(HoleDiameters);
+    form.show();
+
+    QStringList expected;
+    for (const char *t : {"11", "12", "13", "14", "14.3", "15", "16", "17", "18", "19", "20", "21", "22", "23"})
+        expected << loc(t);
+    QStringList shown;
+    for (int i = 0; i < box->count(); ++i)
+        shown << box->itemText(i);
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(box->geometry(), QRect(10, 10, 71 + 21 - 3, 21));
+
+    // Choosing 14.3 mm sets the edit's number to 1.43 cm.
+    box->DropDownSelect(4);
+    EXPECT_EQ(edit->text(), loc("14.3"));
+    EXPECT_DOUBLE_EQ(edit->Number(), 1.43);
+
+    // Opening selects the entry of the edit's value.
+    edit->SetNumber(2.0);
+    box->DropDownOpen();
+    EXPECT_EQ(box->currentIndex(), 10);
+    edit->SetNumber(2.05); // no entry: selection unchanged
+    box->DropDownOpen();
+    EXPECT_EQ(box->currentIndex(), 10);
+    userText(*edit, "x"); // unreadable: nothing selected
+    box->DropDownOpen();
+    EXPECT_EQ(box->currentIndex(), -1);
+
+    // The texts do not follow a later change of unit; the box follows the edit's size.
+    dm.mCSDimensions->SetMeasureListIndex(1);
+    EXPECT_EQ(box->itemText(4), loc("14.3"));
+    edit->resize(100, 25);
+    EXPECT_EQ(box->geometry(), QRect(10, 10, 100 + 21 - 3, 25));
+    box->SetAdjustPosition(0);
+    EXPECT_EQ(box->width(), 121);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, NumberEditLocale, ::testing::Values(PointLocale, CommaLocale),
+                         [](const auto &info) { return info.param == CommaLocale ? "Comma" : "Point"; });
+
+TEST(NumberEdit, FilterDescriptions)
+{
+    EXPECT_EQ(FilterDescription(DefaultNumberFilter), "negative or positive number or zero");
+    EXPECT_EQ(FilterDescription(nfPositive), "positive number");
+    EXPECT_EQ(FilterDescription(nfZero | nfPositive), "positive number or zero");
+    EXPECT_EQ(FilterDescription(nfWhole | nfPositive), "positive whole number");
+    EXPECT_EQ(FilterDescription(nfWhole), "whole number");
+    EXPECT_EQ(FilterDescription(0), "number");
+    EXPECT_EQ(FallbackNumber(DefaultNumberFilter), 0.0);
+    EXPECT_EQ(FallbackNumber(nfPositive | nfNegative), 1.0);
+    EXPECT_EQ(FallbackNumber(nfNegative), -1.0);
+    EXPECT_EQ(FallbackNumber(nfWhole), 123.0);
+}
