@@ -29,7 +29,8 @@ void IniFile::fromText(const QString &input)
     const QStringList lines = text.split(QChar('\n'));
     for (int i = 0; i < lines.size(); ++i) {
         QString line = lines[i];
-        if (line.endsWith(QChar('\r')))
+        // Every CR before the LF belongs to the line end (CR CR LF included).
+        while (line.endsWith(QChar('\r')))
             line.chop(1);
         if (i == lines.size() - 1 && line.isEmpty())
             break; // the newline that ends the last line
@@ -48,7 +49,9 @@ void IniFile::fromText(const QString &input)
             entry.value = line.mid(eq + 1);
         }
         if (!current) {
-            preamble_.append(entry);
+            // Before the first section nothing is read as a value: the line
+            // is kept as it stands, "key=value" included.
+            preamble_.append(Line{QString(), line, true});
             continue;
         }
         if (!entry.isComment) {

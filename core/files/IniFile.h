@@ -1,9 +1,11 @@
 // A small in-memory INI file for the settings and override files. Keeps
 // sections, keys, comments and their order; section and key names compare
-// without regard to letter case; keys may hold '/' and blanks; the file is
-// read and written as UTF-8 (LF line ends, CR LF accepted, an empty line
-// after each section) and always rewritten whole and atomically, so a
-// failed write leaves the previous file intact.
+// without regard to letter case; keys may hold '/' and blanks. The file is
+// read and written as UTF-8 with LF line ends; on reading, every CR before
+// an LF belongs to the line end (CR LF, CR CR LF), and lines before the
+// first section are kept as they stand, "key=value" ones too. An empty line
+// follows each section. The file is always rewritten whole and atomically,
+// so a failed write leaves the previous file intact.
 #pragma once
 
 #include <QList>
@@ -67,6 +69,6 @@ private:
     Section &sectionFor(const QString &name);
     const Line *findLine(const QString &section, const QString &key) const;
 
-    QList<Line> preamble_; // comments before the first section
+    QList<Line> preamble_; // lines before the first section, kept as read
     QList<Section> sections_;
 };

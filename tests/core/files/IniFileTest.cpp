@@ -90,6 +90,20 @@ TEST(IniFile, TypedValuesAndDefaults)
     EXPECT_FALSE(ini.sectionExists("Design"));
 }
 
+TEST(IniFile, LinesBeforeTheFirstSectionAndCarriageReturnRunsSurviveASave)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("VelmoraCommon.INI"));
+    writeAll(path, "Lang=RU\r\nnote=[Units]\r\n; comment\r\n[Common]\r\nLang=EN\r\r\nExe=/opt/viewer\r\r\r\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.sections(), QStringList{"Common"}); // "note=[Units]" is no section
+    EXPECT_EQ(ini.readString("Common", "Lang", ""), QStringLiteral("EN"));
+    EXPECT_EQ(ini.readString("Common", "Exe", ""), QStringLiteral("/opt/viewer"));
+    ASSERT_TRUE(ini.save(path));
+    EXPECT_EQ(readAll(path), QByteArray("Lang=RU\nnote=[Units]\n; comment\n[Common]\nLang=EN\nExe=/opt/viewer\n\n"));
+    EXPECT_EQ(IniFile(path).sections(), QStringList{"Common"});
+}
+
 TEST(IniFile, MissingFileIsEmpty)
 {
     QTemporaryDir dir;
