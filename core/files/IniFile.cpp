@@ -167,7 +167,8 @@ double IniFile::readFloat(const QString &section, const QString &key, double aDe
     const Line *l = findLine(section, key);
     if (!l)
         return aDefault;
-    return numtext::StrToFloatDef(l->value.trimmed(), aDefault);
+    double value = 0.0;
+    return numtext::StrToFloatAnySep(l->value, value) ? value : aDefault;
 }
 
 void IniFile::writeFloat(const QString &section, const QString &key, double value)

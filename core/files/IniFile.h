@@ -38,8 +38,9 @@ public:
     bool readBool(const QString &section, const QString &key, bool aDefault) const;
     void writeBool(const QString &section, const QString &key, bool value);
 
-    // Reals in the general format with the locale's decimal separator; a
-    // value that is no number gives aDefault.
+    // Reals written in the general format with the locale's decimal
+    // separator, read with either separator ('.' or ','), as the number
+    // edits accept them; a value that is no number gives aDefault.
     double readFloat(const QString &section, const QString &key, double aDefault) const;
     void writeFloat(const QString &section, const QString &key, double value);
 

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include <QRegularExpression>
+#include <QStringList>
+
 #include "files/CommonSettings.h"
 #include "files/Folders.h"
 #include "model/NumberText.h"
@@ -13,14 +16,6 @@ namespace {
 // The geometry part of a profile: 16 reals.
 constexpr int GeometryReals = int(sizeof(TProfile::data) / sizeof(double));
 constexpr int LastProfileType = ProfileTypeCount - 1;
-
-// The number formed by the leading characters of a point-decimal text
-// before a character that cannot belong to it; 0 when there is none.
-double LeadingNumber(const QString &aText, int aErrorPosition)
-{
-    const numtext::PointParse prefix = numtext::ParsePointDecimal(aText.left(aErrorPosition - 1));
-    return prefix.ok ? prefix.value : 0.0;
-}
 
 // The favourite profile's geometry reals, stored for library profiles too,
 // so that the favourite comes back with its dimensions even when its library
@@ -98,21 +93,15 @@ void FloatArrayToText(const double *aValues, int aCount, QString &aText)
 
 void TextToFloatArray(const QString &aText, double *aValues, int aHigh)
 {
-    QString s = aText;
-    s.replace(numtext::DecimalSeparator(), QLatin1Char('.'));
+    // One token per value, either decimal separator, so a list written under
+    // a ',' locale reads under a '.' locale and the other way about; a token
+    // that is no number costs only its own value.
     std::fill(aValues, aValues + aHigh + 1, 0.0);
-    for (int i = 0; i <= aHigh; ++i) {
-        const numtext::PointParse whole = numtext::ParsePointDecimal(s);
-        if (whole.ok) {
-            aValues[i] = whole.value;
-            break;
-        }
-        aValues[i] = LeadingNumber(s, whole.errorPosition);
-        s = s.mid(whole.errorPosition - 1);
-        qsizetype blanks = 0;
-        while (blanks < s.size() && s.at(blanks) == QLatin1Char(' '))
-            ++blanks;
-        s.remove(0, blanks);
+    const QStringList tokens = aText.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
+    for (int i = 0; i <= aHigh && i < tokens.size(); ++i) {
+        double value = 0.0;
+        if (numtext::StrToFloatAnySep(tokens[i], value))
+            aValues[i] = value;
     }
 }
 

@@ -20,6 +20,8 @@ void SaveProgramSettings();
 // Appends every value followed by one blank, in the general real format with
 // the locale's decimal separator.
 void FloatArrayToText(const double *aValues, int aCount, QString &aText);
-// Fills aValues[0..aHigh] from a text written by FloatArrayToText: value by
-// value; missing values are 0 and values beyond aHigh + 1 are ignored.
+// Fills aValues[0..aHigh] from a text written by FloatArrayToText: one
+// blank-separated token per value, read with either decimal separator; a
+// token that is no number and a missing value are 0, the values after a bad
+// token are kept, and values beyond aHigh + 1 are ignored.
 void TextToFloatArray(const QString &aText, double *aValues, int aHigh);

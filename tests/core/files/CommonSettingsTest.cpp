@@ -182,6 +182,7 @@ TEST_F(CommonSettings, GarbageAndOutOfRangeValuesReadAsTheirDefaults)
     CommonOptions expected = other;
     expected.norms = 0;
     expected.steel.StandardGroup = QStringLiteral("EN");
+    expected.gammaM0 = 1.1; // "1,1": either decimal separator reads
     expected.expectCurrent();
 
     BoltClassARRAYindex = 5;

@@ -75,10 +75,11 @@ TEST(IniFile, TypedValuesAndDefaults)
     EXPECT_EQ(ini.readInteger("Design", "Norms", 1), 3);
     EXPECT_TRUE(ini.readBool("Design", "AnnexD", false));
 
-    // Garbage and missing values give the defaults.
-    ini.writeString("Design", "GammaM1", "1.1"); // the other separator
+    // The other separator reads too; garbage and missing values give the defaults.
+    ini.writeString("Design", "GammaM1", "1.1");
     ini.writeString("Design", "Bad", "x7");
-    EXPECT_DOUBLE_EQ(ini.readFloat("Design", "GammaM1", 1.0), 1.0);
+    EXPECT_DOUBLE_EQ(ini.readFloat("Design", "GammaM1", 1.0), 1.1);
+    EXPECT_DOUBLE_EQ(ini.readFloat("Design", "Bad", 1.0), 1.0);
     EXPECT_EQ(ini.readInteger("Design", "Bad", 4), 4);
     EXPECT_EQ(ini.readBool("Design", "Bad", true), true);
     EXPECT_EQ(ini.readString("Nowhere", "Key", "dflt"), QStringLiteral("dflt"));

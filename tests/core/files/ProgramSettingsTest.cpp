@@ -194,6 +194,8 @@ TEST_F(ProgramSettings, MissingFileKeepsTheValuesAndGarbageReadsAsDefaults)
     setProgramOptions(true);
     FavoriteProfile = keyedInLippedChannel();
     LoadProgramSettings();
+    EXPECT_EQ(PanFactor, 0.5) << "a real reads with either decimal separator";
+    PanFactor = 1.65;
     expectProgramOptions(true);
     EXPECT_EQ(FavoriteProfile.ProfileType, TProfileType::LippedChannelFlate) << "a type beyond the list keeps the current one";
     EXPECT_EQ(FavoriteProfile.Tcoat, 0.004);
@@ -205,6 +207,37 @@ TEST_F(ProgramSettings, MissingFileKeepsTheValuesAndGarbageReadsAsDefaults)
     writeFile(programPath(), "[FavoriteProfile]\nType=-1\n");
     LoadProgramSettings();
     EXPECT_EQ(FavoriteProfile.ProfileType, TProfileType::LippedChannelFlate);
+}
+
+// A favourite profile saved under one decimal separator and read under the
+// other keeps its dimensions, coating, gap and favourite steel.
+TEST_F(ProgramSettings, FavouriteProfileSurvivesAChangeOfDecimalSeparator)
+{
+    const QLocale locales[][2] = {{QLocale(QLocale::German), QLocale::c()}, {QLocale::c(), QLocale(QLocale::German)}};
+    for (const auto &pair : locales) {
+        QLocale::setDefault(pair[0]);
+        FavoriteProfile = keyedInLippedChannel();
+        FavoriteProfile.S = 1.5;
+        FavoriteSteel.fy = 24.5;
+        FavoriteSteel.fu = 36.5;
+        GammaM0 = 1.05;
+        SaveProgramSettings();
+
+        QLocale::setDefault(pair[1]);
+        FavoriteProfile = TProfile{};
+        FavoriteSteel.fy = FavoriteSteel.fu = 0.0;
+        GammaM0 = 1.0;
+        LoadProgramSettings();
+        const TProfile expected = keyedInLippedChannel();
+        const std::string name = pair[0].name().toStdString();
+        for (int i = 0; i < 16; ++i)
+            EXPECT_EQ(FavoriteProfile.data[i], expected.data[i]) << name << " [" << i << "]";
+        EXPECT_EQ(FavoriteProfile.Tcoat, 0.004) << name;
+        EXPECT_EQ(FavoriteProfile.S, 1.5) << name;
+        EXPECT_EQ(FavoriteSteel.fy, 24.5) << name;
+        EXPECT_EQ(FavoriteSteel.fu, 36.5) << name;
+        EXPECT_EQ(GammaM0, 1.05) << name;
+    }
 }
 
 TEST(NumberList, TextToFloatArrayReadsValueByValue)
@@ -219,7 +252,9 @@ TEST(NumberList, TextToFloatArrayReadsValueByValue)
         {"1.5 2 3", {1.5, 2, 3, 0}, 0},
         {"", {0, 0, 0, 0}, 0},
         {"1e-3 -2.5E2 ", {0.001, -250, 0, 0}, 0},
-        {"1 x 2", {1, 0, 0, 0}, 0},
+        {"1 x 2", {1, 0, 2, 0}, 0}, // a bad token costs only itself
+        {"10 0,1 5 5 1,5 ", {10, 0.1, 5, 5}, 0}, // written under a ',' locale
+        {"1.5.0 2 1,5,0 3", {0, 2, 0, 3}, 0},
         {"1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16 17 18 ", {1, 2, 3, 4}, 16},
     };
     for (const auto &c : cases) {
