@@ -18,7 +18,9 @@ QString DecodeLibraryBytes(const QByteArray &aBytes)
             text.remove(0, 1);
         return text;
     }
-    QStringDecoder utf8(QStringConverter::Utf8);
+    // Stateless: an unfinished sequence at the end is an error too, not
+    // bytes held back for more input.
+    QStringDecoder utf8(QStringConverter::Utf8, QStringConverter::Flag::Stateless);
     const QString text = utf8.decode(aBytes);
     if (!utf8.hasError())
         return text;

@@ -14,8 +14,8 @@
 
 // The lines of a library file. A byte-order mark of UTF-8, UTF-16 or UTF-32
 // chooses that encoding; a file without one is read as UTF-8 when it is
-// valid UTF-8 and byte for byte as Latin-1 otherwise (so the numbers of an
-// old 8-bit file still read). CR LF, a lone CR and a lone LF each end a
+// valid UTF-8 (an unfinished sequence at its end is not) and byte for byte
+// as Latin-1 otherwise (so the numbers of an old 8-bit file still read). CR LF, a lone CR and a lone LF each end a
 // line; a line end at the end of the file adds no empty line.
 // No value when the file cannot be opened; *aError then says why.
 std::optional<QStringList> LoadLibraryLines(const QString &aPath, QString *aError = nullptr);

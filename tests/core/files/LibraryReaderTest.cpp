@@ -114,6 +114,28 @@ TEST_F(LibraryReaders, UnicodeByteOrderMarksAndOldEightBitFiles)
     EXPECT_EQ(base.DimensionMass[1], (std::vector<double>{10, 0.2, 4, 4, 0.3}));
 }
 
+// Without a byte-order mark a file is UTF-8 only when all of it is: an
+// unfinished sequence at its end makes it Latin-1, its last byte included.
+TEST_F(LibraryReaders, UnfinishedUtf8SequenceAtTheEndReadsAsLatin1)
+{
+    const struct {
+        QByteArray bytes;
+        QString lastLine;
+    } cases[] = {
+        {QByteArray("Channel\r\nLib\r\nC\r\n0\r\nProfil\xC4"), QStringLiteral("Profil\u00C4")},
+        {QByteArray("Channel\r\nLib\r\nC\r\n0\r\nProfil\xE2\x82"), QStringLiteral("Profil\u00E2\u0082")},
+        {QByteArray("Channel\r\nLib\r\nC\r\n0\r\nProfil\xC3\x84"), QStringLiteral("Profil\u00C4")}, // finished: UTF-8
+    };
+    for (const auto &c : cases) {
+        const QString path = temp.filePath(QStringLiteral("tail.sct"));
+        writeFile(path, c.bytes);
+        const auto lines = LoadLibraryLines(path);
+        ASSERT_TRUE(lines.has_value());
+        ASSERT_EQ(lines->size(), 5);
+        EXPECT_EQ(lines->last(), c.lastLine) << c.bytes.toHex().toStdString();
+    }
+}
+
 TEST_F(LibraryReaders, FileThatCannotBeReadGetsItsOwnMessage)
 {
     TSectionBase section;
