@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "files/Folders.h"
 #include "files/IniFile.h"
 
 namespace {
@@ -14,15 +15,25 @@ const QString OverridesSection = QStringLiteral("Overrides");
 
 QString LanguageOverridesFileName()
 {
+    if (PortableMode())
+        return PortableDataDir() + QStringLiteral("LanguageOverrides.ini");
     QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (config.isEmpty() || !QDir::isAbsolutePath(config))
         config = QDir::homePath() + QStringLiteral("/.config");
     return config + QStringLiteral("/Velmora/LanguageOverrides.ini");
 }
 
+QString LanguageOverrideKey(const QString &exePath)
+{
+    QString key = PortableMode() ? QFileInfo(exePath).fileName() : exePath;
+    key.replace(QLatin1Char('%'), QLatin1String("%25"));
+    key.replace(QLatin1Char('='), QLatin1String("%3D"));
+    return key;
+}
+
 QString ReadLocaleOverride(const QString &exePath)
 {
-    return IniFile(LanguageOverridesFileName()).readString(OverridesSection, exePath, QString());
+    return IniFile(LanguageOverridesFileName()).readString(OverridesSection, LanguageOverrideKey(exePath), QString());
 }
 
 bool WriteLocaleOverride(const QString &exePath, const QString &aValue)
@@ -30,7 +41,7 @@ bool WriteLocaleOverride(const QString &exePath, const QString &aValue)
     const QString fileName = LanguageOverridesFileName();
     QDir().mkpath(QFileInfo(fileName).absolutePath());
     IniFile ini(fileName);
-    ini.writeString(OverridesSection, exePath, aValue);
+    ini.writeString(OverridesSection, LanguageOverrideKey(exePath), aValue);
     return ini.save(fileName);
 }
 

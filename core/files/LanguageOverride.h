@@ -1,8 +1,14 @@
 // Per-program choice of the interface language. Each of our programs reads
 // it at start; the program options write it for the main program and for
-// every sibling program present beside it. The file is
-// $XDG_CONFIG_HOME/Velmora/LanguageOverrides.ini (default ~/.config), section
-// [Overrides], key = full path of the program file, value "en-US" or "RUS".
+// every sibling program present beside it. Section [Overrides], value
+// "en-US" or "RUS". The file and its keys:
+// - installed: $XDG_CONFIG_HOME/Velmora/LanguageOverrides.ini (default
+//   ~/.config), key = full path of the program file;
+// - portable mode: LanguageOverrides.ini in the portable data folder, key =
+//   the program's file name, so nothing is written outside the program
+//   folder and the choice moves with it.
+// In keys '%' and '=' are percent-encoded ("%25", "%3D"): a path holding
+// '=' would otherwise end the key early and never read back.
 #pragma once
 
 #include <QString>
@@ -11,6 +17,9 @@ class QCoreApplication;
 
 // Full path of the override file.
 QString LanguageOverridesFileName();
+
+// The key under which a program file's choice is stored (encoded as above).
+QString LanguageOverrideKey(const QString &exePath);
 
 // The locale name stored for a program file, empty when there is none.
 QString ReadLocaleOverride(const QString &exePath);

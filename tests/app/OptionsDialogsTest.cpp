@@ -84,10 +84,11 @@ TEST_F(OptionsDialogsTest, LanguageOverrideIsWrittenForTheProgramAndPresentSibli
     form.lstLang->setCurrentIndex(form.lstLang->findData(QStringLiteral("EN")));
     form.ButtonsFrame1->btnOk->click();
     EXPECT_EQ(Lang, QStringLiteral("EN"));
+    // Portable: the file in the program's data folder, keyed by file name.
+    EXPECT_EQ(LanguageOverridesFileName(), dir.filePath(QStringLiteral("data/LanguageOverrides.ini")));
     const IniFile overrides(LanguageOverridesFileName());
-    EXPECT_EQ(overrides.keys(QStringLiteral("Overrides")),
-              (QStringList{exe("Velmora"), exe("KestraTruss"), exe("Dunmarra")}));
-    EXPECT_EQ(overrides.readString("Overrides", exe("Dunmarra"), ""), QStringLiteral("en-US"));
+    EXPECT_EQ(overrides.keys(QStringLiteral("Overrides")), (QStringList{"Velmora", "KestraTruss", "Dunmarra"}));
+    EXPECT_EQ(overrides.readString("Overrides", "Dunmarra", ""), QStringLiteral("en-US"));
     ASSERT_EQ(messages.boxes.shown().size(), 1);
     EXPECT_TRUE(messages.boxes.shown()[0].text.startsWith(
         QStringLiteral("For use selected Language, please, reload Application!\n")));
