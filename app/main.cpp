@@ -1,20 +1,13 @@
 // Velmora: design of cold-formed steel members.
-#include "widgets/EngineMessages.h"
-#include "files/Folders.h"
-#include "files/LanguageOverride.h"
 #include "MainForm.h"
+#include "StartUp.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/VelmoraApplication.h"
 
 int main(int argc, char **argv)
 {
     VelmoraApplication app(argc, argv);
-    InitPortableMode(QCoreApplication::arguments());
-    QApplication::setApplicationName(QStringLiteral("Velmora"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Velmora"));
-    InstallInterfaceTranslation(app, InterfaceLanguageFor(GetExeFile()));
-    InstallSampleLibraries();
-    InstallEngineMessageHandler();
+    PrepareStart(app, QCoreApplication::arguments());
 
     // The data module of measures exists before any window that binds to it.
     TDM dataModule;
