@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QUrl>
@@ -95,10 +96,17 @@ void THelpDM::OpenHelpTopic(const QString &aFile, const QString &aDest)
     // handing the file to the desktop.
     if (MessageDlg(QCoreApplication::translate("THelpDM", "Arcobat Reader not found "), MsgIcon::Question, mbYes | mbNo, QCoreApplication::translate("THelpDM", "Help")) != MsgResult::Yes)
         return;
-    if (!launcher_.openFile(aFile))
+    // The desktop's opener reports a missing or unreadable file only on its
+    // own standard error: try the file first and say what the system says.
+    QString error;
+    QFile file(aFile);
+    if (!file.open(QIODevice::ReadOnly))
+        error = file.errorString();
+    else if (!launcher_.openFile(aFile))
+        error = QCoreApplication::translate("THelpDM", "No application can open %1").arg(aFile);
+    if (!error.isEmpty())
         ShowMessage(QCoreApplication::translate("THelpDM", "When you try to open the file the following error occurred: %1")
-                        .arg(QFileInfo::exists(aFile) ? QCoreApplication::translate("THelpDM", "No application can open %1").arg(aFile)
-                                                      : QCoreApplication::translate("THelpDM", "File not found: %1").arg(aFile)));
+                        .arg(error));
 }
 
 THelpDM &HelpDM()

@@ -153,10 +153,6 @@
         <source>No application can open %1</source>
         <translation>Нет приложения, которое может открыть %1</translation>
     </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation>Файл не найден: %1</translation>
-    </message>
 </context>
 <context>
     <name>TMainForm</name>

@@ -100,9 +100,42 @@ TEST(HelpModule, WithoutViewerAsksAndNoEndsTheRequest)
     EXPECT_TRUE(h.opened.isEmpty());
     EXPECT_TRUE(h.started.isEmpty());
 
+    QFile manual(h.dir.filePath("helpEN.pdf"));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
     messages.boxes.enqueue(MsgResult::Yes);
     h.help.HelpKeyword(QStringLiteral("MainForm"));
     EXPECT_EQ(h.opened, QStringList{h.dir.filePath("helpEN.pdf")});
+    EXPECT_EQ(messages.boxes.shown().size(), 2) << "the question only";
+}
+
+// Yes to the question with a manual that cannot be opened: the system's
+// reason, not silence; the desktop is not asked to open it.
+TEST(HelpModule, ManualThatCannotBeOpenedShowsTheSystemsReason)
+{
+    RecordingHelp h;
+    ScopedScriptedMessages messages;
+    messages.boxes.enqueue(MsgResult::Yes);
+    h.help.HelpKeyword(QStringLiteral("MainForm"));
+    EXPECT_TRUE(h.opened.isEmpty());
+    ASSERT_EQ(messages.boxes.shown().size(), 2);
+    EXPECT_EQ(messages.boxes.shown()[1].text,
+              QStringLiteral("When you try to open the file the following error occurred: No such file or directory"));
+
+    // The file is there but no application takes it.
+    QFile manual(h.dir.filePath("helpEN.pdf"));
+    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
+    HelpLauncher refusing;
+    refusing.openFile = [](const QString &) { return false; };
+    h.help.setLauncher(refusing);
+    messages.boxes.clear();
+    messages.boxes.enqueue(MsgResult::Yes);
+    h.help.HelpKeyword(QStringLiteral("MainForm"));
+    ASSERT_EQ(messages.boxes.shown().size(), 2);
+    EXPECT_EQ(messages.boxes.shown()[1].text,
+              QStringLiteral("When you try to open the file the following error occurred: No application can open %1")
+                  .arg(manual.fileName()));
 }
 
 TEST(HelpModule, CommandTable)
