@@ -2,31 +2,8 @@
 
 #include <QDialog>
 #include <QHBoxLayout>
-#include <QVariant>
 
 #include "widgets/HelpModule.h"
-
-namespace {
-const char *const HelpKeywordProperty = "helpKeyword";
-}
-
-void SetHelpKeyword(QWidget *widget, const QString &keyword)
-{
-    widget->setProperty(HelpKeywordProperty, keyword);
-}
-
-QString HelpKeywordOf(const QWidget *widget) { return widget->property(HelpKeywordProperty).toString(); }
-
-QString HelpKeywordFor(const QWidget *aControl)
-{
-    QString keyword;
-    for (const QWidget *w = aControl; w; w = w->parentWidget()) {
-        keyword = HelpKeywordOf(w);
-        if (w->isWindow() || !keyword.isEmpty())
-            break;
-    }
-    return keyword;
-}
 
 TButtonsFrame::TButtonsFrame(QWidget *parent) : QWidget(parent)
 {

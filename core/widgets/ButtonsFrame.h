@@ -7,13 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
-// Help keywords are kept in the widget property "helpKeyword".
-void SetHelpKeyword(QWidget *widget, const QString &keyword);
-QString HelpKeywordOf(const QWidget *widget);
-
-// The keyword a help request from aControl uses: walking up from aControl,
-// the first non-empty keyword, or the window's own even when empty.
-QString HelpKeywordFor(const QWidget *aControl);
+#include "widgets/HelpKeywords.h"
 
 class TButtonsFrame : public QWidget {
     Q_OBJECT

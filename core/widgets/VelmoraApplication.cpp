@@ -1,6 +1,7 @@
 #include "widgets/VelmoraApplication.h"
 
 #include "model/Errors.h"
+#include "widgets/HelpKeywords.h"
 #include "widgets/MessageBoxes.h"
 
 VelmoraApplication::VelmoraApplication(int &argc, char **argv) : QApplication(argc, argv) {}
@@ -8,6 +9,8 @@ VelmoraApplication::VelmoraApplication(int &argc, char **argv) : QApplication(ar
 bool VelmoraApplication::notify(QObject *receiver, QEvent *event)
 {
     try {
+        if (HandleHelpKey(receiver, event))
+            return true;
         return QApplication::notify(receiver, event);
     } catch (...) {
         HandleException(std::current_exception());

@@ -1,6 +1,8 @@
 // The application object of both programs. Its event dispatch is the
 // default error handler: a SilentAbort ends the action quietly, any other
 // exception shows its text in a message box, and the event loop goes on.
+// It also gives every window the F1 key: the manual at the window's help
+// keyword (HelpKeywords.h).
 #pragma once
 
 #include <exception>

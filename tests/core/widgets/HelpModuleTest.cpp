@@ -2,6 +2,10 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QLineEdit>
+#include <QTest>
+
+#include <memory>
 #include <QTemporaryDir>
 #include <QVBoxLayout>
 
@@ -9,6 +13,7 @@
 #include "files/Folders.h"
 #include "widgets/HelpModule.h"
 #include "widgets/MessageBoxes.h"
+#include "model/ProgramState.h"
 
 namespace {
 
@@ -191,4 +196,60 @@ TEST(ButtonsFrame, HelpKeywordOfNearestEnclosingControlOrTheDialog)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(frame->btnOk->isDefault());
     EXPECT_EQ(frame->btnHelp->text(), QStringLiteral("Help"));
+}
+
+// F1 anywhere in a window opens the manual at the keyword of the nearest
+// enclosing control that has one; without any keyword it does nothing.
+TEST(HelpKey, F1OpensTheManualAtTheNearestKeyword)
+{
+    QTemporaryDir dir;
+    SetExeFileForTest(dir.filePath(QStringLiteral("Velmora")));
+    auto calls = std::make_shared<QList<QStringList>>();
+    HelpLauncher recording;
+    recording.startProgram = [calls](const QString &, const QStringList &a, QString *) {
+        calls->append(a);
+        return true;
+    };
+    HelpDM().setLauncher(recording);
+    HelpDM().InitHelp(QStringLiteral("helpEN.pdf"));
+    QFile viewer(dir.filePath(QStringLiteral("SumatraPDF")));
+    ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+    viewer.close();
+    viewer.setPermissions(viewer.permissions() | QFileDevice::ExeOwner);
+    UseSumatraPDF = true;
+    ExeSumatraPDF = QStringLiteral("SumatraPDF");
+
+    QDialog dialog;
+    SetHelpKeyword(&dialog, QStringLiteral("OptionsUnitsForm"));
+    auto *page = new QWidget(&dialog);
+    auto *edit = new QLineEdit(page);
+    auto *layout = new QVBoxLayout(&dialog);
+    layout->addWidget(page);
+    dialog.show();
+    const QString manual = dir.filePath(QStringLiteral("helpEN.pdf"));
+
+    QTest::keyClick(edit, Qt::Key_F1);
+    ASSERT_EQ(calls->size(), 1);
+    EXPECT_EQ(calls->at(0), (QStringList{"--named-dest=OptionsUnitsForm", manual}));
+
+    SetHelpKeyword(page, QStringLiteral("PageKeyword"));
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_EQ(calls->last(), (QStringList{"--named-dest=PageKeyword", manual}));
+    QTest::keyClick(edit, Qt::Key_F1, Qt::ShiftModifier); // not the help key
+    EXPECT_EQ(calls->size(), 2);
+
+    QDialog bare; // no keyword anywhere: F1 is left to the widget
+    auto *bareEdit = new QLineEdit(&bare);
+    bare.show();
+    QTest::keyClick(bareEdit, Qt::Key_F1);
+    EXPECT_EQ(calls->size(), 2);
+
+    // The Help button still goes its own way to the same place.
+    auto *frame = new TButtonsFrame(page);
+    frame->btnHelp->click();
+    EXPECT_EQ(calls->last(), (QStringList{"--named-dest=PageKeyword", manual}));
+
+    UseSumatraPDF = false;
+    ExeSumatraPDF = QStringLiteral("SumatraPDF");
+    SetExeFileForTest(QString());
 }
