@@ -90,45 +90,45 @@ void TMainForm::createActions()
             a->setEnabled(false); // no handler: the entry stays disabled
         return a;
     };
-    actLibrarySectionEdit = action(tr("Dunmarra"), "actLibrarySectionEdit", &TMainForm::actLibrarySectionEditExecute);
-    actLibrarySteelEdit = action(tr("Quenlith"), "actLibrarySteelEdit", &TMainForm::actLibrarySteelEditExecute);
-    FileExit1 = action(tr("Exit"), "FileExit1", nullptr);
+    actLibrarySectionEdit = action(tr("&Dunmarra"), "actLibrarySectionEdit", &TMainForm::actLibrarySectionEditExecute);
+    actLibrarySteelEdit = action(tr("&Quenlith"), "actLibrarySteelEdit", &TMainForm::actLibrarySteelEditExecute);
+    FileExit1 = action(tr("E&xit"), "FileExit1", nullptr);
     FileExit1->setEnabled(true);
     FileExit1->setStatusTip(tr("Quits the application"));
     connect(FileExit1, &QAction::triggered, this, &QWidget::close);
-    actSectionProperty = action(tr("Section"), "actSectionProperty", &TMainForm::actSectionPropertyExecute);
-    actMemberTension = action(tr("Tension"), "actMemberTension", &TMainForm::actMemberTensionExecute);
-    actMemberColumn = action(tr("Column"), "actMemberColumn", &TMainForm::actMemberColumnExecute);
+    actSectionProperty = action(tr("&Section"), "actSectionProperty", &TMainForm::actSectionPropertyExecute);
+    actMemberTension = action(tr("&Tension"), "actMemberTension", &TMainForm::actMemberTensionExecute);
+    actMemberColumn = action(tr("&Column"), "actMemberColumn", &TMainForm::actMemberColumnExecute);
     actMemberBeamColumn =
-        action(tr("Beam-Column"), "actMemberBeamColumn", &TMainForm::actMemberBeamColumnExecute);
-    actBeam = action(tr("Beam"), "actBeam", nullptr);
-    actPurlin = action(tr("Purlin"), "actPurlin", nullptr);
-    actTruss = action(tr("Truss"), "actTruss", &TMainForm::actTrussExecute);
-    actFrame = action(tr("Frame"), "actFrame", nullptr);
-    actDesignDetails = action(tr("Design Details"), "actDesignDetails", &TMainForm::actDesignDetailsExecute);
-    actUnits = action(tr("Units and Decimal Places"), "actUnits", &TMainForm::actUnitsExecute);
-    actProgramOptions = action(tr("Program Options"), "actProgramOptions", &TMainForm::actProgramOptionsExecute);
-    HelpContents1 = action(tr("Velmora Help"), "HelpContents1", &TMainForm::HelpContents1Execute);
+        action(tr("&Beam-Column"), "actMemberBeamColumn", &TMainForm::actMemberBeamColumnExecute);
+    actBeam = action(tr("&Beam"), "actBeam", nullptr);
+    actPurlin = action(tr("&Purlin"), "actPurlin", nullptr);
+    actTruss = action(tr("&Truss"), "actTruss", &TMainForm::actTrussExecute);
+    actFrame = action(tr("&Frame"), "actFrame", nullptr);
+    actDesignDetails = action(tr("&Design Details"), "actDesignDetails", &TMainForm::actDesignDetailsExecute);
+    actUnits = action(tr("&Units and Decimal Places"), "actUnits", &TMainForm::actUnitsExecute);
+    actProgramOptions = action(tr("&Program Options"), "actProgramOptions", &TMainForm::actProgramOptionsExecute);
+    HelpContents1 = action(tr("Velmora &Help"), "HelpContents1", &TMainForm::HelpContents1Execute);
     HelpContents1->setStatusTip(tr("Help Contents"));
-    HelpOnHelp1 = action(tr("About"), "HelpOnHelp1", &TMainForm::HelpOnHelp1Execute);
+    HelpOnHelp1 = action(tr("&About"), "HelpOnHelp1", &TMainForm::HelpOnHelp1Execute);
     HelpOnHelp1->setStatusTip(tr("Help on help"));
     // The calculations are enabled when the window is first shown.
     for (QAction *a : {actSectionProperty, actMemberTension, actMemberColumn, actMemberBeamColumn})
         a->setEnabled(false);
 
-    mnuFile = menuBar()->addMenu(tr("File"));
+    mnuFile = menuBar()->addMenu(tr("&File"));
     mnuFile->addAction(actLibrarySectionEdit);
     mnuFile->addAction(actLibrarySteelEdit);
     mnuFile->addSeparator();
     mnuFile->addAction(FileExit1);
     menuBar()->addAction(actSectionProperty);
-    mnuMember = menuBar()->addMenu(tr("Member"));
+    mnuMember = menuBar()->addMenu(tr("&Member"));
     mnuMember->addActions({actMemberTension, actMemberColumn, actMemberBeamColumn});
-    mnuStructure = menuBar()->addMenu(tr("Structure"));
+    mnuStructure = menuBar()->addMenu(tr("S&tructure"));
     mnuStructure->addActions({actBeam, actPurlin, actTruss, actFrame});
-    mnuOptions = menuBar()->addMenu(tr("Options"));
+    mnuOptions = menuBar()->addMenu(tr("&Options"));
     mnuOptions->addActions({actDesignDetails, actUnits, actProgramOptions});
-    mnuHelp = menuBar()->addMenu(tr("Help"));
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
     mnuHelp->addActions({HelpContents1, HelpOnHelp1});
 }
 

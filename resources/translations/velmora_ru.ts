@@ -161,100 +161,100 @@
         <translation>Холодногнутые стальные элементы</translation>
     </message>
     <message>
-        <source>Dunmarra</source>
-        <translation>Dunmarra</translation>
+        <source>&amp;Dunmarra</source>
+        <translation>&amp;Dunmarra</translation>
     </message>
     <message>
-        <source>Quenlith</source>
-        <translation>Quenlith</translation>
+        <source>&amp;Quenlith</source>
+        <translation>&amp;Quenlith</translation>
     </message>
     <message>
-        <source>Exit</source>
-        <translation>Выход</translation>
+        <source>E&amp;xit</source>
+        <translation>&amp;Выход</translation>
     </message>
     <message>
         <source>Quits the application</source>
         <translation>Завершение работы программы</translation>
     </message>
     <message>
-        <source>Section</source>
-        <translation>Сечение</translation>
+        <source>&amp;Section</source>
+        <translation>&amp;Сечение</translation>
     </message>
     <message>
-        <source>Tension</source>
-        <translation>Растяжение</translation>
+        <source>&amp;Tension</source>
+        <translation>&amp;Растяжение</translation>
     </message>
     <message>
-        <source>Column</source>
-        <translation>Сжатие</translation>
+        <source>&amp;Column</source>
+        <translation>&amp;Сжатие</translation>
     </message>
     <message>
-        <source>Beam-Column</source>
-        <translation>Внецентренное сжатие</translation>
+        <source>&amp;Beam-Column</source>
+        <translation>&amp;Внецентренное сжатие</translation>
     </message>
     <message>
-        <source>Beam</source>
-        <translation>Балка</translation>
+        <source>&amp;Beam</source>
+        <translation>&amp;Балка</translation>
     </message>
     <message>
-        <source>Purlin</source>
-        <translation>Прогон</translation>
+        <source>&amp;Purlin</source>
+        <translation>&amp;Прогон</translation>
     </message>
     <message>
-        <source>Truss</source>
-        <translation>Ферма</translation>
+        <source>&amp;Truss</source>
+        <translation>&amp;Ферма</translation>
     </message>
     <message>
-        <source>Frame</source>
-        <translation>Рама</translation>
+        <source>&amp;Frame</source>
+        <translation>&amp;Рама</translation>
     </message>
     <message>
-        <source>Design Details</source>
-        <translation>Расчётные параметры</translation>
+        <source>&amp;Design Details</source>
+        <translation>&amp;Расчётные параметры</translation>
     </message>
     <message>
-        <source>Units and Decimal Places</source>
-        <translation>Единицы измерения и число знаков после запятой</translation>
+        <source>&amp;Units and Decimal Places</source>
+        <translation>&amp;Единицы измерения и число знаков после запятой</translation>
     </message>
     <message>
-        <source>Program Options</source>
-        <translation>Настройки программы</translation>
+        <source>&amp;Program Options</source>
+        <translation>&amp;Настройки программы</translation>
     </message>
     <message>
-        <source>Velmora Help</source>
-        <translation>Справка Velmora</translation>
+        <source>Velmora &amp;Help</source>
+        <translation>&amp;Справка Velmora</translation>
     </message>
     <message>
         <source>Help Contents</source>
         <translation>Содержание справки</translation>
     </message>
     <message>
-        <source>About</source>
-        <translation>О программе</translation>
+        <source>&amp;About</source>
+        <translation>&amp;О программе</translation>
     </message>
     <message>
         <source>Help on help</source>
         <translation>Как пользоваться справкой</translation>
     </message>
     <message>
-        <source>File</source>
-        <translation>Файл</translation>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
     </message>
     <message>
-        <source>Member</source>
-        <translation>Элемент</translation>
+        <source>&amp;Member</source>
+        <translation>&amp;Элемент</translation>
     </message>
     <message>
-        <source>Structure</source>
-        <translation>Конструкция</translation>
+        <source>S&amp;tructure</source>
+        <translation>&amp;Конструкция</translation>
     </message>
     <message>
-        <source>Options</source>
-        <translation>Настройки</translation>
+        <source>&amp;Options</source>
+        <translation>&amp;Настройки</translation>
     </message>
     <message>
-        <source>Help</source>
-        <translation>Справка</translation>
+        <source>&amp;Help</source>
+        <translation>С&amp;правка</translation>
     </message>
     <message>
         <source>Can not load resource library</source>

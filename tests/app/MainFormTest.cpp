@@ -4,7 +4,9 @@
 #include <QFile>
 #include <QThread>
 #include <QTranslator>
+#include <QKeySequence>
 #include <QMenu>
+#include <QMenuBar>
 
 #include "widgets/EngineMessages.h"
 #include "widgets/HelpModule.h"
@@ -151,14 +153,65 @@ TEST_F(MainFormTest, RussianInterfaceTextsAreEmbedded)
     ASSERT_TRUE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("RU")));
     {
         TMainForm form;
-        EXPECT_EQ(form.mnuFile->title(), QString::fromUtf8("Файл"));
-        EXPECT_EQ(form.actUnits->text(), QString::fromUtf8("Единицы измерения и число знаков после запятой"));
+        EXPECT_EQ(form.mnuFile->title(), QString::fromUtf8("&Файл"));
+        EXPECT_EQ(form.actUnits->text(), QString::fromUtf8("&Единицы измерения и число знаков после запятой"));
     }
     // The interface language code the program options compare with.
     EXPECT_EQ(QCoreApplication::translate("TOptionsProgramForm", "EN"), QStringLiteral("RU"));
     for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
         QCoreApplication::removeTranslator(t);
     EXPECT_FALSE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("EN")));
+}
+
+namespace {
+
+// Every action of the list has a mnemonic, and no two share one.
+void expectUniqueMnemonics(const QList<QAction *> &actions, const std::string &where)
+{
+    QList<QKeySequence> seen;
+    for (const QAction *a : actions) {
+        if (a->isSeparator())
+            continue;
+        const QKeySequence key = QKeySequence::mnemonic(a->text());
+        EXPECT_FALSE(key.isEmpty()) << where << ": " << a->text().toStdString();
+        EXPECT_FALSE(seen.contains(key)) << where << ": " << a->text().toStdString();
+        seen << key;
+    }
+}
+
+} // namespace
+
+TEST_F(MainFormTest, EveryMenuAndEntryHasAMnemonicUniqueInItsMenuInBothLanguages)
+{
+    QStringList english; // every text, to see that the Russian pass is translated
+    for (const QString &lang : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+        if (lang == QLatin1String("RU")) {
+            ASSERT_TRUE(InstallInterfaceTranslation(*QCoreApplication::instance(), lang));
+        }
+        {
+            TMainForm form;
+            const QList<QAction *> bar = form.menuBar()->actions();
+            EXPECT_EQ(bar.size(), 6);
+            expectUniqueMnemonics(bar, lang.toStdString() + " menu bar");
+            QList<QAction *> all = bar;
+            for (const QAction *top : bar)
+                if (top->menu()) {
+                    expectUniqueMnemonics(top->menu()->actions(), lang.toStdString() + " " + top->text().toStdString());
+                    all << top->menu()->actions();
+                }
+            for (const QAction *a : all) {
+                if (a->isSeparator())
+                    continue;
+                if (lang == QLatin1String("EN"))
+                    english << a->text();
+                else if (a != form.actLibrarySectionEdit && a != form.actLibrarySteelEdit) {
+                    EXPECT_FALSE(english.contains(a->text())) << "untranslated: " << a->text().toStdString();
+                }
+            }
+        }
+        for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
+            QCoreApplication::removeTranslator(t);
+    }
 }
 
 TEST(EngineMessages, RefusalIsShownWithItsIconAndMarksTheTask)
