@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds everything into build/ and starts Velmora
+# Installs what is missing, builds the programs and what they load (not the
+# tests: scripts/test.sh builds those) into build/ and starts Velmora
 # from its program folder build/bin/. Arguments go to the program (-p: portable).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build build -j"$(nproc)"
+cmake --build build -j"$(nproc)" --target velmora_programs
 if [ ! -x build/bin/Velmora ]; then
   echo "build/bin/Velmora is not built yet: the main window is still to come." >&2
   exit 1

@@ -1,0 +1,30 @@
+# The run command's target builds the programs and what they load, and no
+# test or benchmark: nothing in its dependency closure (`ninja -t inputs`,
+# transitive) comes from the tests' source or build folders or from
+# GoogleTest. Called by ctest with NINJA, BUILD_DIR, SOURCE_DIR and TARGET.
+execute_process(COMMAND ${NINJA} -C ${BUILD_DIR} -t inputs ${TARGET}
+                OUTPUT_VARIABLE inputs RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "ninja -t inputs ${TARGET} failed (${rc})")
+endif()
+string(REPLACE "'" "" inputs "${inputs}")
+string(REPLACE "\n" ";" inputs "${inputs}")
+set(found_main FALSE)
+set(offending)
+foreach(input IN LISTS inputs)
+  if(input STREQUAL "${SOURCE_DIR}/app/main.cpp")
+    set(found_main TRUE)
+  endif()
+  string(FIND "${input}" "${SOURCE_DIR}/tests/" in_test_sources)
+  string(FIND "${input}" "${BUILD_DIR}/tests/" in_test_build)
+  if(in_test_sources EQUAL 0 OR in_test_build EQUAL 0 OR input MATCHES "gtest|gmock")
+    list(APPEND offending "${input}")
+  endif()
+endforeach()
+if(NOT found_main)
+  message(FATAL_ERROR "${TARGET} does not build the main program")
+endif()
+if(offending)
+  list(JOIN offending "\n  " shown)
+  message(FATAL_ERROR "${TARGET} builds tests or benchmarks:\n  ${shown}")
+endif()
