@@ -404,3 +404,28 @@ TEST(LippedAisiMinorAxis, WebCompressedSplitsTheFlangeFromTheWeb)
 }
 
 } // namespace
+
+namespace {
+
+// FullyEffective of minor-axis bending looks at the flanges only; the web of
+// the `_` procedure is the uniformly compressed web at F itself, as in
+// uniform compression.
+TEST(LippedAisiMinorAxis, FlangesDecideFullyEffectiveAndTheGivenStressWebIsUniform)
+{
+    const TGeometryFullSectionLippedChannel longLips{10.0, 0.1, 3.0, 3.0, 2.5, 2.5, 90, 90, 0.1, 0.1, 0.1, 0.1};
+    const UniformRun lips = minorAisi(LippedChannelFullEffSectionBendYcomprLipAISI, longLips, 35.0);
+    EXPECT_GT(lips.geom.c1i, 0.0);
+    EXPECT_EQ(lips.geom.b1i, 0.0);
+    EXPECT_EQ(lips.geom.b2i, 0.0);
+    EXPECT_EQ(lips.full, 1);
+
+    const TGeometryFullSectionLippedChannel deepWeb{30.0, 0.1, 6.0, 6.0, 1.5, 1.5, 90, 90, 0.1, 0.1, 0.1, 0.1};
+    const UniformRun web = minorAisi(LippedChannelFullEffSectionBendYcomprWebAISI_, deepWeb, 35.0);
+    const UniformRun uniform = uniformAisi(deepWeb, 35.0);
+    EXPECT_GT(web.geom.hi, 0.0);
+    EXPECT_EQ(web.geom.he1, uniform.geom.he1);
+    EXPECT_EQ(web.geom.hi, uniform.geom.hi);
+    EXPECT_EQ(web.full, web.geom.b1i <= 1e-6 && web.geom.b2i <= 1e-6 ? 1 : 0);
+}
+
+} // namespace
