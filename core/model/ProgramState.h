@@ -46,6 +46,9 @@ inline TGeometryDoubleLippedChannelPLUS GeomDoubleLippedChannelPLUS{};
 inline TEffGeometryLippedChannelBend EffGeomLippedChannelBend{};
 inline TEffGeometryLippedChannel EffGeomLippedChannel{};
 inline TEffGeometryLippedChannel EffGeomLippedChannel2{};
+inline TEffGeometryDoubleLippedChannel EffGeomDoubleLippedChannel{};
+inline TEffGeometryDoubleLippedChannel EffGeomDoubleLippedChannel2{};
+inline TNetSectionPropertiesSingle NetPropsLippedChannel{};
 
 // Material and working values (kN/cm²).
 inline double ModulusE = 21000.0;
