@@ -10,4 +10,7 @@
 
 extern "C" {
 KORVANE_PLUS_STRESS_CASE_EXPORTS(LippedChannelPLUSFullEffSectionUniformComp, korvane::plus::uniformCompression)
+KORVANE_PLUS_STRESS_CASE_EXPORTS(LippedChannelPLUSFullEffSectionBendX, korvane::plus::majorAxisBending)
+KORVANE_PLUS_STRESS_CASE_EXPORTS(LippedChannelPLUSFullEffSectionBendYcomprLip, korvane::plus::minorAxisBendingLips)
+KORVANE_PLUS_STRESS_CASE_EXPORTS(LippedChannelPLUSFullEffSectionBendYcomprWeb, korvane::plus::minorAxisBendingWeb)
 } // extern "C"
