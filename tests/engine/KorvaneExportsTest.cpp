@@ -19,8 +19,8 @@
 namespace korvane {
 namespace {
 
-// The seventeen procedures of the single lipped channel and the message
-// handler.
+// The seventeen procedures of the single lipped channel, the message
+// handler, and the procedures of the channel with double-bent lips.
 const char *const kExports[] = {
     "KorvaneSetMessageHandler",
     "LippedChannelFullEffSectionUniformComp",
@@ -40,6 +40,20 @@ const char *const kExports[] = {
     "LippedChannelFullEffSectionBendMx",
     "LippedChannelFullEffSectionEM",
     "LippedChannelFullEffSectionEM_EC",
+    // ---- The channel with double-bent lips: the stress-driven load cases ----
+    "LippedChannelPLUSFullEffSectionUniformComp",
+    "LippedChannelPLUSFullEffSectionUniformCompEC",
+    "LippedChannelPLUSFullEffSectionUniformCompSP",
+    "LippedChannelPLUSFullEffSectionBendX",
+    "LippedChannelPLUSFullEffSectionBendXEC",
+    "LippedChannelPLUSFullEffSectionBendXSP",
+    "LippedChannelPLUSFullEffSectionBendYcomprLip",
+    "LippedChannelPLUSFullEffSectionBendYcomprLipEC",
+    "LippedChannelPLUSFullEffSectionBendYcomprLipSP",
+    "LippedChannelPLUSFullEffSectionBendYcomprWeb",
+    "LippedChannelPLUSFullEffSectionBendYcomprWebEC",
+    "LippedChannelPLUSFullEffSectionBendYcomprWebSP",
+    // ---- end of the channel with double-bent lips ----
 };
 
 // What Korvane.h documents besides them: the type information of

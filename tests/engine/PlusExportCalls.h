@@ -2,6 +2,8 @@
 // pre-filled with a sentinel so that a test sees what a call wrote.
 #pragma once
 
+#include <cstring>
+
 #include "EngineTestSupport.h"
 #include "Korvane.h"
 
@@ -29,6 +31,13 @@ struct PlusOutputs {
     TEffSectionPropertiesSingle eff = sentinelRecord<TEffSectionPropertiesSingle>();
     int32_t fullyEffective = kSentinelFlag;
 };
+
+// Every output of two calls equal bit for bit.
+inline bool sameBits(const PlusOutputs &a, const PlusOutputs &b)
+{
+    return std::memcmp(&a.gross, &b.gross, sizeof a.gross) == 0 && std::memcmp(&a.geom, &b.geom, sizeof a.geom) == 0
+        && std::memcmp(&a.eff, &b.eff, sizeof a.eff) == 0 && a.fullyEffective == b.fullyEffective;
+}
 
 inline PlusOutputs callPlus(PlusRecordExport f, const TGeometryFullSectionLippedChannelPLUS &g,
                             const PlusInputs &in = PlusInputs{})
