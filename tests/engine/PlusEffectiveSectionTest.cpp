@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "HandCalcPlus.h"
 #include "PlusExportCalls.h"
@@ -81,6 +82,31 @@ TEST(PlusUniformCompression, AgreesWithTheHandCalculation)
     EXPECT_EQ(out.fullyEffective, 0);
 }
 
+TEST(PlusEdgeStiffener, SectionAgreesWithTheStiffenerBuiltFromItsPieces)
+{
+    // The five-part stiffener in its own axes against the same parts placed in the section
+    // and summed there (arcs integrated), for a return parallel to its flange (side 1) and
+    // one leaning 20° (side 2), at effective widths shorter than the flats.
+    const hc::Input in;
+    const hc::Geometry g = hc::geometry(in);
+    const plus::PlusSection s = plus::preparePlusSection(slenderPlus(), 0.0);
+    for (auto [side, sg] : {std::pair{plus::Side::One, g.s1}, std::pair{plus::Side::Two, g.s2}}) {
+        const double atLip = 0.4 * sg.bp, ret = 0.8 * sg.dp;
+        const StiffenerSection engine = plus::plusStiffenerSection(s, side, {atLip, ret});
+        const hc::Sums hand = hc::sum(hc::stiffenerPieces(g, sg, atLip, ret, g.t, false));
+        EXPECT_NEAR(engine.As, hand.A, 1e-6 * hand.A);
+        EXPECT_NEAR(sg.bm - engine.Xs, hand.xc, 1e-6);
+        EXPECT_NEAR(engine.Ys, hand.yc, 1e-6);
+        // The return's own term: the system takes the cube of its projected height,
+        // t·(l·sin u)³/12, where the strip has t·l³·sin²u/12 + l·t³·cos²u/12 (0.02 % of Is
+        // for the parallel return, 0.1 % for the leaning one); otherwise the two agree.
+        const double l = ret - sg.deltaB, su = std::sin(sg.u), cu = std::cos(sg.u);
+        const double strip = g.t * l * l * l * su * su / 12 + l * g.t * g.t * g.t * cu * cu / 12;
+        const double projected = g.t * std::pow(l * su, 3) / 12;
+        EXPECT_NEAR(engine.Is, hand.Ix - strip + projected, 1e-5 * hand.Ix);
+    }
+}
+
 TEST(PlusMajorAxisBending, AgreesWithTheHandCalculation)
 {
     const hc::MajorAxisBending hand = hc::majorAxisBending();
@@ -110,6 +136,31 @@ TEST(PlusMajorAxisBending, AgreesWithTheHandCalculation)
     expectWithin(out.eff.WWxdowneff, hand.Wdown, 0.01, "WWxdowneff");
     EXPECT_LT(out.eff.eeNy, 0.0);
     EXPECT_EQ(out.fullyEffective, 0);
+}
+
+TEST(PlusMajorAxisBending, SpNeutralAxisSettlesWithTheWebInItsZones)
+{
+    // SP: the neutral axis is placed again with the web split at its zones until it moves
+    // by less than 0.1 %. At the last place, the first moment about flange 2 of the zones
+    // (tension zone ht, he1 below the axis, he2 + gr11 below flange 2) and of the fixed
+    // parts (side 1 whole, flange 2, lip 2 and return 2 at tred2) puts it back there.
+    const TGeometryFullSectionLippedChannelPLUS geometry = slenderPlus();
+    const PlusOutputs ec = callPlus(LippedChannelPLUSFullEffSectionBendXEC, geometry);
+    const PlusOutputs sp = callPlus(LippedChannelPLUSFullEffSectionBendXSP, geometry);
+    const auto &e = sp.geom;
+    ASSERT_GT(e.hi, 0.0);
+    const hc::Geometry g = hc::geometry(hc::Input{});
+    const double t = e.t, tr = e.tred2, hm = g.hm, gr = e.gr11;
+    const hc::SideGeometry &a = g.s1, &b = g.s2;
+    const double yc = e.he1 + e.he2 + e.hi + gr, ht = hm - yc, ret = e.d2e + e.gr24;
+    const double area = (a.dm + a.cm + a.bm + ht + e.he1 + e.he2 + gr + e.b2e1 + gr) * t
+        + (e.b2e2 + gr + b.cm + ret) * tr;
+    const double moment = (hm - a.cm - std::sin(a.u) * a.dm) * a.dm * t + (hm - a.cm / 2) * a.cm * t + a.bm * hm * t
+        + (hm - ht / 2) * ht * t + (yc - (e.he1 + gr) / 2) * e.he1 * t + (e.he2 + gr) * (e.he2 + gr) / 2 * t
+        + b.cm * b.cm / 2 * tr + (b.cm + std::sin(b.u) * ret) * ret * tr;
+    EXPECT_NEAR(moment / area, yc, 0.002 * yc);
+    // Taking the ineffective zone out moves the axis towards flange 1.
+    EXPECT_GT(yc, ec.geom.he1 + ec.geom.he2 + ec.geom.hi + gr);
 }
 
 TEST(PlusMinorAxisBendingWeb, MeetsItsClosedForm)
