@@ -79,6 +79,9 @@ TEST(PlusUniformCompression, AgreesWithTheHandCalculation)
     expectWithin(f.IIyeff, hand.eff.Iy, 0.01, "IIyeff");
     EXPECT_NEAR(f.eeNx, hand.eff.xc - hand.gross.xc, 0.01 * std::fabs(hand.eff.xc - hand.gross.xc));
     EXPECT_NEAR(f.eeNy, hand.eff.yc - hand.gross.yc, 0.01 * std::fabs(hand.eff.yc - hand.gross.yc));
+    // The lip-side fibre as these sections have always been measured: the farther lip
+    // line plus a quarter of tred1 + tred2 (half the mean reduced thickness).
+    EXPECT_NEAR(f.XXrighteff, 6.9 - f.XXceff + (e.tred1 + e.tred2) / 4, 1e-12);
     EXPECT_EQ(out.fullyEffective, 0);
 }
 
