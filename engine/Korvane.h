@@ -510,7 +510,9 @@ KORVANE_API void LippedChannelPLUSFullEffSectionEM_EC(
     TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
 
 /* The drawing records of an effective geometry, and the net and effective-net
- * sections (hole diameters Dia0w, Dia0f in cm; AeffNet in cm²). */
+ * sections (hole diameters Dia0w, Dia0f in cm; AeffNet in cm²). The net-section
+ * record is declared with the net-section procedures. */
+struct TNetSectionPropertiesSingle;
 KORVANE_API void LippedChannelPLUStransform(const TEffGeometryLippedChannelPLUS *EffGeom,
                                             TGeometryEffSectionLippedChannelPLUSuni *Uni,
                                             TGeometrySectionLippedChannelPLUSAdd *Add);
