@@ -1,0 +1,2 @@
+#include "EditorFixture.h"
+TEST_F(EditorTest, Placeholder) {}
