@@ -6,8 +6,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QCoreApplication>
+#include <QTranslator>
 #include <QTreeWidget>
 
+#include "EditorTranslation.h"
 #include "LibraryEditFrame.h"
 #include "LibrarySectionEditForm.h"
 #include "LibrarySectionMainForm.h"
@@ -259,4 +262,20 @@ TEST_F(MainForm, ABadFileShowsTheLoadWindowOncePerReload)
     EXPECT_EQ(last->txtTitle->text(), QStringLiteral("In loaded Dunmarra occured follow errors:"));
     EXPECT_TRUE(last->chkDontShow->isHidden());
     EXPECT_TRUE(last->memoMessages->toPlainText().contains(QStringLiteral("bad.sct")));
+}
+
+TEST(EditorTranslation, RussianTextsOfTheEditorAndOfTheCoreItShows)
+{
+    ASSERT_TRUE(InstallEditorTranslation(*QCoreApplication::instance(), QStringLiteral("RU")));
+    EXPECT_EQ(QCoreApplication::translate("TLibraryEditFrame", "Create"), QStringLiteral("Создать"));
+    EXPECT_EQ(QCoreApplication::translate("TLibrarySectionMainForm", "In loaded Dunmarra occured follow errors:"),
+              QStringLiteral("При загрузке Dunmarra возникли следующие ошибки:"));
+    EXPECT_EQ(QCoreApplication::translate("FileDataBase", "C-section+"), QStringLiteral("С-профиль+"));
+    EXPECT_NE(QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be from %1 to %2"),
+              QStringLiteral("Numberic volume must be from %1 to %2"));
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    EXPECT_FALSE(InstallEditorTranslation(*QCoreApplication::instance(), QStringLiteral("EN")));
 }
