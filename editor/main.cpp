@@ -1,24 +1,15 @@
 // Dunmarra: the editor of the section libraries that Velmora reads.
-#include "EditorTranslation.h"
+#include "EditorStartup.h"
 #include "LibrarySectionMainForm.h"
-#include "files/Folders.h"
-#include "files/LanguageOverride.h"
 #include "model/UnitsDataModule.h"
-#include "widgets/HelpModule.h"
 #include "widgets/VelmoraApplication.h"
 
 int main(int argc, char **argv)
 {
     VelmoraApplication app(argc, argv);
-    // The only argument read is the portable switch; the window handle that
-    // Velmora passes is ignored.
-    InitPortableMode(QCoreApplication::arguments());
-    QApplication::setApplicationName(QStringLiteral("Dunmarra"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Dunmarra"));
-    InstallEditorTranslation(app, InterfaceLanguageFor(GetExeFile()));
-    InstallSampleLibraries();
-    HelpDM().InitHelp(QStringLiteral("help.pdf"));
+    PrepareEditor(app, QCoreApplication::arguments());
 
+    // The data module of measures exists before any window that binds to it.
     TDM dataModule;
     DM = &dataModule;
     int result = 0;
