@@ -257,8 +257,13 @@ void TLibrarySectionMainForm::LibraryEditFrameactRenameExecute()
             ShowMessage(tr("Section Name of this Type already exists: %1").arg(scratch.BaseName));
             continue;
         }
-        const bool sameFile = scratch.FileName.compare(oldFileName, Qt::CaseInsensitive) == 0;
-        if (!FileNameRefused(scratch, !sameFile))
+        // A change of letter case only keeps the file, unless another file
+        // has exactly the new name (on a file system that tells them apart).
+        const QString newPath = SectionLibraryDir() + scratch.FileName;
+        const bool caseOnly = scratch.FileName.compare(oldFileName, Qt::CaseInsensitive) == 0 &&
+                              (scratch.FileName == oldFileName || !QFileInfo::exists(newPath) ||
+                               IsSameFile(newPath, SectionLibraryDir() + oldFileName));
+        if (!FileNameRefused(scratch, !caseOnly))
             break;
     }
     base.BaseName = scratch.BaseName;

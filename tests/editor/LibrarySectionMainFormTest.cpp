@@ -193,6 +193,18 @@ TEST_F(MainForm, RenameLeavesOneFileUnderTheNewName)
     EXPECT_FALSE(libraryFiles().contains(QStringLiteral("PS.sct")));
     EXPECT_TRUE(readLibrary(QStringLiteral("profiles.sct")).contains("\r\nProfiles\r\n"));
     EXPECT_EQ(libraryFiles().size(), 5);
+
+    // Another file whose name differs in letter case only is not overwritten.
+    writeLibrary(QStringLiteral("Q.sct"), LibraryText("Channel", "Q"));
+    writeLibrary(QStringLiteral("q.sct"), LibraryText("Channel", "q small"));
+    form->InitLibraryList();
+    select(QStringLiteral("Q"));
+    messages.boxes.clear();
+    steps = {name(-1, QStringLiteral("Q"), QStringLiteral("q")), cancel()};
+    form->LibraryEditFrameactRenameExecute();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("File already exists: q.sct")});
+    EXPECT_TRUE(readLibrary(QStringLiteral("q.sct")).contains("q small"));
+    EXPECT_TRUE(libraryFiles().contains(QStringLiteral("Q.sct")));
 }
 
 TEST_F(MainForm, AFailedRenameKeepsTheOldNameAndFile)
