@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QThread>
 
 #include "../app/ProgramFolderFixture.h"
@@ -63,4 +64,16 @@ TEST_F(StartFromMainWindow, TheDunmarraActionStartsTheBuiltEditor)
         ::kill(pid, SIGTERM);
     while (!ProcessesOf(editor).isEmpty() && timer.elapsed() < 20000)
         QThread::msleep(50);
+}
+
+TEST(DunmarraProgram, BindsNeitherTheEngineNorTheCoefficientLibrary)
+{
+    QProcess readelf;
+    readelf.start(QStringLiteral("readelf"), {QStringLiteral("-d"), QStringLiteral(VELMORA_BIN_DIR "/Dunmarra")});
+    if (!readelf.waitForFinished(10000) || readelf.exitCode() != 0)
+        GTEST_SKIP() << "readelf is not available";
+    const QByteArray dynamic = readelf.readAllStandardOutput();
+    EXPECT_TRUE(dynamic.contains("libQt6Widgets"));
+    EXPECT_FALSE(dynamic.contains("libKorvane"));
+    EXPECT_FALSE(dynamic.contains("libOstrel"));
 }
