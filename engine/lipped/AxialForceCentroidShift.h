@@ -16,6 +16,7 @@
 #include "EdgeStiffenerStep.h"
 #include "ForceCaseArguments.h"
 #include "Korvane.h"
+#include "common/ForceCaseRules.h"
 #include "common/OuterIteration.h"
 #include "common/PlateReduction.h"
 
@@ -33,6 +34,7 @@ struct CentroidShiftCycle {
     double startValue = 0.0; // the effective centroid at the start of the cycle (the gross one in the first)
     double sigmaL = 0.0;     // stress at the outer face of the web, after a tension floor, kN/cm²
     double sigmaR = 0.0;     // stress at the lip-side fibre, likewise
+    forcecase::LinearStress line; // the stress across the section, through the fibre stresses before any floor
     double psi = 0.0;        // stress ratio across the flanges
     bool lipSide = false;    // the lip side the more compressed
     CentroidShiftSide side[2];
@@ -44,6 +46,8 @@ struct CentroidShiftCycle {
 struct AxialForceTrace {
     bool compressed = false; // N > 0: the outer iteration ran
     int cycles = 0;
+    bool settled = false;    // the last cycle settled before the cap
+    int kept = 0;            // the cycle whose outputs stand
     std::array<CentroidShiftCycle, kMaxOuterCycles> cycle{};
 };
 

@@ -18,8 +18,10 @@ namespace korvane::lipped {
 
 struct MajorAxisMomentTrace {
     int cycles = 0;
+    bool settled = false; // the last cycle settled before the cap
+    int kept = 0;         // the cycle whose outputs stand
     // The stress each cycle was computed at, kN/cm², and the modulus it
-    // gave (before a reset at the cap), cm³.
+    // gave, cm³.
     std::array<double, kMaxOuterCycles> sigma{};
     std::array<double, kMaxOuterCycles> modulus{};
     MajorAxisBendingTrace last; // the chain of the last cycle
