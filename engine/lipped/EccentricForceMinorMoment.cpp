@@ -89,39 +89,22 @@ void writeLipParts(ChannelSide &s, Real rho)
 }
 
 // EN 1993-1-3 5.5.3.2(10): the flange at λp·sqrt(χd·σ1/(fy/γM0)) and the lip
-// at λp·sqrt(χd·σR/(fy/γM0)). Cases A and D renew the flange part next to the
-// lip and keep the part next to the web (case D takes the whole rest of the
-// width when ρ is 1); case E renews both.
+// at λp·sqrt(χd·σR/(fy/γM0)). Every case renews both flange parts by its own
+// split of the new effective width, as the plate step did. Keeping the part
+// next to the web from the plate step instead would leave the flange short
+// of its width where the pass finds it fully effective, and would split the
+// same stresses differently in cases A and D at ψ = 1 and in cases D and E
+// at ψ = 0, so that the section jumped where the case changes.
 auto passReduction(const PlateDesign &base, const EccentricCycle &cycle, const EccentricSide &c, ChannelSide &s)
 {
     const Real flangeRatio = distortional::iterationStressRatio(atActingStress(base, c.sigma1));
     const Real lipRatio =
         distortional::iterationStressRatio(atActingStress(base, std::max(static_cast<Real>(cycle.sigmaR), 0.0L)));
+    const Real reducedWidth = partlyInTension(c.flangeCase) ? static_cast<Real>(c.bc) : static_cast<Real>(s.bp);
     return [=, &s](double chiD) {
         const Real rho = plate::rhoInternal(c.flange.lambdaP * std::sqrt(chiD * flangeRatio), c.psi,
                                             plate::lambdaLimitInternal(c.psi));
-        const Real bp = s.bp;
-        const Real share = 2.0L * std::min(rho * bp, bp) / (5.0L - c.psi);
-        // The part next to the web stays; the renewed part next to the lip
-        // gives way when the two exceed the width.
-        constexpr bool kWebPartKept = true, kLipPartRenewed = false;
-        Real atLip = 0.0L;
-        switch (c.flangeCase) {
-        case FlangeCase::A:
-            atLip = std::max(std::min(rho * bp, bp) - s.atWeb, static_cast<Real>(s.deltaLip));
-            break;
-        case FlangeCase::D:
-            atLip = rho == 1.0L ? bp - s.atWeb : std::max(share, static_cast<Real>(s.deltaLip));
-            break;
-        default: // E
-            writeCaseParts(s, c, rho * c.bc);
-            break;
-        }
-        if (c.flangeCase != FlangeCase::E) {
-            const plate::PartPair fitted = plate::fitPartsIntoWidth(s.atWeb, kWebPartKept, atLip, kLipPartRenewed, bp);
-            s.atLip = stored(fitted.part2);
-            s.ineffective = stored(std::max(bp - s.atWeb - s.atLip, 0.0L));
-        }
+        writeCaseParts(s, c, std::min(rho * reducedWidth, reducedWidth));
         writeLipParts(s, plate::rhoOutstand(c.lip.lambdaP * std::sqrt(chiD * lipRatio)));
         return StiffenerParts{s.atLip, s.lipEffective};
     };

@@ -5,7 +5,9 @@
 // concentric force, unequal flanges, minimum widths that must stay within
 // the flange, a section wholly in tension, and the arithmetic errors that
 // take the place of input checks here.
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -194,6 +196,39 @@ TEST(LippedEccentricForce, OuterIterationStopsByItsRule)
         EXPECT_FALSE(moved(last.startValue, last.XXceff, 0.001));
         EXPECT_EQ(r.out.eff.XXceff, last.XXceff);
         EXPECT_EQ(r.out.eff.eeNx, r.out.eff.XXceff - r.out.gross.XXcgg);
+    }
+}
+
+// Case E, the web in tension under a compressive force: the stress at the
+// stiffener's centroid is the bending stress of the section, by hand
+// σs = N/A + (N·Ecc + M)·(Xs − xc)/Iy on the gross section of the first
+// cycle, not zero stress at the centroid (which holds only for N = 0). The
+// stiffener is checked at the lip-side stress σR, the larger here, and its
+// reduced area is χd·As·σR/σs (EN 1993-1-3 (5.17)).
+TEST(LippedEccentricForce, CaseEStiffenerStressFollowsTheBendingStressByHand)
+{
+    for (const auto &[N, Ecc, M] : {std::tuple{20.0, 5.0, 0.0}, std::tuple{30.0, 4.0, 20.0}, std::tuple{0.0, 0.0, 100.0}}) {
+        SCOPED_TRACE(::testing::Message() << "N " << N << " Ecc " << Ecc << " M " << M);
+        const EccentricRun r = eccentric(inputs(kSymmetric, N, Ecc, M));
+        const TGrossSectionPropertiesSingle &g = r.out.gross;
+        const EccentricCycle &first = r.trace.cycle[0];
+        const EccentricSide &s = first.side[0];
+        ASSERT_EQ(s.flangeCase, FlangeCase::E);
+        const StiffenerOutcome &st = s.stiffener;
+        ASSERT_LT(st.first.chiD, 1.0);
+        const double Xs = st.iteration.last.section.Xs, As = st.iteration.last.section.As;
+        const double sigmaS = N / g.AAg + (N * Ecc + M) * (Xs - g.XXcgg) / g.IIyg;
+        EXPECT_NEAR(s.stiffenerStress, sigmaS, 0.01 * sigmaS);
+        // The rule it replaces, zero stress at the centroid over the
+        // compressed width, is off by more than that whenever N > 0.
+        const double zeroAtCentroid = s.sigmaJ * (Xs - g.XXcgg) / s.bc;
+        if (N > 0.0)
+            EXPECT_GT(std::fabs(zeroAtCentroid - sigmaS), 0.02 * sigmaS);
+        ASSERT_GT(first.sigmaR, sigmaS);
+        EXPECT_EQ(st.iteration.last.stress, first.sigmaR);
+        const double chiD = st.iteration.chi.chiD;
+        const double tred = kSymmetric.tg * std::min(1.0, chiD * first.sigmaR / sigmaS);
+        EXPECT_NEAR(first.geometry.tred1, tred, 0.01 * tred);
     }
 }
 
