@@ -348,24 +348,44 @@ TEST(LippedMinorAxisBendingWeb, OnlyTheWebIsReduced)
     test::expectEffectiveEqualsGross(stocky.eff, stocky.gross);
 }
 
-// SP, StressMode 1: the reduced-stress form replaces ρ whatever λp is. The
-// stocky channel's web (hp 9.61213, t 0.3, Fy 23.5): λp = 0.0351873 ×
-// 32.0404 / 2 = 0.563708, below 0.673. At σ = 0.81·Fy, λp,red = 0.9·λp =
-// 0.507337 and ρ = (λp − 0.22)/λp² + 0.18(λp − λp,red)/(λp − 0.6) =
-// 1.08164 − 0.27959 = 0.802051: he = 0.5·ρ·hp = 3.85471, hi = 1.90271, while
-// the EC export keeps the same web whole.
-TEST(LippedMinorAxisBendingWeb, SpReducedStressFormReducesAStockyWeb)
+// SP, StressMode 1: the reduced-stress form of EN 1993-1-5 Annex E takes
+// each plate at λp,red = sqrt(σcom,Ed/σcr). A stocky channel, 100×50×15×3,
+// has every λp,red within its limit at every stress up to Fy: it is whole
+// under each of the four stress cases and never refused (the form with λp
+// in its first term reduced it at almost no stress and refused it from
+// 0.05 to 11.5 kN/cm²). At σcom,Ed = Fy the form is the plain factor, so a
+// slender web then gets the width of StressMode 0.
+TEST(LippedSpReducedStressForm, StockyChannelIsWholeAndSlenderWebMatchesAtYield)
 {
-    CaseInputs in = test::stockyInputs();
-    in.StressMode = 1;
-    in.SigmaComEd = 0.81 * in.Fy;
-    const UniformOutputs sp = test::minorAxisBendingWeb(Variant::SP, in);
-    expectRelative(sp.geom.he1, 3.85471, kSixDigits, "he1");
-    expectRelative(sp.geom.hi, 1.90271, kSixDigits, "hi");
-    EXPECT_EQ(sp.fullyEffective, 0);
-    const UniformOutputs ec = test::minorAxisBendingWeb(Variant::EC, in);
-    EXPECT_EQ(ec.geom.hi, 0.0);
-    EXPECT_EQ(ec.fullyEffective, 1);
+    CaseInputs stocky = test::stockyInputs();
+    stocky.geometry = {10.0, 0.3, 5.0, 5.0, 1.5, 1.5, 90.0, 90.0, 0.0, 0.0, 0.0, 0.0};
+    stocky.Fy = 23.5;
+    stocky.StressMode = 1;
+    test::MessageCapture capture;
+    for (int i = 0; i <= 100; ++i) {
+        stocky.SigmaComEd = 0.05 + (stocky.Fy - 0.05) * i / 100;
+        SCOPED_TRACE(stocky.SigmaComEd);
+        for (const UniformOutputs &out :
+             {test::uniformCompression(Variant::SP, stocky), test::minorAxisBendingLips(Variant::SP, stocky),
+              test::minorAxisBendingWeb(Variant::SP, stocky)}) {
+            EXPECT_NEAR(out.geom.b1i + out.geom.b2i + out.geom.c1i + out.geom.c2i + out.geom.hi, 0.0, 1e-12);
+            EXPECT_NE(out.fullyEffective, kSentinelFlag);
+        }
+        const test::BendOutputs bend = test::majorAxisBending(Variant::SP, stocky);
+        EXPECT_NEAR(bend.geom.hi + bend.geom.b2i + bend.geom.c2i, 0.0, 1e-12);
+    }
+    EXPECT_TRUE(capture.messages().empty());
+
+    CaseInputs slender = test::slenderInputs();
+    slender.SigmaComEd = slender.Fy;
+    CaseInputs atYield = slender;
+    atYield.StressMode = 1;
+    const UniformOutputs plain = test::minorAxisBendingWeb(Variant::SP, slender);
+    const UniformOutputs designStress = test::minorAxisBendingWeb(Variant::SP, atYield);
+    ASSERT_GT(plain.geom.hi, 0.0);
+    EXPECT_NEAR(designStress.geom.he1, plain.geom.he1, 1e-12 * plain.geom.hp);
+    EXPECT_NEAR(designStress.geom.hi, plain.geom.hi, 1e-12 * plain.geom.hp);
+    EXPECT_NEAR(designStress.eff.AAeff, plain.eff.AAeff, 1e-12 * plain.eff.AAeff);
 }
 
 // ---------------------------------------------------------------------------
@@ -388,9 +408,6 @@ const std::string kStressSP = "Lipped Channel. The design compressive stress exc
                               "data. \nС-профиль. Вычисление характеристик эффективного сечения: Расчётные сжимающие "
                               "напряжения превышают расчётное сопротивление стали по пределу текучести. "
                               "Откорректируйте данные";
-const std::string kReduction = "Lipped Channel. The reduction factor is less than zero. Update input data. \n"
-                               "С-профиль. Вычисление характеристик эффективного сечения: Коэффициент редуцирования "
-                               "меньше нуля. Откорректируйте данные";
 
 enum class Load { Lips, Web };
 
@@ -408,15 +425,6 @@ TEST(LippedMinorAxisBending, ARefusalReportsItsTextAndLeavesTheLaterOutputsAlone
     CaseInputs stressSP = test::slenderInputs();
     stressSP.Fy = 24.0;
     stressSP.SigmaComEd = 24.01;
-    // The stocky web at a quarter of Fy: λp = 0.563708, λp,red = 0.281854,
-    // ρ = 1.08164 − 1.39790 = −0.316 < 0.
-    CaseInputs stockyWeb = test::stockyInputs();
-    stockyWeb.StressMode = 1;
-    stockyWeb.SigmaComEd = test::stockyInputs().Fy / 4;
-    // A thick flange under the lips' stress reversal: λp ≈ 0.12, below
-    // 0.055(3 + ψ), so the first term and ρ are negative.
-    CaseInputs thickFlange = stockyWeb;
-    thickFlange.geometry.tg = 0.4;
 
     struct Case {
         const char *what;
@@ -438,8 +446,6 @@ TEST(LippedMinorAxisBending, ARefusalReportsItsTextAndLeavesTheLaterOutputsAlone
         {"lips EC stress", Load::Lips, Variant::EC, stress, kStressEC, KorvaneIconError},
         {"web detailed stress", Load::Web, Variant::Detailed, stress, kStressEC, KorvaneIconError},
         {"lips SP stress", Load::Lips, Variant::SP, stressSP, kStressSP, KorvaneIconError},
-        {"web SP reduction factor", Load::Web, Variant::SP, stockyWeb, kReduction, KorvaneIconError},
-        {"lips SP reduction factor of flange 1", Load::Lips, Variant::SP, thickFlange, kReduction, KorvaneIconError},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
