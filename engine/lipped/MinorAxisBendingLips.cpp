@@ -115,8 +115,9 @@ double reducedSectionCentroid(const LippedChannelGross &work, const ChannelSide 
 // SP rules, both stiffeners after both iterations, whatever their χd: the
 // stress at each stiffener's centroid, linear in x from zero at the reduced
 // section's centroid x̄ to the reference stress (Fy, or σcom,Ed under
-// StressMode 1) at the flange-lip junction; As,red = χd·As·(Fy·γM0)/σs, or
-// χd·As·σcom,Ed/σs under StressMode 1, at most As.
+// StressMode 1) at the flange-lip junction; As,red = χd·As·Fy/σs, or
+// χd·As·σcom,Ed/σs under StressMode 1, at most As. Fy is already the design
+// resistance of the SP rules: no material factor enters.
 void tredSP(const PlateDesign &design, const LippedChannelGross &work, ChannelSide sides[2],
             const DistortionalStepOutcome &outcome, MinorAxisBendingLipsTrace &trace)
 {
@@ -128,12 +129,11 @@ void tredSP(const PlateDesign &design, const LippedChannelGross &work, ChannelSi
     const Real xBar = trace.reducedCentroid;
     // Fy, or σcom,Ed under StressMode 1.
     const Real reference = distortional::referenceStress(design);
-    const Real numerator = design.usesDesignStress() ? design.SigmaComEd : design.Fy * design.GammaM0;
     for (int k = 0; k < 2; ++k) {
         const StiffenerIteration &it = outcome.stiffener[k].iteration;
         trace.stiffenerStress[k] =
             stored(reference * (static_cast<Real>(it.last.section.Xs) - xBar) / (static_cast<Real>(sides[k].xP) - xBar));
-        sides[k].tred = stored(distortional::reducedThicknessAtStress(t, it.chi.chiD, it.last.section.As, numerator,
+        sides[k].tred = stored(distortional::reducedThicknessAtStress(t, it.chi.chiD, it.last.section.As, reference,
                                                                       trace.stiffenerStress[k]));
     }
 }

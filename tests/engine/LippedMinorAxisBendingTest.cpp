@@ -254,26 +254,50 @@ TEST(LippedMinorAxisBendingLips, StiffenerThicknessTakesTheBendingStressAtTheSti
     EXPECT_EQ(distortional::reducedThicknessAtStress(0.1L, 0.6L, 0.4L, 35.0L, 0.0L), 0.1L);
 }
 
-// SP rules: the reduced area is χd·As·(Fy·γM0)/σs under StressMode 0, with
-// σs from the reduced section's centroid; γM0 enters nowhere else, so the
-// reduced thickness scales with it while it stays below t. A stocky section
-// with lips at 90° and γM0 ≥ 1 keeps t.
-TEST(LippedMinorAxisBendingLips, SpStiffenerThicknessScalesWithTheMaterialFactor)
+// SP rules, StressMode 0: the reduced area is χd·As·Fy/σs, with σs =
+// Fy·(Xs − x̄)/(xP − x̄) from the centroid x̄ of the section with each
+// stiffener at χd·t. Fy is the design resistance already, so γM0 enters
+// nowhere: γM0 1 and 1.05 give the same outputs. By hand (sharp corners,
+// lips at 90°, thin-walled parts on their midlines): x̄ = Σ A·x / Σ A over
+// the web (hg − tg at x = 0), each flange's part next to the web (b·e1 at its
+// half, t), its part next to the lip (b·e2 ending at the flange-lip point
+// xP = bg − tg/2 − tan(φ/2)·tg/2 = bg − tg for a lip at 90°, χd·t) and
+// its effective lip (c·e at xP, χd·t); tred = t·min(1, χd·(xP − x̄)/(Xs − x̄)).
+TEST(LippedMinorAxisBendingLips, SpStiffenerThicknessTakesFyWithoutTheMaterialFactor)
 {
     CaseInputs in = test::slenderInputs();
     const LipsRun one = lips(DesignRules::SP, in);
     in.GammaM0 = 1.05;
     const LipsRun factored = lips(DesignRules::SP, in);
+    EXPECT_TRUE(test::sameBits(one.out, factored.out));
+    EXPECT_TRUE(test::sameBits(test::minorAxisBendingLips(Variant::SP, in), one.out));
+
+    const TGeometryFullSectionLippedChannel &g = in.geometry;
+    const TEffGeometryLippedChannel &e = one.out.geom;
+    const double t = g.tg;
+    double area = (g.hg - t) * t, moment = 0.0;
+    double chi[2], xP[2];
     for (int k = 0; k < 2; ++k) {
-        const double a = k == 0 ? one.out.geom.tred1 : one.out.geom.tred2;
-        const double b = k == 0 ? factored.out.geom.tred1 : factored.out.geom.tred2;
-        ASSERT_LT(b, in.geometry.tg);
-        EXPECT_NEAR(b, 1.05 * a, 1e-12);
-        EXPECT_EQ(one.trace.stiffenerStress[k], factored.trace.stiffenerStress[k]);
+        chi[k] = one.trace.stiffeners.stiffener[k].iteration.chi.chiD;
+        ASSERT_LT(chi[k], 1.0);
+        constexpr double kTanHalfBend = 1.0; // lips at 90°: tan(φ/2) = tan 45°
+        xP[k] = (k == 0 ? g.bg1 : g.bg2) - t / 2 - kTanHalfBend * t / 2;
+        const double atWeb = k == 0 ? e.b1e1 : e.b2e1, atLip = k == 0 ? e.b1e2 : e.b2e2;
+        const double lip = k == 0 ? e.c1e : e.c2e;
+        const double parts[3][3] = {{atWeb * t, atWeb / 2, 0}, {atLip * chi[k] * t, xP[k] - atLip / 2, 0},
+                                    {lip * chi[k] * t, xP[k], 0}};
+        for (const auto &p : parts) {
+            area += p[0];
+            moment += p[0] * p[1];
+        }
     }
-    // The reduced section's centroid lies between the web and the gross one.
-    EXPECT_GT(one.trace.reducedCentroid, 0.0);
-    EXPECT_LT(one.trace.reducedCentroid, one.out.gross.XXcgg);
+    const double xBar = moment / area;
+    EXPECT_NEAR(one.trace.reducedCentroid, xBar, 0.01 * xBar);
+    for (int k = 0; k < 2; ++k) {
+        const double Xs = one.trace.stiffeners.stiffener[k].iteration.last.section.Xs;
+        const double tred = t * std::min(1.0, chi[k] * (xP[k] - xBar) / (Xs - xBar));
+        EXPECT_NEAR(k == 0 ? e.tred1 : e.tred2, tred, 0.01 * tred) << k;
+    }
 
     const LipsRun stocky = lips(DesignRules::SP, test::stockyInputs());
     EXPECT_EQ(stocky.out.geom.tred1, test::stockyChannel().tg);

@@ -343,7 +343,9 @@ TEST(LippedUniformCompression, EqualityPassesTheStressCheck)
         double Fy, GammaM0;
         const std::string &message;
     };
-    // 25/1.25 = 20 exactly; the SP check compares with Fy itself.
+    // 25/1.25 = 20 exactly; the SP check compares with Fy itself. A stress
+    // in the last place above passes (the check's tolerance is a relative
+    // 1e-12); a relative 1e-11 above is refused.
     const Case cases[] = {{Variant::EC, 25.0, 1.25, kStressEC},
                           {Variant::Detailed, 25.0, 1.25, kStressEC},
                           {Variant::SP, 20.0, 1.25, kStressSP}};
@@ -352,7 +354,7 @@ TEST(LippedUniformCompression, EqualityPassesTheStressCheck)
         CaseInputs in = test::slenderInputs();
         in.Fy = c.Fy;
         in.GammaM0 = c.GammaM0;
-        for (double stress : {20.0, -20.0}) {
+        for (double stress : {20.0, -20.0, std::nextafter(20.0, 21.0)}) {
             test::MessageCapture capture;
             in.SigmaComEd = stress;
             const UniformOutputs out = test::uniformCompression(c.variant, in);
@@ -360,7 +362,7 @@ TEST(LippedUniformCompression, EqualityPassesTheStressCheck)
             EXPECT_EQ(out.fullyEffective, 0);
         }
         test::MessageCapture capture;
-        in.SigmaComEd = std::nextafter(20.0, 21.0);
+        in.SigmaComEd = 20.0 * (1.0 + 1e-11);
         const UniformOutputs out = test::uniformCompression(c.variant, in);
         ASSERT_EQ(capture.messages().size(), 1u);
         EXPECT_EQ(capture.messages()[0].text, c.message);
