@@ -216,14 +216,15 @@ TEST(LippedEccentricForce, CaseEStiffenerStressFollowsTheBendingStressByHand)
         ASSERT_EQ(s.flangeCase, FlangeCase::E);
         const StiffenerOutcome &st = s.stiffener;
         ASSERT_LT(st.first.chiD, 1.0);
-        const double Xs = st.iteration.last.section.Xs, As = st.iteration.last.section.As;
+        const double Xs = st.iteration.last.section.Xs;
         const double sigmaS = N / g.AAg + (N * Ecc + M) * (Xs - g.XXcgg) / g.IIyg;
         EXPECT_NEAR(s.stiffenerStress, sigmaS, 0.01 * sigmaS);
         // The rule it replaces, zero stress at the centroid over the
         // compressed width, is off by more than that whenever N > 0.
         const double zeroAtCentroid = s.sigmaJ * (Xs - g.XXcgg) / s.bc;
-        if (N > 0.0)
+        if (N > 0.0) {
             EXPECT_GT(std::fabs(zeroAtCentroid - sigmaS), 0.02 * sigmaS);
+        }
         ASSERT_GT(first.sigmaR, sigmaS);
         EXPECT_EQ(st.iteration.last.stress, first.sigmaR);
         const double chiD = st.iteration.chi.chiD;

@@ -306,6 +306,52 @@ TEST(LippedMinorAxisBendingLips, SpStiffenerThicknessTakesFyWithoutTheMaterialFa
     test::expectEffectiveEqualsGross(stocky.out.eff, stocky.out.gross);
 }
 
+// Strongly unequal flanges, C100 with bg1 17.95 and bg2 5: the gross
+// centroid lies beyond the lip line of the narrow flange, whose compressed
+// length bc2 is negative (its stress ratio −bt/bc far above 1 would have no
+// plate limit). Flange 2 and lip 2 are whole in all three variants, tred2 =
+// t, no width is negative, and the wide flange's stiffener is the only
+// compressed one.
+TEST(LippedMinorAxisBendingLips, FlangeWhollyInTensionIsWhole)
+{
+    for (const double cg : {1.5, 0.5}) {
+        CaseInputs in = test::slenderInputs();
+        in.geometry = {10.0, 0.1, 17.95, 5.0, cg, cg, 90, 90, 0, 0, 0, 0};
+        in.Fy = 35.0;
+        in.GammaM0 = 1.05;
+        in.SigmaComEd = 30.0;
+        for (const Variant v : {Variant::Detailed, Variant::EC, Variant::SP}) {
+            SCOPED_TRACE(::testing::Message() << "cg " << cg << " " << test::variantName(v));
+            test::MessageCapture capture;
+            const UniformOutputs out = test::minorAxisBendingLips(v, in);
+            EXPECT_TRUE(capture.messages().empty());
+            const TEffGeometryLippedChannel &e = out.geom;
+            ASSERT_LT(e.gr21 + e.bp2, out.gross.XXcgg); // bc2 = bp2 − (XXcgg − gr21) < 0
+            for (std::size_t i = 0; i < 15; ++i)
+                EXPECT_GE(test::fieldsOf(e)[i], 0.0) << test::kEffGeomFieldNames[i];
+            EXPECT_EQ(e.b2e1, e.bp2);
+            EXPECT_EQ(e.b2e2 + e.b2i, 0.0);
+            EXPECT_EQ(e.c2e, e.cp2);
+            EXPECT_EQ(e.c2i, 0.0);
+            EXPECT_EQ(e.tred2, in.geometry.tg);
+            EXPECT_LT(e.tred1, in.geometry.tg);
+            EXPECT_NEAR(e.b1e1 + e.b1e2 + e.b1i, e.bp1, 1e-12 * e.bp1);
+            EXPECT_LE(out.eff.AAeff, out.gross.AAg);
+            EXPECT_EQ(out.fullyEffective, 0);
+        }
+    }
+    const StressCaseArguments args{{10.0, 0.1, 17.95, 5.0, 1.5, 1.5, 90, 90, 0, 0, 0, 0}, 1, 0, 21000.0, 0.3, 35.0,
+                                   1.0, 30.0, 0.0};
+    LipsRun r;
+    minorAxisBendingLips(DesignRules::Eurocode, args, r.out.gross, r.out.geom, r.out.fullyEffective, r.out.eff,
+                         &r.trace);
+    EXPECT_TRUE(r.trace.flange[1].whole);
+    EXPECT_FALSE(r.trace.flange[0].whole);
+    EXPECT_EQ(r.trace.stiffeners.stiffener[1].first.chiD, 1.0);
+    EXPECT_EQ(r.trace.stiffeners.stiffener[1].iteration.chi.passes, 0);
+    EXPECT_GT(r.trace.stiffeners.stiffener[0].iteration.chi.passes, 0);
+}
+
 // DistFlag other than 1: no stiffener step, tred = t, the plate widths
 // stand; with the step the stiffener parts grow and the thickness drops.
 TEST(LippedMinorAxisBendingLips, NoStiffenerStepWithoutDistFlagOne)
