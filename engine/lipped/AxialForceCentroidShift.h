@@ -7,7 +7,8 @@
 // effective section, reduces the flanges (stress gradient, EN 1993-1-5
 // Table 4.1), the lips (edge folds at the lip-side stress), the edge
 // stiffeners (EN 1993-1-3 5.5.3.2) and the web (at the web-side stress), and
-// recomputes the effective section, until the effective centroid settles.
+// recomputes the effective section, until the fibre stresses and the
+// effective centroid settle together.
 #pragma once
 
 #include <array>

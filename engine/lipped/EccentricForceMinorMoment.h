@@ -5,10 +5,12 @@
 // (EN 1993-1-5 4.4, Table 4.1), with minimum effective parts no shorter than
 // the parts of the notional width that lie in the corners; its lip is an
 // edge fold at the lip-side stress (EN 1993-1-3 5.5.3.2(5)), its stiffener is
-// treated for distortional buckling at the junction stress (EN 1993-1-3
-// 5.5.3.2), and the web is reduced at the web-side stress. The effective
-// section is found by the outer iteration on the effective centroid, since
-// its shift changes the lever arm of N.
+// treated for distortional buckling at the larger of the lip-side stress and
+// the stress at its own centroid (EN 1993-1-3 5.5.3.2), and the web is
+// reduced at the web-side stress. Every stress inside the section comes from
+// the line through the two fibre stresses. The effective section is found by
+// the outer iteration on the fibre stresses and the effective centroid,
+// since the centroid's shift changes the lever arm of N.
 #pragma once
 
 #include <array>

@@ -3,7 +3,8 @@
 // flange follows from the effective section modulus and the effective
 // section from the stress, so the major-axis bending chain (Eurocode rules,
 // one neutral-axis estimate) is repeated, each cycle at σ = |Mx|/Weff of the
-// previous cycle, until the modulus at the outer fibre of flange 2 settles.
+// previous cycle, until that stress and the modulus at the outer fibre of
+// flange 2 settle together.
 #pragma once
 
 #include <array>
