@@ -421,9 +421,108 @@ KORVANE_API void LippedChannelFullEffSectionEM_EC(
     double M, double Fy, double GammaM0, double Tcoat, TEffGeometryLippedChannel *EffGeom,
     int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
 
+/* ===========================================================================
+ * AISI S100 effective sections, drawing transforms and net sections of the
+ * single lipped channel.
+ * ======================================================================== */
+
+/* Effective geometry of one channel of the back-to-back lipped channel:
+ * effective (e) and ineffective (i) widths of flange 1, flange 2, the web and
+ * the lips, the thicknesses of edge stiffeners 1 and 2, and the corner
+ * quantities (deltaB = rm − gr; bp, hp, cp notional widths; gr the
+ * notional-width correction of every corner), cm. */
+typedef struct TEffGeometryDoubleLippedChannel {
+    double b1e1, b1e2, b1i, b2e1, b2e2, b2i, he1, he2, hi, c1e, c1i, c2e, c2i;
+    double tred1, tred2;
+    double deltaB, bp, hp, cp, gr;
+} TEffGeometryDoubleLippedChannel;
+
+/* Net section of the single lipped channel (gross section less the bolt
+ * holes): the first sixteen fields of TEffSectionPropertiesSingle in meaning
+ * and order; cm, cm², cm³, cm⁴. */
+typedef struct TNetSectionPropertiesSingle {
+    double AAnet, XXcnet, YYcnet, IIxnet, IIynet, YYdownnet, YYupnet, XXleftnet, XXrightnet,
+           iiixnet, iiiynet, zz0net, WWxdownnet, WWxupnet, WWyleftnet, WWyrightnet;
+} TNetSectionPropertiesSingle;
+
+/* AISI S100 effective sections. Parameters: Geometry (outside dimensions,
+ * cm; angles in degrees); HoleFlag (1: the web has the holes along the
+ * member of Holes; any other value: no holes, Holes not read); Holes; E
+ * (kN/cm²); Nu; F (kN/cm², the compressive stress at which the widths are
+ * found, only |F| is used); Tcoat (total coating thickness, cm). Outputs:
+ * Gross (all fields), EffGeom (AISI flat widths with the corner quantities
+ * and notional widths of the drawing transforms), FullyEffective (1 when the
+ * effective section equals the gross one), Eff. A refused input (zero
+ * stress, shear centre, holes) is reported through the message sink and the
+ * procedure returns at once. */
+KORVANE_API void LippedChannelFullEffSectionUniformCompAISI(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
+    double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
+    TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+/* Major-axis bending, flange 2 and lip 2 compressed; F at the extreme
+ * compression fibre. Mode is accepted and not read; Holes follows the reals. */
+KORVANE_API void LippedChannelFullEffSectionBendXAISI(
+    const TGeometryFullSectionLippedChannel *Geometry, int32_t Mode, uint8_t HoleFlag, double E,
+    double Nu, double F, double Tcoat, const THoleDataAISI *Holes, TGrossSectionPropertiesSingle *Gross,
+    TEffGeometryLippedChannelBend *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+/* Minor-axis bending, lips compressed; F at the outer face of the lips. */
+KORVANE_API void LippedChannelFullEffSectionBendYcomprLipAISI(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
+    double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
+    TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+/* Minor-axis bending, web compressed; F at the outer face of the lips, the
+ * web's stress derived from it in every pass. */
+KORVANE_API void LippedChannelFullEffSectionBendYcomprWebAISI(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
+    double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
+    TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+/* Minor-axis bending, web compressed at the stress F itself, computed once. */
+KORVANE_API void LippedChannelFullEffSectionBendYcomprWebAISI_(
+    const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
+    double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
+    TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+
+/* Drawing transforms: the engine's effective geometry (input, read whole
+ * before any output is written, so an output may share its storage) into the
+ * drawing records Uni and Add. The plain transforms follow the EC and SP
+ * procedures (notional widths), the AISI ones the AISI procedures (flat
+ * widths, to which the corner parts deltaB.. are added). The bending
+ * transforms read only tg of Geometry (thickness of the tension stiffener). */
+KORVANE_API void LippedChannelTransformC(const TEffGeometryLippedChannel *EffGeom,
+    TGeometryEffSectionLippedChannelUni *Uni, TGeometrySectionLippedChannelAdd *Add);
+KORVANE_API void LippedChannelTransformCAISI(const TEffGeometryLippedChannel *EffGeom,
+    TGeometryEffSectionLippedChannelUni *Uni, TGeometrySectionLippedChannelAdd *Add);
+KORVANE_API void LippedChannelTransform(const TGeometryFullSectionLippedChannel *Geometry,
+    const TEffGeometryLippedChannelBend *EffGeom, TGeometryEffSectionLippedChannelUni *Uni,
+    TGeometrySectionLippedChannelAdd *Add);
+KORVANE_API void LippedChannelTransformAISI(const TGeometryFullSectionLippedChannel *Geometry,
+    const TEffGeometryLippedChannelBend *EffGeom, TGeometryEffSectionLippedChannelUni *Uni,
+    TGeometrySectionLippedChannelAdd *Add);
+KORVANE_API void DoubleLippedChannelTransform(const TEffGeometryDoubleLippedChannel *EffGeom,
+    TGeometryEffDoubleLippedChannelUni *Uni, TGeometryEffDoubleLippedChannelAdd *Add);
+KORVANE_API void DoubleLippedChannelTransformAISI(const TEffGeometryDoubleLippedChannel *EffGeom,
+    TGeometryEffDoubleLippedChannelUni *Uni, TGeometryEffDoubleLippedChannelAdd *Add);
+
+/* Net section: the gross section less the bolt holes of Holes, with the web
+ * holes of diameter Dia0w and the flange holes of diameter Dia0f (cm, in
+ * place of the record's diameters); Tcoat (cm). Writes every field of Net;
+ * shows no message. NumberHolesWeb outside 0..4 is an invalid operation. */
+KORVANE_API void LippedChannelNetSectionProperties(const TGeometryFullSectionLippedChannel *Geometry,
+    const TSectionHoleArrangement *Holes, TNetSectionPropertiesSingle *Net, double Dia0w, double Dia0f,
+    double Tcoat);
+/* Effective net area AeffNet (cm²): the effective section that an EC or SP
+ * procedure left in EffGeom (notional widths) less the holes of Holes with
+ * their own diameters; Tcoat (cm). */
+KORVANE_API void LippedChannelEffNetSectionProperties(const TGeometryFullSectionLippedChannel *Geometry,
+    const TEffGeometryLippedChannel *EffGeom, const TSectionHoleArrangement *Holes, double Tcoat,
+    double *AeffNet);
+
+/* ======================== end of the AISI, transform and net block ======== */
+
 #ifdef __cplusplus
 } /* extern "C" */
 
+#include <cstddef>
 #include <stdexcept>
 
 namespace korvane {
@@ -480,6 +579,12 @@ static_assert(sizeof(TEffGeometryLippedChannel) == 27 * 8);
 static_assert(sizeof(TEffGeometryLippedChannelBend) == 22 * 8);
 static_assert(sizeof(THoleDataAISI) == 40);
 static_assert(sizeof(TSectionHoleArrangement) == 88);
+// AISI, transform and net block.
+static_assert(sizeof(TEffGeometryDoubleLippedChannel) == 20 * 8);
+static_assert(offsetof(TEffGeometryDoubleLippedChannel, tred1) == 13 * 8);
+static_assert(offsetof(TEffGeometryDoubleLippedChannel, gr) == 19 * 8);
+static_assert(sizeof(TNetSectionPropertiesSingle) == 16 * 8);
+static_assert(offsetof(TNetSectionPropertiesSingle, WWyrightnet) == 15 * 8);
 #endif
 
 #endif /* KORVANE_H */

@@ -1,0 +1,125 @@
+#include "AisiRules.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace korvane::aisi {
+namespace {
+
+constexpr Real kSFactor = 1.28L;
+constexpr Real kTwelve = 12.0L;
+// B2.2 (circular holes): the constants of the reduced width.
+constexpr Real kHoleDepthFactor = 0.8L;
+constexpr Real kHoleSlendernessFactor = 0.085L;
+constexpr Real kHoleRatioMax = 0.5L;
+constexpr Real kSpacingToWidthMin = 0.5L;
+constexpr Real kSpacingToDiameterMin = 3.0L;
+
+Real cube(Real v) { return v * v * v; }
+Real fourth(Real v) { return v * v * v * v; }
+
+} // namespace
+
+Real plateConstant(Real E, Real nu) { return kPi * kPi * E / (kTwelve * (1.0L - nu * nu)); }
+
+// AISI S100 B4: S = 1.28·sqrt(E/f).
+Real slendernessLimitS(Real E, Real f) { return kSFactor * std::sqrt(E / f); }
+
+// AISI S100 B2.1 (1) to (4).
+AisiPlate plateRule(Real w, Real k, Real t, Real f, Real K)
+{
+    const Real Fcr = k * K * (t / w) * (t / w);
+    const Real lambda = std::sqrt(f / Fcr);
+    if (lambda <= kLambdaLimit)
+        return {lambda, w};
+    const Real rho = std::min(1.0L, (1.0L - kRhoConstant / lambda) / lambda);
+    return {lambda, rho * w};
+}
+
+// AISI S100 B3.2 (a), stress gradient with the supported edge more compressed.
+Real unstiffenedGradientK(Real psi) { return 0.578L / (psi + 0.34L); }
+
+// AISI S100 B2.3 (a).
+Real stiffenedGradientK(Real psi) { return 4.0L + 2.0L * cube(1.0L + psi) + 2.0L * (1.0L + psi); }
+
+// AISI S100 B2.3 (a), webs: b1 and b2.
+GradientWebSplit gradientWebSplit(Real be, Real psi, Real depthToFlange)
+{
+    const Real b1 = be / (3.0L + psi);
+    if (depthToFlange > kDepthToFlangeLimit)
+        return {b1, be / (1.0L + psi) - b1};
+    return {b1, psi <= kPsiSplitLimit ? be - b1 : be / 2.0L};
+}
+
+// AISI S100 B4, uniformly compressed elements with a simple lip edge stiffener.
+LipEdgeStiffener lipEdgeStiffener(Real w, Real d, Real beta, Real D, Real dPrime, Real t, Real f, Real E, Real K)
+{
+    LipEdgeStiffener r{};
+    const Real S = slendernessLimitS(E, f);
+    const Real slenderness = w / t;
+    if (slenderness <= kNoStiffenerLimit * S) {
+        r.needed = false;
+        r.b = w;
+        r.partAtLip = w / 2.0L;
+        r.partAtWeb = w / 2.0L;
+        r.ineffective = 0.0L;
+        r.ds = dPrime;
+        return r;
+    }
+    r.needed = true;
+    // B4 (Ia): adequate moment of inertia of the stiffener.
+    r.Ia = std::min(kIaFactor * fourth(t) * cube(slenderness / S - kNoStiffenerLimit),
+                    fourth(t) * (kIaCapSlope * slenderness / S + kIaCapConstant));
+    // B4 (Is): moment of inertia of the full lip about its own axis parallel to the flange.
+    const Real s = std::sin(beta);
+    r.Is = cube(d) * t * s * s / kTwelve;
+    r.RI = std::clamp(r.Is / r.Ia, kRIMinimum, 1.0L);
+    r.n = std::max(kNBase - slenderness / (4.0L * S), kNMinimum);
+    const Real RIn = std::pow(r.RI, r.n);
+    r.k = D / w <= kShortLipRatio ? kShortLipFactor * RIn + kUnstiffened
+                                  : (kLongLipBase - kLongLipSlope * D / w) * RIn + kUnstiffened;
+    r.k = std::min(r.k, kStiffenedFlangeKMax);
+    r.b = plateRule(w, r.k, t, f, K).b;
+    r.partAtLip = r.b / 2.0L * r.RI;
+    r.partAtWeb = r.b - r.partAtLip;
+    r.ineffective = w - r.partAtWeb - r.partAtLip;
+    r.ds = std::min(dPrime * r.RI, d);
+    return r;
+}
+
+// AISI S100 B2.2, applicability of the clause.
+bool circularHolesAccepted(Real w, Real dh, Real s)
+{
+    const Real ratio = dh / w;
+    return !(ratio > kHoleRatioMax || ratio < 0.0L || s < kSpacingToWidthMin * w || s < kSpacingToDiameterMin * dh);
+}
+
+// AISI S100 B2.2 (1) and (2).
+Real circularHoleWidth(Real w, Real dh, Real lambda)
+{
+    if (lambda <= kLambdaLimit)
+        return w - dh;
+    const Real be = w * (1.0L - kRhoConstant / lambda - kHoleDepthFactor * dh / w
+                         + kHoleSlendernessFactor * dh / (w * lambda)) / lambda;
+    return std::min(be, w - dh);
+}
+
+Real holeStripWidth(Real h, Real dh) { return h / 2.0L - dh / 2.0L; }
+
+// AISI S100 B2.4, limits of the C-section web with holes.
+bool cWebHoleLimitsMet(HoleShape shape, Real h, Real t, Real dh, Real Lh, Real s)
+{
+    if (dh / h > kCWebHoleRatioMax || h / t > kCWebSlendernessMax)
+        return false;
+    switch (shape) {
+    case HoleShape::Circular:
+        return !(s - dh < kClearDistanceMin || dh > kCircularDiameterMax);
+    case HoleShape::NonCircular:
+        return !(s - Lh < kClearDistanceMin || Lh > kSlotLengthMax || dh > kSlotDepthMax);
+    case HoleShape::Other:
+        break;
+    }
+    return true;
+}
+
+} // namespace korvane::aisi

@@ -1,0 +1,121 @@
+// Effective widths of plane elements by AISI S100 (North American
+// specification for cold-formed steel members): the plate rule, the
+// unstiffened element under a stress gradient, the flange with a simple lip
+// edge stiffener, the stiffened element under a stress gradient, circular
+// holes in a uniformly compressed web and C-section webs with holes under a
+// stress gradient. Pure functions of their arguments in extended precision;
+// the single and the double lipped channel call them with their own flat
+// widths.
+//
+// Notation of the code: w the flat width, t the core thickness, f the
+// compressive stress (kN/cm²), k the plate buckling coefficient, λ the
+// slenderness factor, S = 1.28·sqrt(E/f). Lengths in cm, angles in radians.
+#pragma once
+
+#include "Precision.h"
+
+namespace korvane::aisi {
+
+// B2.1: λ up to this keeps the full width.
+inline constexpr Real kLambdaLimit = 0.673L;
+// B2.1 (4): ρ = (1 − 0.22/λ)/λ.
+inline constexpr Real kRhoConstant = 0.22L;
+// B3.1: buckling coefficient of an unstiffened element in uniform compression.
+inline constexpr Real kUnstiffened = 0.43L;
+// B2.1: buckling coefficient of a stiffened element in uniform compression.
+inline constexpr Real kStiffened = 4.0L;
+
+// π²·E/(12·(1 − ν²)): the factor of k·(t/w)² in Fcr.
+Real plateConstant(Real E, Real nu);
+
+// B4: S = 1.28·sqrt(E/f).
+Real slendernessLimitS(Real E, Real f);
+
+struct AisiPlate {
+    Real lambda; // slenderness factor sqrt(f/Fcr)
+    Real b;      // effective width
+};
+// B2.1: Fcr = k·K·(t/w)², λ = sqrt(f/Fcr); b = w for λ ≤ 0.673, else ρ·w
+// with ρ = (1 − 0.22/λ)/λ, at most 1. K = plateConstant(E, ν).
+AisiPlate plateRule(Real w, Real k, Real t, Real f, Real K);
+
+// B3.2: unstiffened element under a stress gradient, k = 0.578/(ψ + 0.34).
+Real unstiffenedGradientK(Real psi);
+
+// B2.3: stiffened element (web) under a stress gradient,
+// k = 4 + 2·(1 + ψ)³ + 2·(1 + ψ).
+Real stiffenedGradientK(Real psi);
+
+// B2.3: the split of the effective width be of a web under a stress gradient
+// into b1 (next to the compression flange) and b2 (next to the neutral axis).
+inline constexpr Real kPsiSplitLimit = 0.236L;
+inline constexpr Real kDepthToFlangeLimit = 4.0L; // ho/bo
+struct GradientWebSplit {
+    Real b1;
+    Real b2;
+};
+// b1 = be/(3 + ψ); ho/bo ≤ 4: b2 = be − b1 for ψ ≤ 0.236, be/2 above;
+// ho/bo > 4: b2 = be/(1 + ψ) − b1.
+GradientWebSplit gradientWebSplit(Real be, Real psi, Real depthToFlange);
+
+// B4: flange of flat width w with a simple lip edge stiffener of flat width
+// d, bend angle beta (π/2 for a right-angled lip) and out-to-out depth D.
+inline constexpr Real kNoStiffenerLimit = 0.328L;  // w/t ≤ 0.328·S: no stiffener needed
+inline constexpr Real kIaFactor = 399.0L;          // B4 (Ia)
+inline constexpr Real kIaCapSlope = 115.0L;        // B4 (Ia) upper limit t⁴(115·(w/t)/S + 5)
+inline constexpr Real kIaCapConstant = 5.0L;
+inline constexpr Real kRIMinimum = 0.001L;         // RI raised to this when smaller
+inline constexpr Real kNBase = 0.582L;             // n = 0.582 − (w/t)/(4S)
+inline constexpr Real kNMinimum = 1.0L / 3.0L;
+inline constexpr Real kShortLipRatio = 0.25L;      // D/w up to this: k = 3.57·RIⁿ + 0.43
+inline constexpr Real kShortLipFactor = 3.57L;
+inline constexpr Real kLongLipBase = 4.82L;        // D/w above: k = (4.82 − 5·D/w)·RIⁿ + 0.43
+inline constexpr Real kLongLipSlope = 5.0L;
+inline constexpr Real kStiffenedFlangeKMax = 4.0L;
+
+struct LipEdgeStiffener {
+    bool needed;     // w/t > 0.328·S
+    Real Ia, Is, RI, n, k;
+    Real b;          // effective width of the flange
+    Real partAtLip;  // b/2·RI (b1 of the code)
+    Real partAtWeb;  // b − b/2·RI (b2)
+    Real ineffective;
+    Real ds;         // effective lip width, d′s·RI, at most d
+};
+// dPrime is d′s, the lip's own effective width (B3.1 or B3.2). Without a
+// stiffener needed the flange is whole in two halves and ds = d′s.
+LipEdgeStiffener lipEdgeStiffener(Real w, Real d, Real beta, Real D, Real dPrime, Real t, Real f, Real E, Real K);
+
+// B2.2: stiffened element in uniform compression with circular holes of
+// diameter dh at centre spacing s. Limits of the clause tested here:
+// 0 ≤ dh/w ≤ 0.5, s ≥ 0.5·w, s ≥ 3·dh (the w/t ≤ 70 limit is not).
+bool circularHolesAccepted(Real w, Real dh, Real s);
+// The effective width from the λ of the element without holes: w − dh for
+// λ ≤ 0.673, else w·(1 − 0.22/λ − 0.8·dh/w + 0.085·dh/(w·λ))/λ, at most w − dh.
+Real circularHoleWidth(Real w, Real dh, Real lambda);
+
+// Non-circular holes in a uniformly compressed web, and C-section webs with
+// holes under a stress gradient (B2.4): the compressed web beside the hole is
+// an unstiffened strip of width h/2 − dh/2.
+Real holeStripWidth(Real h, Real dh);
+
+// B2.4: holes are taken into account from dh/h = 0.38 on.
+inline constexpr Real kCWebHoleRatio = 0.38L;
+inline constexpr Real kCWebHoleRatioMax = 0.7L;
+inline constexpr Real kCWebSlendernessMax = 200.0L; // h/t
+// The limits that hold in either unit system of the code (the lenient one of
+// each pair, so that a standard hole meets them): clear distance 18 in /
+// 457 mm, circular diameter 6 in / 152 mm, non-circular length 4.5 in /
+// 114 mm and depth 2.5 in / 64 mm.
+inline constexpr Real kCentimetresPerInch = 2.54L;
+inline constexpr Real kClearDistanceMin = 45.7L;
+inline constexpr Real kCircularDiameterMax = 6.0L * kCentimetresPerInch;
+inline constexpr Real kSlotLengthMax = 4.5L * kCentimetresPerInch;
+inline constexpr Real kSlotDepthMax = 6.4L;
+enum class HoleShape { Circular, NonCircular, Other };
+// dh/h ≤ 0.7 and h/t ≤ 200; circular: s − dh ≥ 45.7 and dh ≤ 15.24;
+// non-circular: s − Lh ≥ 45.7, Lh ≤ 11.43 and dh ≤ 6.4; other shapes pass
+// the two shape tests.
+bool cWebHoleLimitsMet(HoleShape shape, Real h, Real t, Real dh, Real Lh, Real s);
+
+} // namespace korvane::aisi

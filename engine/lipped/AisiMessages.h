@@ -1,0 +1,35 @@
+// The messages of the AISI procedures of the single lipped channel, byte for
+// byte: the English lines, then the Russian lines, one line feed between
+// lines.
+#pragma once
+
+namespace korvane::lipped {
+
+// Warning: the shear-centre equations have a zero determinant.
+inline constexpr char kAisiShearCentreWarning[] =
+    "It is impossible to calculate the coordinates of the shear center of C-section. Change input data. \n"
+    "Невозможно вычислить координаты центра изгиба для С-сечения. Измените данные";
+
+// Error: |F| below 0.001.
+inline constexpr char kAisiZeroStress[] =
+    "Lipped Channel. Calculation of the effective section properties:\n"
+    "The compressive stress is equal to zero. Update input data.\n"
+    " С-профиль. Вычисление характеристик эффективного сечения:\n"
+    " Напряжение сжатия равно нулю. Откорректируйте данные";
+
+// Error: holes outside the limits of the clause (uniform compression, major-axis bending).
+inline constexpr char kAisiHolesOutsideLimits[] =
+    "Data about holes along the member does not meet the requirements of the AISI Specification\n"
+    "Данные об отверстиях по длине элемента не отвечают требованиям AISI Specification";
+
+// Error: circular holes outside the limits, minor-axis bending with the web compressed.
+inline constexpr char kAisiHolesIncorrect[] =
+    "Incorrect data about the holes along the member\n"
+    "Данные об отверстиях по длине элемента не отвечают требованиям AISI Specification";
+
+// Error: a hole type that is neither circular nor non-circular.
+inline constexpr char kAisiHoleInput[] =
+    "Input hole parameters or update input data\n"
+    "Введите данные об отверстиях по длине элемента";
+
+} // namespace korvane::lipped

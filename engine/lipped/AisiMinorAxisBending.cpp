@@ -1,0 +1,170 @@
+#include "AisiMinorAxisBending.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "AisiMessages.h"
+#include "AisiSteps.h"
+#include "EffectiveProperties.h"
+#include "common/ArithmeticGuard.h"
+#include "common/FullyEffective.h"
+#include "common/RelativeIteration.h"
+
+namespace korvane::lipped {
+namespace {
+
+constexpr Real kCentroidTolerance = 0.001L;
+constexpr int kMaxPasses = 50;
+constexpr uint8_t kHoleFlagHoles = 1;
+
+// One flange of the channel as the flange rule sees it.
+struct FlangeSide {
+    Real w;       // flat width
+    Real bm;      // x of the flange-lip mid-line intersection
+    Real rWeb;    // inside radius at the web
+    Real rLip;    // inside radius at the lip
+    Real beta;    // bend angle of the lip corner
+    double &atWeb, &atLip, &ineffective;
+};
+
+// B2.3 on a flange under the stress gradient of minor-axis bending, the
+// neutral axis at xBar from the web mid-line.
+void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSectionLippedChannel &g, Real xBar,
+                const FlangeSide &s)
+{
+    const Real halfT = c.t / 2.0L;
+    const Real tg = g.tg;
+    const Real la = halfT + (s.bm - xBar) - std::tan(s.beta / 2.0L) * (s.rLip + tg); // to the lip-side end
+    const Real lw = halfT + xBar - (s.rWeb + tg);                                   // to the web-side end
+    const Real fa = c.f * la / (halfT + s.bm - xBar);
+    const bool webSide = which == MinorAxisCase::WebCompressed;
+    Real stress, psi;
+    if (webSide) {
+        const Real fb = fa * lw / la;
+        stress = fb;
+        psi = std::fabs(fa / fb);
+    } else {
+        stress = fa;
+        psi = std::fabs(lw / la);
+    }
+    const aisi::AisiPlate plate = aisi::plateRule(s.w, aisi::stiffenedGradientK(psi), c.t, stress, c.K);
+    if (webSide && plate.lambda <= aisi::kLambdaLimit) {
+        s.atWeb = stored(s.w / 2.0L);
+        s.atLip = s.atWeb;
+        s.ineffective = 0.0;
+        return;
+    }
+    const Real be = plate.b;
+    // The split of B2.3 from the more compressed end: at the lip when the
+    // lips are compressed; mirrored, from the web, when the web is.
+    const bool fromLip = which == MinorAxisCase::LipsCompressed;
+    const Real tension = fromLip ? lw : la;
+    const Real nearMax = be / (3.0L + psi);
+    Real nearNeutral = psi <= aisi::kPsiSplitLimit ? be - nearMax : be / 2.0L;
+    nearNeutral += tension;
+    Real ineffective = s.w - nearMax - nearNeutral;
+    if (ineffective < 0.0L) {
+        ineffective = 0.0L;
+        nearNeutral = s.w - nearMax;
+    }
+    s.atLip = stored(fromLip ? nearMax : nearNeutral);
+    s.atWeb = stored(fromLip ? nearNeutral : nearMax);
+    s.ineffective = stored(ineffective);
+}
+
+// The web in tension: whole, or less the hole with HoleFlag 1.
+void tensionWeb(const AisiCase &c, uint8_t HoleFlag, const THoleDataAISI &holes, TEffGeometryLippedChannel &e)
+{
+    if (HoleFlag == kHoleFlagHoles) {
+        e.he1 = stored(c.h / 2.0L - static_cast<Real>(holes.DDh) / 2.0L);
+        e.he2 = e.he1;
+        e.hi = holes.DDh;
+    } else {
+        e.he1 = stored(c.h / 2.0L);
+        e.he2 = e.he1;
+        e.hi = 0.0;
+    }
+}
+
+// AAeff, XXceff, YYceff of the current widths.
+void centroid(const AisiCase &c, const TEffGeometryLippedChannel &e, TEffSectionPropertiesSingle &eff)
+{
+    const SectionSums sums = sumElements(aisiEffectiveElements(c.work, e));
+    eff.AAeff = sums.area;
+    eff.XXceff = sums.xc;
+    eff.YYceff = sums.yc;
+}
+
+} // namespace
+
+void aisiMinorAxisBending(MinorAxisCase which, const TGeometryFullSectionLippedChannel &geometry, uint8_t HoleFlag,
+                          const THoleDataAISI &holes, double E, double Nu, double F, double Tcoat,
+                          TGrossSectionPropertiesSingle &gross, TEffGeometryLippedChannel &e, int32_t &FullyEffective,
+                          TEffSectionPropertiesSingle &eff)
+{
+    AisiCase c;
+    if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c))
+        return;
+    const LippedChannelGross &w = c.work;
+    const Real halfT = c.t / 2.0L;
+
+    // Lips and web before the iteration.
+    if (which == MinorAxisCase::LipsCompressed) {
+        e.tred1 = w.t;
+        e.tred2 = w.t;
+        unstiffenedLip(c, c.d1, c.f, e.c1e, e.c1i);
+        unstiffenedLip(c, c.d2, c.f, e.c2e, e.c2i);
+    } else {
+        e.c1e = w.L1;
+        e.c1i = 0.0;
+        e.c2e = w.L2;
+        e.c2i = 0.0;
+        e.tred1 = w.t;
+        e.tred2 = w.t;
+        // The web's stress: the given one, or scaled from the lips to the
+        // web face by the gross section.
+        Real fw = c.f;
+        if (which == MinorAxisCase::WebCompressed && gross.XXgright > gross.zz0g)
+            fw = c.f * gross.zz0g / gross.XXgright;
+        if (!uniformWeb(c, fw, HoleFlag, holes, kAisiHolesIncorrect, e))
+            return;
+    }
+    checkArithmeticFaults();
+
+    // First estimate: both flanges whole, in two halves.
+    TEffGeometryLippedChannel whole = e;
+    whole.b1e1 = whole.b1e2 = stored(c.w1 / 2.0L);
+    whole.b2e1 = whole.b2e2 = stored(c.w2 / 2.0L);
+    whole.b1i = whole.b2i = 0.0;
+    if (which == MinorAxisCase::LipsCompressed)
+        tensionWeb(c, HoleFlag, holes, whole);
+    const double start = sumElements(aisiEffectiveElements(w, whole)).xc;
+    checkArithmeticFaults();
+
+    const FlangeSide flange1{c.w1, w.xP12, geometry.r11, geometry.r12, w.phi12, e.b1e1, e.b1e2, e.b1i};
+    const FlangeSide flange2{c.w2, w.xP22, geometry.r21, geometry.r22, w.phi22, e.b2e1, e.b2e2, e.b2i};
+    const RelativeIteration it = iterateUntilSettled(
+        start, kCentroidTolerance, kMaxPasses, [&](double xBar) -> std::optional<double> {
+            flangeRule(c, which, geometry, xBar, flange1);
+            flangeRule(c, which, geometry, xBar, flange2);
+            if (which == MinorAxisCase::LipsCompressed) {
+                tensionWeb(c, HoleFlag, holes, e);
+            } else if (which == MinorAxisCase::WebCompressed) {
+                const Real fw = c.f * (halfT + xBar) / (static_cast<Real>(geometry.bg1) - halfT - xBar);
+                if (!uniformWeb(c, fw, HoleFlag, holes, kAisiHolesIncorrect, e))
+                    return std::nullopt;
+            }
+            centroid(c, e, eff);
+            checkArithmeticFaults();
+            return eff.XXceff;
+        });
+    if (it.refused)
+        return;
+
+    aisiEffectiveProperties(w, e, gross, eff);
+    checkArithmeticFaults();
+    FullyEffective = ineffectiveWidthNegligible(e.b1i) && ineffectiveWidthNegligible(e.b2i) ? 1 : 0;
+}
+
+} // namespace korvane::lipped

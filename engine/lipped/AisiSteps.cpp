@@ -1,0 +1,146 @@
+#include "AisiSteps.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "AisiMessages.h"
+#include "EffectiveProperties.h"
+#include "GrossSection.h"
+#include "common/ArithmeticGuard.h"
+#include "common/MessageSink.h"
+
+namespace korvane::lipped {
+namespace {
+
+// Below this |F| no effective section is computed.
+constexpr Real kZeroStress = 0.001L;
+
+constexpr int32_t kHoleFlagHoles = 1;
+
+} // namespace
+
+template <class EffGeomRecord>
+bool startAisiCase(const TGeometryFullSectionLippedChannel &geometry, double E, double Nu, double F, double Tcoat,
+                   TGrossSectionPropertiesSingle &gross, EffGeomRecord &effGeom, AisiCase &c)
+{
+    if (!grossSectionStep(geometry, Tcoat, kAisiShearCentreWarning, gross, effGeom, c.work))
+        return false;
+    c.f = std::fabs(static_cast<Real>(F));
+    if (c.f < kZeroStress) {
+        reportMessage(kAisiZeroStress, MessageIcon::Error);
+        return false;
+    }
+    c.E = E;
+    c.K = aisi::plateConstant(E, Nu);
+    c.t = c.work.t;
+    c.h = c.work.W;
+    c.w1 = c.work.F1;
+    c.w2 = c.work.F2;
+    c.d1 = c.work.L1;
+    c.d2 = c.work.L2;
+    checkArithmeticFaults();
+    return true;
+}
+
+template bool startAisiCase(const TGeometryFullSectionLippedChannel &, double, double, double, double,
+                            TGrossSectionPropertiesSingle &, TEffGeometryLippedChannel &, AisiCase &);
+template bool startAisiCase(const TGeometryFullSectionLippedChannel &, double, double, double, double,
+                            TGrossSectionPropertiesSingle &, TEffGeometryLippedChannelBend &, AisiCase &);
+
+void unstiffenedLip(const AisiCase &c, Real d, Real f, double &effective, double &ineffective)
+{
+    const Real dPrime = aisi::plateRule(d, aisi::kUnstiffened, c.t, f, c.K).b;
+    effective = stored(std::min(dPrime, d));
+    ineffective = stored(std::max(0.0L, d - effective));
+}
+
+void lipStiffenedFlange(const AisiCase &c, Real w, Real d, Real beta, Real D, Real dPrime, Real f, double &atWeb,
+                        double &atLip, double &ineffective, double &lipEffective, double &lipIneffective)
+{
+    const aisi::LipEdgeStiffener s = aisi::lipEdgeStiffener(w, d, beta, D, dPrime, c.t, f, c.E, c.K);
+    atWeb = stored(s.partAtWeb);
+    atLip = stored(s.partAtLip);
+    ineffective = stored(s.ineffective);
+    lipEffective = stored(s.ds);
+    lipIneffective = stored(std::max(0.0L, d - lipEffective));
+}
+
+aisi::HoleShape holeShape(int32_t TypeHole)
+{
+    switch (TypeHole) {
+    case 0:
+        return aisi::HoleShape::Circular;
+    case 1:
+        return aisi::HoleShape::NonCircular;
+    default:
+        return aisi::HoleShape::Other;
+    }
+}
+
+bool uniformWeb(const AisiCase &c, Real fw, uint8_t HoleFlag, const THoleDataAISI &holes,
+                const char *circularRefusal, TEffGeometryLippedChannel &e)
+{
+    // B2.1, k = 4.
+    const aisi::AisiPlate web = aisi::plateRule(c.h, aisi::kStiffened, c.t, fw, c.K);
+    e.he1 = stored(web.b / 2.0L);
+    e.he2 = e.he1;
+    e.hi = stored(c.h - e.he1 - e.he2);
+    if (HoleFlag != kHoleFlagHoles)
+        return true;
+    const Real dh = holes.DDh;
+    switch (holeShape(holes.TypeHole)) {
+    case aisi::HoleShape::Circular: {
+        if (!aisi::circularHolesAccepted(c.h, dh, holes.SSh)) {
+            reportMessage(circularRefusal, MessageIcon::Error);
+            return false;
+        }
+        e.he1 = stored(aisi::circularHoleWidth(c.h, dh, web.lambda) / 2.0L);
+        e.he2 = e.he1;
+        e.hi = stored(c.h - e.he1 - e.he2);
+        return true;
+    }
+    case aisi::HoleShape::NonCircular: {
+        // Two unstiffened strips beside the hole, B3.1.
+        const Real strip = aisi::plateRule(aisi::holeStripWidth(c.h, dh), aisi::kUnstiffened, c.t, fw, c.K).b;
+        e.he1 = stored(strip);
+        e.he2 = e.he1;
+        e.hi = stored(c.h - 2.0L * strip);
+        return true;
+    }
+    case aisi::HoleShape::Other:
+        break;
+    }
+    reportMessage(kAisiHoleInput, MessageIcon::Error);
+    return false;
+}
+
+std::array<SectionElement, 12> aisiEffectiveElements(const LippedChannelGross &work,
+                                                     const TEffGeometryLippedChannel &e)
+{
+    const Real B = work.B;
+    return {
+        lipFlatPart(work, Side::One, e.c1e, e.tred1),
+        lipCorner(work, Side::One, e.tred1),
+        flangePartAtLip(work, Side::One, e.b1e2, e.tred1),
+        flangePartAtWeb(work, Side::One, e.b1e1),
+        grossElement(work, kCorner11),
+        webPart(work, e.he1, static_cast<Real>(work.rm11) + e.he1 / 2.0L),
+        webPart(work, e.he2, B - work.rm21 - e.he2 / 2.0L),
+        grossElement(work, kCorner21),
+        flangePartAtWeb(work, Side::Two, e.b2e1),
+        flangePartAtLip(work, Side::Two, e.b2e2, e.tred2),
+        lipCorner(work, Side::Two, e.tred2),
+        lipFlatPart(work, Side::Two, e.c2e, e.tred2),
+    };
+}
+
+void aisiEffectiveProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &e,
+                             const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out)
+{
+    const std::array<SectionElement, 12> elements = aisiEffectiveElements(work, e);
+    const LipSideFibre fibre{lipFlatEnd(work, Side::One, e.c1e), lipFlatEnd(work, Side::Two, e.c2e),
+                             (static_cast<Real>(e.tred1) + e.tred2) / 4.0L};
+    writeEffectiveProperties(work, sumElements(elements), fibre, gross, out);
+}
+
+} // namespace korvane::lipped

@@ -1,0 +1,71 @@
+// The steps that the AISI S100 procedures of the single lipped channel
+// share: the gross step and the stress test, the flat widths, the lips as
+// unstiffened elements, the flanges with their lip edge stiffeners, the web
+// in uniform compression with or without holes, and the effective section
+// over the twelve flat parts and corners. Widths are AISI flat widths (the
+// straight parts between the corners); coordinates and symbols of the gross
+// step (LippedChannelGross.h).
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "EffectiveElements.h"
+#include "Korvane.h"
+#include "LippedChannelGross.h"
+#include "common/AisiRules.h"
+
+namespace korvane::lipped {
+
+// What every AISI procedure derives once the gross step has run.
+struct AisiCase {
+    LippedChannelGross work;
+    Real f = 0.0L; // |F|, kN/cm²
+    Real E = 0.0L;
+    Real K = 0.0L; // π²E/(12(1 − ν²))
+    Real t = 0.0L;
+    // flat widths: web, flanges, lips
+    Real h = 0.0L, w1 = 0.0L, w2 = 0.0L, d1 = 0.0L, d2 = 0.0L;
+};
+
+// The gross step with the AISI shear-centre text, then the stress test:
+// |F| < 0.001 reports the zero-stress message. False: the procedure returns.
+template <class EffGeomRecord>
+[[nodiscard]] bool startAisiCase(const TGeometryFullSectionLippedChannel &geometry, double E, double Nu, double F,
+                                 double Tcoat, TGrossSectionPropertiesSingle &gross, EffGeomRecord &effGeom,
+                                 AisiCase &c);
+
+// B3.1: the plate rule with k = 0.43 on a lip of flat width d at the stress
+// f: the effective width (at most d) and the ineffective rest (not below 0).
+void unstiffenedLip(const AisiCase &c, Real d, Real f, double &effective, double &ineffective);
+
+// B4 for one side: flange of flat width w with its lip (flat width d, bend
+// angle beta, out-to-out depth D), the lip's own effective width dPrime.
+// Writes the three flange parts and the lip's widths ds and d − ds.
+void lipStiffenedFlange(const AisiCase &c, Real w, Real d, Real beta, Real D, Real dPrime, Real f, double &atWeb,
+                        double &atLip, double &ineffective, double &lipEffective, double &lipIneffective);
+
+// B2.1 and B2.2: the web in uniform compression at the stress fw, written
+// first without holes; with HoleFlag 1 then the hole rule of the hole type.
+// Returns false after reporting circularRefusal (circular holes outside the
+// limits) or the hole-input message (an unknown hole type).
+[[nodiscard]] bool uniformWeb(const AisiCase &c, Real fw, uint8_t HoleFlag, const THoleDataAISI &holes,
+                              const char *circularRefusal, TEffGeometryLippedChannel &e);
+
+// The twelve elements of the uniform-compression and minor-axis cases from
+// flat widths: lip 1, corner 12, flange 1 at the lip (these three at
+// tred1), flange 1 at the web, corner 11, the web at flange 1 and at flange
+// 2, corner 21, flange 2 at the web, flange 2 at the lip, corner 22, lip 2
+// (the last three at tred2).
+std::array<SectionElement, 12> aisiEffectiveElements(const LippedChannelGross &work,
+                                                     const TEffGeometryLippedChannel &e);
+
+// All 18 effective properties from those elements; the lip-side fibre at the
+// far ends of the effective lips plus (tred1 + tred2)/4.
+void aisiEffectiveProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &e,
+                             const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out);
+
+// The hole shape of THoleDataAISI.TypeHole.
+aisi::HoleShape holeShape(int32_t TypeHole);
+
+} // namespace korvane::lipped
