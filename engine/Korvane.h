@@ -532,7 +532,7 @@ namespace korvane {
  * operation", "Floating point division by zero" or "Floating point
  * overflow". Exported, so that callers can catch it by type: its typeinfo,
  * typeinfo name and vtable are the only symbols of the library's dynamic
- * symbol table besides the seventeen procedures and
+ * symbol table besides the exported procedures and
  * KorvaneSetMessageHandler. */
 class KORVANE_API ArithmeticError : public std::runtime_error {
 public:

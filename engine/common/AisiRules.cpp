@@ -14,6 +14,13 @@ constexpr Real kHoleSlendernessFactor = 0.085L;
 constexpr Real kHoleRatioMax = 0.5L;
 constexpr Real kSpacingToWidthMin = 0.5L;
 constexpr Real kSpacingToDiameterMin = 3.0L;
+// The C-web limits are met when the value reaches them within this relative
+// amount: inputs keyed in at a limit (s − dh = 45.7) differ from it by the
+// rounding of their binary form.
+constexpr Real kLimitTolerance = 1e-9L;
+
+bool atMost(Real value, Real limit) { return value <= limit * (1.0L + kLimitTolerance); }
+bool atLeast(Real value, Real limit) { return value >= limit * (1.0L - kLimitTolerance); }
 
 Real cube(Real v) { return v * v * v; }
 Real fourth(Real v) { return v * v * v * v; }
@@ -109,13 +116,13 @@ Real holeStripWidth(Real h, Real dh) { return h / 2.0L - dh / 2.0L; }
 // AISI S100 B2.4, limits of the C-section web with holes.
 bool cWebHoleLimitsMet(HoleShape shape, Real h, Real t, Real dh, Real Lh, Real s)
 {
-    if (dh / h > kCWebHoleRatioMax || h / t > kCWebSlendernessMax)
+    if (!atMost(dh / h, kCWebHoleRatioMax) || !atMost(h / t, kCWebSlendernessMax))
         return false;
     switch (shape) {
     case HoleShape::Circular:
-        return !(s - dh < kClearDistanceMin || dh > kCircularDiameterMax);
+        return atLeast(s - dh, kClearDistanceMin) && atMost(dh, kCircularDiameterMax);
     case HoleShape::NonCircular:
-        return !(s - Lh < kClearDistanceMin || Lh > kSlotLengthMax || dh > kSlotDepthMax);
+        return atLeast(s - Lh, kClearDistanceMin) && atMost(Lh, kSlotLengthMax) && atMost(dh, kSlotDepthMax);
     case HoleShape::Other:
         break;
     }

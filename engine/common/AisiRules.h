@@ -115,7 +115,7 @@ inline constexpr Real kSlotDepthMax = 6.4L;
 enum class HoleShape { Circular, NonCircular, Other };
 // dh/h ≤ 0.7 and h/t ≤ 200; circular: s − dh ≥ 45.7 and dh ≤ 15.24;
 // non-circular: s − Lh ≥ 45.7, Lh ≤ 11.43 and dh ≤ 6.4; other shapes pass
-// the two shape tests.
+// the two shape tests. Each limit is met within a relative 1e-9.
 bool cWebHoleLimitsMet(HoleShape shape, Real h, Real t, Real dh, Real Lh, Real s);
 
 } // namespace korvane::aisi

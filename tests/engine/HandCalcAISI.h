@@ -21,8 +21,8 @@
 //
 // The corner model (the usual design-manual one): a 90° corner of mid-line radius rm has
 // its centroid 0.637·rm from the centre of curvature and an own second moment 0.149·rm³·t
-// about axes through its centroid; a lip corner of turn theta has its centroid at
-// rm·sin(theta)/theta from the centre along the bisector-free form used below.
+// about axes through its centroid; a lip corner of turn theta has its centroid
+// rm·(1 − sin(theta)/theta) from the mid-line of its flange.
 
 #pragma once
 

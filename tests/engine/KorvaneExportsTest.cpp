@@ -19,8 +19,8 @@
 namespace korvane {
 namespace {
 
-// The seventeen procedures of the single lipped channel and the message
-// handler.
+// The procedures of the single lipped channel (effective sections by every
+// code, transforms, net sections) and the message handler.
 const char *const kExports[] = {
     "KorvaneSetMessageHandler",
     "LippedChannelFullEffSectionUniformComp",
@@ -40,6 +40,20 @@ const char *const kExports[] = {
     "LippedChannelFullEffSectionBendMx",
     "LippedChannelFullEffSectionEM",
     "LippedChannelFullEffSectionEM_EC",
+    // AISI effective sections, drawing transforms, net sections.
+    "LippedChannelFullEffSectionUniformCompAISI",
+    "LippedChannelFullEffSectionBendXAISI",
+    "LippedChannelFullEffSectionBendYcomprLipAISI",
+    "LippedChannelFullEffSectionBendYcomprWebAISI",
+    "LippedChannelFullEffSectionBendYcomprWebAISI_",
+    "LippedChannelTransformC",
+    "LippedChannelTransformCAISI",
+    "LippedChannelTransform",
+    "LippedChannelTransformAISI",
+    "DoubleLippedChannelTransform",
+    "DoubleLippedChannelTransformAISI",
+    "LippedChannelNetSectionProperties",
+    "LippedChannelEffNetSectionProperties",
 };
 
 // What Korvane.h documents besides them: the type information of
