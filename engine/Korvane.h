@@ -600,6 +600,14 @@ extern "C" {
 /* TEffGeometryDoubleLippedChannel: declared with the AISI, transform and
  * net block above. */
 
+/* Net section of the back-to-back lipped channel (gross section less the
+ * bolt holes): the first twelve fields of TEffSectionPropertiesDouble in
+ * meaning and order; cm, cm², cm³, cm⁴. */
+typedef struct TNetSectionPropertiesDouble {
+    double AAnet, XXcnetSingl, YYcnet, IIxnet, IIynet, YYdownnet, YYupnet, iiixnet, iiiynet, WWxdownnet,
+           WWxupnet, WWynet;
+} TNetSectionPropertiesDouble;
+
 /* Back-to-back lipped channel in uniform compression, EN 1993-1-3. */
 KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
     const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
@@ -613,6 +621,7 @@ KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
 #ifdef __cplusplus
 } /* extern "C" */
 static_assert(sizeof(TEffGeometryDoubleLippedChannel) == 20 * 8);
+static_assert(sizeof(TNetSectionPropertiesDouble) == 12 * 8);
 #endif
 /* ===== end of the declarations adopted by the engine families ============ */
 

@@ -1,6 +1,6 @@
 #include "SectionDrawingSeam.h"
 
-#include <QPainter>
+#include "section/Pictures.h"
 
 namespace {
 TSectionPicturePainter &InstalledPainter()
@@ -21,8 +21,12 @@ void SetSectionPicturePainter(TSectionPicturePainter aPainter) { InstalledPainte
 void PaintSectionPicture(QImage &aImage, const TProfile &aProfile, const TGeometry4Draw &aGeometry,
                          TDrawType aDrawType, TDrawSectionOpts aOpts)
 {
+    if (!InstalledPainter()) {
+        aImage = SectionPicture(aDrawType, aProfile, aGeometry, aOpts, aImage.width(), aImage.height());
+        return;
+    }
     aImage.fill(Qt::white);
-    if (InstalledPainter() && aProfile.ProfileType != TProfileType::UnknownProfile)
+    if (aProfile.ProfileType != TProfileType::UnknownProfile)
         InstalledPainter()(aImage, aProfile, aGeometry, aDrawType, aOpts);
 }
 
@@ -30,30 +34,5 @@ void SetPictureLookup(TPictureLookup aLookup) { InstalledLookup() = std::move(aL
 
 QImage PictureByName(const QString &aName)
 {
-    return InstalledLookup() ? InstalledLookup()(aName) : QImage();
-}
-
-TDrawSectionFrame::TDrawSectionFrame(QWidget *parent) : QWidget(parent) {}
-
-void TDrawSectionFrame::Init(TDrawSectionOpts aOpts, TDrawType aDrawType, bool aShowOptsButtons)
-{
-    FOpts = aOpts;
-    FDrawType = aDrawType;
-}
-
-void TDrawSectionFrame::SetData(const TProfile &aProfile, const TGeometry4Draw &aGeometryData)
-{
-    FProfile = aProfile;
-    FGeometry = aGeometryData;
-    update();
-}
-
-void TDrawSectionFrame::paintEvent(QPaintEvent *)
-{
-    if (width() <= 0 || height() <= 0)
-        return;
-    QImage picture(width(), height(), QImage::Format_RGB32);
-    PaintSectionPicture(picture, FProfile, FGeometry, FDrawType, FOpts);
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture);
+    return InstalledLookup() ? InstalledLookup()(aName) : ProgramPicture(aName);
 }

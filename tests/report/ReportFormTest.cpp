@@ -156,8 +156,9 @@ TEST_F(ReportFormTest, WholeReportWithDetailsPerSummaryRow)
     EXPECT_TRUE(html.contains(QStringLiteral("Additional check A1")));
     EXPECT_LT(html.indexOf(QStringLiteral("Check 10")), html.indexOf(QStringLiteral("Check 1<")));
     EXPECT_LT(html.indexOf(QStringLiteral("Check 5")), html.indexOf(QStringLiteral("Additional check A1")));
-    // Four section pictures beside the tables.
-    EXPECT_EQ(QDir(QFileInfo(opened_.first()).absolutePath() + QStringLiteral("/report_files")).entryList(QDir::Files).size(), 4);
+    // Four section pictures beside the tables and the profile sketch of the
+    // general page.
+    EXPECT_EQ(QDir(QFileInfo(opened_.first()).absolutePath() + QStringLiteral("/report_files")).entryList(QDir::Files).size(), 5);
     QFile::copy(opened_.first(), QDir::tempPath() + QStringLiteral("/velmora_fixture_report.htm"));
 
     // Only the active tab.
