@@ -691,4 +691,42 @@ static_assert(offsetof(TNetSectionPropertiesSingle, WWyrightnet) == 15 * 8);
 static_assert(sizeof(TEffGeometryLippedChannelPLUS) == 30 * 8);
 #endif
 
+/* ===========================================================================
+ * Declarations adopted by the engine families as they are built.
+ * The main program binds these exports by name at run time; until a family
+ * adopts its declarations here, its procedures may be missing from the
+ * library and the callers fall back as they say.
+ * ========================================================================= */
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* TEffGeometryDoubleLippedChannel: declared with the AISI, transform and
+ * net block above. */
+
+/* Net section of the back-to-back lipped channel (gross section less the
+ * bolt holes): the first twelve fields of TEffSectionPropertiesDouble in
+ * meaning and order; cm, cm², cm³, cm⁴. */
+typedef struct TNetSectionPropertiesDouble {
+    double AAnet, XXcnetSingl, YYcnet, IIxnet, IIynet, YYdownnet, YYupnet, iiixnet, iiiynet, WWxdownnet,
+           WWxupnet, WWynet;
+} TNetSectionPropertiesDouble;
+
+/* Back-to-back lipped channel in uniform compression, EN 1993-1-3. */
+KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* LippedChannelTransformC, DoubleLippedChannelTransform: declared with the
+ * AISI, transform and net block above. */
+
+#ifdef __cplusplus
+} /* extern "C" */
+static_assert(sizeof(TEffGeometryDoubleLippedChannel) == 20 * 8);
+static_assert(sizeof(TNetSectionPropertiesDouble) == 12 * 8);
+#endif
+/* ===== end of the declarations adopted by the engine families ============ */
+
 #endif /* KORVANE_H */
