@@ -16,6 +16,7 @@
 #include "widgets/HelpModule.h"
 #include "widgets/MessageBoxes.h"
 #include "OptionsProgramForm.h"
+#include "OptionsDesignDetailsForm.h"
 #include "OptionsUnitsForm.h"
 #include "files/ProgramSettings.h"
 #include "model/ProgramState.h"
@@ -201,7 +202,21 @@ void TMainForm::actSectionPropertyExecute() {}
 void TMainForm::actMemberTensionExecute() {}
 void TMainForm::actMemberColumnExecute() {}
 void TMainForm::actMemberBeamColumnExecute() {}
-void TMainForm::actDesignDetailsExecute() {}
+
+void TMainForm::actDesignDetailsExecute()
+{
+    TOptionsDesignDetailsForm form(this);
+    DesignDetailsClosed(form.exec());
+}
+
+void TMainForm::DesignDetailsClosed(int result)
+{
+    if (result != QDialog::Accepted)
+        return;
+    InitDesignDetails2();
+    SaveProgramSettings();
+    CorrectMenuMember();
+}
 
 void TMainForm::actTrussExecute()
 {
