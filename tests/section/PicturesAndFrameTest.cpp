@@ -208,7 +208,7 @@ TEST(Frame, EveryLibraryTypeDrawsInEveryKind)
             f.resize(281, 446);
             const QImage image = grabBox(f);
             if (kind == TDrawType::dtFullSection)
-                keep(image, QStringLiteral("section_frame_type_%1").arg(int(p.ProfileType)));
+                keep(f.grab().toImage(), QStringLiteral("section_frame_type_%1").arg(int(p.ProfileType)));
             EXPECT_TRUE(hasColour(image, Outline)) << int(p.ProfileType);
         }
 }

@@ -196,6 +196,16 @@ TEST_F(SectionGeometry, RefusedEngineOutputsAreNotUsed)
     ClearEngineRefused();
 
     EXPECT_EQ(messages.boxes.shown().size(), 1);
+    // A refusal of the running task from before the drawing geometry is kept.
+    MarkEngineRefused();
+    engine.refuse = false;
+    TGeometry4Draw again;
+    CalcEffSectionGeometry(p, again);
+    EXPECT_TRUE(EngineRefused());
+    EXPECT_EQ(again.Eff.LippedChannelFlate.c1e, 1.25); // this computation itself was not refused
+    engine.calls.pop_back();
+    engine.calls.pop_back();
+    ClearEngineRefused();
     // No transform of a refused result; the all-effective geometry instead.
     EXPECT_EQ(engine.calls, std::vector<std::string>{"LippedChannelFullEffSectionUniformCompEC"});
     TGeometry4Draw expected;
