@@ -1,9 +1,9 @@
 #include "workbook/TemplateSheet.h"
 
-#include <QStringDecoder>
+#include <QCoreApplication>
 
+#include "TemplatePage.h"
 #include "model/Errors.h"
-#include "workbook/TemplateText.h"
 
 namespace {
 
@@ -45,15 +45,22 @@ TWorkbookRow RowOf(QStringList fields)
 
 } // namespace
 
-TWorkbookSheet SheetFromTemplateText(const QByteArray &aText, const QString &aSource)
+TWorkbookSheet SheetFromTemplateLines(const QStringList &aLines, const QString &aSource)
 {
-    const QList<QStringList> lines = TemplateTextFields(aText, aSource);
     TWorkbookSheet sheet;
-    QStringList columnLine = lines.first();
-    columnLine.removeFirst();
-    for (const QString &field : columnLine)
-        sheet.columns.append(ColumnStyleOf(field));
-    for (qsizetype i = 1; i < lines.size(); ++i)
-        sheet.rows.append(RowOf(lines[i]));
+    for (qsizetype i = 0; i < std::max<qsizetype>(aLines.size(), 1); ++i) {
+        QStringList fields = SplitTemplateLine(aLines.value(i));
+        if (fields.isEmpty())
+            throw VelmoraError(QCoreApplication::translate("TExcelTemplate", "Report template \"%1\": line %2 has no field")
+                                   .arg(aSource)
+                                   .arg(i + 1));
+        if (i == 0) {
+            fields.removeFirst();
+            for (const QString &field : fields)
+                sheet.columns.append(ColumnStyleOf(field));
+        } else {
+            sheet.rows.append(RowOf(fields));
+        }
+    }
     return sheet;
 }

@@ -5,11 +5,11 @@
 // until the sheet is marked (TWorkbookSheet::MarkTemplateSheet).
 #pragma once
 
-#include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include "workbook/Workbook.h"
 
-// Parses a template; aSource names it in the error raised for an empty
-// template or an empty line.
-TWorkbookSheet SheetFromTemplateText(const QByteArray &aText, const QString &aSource);
+// Parses the lines of a template (TemplateLines); aSource names it in the
+// error raised for an empty template or an empty line.
+TWorkbookSheet SheetFromTemplateLines(const QStringList &aLines, const QString &aSource);

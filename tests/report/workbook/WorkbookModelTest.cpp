@@ -14,7 +14,7 @@ using S = TRunScript;
 
 TWorkbookSheet Sheet(const QStringList &lines)
 {
-    return SheetFromTemplateText(lines.join(QLatin1Char('\n')).toUtf8(), QStringLiteral("test"));
+    return SheetFromTemplateLines(lines, QStringLiteral("test"));
 }
 
 QList<TCellRef> Refs(const TWorkbookSheet &sheet, const QString &name)
@@ -105,7 +105,7 @@ TEST(WorkbookTemplateSheet, ColumnLineIsNoRowAndTagsAreNoCells)
 TEST(WorkbookTemplateSheet, AnEmptyLineOrTemplateFailsNamingIt)
 {
     EXPECT_THROW(Sheet({QStringLiteral("c\tL"), QString(), QStringLiteral("A\tx")}), VelmoraError);
-    EXPECT_THROW(SheetFromTemplateText(QByteArray(), QStringLiteral("t")), VelmoraError);
+    EXPECT_THROW(SheetFromTemplateLines({}, QStringLiteral("t")), VelmoraError);
 }
 
 TEST(WorkbookNames, MarkingNamesValuesBlocksAndPictures)
