@@ -80,6 +80,7 @@ protected:
                 CheckPageOnA.fill(false);
                 CheckPageOnA[1] = true;
                 t.Val(QStringLiteral("aratio1"), std::numeric_limits<double>::quiet_NaN(), nullptr, 0, 2);
+                t.Str(QStringLiteral("asign1"), CheckSignText(false));
             } else {
                 t.Str(QStringLiteral("adetail"), QStringLiteral("additional ") + QString::number(n));
             }
