@@ -65,8 +65,7 @@ void ReportToExcel(TReportForm &aForm)
     progress->setDoThreadStop([thread] { thread->requestInterruption(); });
     RunProgressModal(*progress);
     progress.reset();
-    if (thread->isRunning() || thread->isFinished())
-        WaitForThread(*thread);
+    WaitForThread(*thread);
     holder.TheReportThread.reset();
     button->setEnabled(true);
 }

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include <QCoreApplication>
+#include <QDir>
 
 #include "DesktopOpen.h"
 #include "SectionDrawingSeam.h"
@@ -208,7 +209,12 @@ QString TExcelTemplate::Show(int numSheet)
         sheet.ClearNames();
     if (numSheet != 0)
         book.activeSheet = numSheet - 1;
-    WriteWorkbookXlsx(book, file);
+    try {
+        WriteWorkbookXlsx(book, file);
+    } catch (...) {
+        QDir().rmdir(folder); // empty: the writer leaves no file behind
+        throw;
+    }
     bool opened = false;
     RunOnUiThread([&] { opened = OpenWithDesktop(file); });
     if (!opened)

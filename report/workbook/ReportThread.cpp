@@ -107,9 +107,6 @@ QString TReportThread::TabCaption(TReportPage aKind)
 
 void TReportThread::Execute()
 {
-    // The check switches are set by the task before the export and only read here.
-    FCheckPageOn = CheckPageOn;
-    FCheckPageOnA = CheckPageOnA;
     try {
         InitProgress();
         SendStepMessage(QCoreApplication::translate("TReportThread", "Start Excel"));
@@ -242,11 +239,10 @@ void TReportThread::WriteCheckPage(TExcelTemplate &t)
     const QString check = QStringLiteral("Check");
     t.LoadTemplate({lang, module, check, NormsName(), QStringLiteral("main")});
     t.Str(QStringLiteral("ElementName"), FRequest.ElementName);
-    FRequest.OnCheck(t, 0);
-    FCheckPageOn = CheckPageOn; // set by the summary writer
+    FRequest.OnCheck(t, 0); // sets CheckPageOn
     for (int i = 1; i <= MaxCheck; ++i) {
         SendStep();
-        if (!FCheckPageOn[i])
+        if (!CheckPageOn[i])
             continue;
         CheckCancel();
         t.InsTemplate(QStringLiteral("checks"), imBeforeBlock, {lang, module, check, NormsName(), QString::number(i)});
@@ -261,12 +257,11 @@ void TReportThread::WriteCheckPage(TExcelTemplate &t)
     SendStep();
     CheckCancel();
     t.InsTemplate(additionally, imBeforeBlock, {lang, module, check, additionally, QStringLiteral("main")});
-    FRequest.OnCheckA(t, 0);
-    FCheckPageOnA = CheckPageOnA;
+    FRequest.OnCheckA(t, 0); // sets CheckPageOnA
     for (int i = 1; i <= MaxCheck; ++i) {
         SendStep();
         CheckCancel();
-        if (!FCheckPageOnA[i])
+        if (!CheckPageOnA[i])
             continue;
         CheckCancel();
         t.InsTemplate(QStringLiteral("checks"), imBeforeBlock, {lang, module, check, additionally, QString::number(i)});

@@ -51,6 +51,4 @@ private:
     void WriteCheckPage(TExcelTemplate &t);
 
     TReportRequest FRequest;
-    std::array<bool, 11> FCheckPageOn{};
-    std::array<bool, 11> FCheckPageOnA{};
 };

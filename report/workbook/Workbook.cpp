@@ -42,12 +42,6 @@ bool IsBlockTag(const QString &tag)
 
 } // namespace
 
-bool TWorkbookCell::isMarkerText() const
-{
-    return kind == Text && runs.isEmpty() &&
-           (IsMarker(text, QLatin1Char('['), QLatin1Char(']')) || IsMarker(text, QLatin1Char('{'), QLatin1Char('}')));
-}
-
 TWorkbookCell &TWorkbookSheet::Cell(int row, int col)
 {
     if (row >= rows.size())

@@ -6,7 +6,6 @@
 // the report pages need; TExcelTemplate fills it and WriteWorkbookXlsx saves it.
 #pragma once
 
-#include <QColor>
 #include <QImage>
 #include <QList>
 #include <QMap>
@@ -32,8 +31,6 @@ struct TWorkbookCell {
     QString text;
     // Rich text runs; empty for a plain text.
     QList<TTextRun> runs;
-
-    bool isMarkerText() const;
 };
 
 enum class TRowStyle { Plain, Title, Header };

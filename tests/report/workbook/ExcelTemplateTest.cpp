@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QTemporaryDir>
+
+#include "DesktopOpen.h"
 #include "WorkbookTemplateFolder.h"
 #include "model/Errors.h"
 #include "model/Measure.h"
@@ -222,4 +226,23 @@ TEST_F(ExcelTemplateTest, SheetNamesAndCloseApp)
     EXPECT_THROW(tpl.SelectSheet(QStringLiteral("none")), VelmoraError);
     tpl.CloseApp();
     EXPECT_TRUE(tpl.Workbook().sheets.isEmpty());
+}
+
+TEST_F(ExcelTemplateTest, ARefusedWriteOpensNothingAndLeavesNoFolder)
+{
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    QStringList opened;
+    SetDesktopOpener([&](const QString &file) { opened.append(file); });
+    tpl.LoadTemplate({QStringLiteral("EN"), QStringLiteral("Module"), QStringLiteral("Sheet1")});
+    tpl.Str(QStringLiteral("a1"), QString(40000, QLatin1Char('x'))); // beyond what a cell holds
+    EXPECT_THROW(tpl.Show(1), VelmoraError);
+    EXPECT_TRUE(opened.isEmpty());
+    EXPECT_TRUE(QDir(cache.path() + QStringLiteral("/Velmora")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
+
+    tpl.Str(QStringLiteral("a1"), QStringLiteral("short"));
+    const QString file = tpl.Show(1);
+    EXPECT_EQ(opened, QStringList{file});
+    SetDesktopOpener({});
+    qunsetenv("XDG_CACHE_HOME");
 }
