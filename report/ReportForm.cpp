@@ -135,13 +135,13 @@ void TReportForm::SetWorkbookExport(std::function<void(TReportForm &)> aExport)
     WorkbookExport() = std::move(aExport);
 }
 
-void TReportForm::showEvent(QShowEvent *event)
+void TReportForm::setVisible(bool visible)
 {
-    QDialog::showEvent(event);
-    if (!FShown) {
+    if (visible && !FShown) {
         FShown = true;
         FormShow();
     }
+    QDialog::setVisible(visible);
 }
 
 void TReportForm::resizeEvent(QResizeEvent *event)
@@ -436,6 +436,7 @@ TReportPage TReportForm::ActivePageKind() const
 
 void TReportForm::ctrlPagesChange()
 {
+    SetPanelWidths(FPanelWidth, nullptr);
     const TReportPage kind = ActivePageKind();
     if (kind >= rpGeneralData && kind <= rpNetSection)
         if (TGridTemplate *t = PageTemplate(kind))

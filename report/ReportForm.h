@@ -38,6 +38,9 @@ public:
     // The workbook export, installed by the workbook code.
     static void SetWorkbookExport(std::function<void(TReportForm &)> aExport);
 
+    // The first showing builds the pages (FormShow) before the window appears.
+    void setVisible(bool visible) override;
+
     // Handlers.
     void FormShow();
     void FormClose();
@@ -81,7 +84,6 @@ public:
                   *gtEffSection2 = nullptr, *gtNetSection = nullptr, *gtCheckMaster = nullptr;
 
 protected:
-    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void done(int r) override;
 
@@ -105,9 +107,12 @@ private:
     int PanelWidth() const;
     void SetPanelWidths(int aWidth, QSplitter *aExcept);
     void SetMasterHeight(int aHeight);
+    void FitPage(QWidget *aPage);
 
     std::vector<TCheckDetail> FDetails;
     bool FShown = false;
+    int FPanelWidth = 280;   // width of the section drawings, shared by the five tabs
+    int FMasterHeight = 185; // height of the check summary
 };
 
 // The window a task is showing, while it shows it.

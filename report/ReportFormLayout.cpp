@@ -43,24 +43,35 @@ TDrawSectionFrame *TReportForm::SectionFrame(int aIndex) const
     return frames[aIndex];
 }
 
-int TReportForm::PanelWidth() const { return panelGeneral->width(); }
+int TReportForm::PanelWidth() const { return FPanelWidth; }
+
+// Only the current tab follows the window's size; a page out of sight is
+// given the current page's size first, so that its splitter lays out now.
+void TReportForm::FitPage(QWidget *aPage)
+{
+    QWidget *current = ctrlPages->currentWidget();
+    if (current && aPage != current)
+        aPage->resize(current->size());
+}
 
 void TReportForm::SetPanelWidths(int aWidth, QSplitter *aExcept)
 {
+    FPanelWidth = aWidth;
     for (int i = 0; i < 5; ++i) {
         QSplitter *splitter = SectionSplitter(i);
         if (splitter == aExcept)
             continue;
-        const QList<int> sizes = splitter->sizes();
-        const int total = sizes.value(0) + sizes.value(1);
+        FitPage(splitter);
+        const int total = splitter->width() - splitter->handleWidth();
         splitter->setSizes({std::max(total - aWidth, 0), aWidth});
     }
 }
 
 void TReportForm::SetMasterHeight(int aHeight)
 {
-    const QList<int> sizes = SplitterMasterDetail->sizes();
-    const int total = sizes.value(0) + sizes.value(1);
+    FMasterHeight = aHeight;
+    FitPage(SplitterMasterDetail);
+    const int total = SplitterMasterDetail->height() - SplitterMasterDetail->handleWidth();
     SplitterMasterDetail->setSizes({aHeight, std::max(total - aHeight, 0)});
 }
 
@@ -81,7 +92,7 @@ void TReportForm::SaveSplitterPos()
 {
     Layout.SavedPanelWidth = PanelWidth();
     Layout.SavedPanelRatio = width() > 0 ? double(Layout.SavedPanelWidth) / width() : 0.0;
-    Layout.SavedMasterHeight = gridCheckMaster->height();
+    Layout.SavedMasterHeight = FMasterHeight;
     Layout.SavedMasterRatio = height() > 0 ? double(Layout.SavedMasterHeight) / height() : 0.0;
 }
 
@@ -125,4 +136,8 @@ void TReportForm::SplitterMoved(QSplitter *aSender)
     ResizeGrids();
 }
 
-void TReportForm::SplitterMasterDetailMoved() { SaveSplitterPos(); }
+void TReportForm::SplitterMasterDetailMoved()
+{
+    FMasterHeight = SplitterMasterDetail->sizes().value(0);
+    SaveSplitterPos();
+}
