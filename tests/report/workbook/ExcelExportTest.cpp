@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include "DesktopOpen.h"
+#include "LanguageFile.h"
 #include "ReportData.h"
 #include "ReportForm.h"
 #include "XlsxReadBack.h"
@@ -229,4 +230,32 @@ TEST_F(ExcelExportTest, TwoExportsInARowEachRunTheirOwnThread)
     EXPECT_NE(opened[0], opened[1]);
     EXPECT_EQ(ExportFolders().size(), 2);
     EXPECT_TRUE(messages.boxes.shown().isEmpty());
+}
+
+TEST_F(ExcelExportTest, SectionPagesOfTheShippedTemplatesGetOnePictureEachAndShortenedNames)
+{
+    LanguageFile language(QStringLiteral("EN"));
+    ASSERT_TRUE(language.ok());
+    ResourceLibraryHandle = language.path();
+    form.ReportPages = {rpGrossSection, rpEffSection, rpEffSection2, rpNetSection};
+    form.hasCheckAdditionally = false;
+    form.EffSectionProperties2.ProfileType = TProfileType::DoubleLippedChannelFlate;
+    ReportToExcel(form);
+    EXPECT_TRUE(messages.boxes.shown().isEmpty()) << messages.boxes.shown().value(0).text.toStdString();
+    EXPECT_EQ(barMaximum, 600);
+    ASSERT_EQ(opened.size(), 1);
+    const QString file = opened.first();
+    EXPECT_EQ(XlsxSheetNames(file), (QStringList{QStringLiteral("Gross cross-section properties"),
+                                                 QStringLiteral("Effective cross-se..properties"),
+                                                 QStringLiteral("Effective cross-sec..(bending)"),
+                                                 QStringLiteral("Net cross-section properties")}));
+    for (int sheet = 1; sheet <= 4; ++sheet) {
+        const QString drawing = XlsxEntry(file, QStringLiteral("xl/drawings/drawing%1.xml").arg(sheet));
+        EXPECT_EQ(drawing.count(QStringLiteral("<xdr:pic>")), 1) << sheet;
+        const auto cells = XlsxCells(file, sheet);
+        EXPECT_EQ(cells.value(QStringLiteral("C1")).value, QStringLiteral("page %1").arg(sheet));
+        EXPECT_EQ(cells.value(QStringLiteral("B7")).value, QStringLiteral("Member =A1"));
+        for (const ReadCell &c : cells)
+            EXPECT_FALSE(c.value.startsWith(QLatin1Char('['))) << sheet << " " << c.value.toStdString();
+    }
 }
