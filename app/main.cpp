@@ -5,6 +5,7 @@
 #include "MainForm.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/VelmoraApplication.h"
+#include "workbook/ExcelExport.h"
 
 int main(int argc, char **argv)
 {
@@ -15,6 +16,7 @@ int main(int argc, char **argv)
     InstallInterfaceTranslation(app, InterfaceLanguageFor(GetExeFile()));
     InstallSampleLibraries();
     InstallEngineMessageHandler();
+    InstallWorkbookExport();
 
     // The data module of measures exists before any window that binds to it.
     TDM dataModule;
