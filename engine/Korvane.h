@@ -701,6 +701,14 @@ static_assert(sizeof(TEffGeometryLippedChannelPLUS) == 30 * 8);
 extern "C" {
 #endif
 
+/* Net section of two lipped channels back to back (the pair less its bolt
+ * holes): the first twelve fields of TEffSectionPropertiesDouble in meaning
+ * and order; cm, cm², cm³, cm⁴. */
+typedef struct TNetSectionPropertiesDouble {
+    double AAnet, XXcnetSingl, YYcnet, IIxnet, IIynet, YYdownnet, YYupnet, iiixnet, iiiynet, WWxdownnet,
+           WWxupnet, WWynet;
+} TNetSectionPropertiesDouble;
+
 /* Back-to-back lipped channel in uniform compression, EN 1993-1-3. */
 KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
     const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
@@ -710,6 +718,7 @@ KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
 
 #ifdef __cplusplus
 } /* extern "C" */
+static_assert(sizeof(TNetSectionPropertiesDouble) == 12 * 8);
 #endif
 /* ===== end of the declarations adopted by the engine families ============ */
 
