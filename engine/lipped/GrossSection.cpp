@@ -6,6 +6,8 @@
 #include "common/ArithmeticGuard.h"
 #include "common/CornerArc.h"
 #include "common/MessageSink.h"
+#include "common/PrincipalAxes.h"
+#include "common/ThinWalledLineModel.h"
 #include "common/Precision.h"
 
 namespace korvane::lipped {
@@ -53,72 +55,6 @@ RoundedElement rightCornerElement(Real x, Real y, Real arc, Real rm, Real t)
 {
     const Real own = kRightCornerInertiaFactor * cube(rm) * t;
     return {stored(arc * t), stored(x), stored(y), stored(own), stored(own)};
-}
-
-// The sharp-corner (midline polyline) model of EN 1993-1-3 Annex C.
-struct SharpCornerModel {
-    Real As = 0.0L, Sx = 0.0L, Sy = 0.0L;
-    double Xc = 0.0, Yc = 0.0, Ixs = 0.0, Iys = 0.0;
-    double Ixy = 0.0;
-    double omegaMean = 0.0, IXw = 0.0, IYw = 0.0, Iww = 0.0;
-    double It = 0.0;
-    std::array<double, kSharpNodeCount> omega{};
-    Real determinant = 0.0L;
-};
-
-// EN 1993-1-3 Annex C, C.1 to C.3 up to the shear-centre determinant.
-SharpCornerModel sharpCornerModel(const std::array<double, kSharpNodeCount> &X,
-                                  const std::array<double, kSharpNodeCount> &Y, Real t)
-{
-    SharpCornerModel m;
-    std::array<double, kSharpNodeCount> dA{};
-    Real As = 0.0L;
-    for (int i = 1; i < kSharpNodeCount; ++i) {
-        dA[i] = stored(t * std::sqrt(square(static_cast<Real>(X[i]) - X[i - 1]) + square(static_cast<Real>(Y[i]) - Y[i - 1])));
-        As += dA[i];
-    }
-    m.As = stored(As);
-
-    Real Sx = 0.0L, Ix0 = 0.0L, Sy = 0.0L, Iy0 = 0.0L, Ixy0 = 0.0L, It = 0.0L;
-    for (int i = 1; i < kSharpNodeCount; ++i) {
-        const Real x0 = X[i - 1], x1 = X[i], y0 = Y[i - 1], y1 = Y[i];
-        Sx += (y0 + y1) * dA[i] / 2.0L;
-        Ix0 += (y0 * y0 + y1 * y1 + y0 * y1) * dA[i] / 3.0L;
-        Sy += (x0 + x1) * dA[i] / 2.0L;
-        Iy0 += (x0 * x0 + x1 * x1 + x0 * x1) * dA[i] / 3.0L;
-        Ixy0 += (2.0L * x0 * y0 + 2.0L * x1 * y1 + x0 * y1 + x1 * y0) * dA[i] / 6.0L;
-        It += t * t * dA[i] / 3.0L;
-    }
-    m.Sx = stored(Sx);
-    m.Sy = stored(Sy);
-    m.Yc = stored(m.Sx / m.As);
-    m.Ixs = stored(stored(Ix0) - square(static_cast<Real>(m.Yc)) * m.As);
-    m.Xc = stored(m.Sy / m.As);
-    m.Iys = stored(stored(Iy0) - square(static_cast<Real>(m.Xc)) * m.As);
-    m.Ixy = stored(stored(Ixy0) - m.Sx * m.Sy / m.As);
-    m.It = stored(It);
-
-    // Sectorial coordinates with the pole at the origin, from the tip of lip 1.
-    m.omega[0] = 0.0;
-    for (int i = 1; i < kSharpNodeCount; ++i)
-        m.omega[i] = stored(m.omega[i - 1] + static_cast<Real>(X[i - 1]) * Y[i] - static_cast<Real>(X[i]) * Y[i - 1]);
-    Real Iw = 0.0L, IXw = 0.0L, IYw = 0.0L, Iww = 0.0L;
-    for (int i = 1; i < kSharpNodeCount; ++i) {
-        const Real w0 = m.omega[i - 1], w1 = m.omega[i];
-        const Real x0 = X[i - 1], x1 = X[i], y0 = Y[i - 1], y1 = Y[i];
-        Iw += (w0 + w1) * dA[i] / 2.0L;
-        IXw += (2.0L * x0 * w0 + 2.0L * x1 * w1 + x0 * w1 + x1 * w0) * dA[i] / 6.0L;
-        IYw += (2.0L * y0 * w0 + 2.0L * y1 * w1 + y0 * w1 + y1 * w0) * dA[i] / 6.0L;
-        Iww += (w0 * w0 + w1 * w1 + w0 * w1) * dA[i] / 3.0L;
-    }
-    const double IwStored = stored(Iw);
-    m.omegaMean = stored(IwStored / m.As);
-    m.IXw = stored(stored(IXw) - m.Sy * IwStored / m.As);
-    m.IYw = stored(stored(IYw) - m.Sx * IwStored / m.As);
-    m.Iww = stored(stored(Iww) - square(static_cast<Real>(IwStored)) / m.As);
-
-    m.determinant = static_cast<Real>(m.Ixs) * m.Iys - square(static_cast<Real>(m.Ixy));
-    return m;
 }
 
 template <class EffGeomRecord>
@@ -188,21 +124,6 @@ void roundedCornerProperties(const LippedChannelGross &w, TGrossSectionPropertie
     gross.WWygright = stored(static_cast<Real>(gross.IIyg) / gross.XXgright);
 }
 
-// Principal axes from the rounded-corner IIxg, IIyg and the sharp-corner
-// IIxy: the two models are combined on purpose.
-void principalAxes(TGrossSectionPropertiesSingle &gross)
-{
-    const Real Ix = gross.IIxg, Iy = gross.IIyg, Ixy = gross.IIxy;
-    const double alpha = Iy == Ix ? 0.0 : stored(0.5L * std::atan(2.0L * Ixy / (Iy - Ix)));
-    gross.AlfaGRADUS = stored(alpha / kPi * kDegreesPerHalfTurn);
-    const Real c = std::cos(static_cast<Real>(alpha)), s = std::sin(static_cast<Real>(alpha));
-    const Real s2 = std::sin(2.0L * alpha);
-    gross.IImax = stored(Ix * c * c + Iy * s * s - Ixy * s2);
-    gross.IImin = stored(Iy * c * c + Ix * s * s + Ixy * s2);
-    gross.iiimax = stored(std::sqrt(static_cast<Real>(gross.IImax) / gross.AAg));
-    gross.iiimin = stored(std::sqrt(static_cast<Real>(gross.IImin) / gross.AAg));
-}
-
 template <class EffGeomRecord>
 bool runGrossStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoat, const char *shearCentreWarning,
                   TGrossSectionPropertiesSingle &gross, EffGeomRecord &effGeom, LippedChannelGross &work)
@@ -211,39 +132,15 @@ bool runGrossStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoa
     writeNotionalGeometry(work, effGeom);
     roundedCornerProperties(work, gross);
 
-    const SharpCornerModel m = sharpCornerModel(work.nodeX, work.nodeY, work.t);
+    // EN 1993-1-3 Annex C: the line model gives the product moment, then,
+    // after the principal axes, torsion, warping and the shear centre.
+    const LineModel m = lineModel(work.nodeX, work.nodeY, work.t);
     gross.IIxy = m.Ixy;
-    principalAxes(gross);
-
-    // EN 1993-1-3 C.3: the shear centre.
-    if (m.determinant == 0.0L) {
+    writePrincipalAxes(gross);
+    if (!writeTorsionAndShearCentre(m, work.nodeX, work.nodeY, work.t, gross)) {
         reportMessage(shearCentreWarning, MessageIcon::Warning);
         return false;
     }
-    const double xsc = stored((static_cast<Real>(m.IYw) * m.Iys - static_cast<Real>(m.IXw) * m.Ixy) / m.determinant);
-    const double ysc = stored((static_cast<Real>(m.IXw) * -m.Ixs + static_cast<Real>(m.IYw) * m.Ixy) / m.determinant);
-
-    // EN 1993-1-3 C.3: warping constant about the shear centre, torsion constant.
-    gross.IIw = stored(static_cast<Real>(ysc) * m.IXw + m.Iww - static_cast<Real>(xsc) * m.IYw);
-    gross.IIt = m.It;
-    gross.WWt = stored(static_cast<Real>(gross.IIt) / work.t);
-
-    // Normalised sectorial coordinates at the nodes; the largest magnitude.
-    Real omegaMax = 0.0L;
-    for (int i = 0; i < kSharpNodeCount; ++i) {
-        const Real omegaN = static_cast<Real>(m.omega[i]) - m.omegaMean
-            + (static_cast<Real>(work.nodeX[i]) - m.Xc) * ysc - (static_cast<Real>(work.nodeY[i]) - m.Yc) * xsc;
-        omegaMax = std::max(omegaMax, std::fabs(static_cast<Real>(stored(omegaN))));
-    }
-    gross.wwmax = stored(omegaMax);
-    gross.WWw = stored(static_cast<Real>(gross.IIw) / gross.wwmax);
-
-    // Polar second moment about the shear centre.
-    gross.IIp = stored((square(static_cast<Real>(ysc) - m.Yc) + square(static_cast<Real>(xsc) - m.Xc)) * m.As
-                       + m.Ixs + m.Iys);
-    gross.Xci = xsc;
-    gross.YYci = stored(static_cast<Real>(ysc) - m.Yc);
-    gross.XXci = stored(static_cast<Real>(xsc) - gross.XXcgg);
     checkArithmeticFaults();
     return true;
 }

@@ -1,6 +1,6 @@
 #include "DetailedOutputs.h"
 
-namespace korvane::lipped {
+namespace korvane {
 namespace {
 
 using G = TGrossSectionPropertiesSingle;
@@ -40,4 +40,4 @@ void copyOut(const TGrossSectionPropertiesSingle &gross, const DetailedGross &ou
 void copyIn(const DetailedEffective &outputs, TEffSectionPropertiesSingle &eff) { copyFrom(outputs, kEffectiveFields, eff); }
 void copyOut(const TEffSectionPropertiesSingle &eff, const DetailedEffective &outputs) { copyTo(eff, kEffectiveFields, outputs); }
 
-} // namespace korvane::lipped
+} // namespace korvane
