@@ -54,6 +54,19 @@ const char *const kExports[] = {
     "DoubleLippedChannelTransformAISI",
     "LippedChannelNetSectionProperties",
     "LippedChannelEffNetSectionProperties",
+    // The double lipped channel: gross, effective (EC, SP, AISI) and net sections.
+    "DoubleLippedChannelFullEffSectionUniformComp",
+    "DoubleLippedChannelFullEffSectionUniformCompEC",
+    "DoubleLippedChannelFullEffSectionUniformCompSP",
+    "DoubleLippedChannelFullEffSectionBendX",
+    "DoubleLippedChannelFullEffSectionBendXEC",
+    "DoubleLippedChannelFullEffSectionBendXSP",
+    "DoubleLippedChannelFullEffSectionEM",
+    "DoubleLippedChannelFullEffSectionEM_41",
+    "DoubleLippedChannelFullEffSectionUniformCompAISI",
+    "DoubleLippedChannelFullEffSectionBendXAISI",
+    "DoubleLippedChannelNetSectionProperties",
+    "DoubleLippedChannelEffNetSectionProperties",
 };
 
 // What Korvane.h documents besides them: the type information of
