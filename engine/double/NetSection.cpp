@@ -37,14 +37,18 @@ void netSection(const TGeometryDoubleLippedChannel &geometry, const TSectionHole
     const lipped::LippedChannelGross work = lipped::prepareLippedChannel(single, Tcoat);
     const DoubleChannel dc = prepareDoubleChannel(geometry, Tcoat, CornerModel::QuarterAnnulus);
     auto elements = lipped::netSectionElements(work, single, holes, dia0w, dia0f, quarterAnnulusOwn);
-    // The lip corners as the web corners: at 0.363·rm from both midlines.
+    // The lip corners as the web corners: at 0.363·rm from both midlines;
+    // the lips' own term about y is t³·cf/12, as in the gross section.
     const Real own = dc.cornerOwn(dc.t);
-    constexpr int kCorner12 = 1, kCorner22 = 13;
+    constexpr int kLip1 = 0, kCorner12 = 1, kCorner22 = 13, kLip2 = 14;
+    const Real t = dc.t;
+    elements[kLip1].ownY = t * t * t * dc.Lc / 12.0L;
+    elements[kLip2].ownY = elements[kLip1].ownY;
     elements[kCorner12] = {dc.Ar, static_cast<Real>(dc.bw) - dc.dr, dc.dr, own, own};
     elements[kCorner22] = {dc.Ar, static_cast<Real>(dc.bw) - dc.dr, static_cast<Real>(dc.hw) - dc.dr, own, own};
 
     const SectionSums sums = sumElements(elements);
-    const Real halfT = static_cast<Real>(dc.t) / 2.0L;
+    const Real halfT = t / 2.0L;
     net.AAnet = stored(2.0L * sums.area);
     net.XXcnetSingl = sums.xc;
     net.YYcnet = sums.yc;
