@@ -25,6 +25,12 @@ struct CheckedStresses {
     double SigmaComEd = 0.0; // design compressive stress, kN/cm²
 };
 
+// The form of the Eurocode plate slenderness: through 12(1 − ν²)/π² (the
+// single and double lipped channels), or with that factor taken as 1.052²
+// for ν = 0.3 (the channels with double-bent lips), which Nu then never
+// enters.
+enum class EurocodeSlenderness { ThroughPoisson, Rounded1052 };
+
 // Everything a plate or a stiffener of one call needs from the call.
 struct PlateDesign {
     DesignRules rules = DesignRules::Eurocode;
@@ -34,6 +40,7 @@ struct PlateDesign {
     Real Fy = 0.0L;
     Real GammaM0 = 0.0L;
     Real SigmaComEd = 0.0L;
+    EurocodeSlenderness eurocodeSlenderness = EurocodeSlenderness::ThroughPoisson;
 
     bool usesDesignStress() const { return stressMode == kStressModeDesignStress; }
 };

@@ -1,6 +1,7 @@
 #include "PlateReduction.h"
 
 #include "PlateRules.h"
+#include "RoundedSlenderness.h"
 
 namespace korvane {
 namespace {
@@ -18,7 +19,7 @@ std::optional<ReducedPlate> reduceElement(const PlateDesign &design, ElementKind
 {
     if (design.rules == DesignRules::Eurocode) {
         // EN 1993-1-5 4.4(2); at the design stress scaled by 4.4(4).
-        const Real lambdaP = plate::slendernessEurocode(b, kSigma, t, design.E, design.Nu, design.Fy);
+        const Real lambdaP = eurocodeSlenderness(design, b, kSigma, t);
         const Real acting = design.usesDesignStress()
             ? lambdaP * plate::designStressFactor(design.SigmaComEd, design.Fy, design.GammaM0)
             : lambdaP;

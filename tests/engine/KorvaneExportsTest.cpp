@@ -21,6 +21,8 @@ namespace {
 
 // The procedures of the single lipped channel (effective sections by every
 // code, transforms, net sections) and the message handler.
+// The seventeen procedures of the single lipped channel, the message
+// handler, and the procedures of the channel with double-bent lips.
 const char *const kExports[] = {
     "KorvaneSetMessageHandler",
     "LippedChannelFullEffSectionUniformComp",
@@ -67,6 +69,20 @@ const char *const kExports[] = {
     "DoubleLippedChannelFullEffSectionBendXAISI",
     "DoubleLippedChannelNetSectionProperties",
     "DoubleLippedChannelEffNetSectionProperties",
+    // ---- The channel with double-bent lips: the stress-driven load cases ----
+    "LippedChannelPLUSFullEffSectionUniformComp",
+    "LippedChannelPLUSFullEffSectionUniformCompEC",
+    "LippedChannelPLUSFullEffSectionUniformCompSP",
+    "LippedChannelPLUSFullEffSectionBendX",
+    "LippedChannelPLUSFullEffSectionBendXEC",
+    "LippedChannelPLUSFullEffSectionBendXSP",
+    "LippedChannelPLUSFullEffSectionBendYcomprLip",
+    "LippedChannelPLUSFullEffSectionBendYcomprLipEC",
+    "LippedChannelPLUSFullEffSectionBendYcomprLipSP",
+    "LippedChannelPLUSFullEffSectionBendYcomprWeb",
+    "LippedChannelPLUSFullEffSectionBendYcomprWebEC",
+    "LippedChannelPLUSFullEffSectionBendYcomprWebSP",
+    // ---- end of the channel with double-bent lips ----
 };
 
 // What Korvane.h documents besides them: the type information of

@@ -1,0 +1,21 @@
+// Gross section of the channel with double-bent lips: the first step of
+// every procedure of the family.
+#pragma once
+
+#include "Korvane.h"
+#include "PlusSection.h"
+
+namespace korvane::plus {
+
+// Writes the section constants of the effective-geometry record (rc to dp2),
+// then every field of the gross record: the rounded-corner model of thirteen
+// elements for area, centroid, second moments, fibres, moduli and weight;
+// the line model through the eight midline nodes for IIxy, torsion, warping
+// and the shear centre. When the shear centre has no solution it reports
+// shearCentreWarning (warning icon) and returns false, leaving IIw to XXci
+// unwritten. work receives the working values.
+[[nodiscard]] bool grossSectionStep(const TGeometryFullSectionLippedChannelPLUS &geometry, double Tcoat,
+                                    const char *shearCentreWarning, TGrossSectionPropertiesSingle &gross,
+                                    TEffGeometryLippedChannelPLUS &effGeom, PlusSection &work);
+
+} // namespace korvane::plus
