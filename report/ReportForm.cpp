@@ -52,7 +52,7 @@ QTableWidget *NewReportGrid(QWidget *aParent, bool aSelectRows)
 // turned.
 TDrawSectionOpts FrameOptions()
 {
-    TDrawSectionOpts opts{dsGrid, dsAxis};
+    TDrawSectionOpts opts = TDrawSectionOpts{dsGrid, dsAxis};
     if (!IsDoubleProfile(CurrentProfileType)) {
         opts.include(dsSCenter);
         if (CurrentProfileType == TProfileType::LippedZedFlate || std::fabs(Alfa) > 0.0001)

@@ -21,13 +21,15 @@ void SetSectionPicturePainter(TSectionPicturePainter aPainter) { InstalledPainte
 void PaintSectionPicture(QImage &aImage, const TProfile &aProfile, const TGeometry4Draw &aGeometry,
                          TDrawType aDrawType, TDrawSectionOpts aOpts)
 {
-    if (!InstalledPainter()) {
-        aImage = SectionPicture(aDrawType, aProfile, aGeometry, aOpts, aImage.width(), aImage.height());
+    aImage.fill(Qt::white);
+    if (aProfile.ProfileType == TProfileType::UnknownProfile)
+        return;
+    if (InstalledPainter()) {
+        InstalledPainter()(aImage, aProfile, aGeometry, aDrawType, aOpts);
         return;
     }
-    aImage.fill(Qt::white);
-    if (aProfile.ProfileType != TProfileType::UnknownProfile)
-        InstalledPainter()(aImage, aProfile, aGeometry, aDrawType, aOpts);
+    const QImage picture = SectionPicture(aDrawType, aProfile, aGeometry, aOpts, aImage.width(), aImage.height());
+    aImage = picture.convertToFormat(aImage.format());
 }
 
 void SetPictureLookup(TPictureLookup aLookup) { InstalledLookup() = std::move(aLookup); }
