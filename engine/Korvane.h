@@ -618,6 +618,42 @@ KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
 /* LippedChannelTransformC, DoubleLippedChannelTransform: declared with the
  * AISI, transform and net block above. */
 
+/* Back-to-back lipped channel: uniform compression by SP, major-axis bending
+ * (flange 2 compressed) by EN 1993-1-3 and SP; arguments as the uniform
+ * compression by EN 1993-1-3. */
+KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompSP(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+KORVANE_API void DoubleLippedChannelFullEffSectionBendXEC(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+KORVANE_API void DoubleLippedChannelFullEffSectionBendXSP(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* Back-to-back lipped channel by AISI S100: the effective geometry comes
+ * before the gross record; Mode of the bending procedure is not read. */
+KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompAISI(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
+    double E, double Nu, double F, double Tcoat, TEffGeometryDoubleLippedChannel *EffGeom,
+    TGrossSectionPropertiesDouble *Gross, int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+KORVANE_API void DoubleLippedChannelFullEffSectionBendXAISI(
+    const TGeometryDoubleLippedChannel *Geometry, int32_t Mode, uint8_t HoleFlag, double E, double Nu,
+    double F, double Tcoat, const THoleDataAISI *Holes, TEffGeometryDoubleLippedChannel *EffGeom,
+    TGrossSectionPropertiesDouble *Gross, int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* Net section of the back-to-back lipped channel: the web and flange holes of
+ * Holes with the diameters Dia0w and Dia0f (cm); Tcoat (cm). */
+KORVANE_API void DoubleLippedChannelNetSectionProperties(const TGeometryDoubleLippedChannel *Geometry,
+    const TSectionHoleArrangement *Holes, TNetSectionPropertiesDouble *Net, double Dia0w, double Dia0f,
+    double Tcoat);
+
 #ifdef __cplusplus
 } /* extern "C" */
 static_assert(sizeof(TEffGeometryDoubleLippedChannel) == 20 * 8);
