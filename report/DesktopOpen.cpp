@@ -15,12 +15,13 @@ TDesktopOpener &InstalledOpener()
 }
 } // namespace
 
-void OpenWithDesktop(const QString &aFile)
+bool OpenWithDesktop(const QString &aFile)
 {
-    if (InstalledOpener())
+    if (InstalledOpener()) {
         InstalledOpener()(aFile);
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(aFile));
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(aFile));
 }
 
 void SetDesktopOpener(TDesktopOpener aOpener) { InstalledOpener() = std::move(aOpener); }

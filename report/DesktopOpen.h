@@ -9,7 +9,8 @@
 
 using TDesktopOpener = std::function<void(const QString &aFile)>;
 
-void OpenWithDesktop(const QString &aFile);
+// False when the desktop could not open it (an installed opener always succeeds).
+bool OpenWithDesktop(const QString &aFile);
 // Installs an opener; an empty function restores the desktop.
 void SetDesktopOpener(TDesktopOpener aOpener);
 
