@@ -5,6 +5,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QResource>
@@ -13,7 +14,11 @@
 #include "DataModuleFixture.h"
 #include "HoleArrangementForm.h"
 #include "HoleDataPanel.h"
+#include "DesktopOpen.h"
 #include "ReportForm.h"
+#include "XlsxReadBack.h"
+#include "workbook/ExcelExport.h"
+#include "workbook/ReportProgressForm.h"
 #include "ReportTemplate.h"
 #include "SectionPropertyForm.h"
 #include "SectionReport.h"
@@ -224,6 +229,18 @@ TEST_P(SectionReportLanguageTest, EveryPageIsFoundForEveryCode)
     const QString rcc = QStringLiteral(VELMORA_BIN_DIR "/VelmoraRes%1.rcc").arg(QLatin1String(GetParam()));
     ASSERT_TRUE(QResource::registerResource(rcc, QStringLiteral("/velmorares")));
     const QString savedLang = Lang, savedHandle = ResourceLibraryHandle;
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    std::vector<QString> opened;
+    SetDesktopOpener([&](const QString &file) { opened.push_back(file); });
+    SetProgressRunner([](QDialog &d) {
+        QEventLoop loop;
+        QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
+        d.show();
+        if (d.isVisible())
+            loop.exec();
+        return d.result();
+    });
     Lang = QLatin1String(GetParam());
     ResourceLibraryHandle = rcc;
     webHole(5);
@@ -244,6 +261,7 @@ TEST_P(SectionReportLanguageTest, EveryPageIsFoundForEveryCode)
             EXPECT_EQ(report.ElementName, QStringLiteral("Purlin"));
             if (norms == 1)
                 report.grab().save(QDir::tempPath() + QStringLiteral("/velmora_section_report_%1.png").arg(Lang));
+            ReportToExcel(report); // the same pages as a workbook, a sheet each
         });
         messages.boxes.clear();
         form.ButtonsFrame1btnOkClick();
@@ -251,7 +269,19 @@ TEST_P(SectionReportLanguageTest, EveryPageIsFoundForEveryCode)
                                                       << messages.boxes.shown().value(0).text.toStdString();
         EXPECT_EQ(built, (std::vector<TReportPage>{rpGeneralData, rpGrossSection, rpEffSection, rpNetSection}))
             << int(norms);
+        ASSERT_EQ(opened.size(), std::size_t(norms)) << int(norms);
+        EXPECT_EQ(XlsxSheetNames(opened.back()).size(), 4) << int(norms);
+        const auto general = XlsxCells(opened.back(), 1);
+        bool named = false;
+        for (const ReadCell &c : general) {
+            EXPECT_FALSE(c.value.startsWith(QLatin1Char('['))) << int(norms) << " " << c.value.toStdString();
+            named = named || c.value == QStringLiteral("Purlin");
+        }
+        EXPECT_TRUE(named) << int(norms);
     }
+    SetProgressRunner({});
+    SetDesktopOpener({});
+    qunsetenv("XDG_CACHE_HOME");
     Lang = savedLang;
     ResourceLibraryHandle = savedHandle;
     QResource::unregisterResource(rcc, QStringLiteral("/velmorares"));
