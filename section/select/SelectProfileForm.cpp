@@ -154,6 +154,9 @@ TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
     // The form sees Ctrl+1 and Ctrl+2 before its controls do.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
+    // GetNumberError: an edit whose text is no number takes the focus.
+    for (TMeasureEdit *edit : findChildren<TMeasureEdit *>())
+        edit->OnGetNumberError = [edit](QObject *, bool &) { edit->setFocus(); };
 }
 
 TSelectProfileForm::~TSelectProfileForm()
