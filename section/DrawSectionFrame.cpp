@@ -75,6 +75,17 @@ TDrawSectionFrame::TDrawSectionFrame(QWidget *aParent) : QWidget(aParent)
     btnCenter = optionButton(panelButtons, QStringLiteral("BTNCENTER"), QStringLiteral("btnCenter"));
     btnAxis2 = optionButton(panelButtons, QStringLiteral("BTNAXIS2"), QStringLiteral("btnAxis2"));
     btnGrid = optionButton(panelButtons, QStringLiteral("BTNGRID"), QStringLiteral("btnGrid"));
+    // The shear-centre button: "SC" in small grey bold letters with its glyph.
+    QFont captionFont(QStringLiteral("Tahoma"));
+    captionFont.setBold(true);
+    captionFont.setPixelSize(11);
+    btnCenter->setFont(captionFont);
+    btnCenter->setText(QStringLiteral("SC"));
+    btnCenter->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnCenter->setIconSize(QSize(8, 8));
+    QPalette grey = btnCenter->palette();
+    grey.setColor(QPalette::ButtonText, Qt::gray);
+    btnCenter->setPalette(grey);
     btnAxis->setToolTip(tr("Axes"));
     btnCenter->setToolTip(tr("Shear centre"));
     btnAxis2->setToolTip(tr("Principal axes"));

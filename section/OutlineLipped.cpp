@@ -306,7 +306,7 @@ void DrawZedFull(TSectionCanvas &aCanvas, int aX0, int aY0, double aStep, const 
     e.b2e1 = e.b2e2 = aAdd.bp2 / 2;
     e.he1 = e.he2 = aAdd.hp / 2;
     e.tred1 = e.tred2 = aFull.tg;
-    DrawZedEff(aCanvas, aX0, aY0, aStep, aFull, aAdd, e, aOpts, aColours);
+    DrawZedEff(aCanvas, aX0, aY0, aStep, aFull, aAdd, e, aOpts, FullSectionColours(aColours));
 }
 
 void DrawSigmaEff(TSectionCanvas &aCanvas, int aX0, int aY0, double aStep, const TGeometryFullSectionSigma &aFull,
@@ -395,5 +395,5 @@ void DrawDoubleSigmaFull(TSectionCanvas &aCanvas, int aX0, int aY0, double aStep
     e.hupe1 = e.hupe2 = aAdd.hpup / 2;
     e.c1e = e.c2e = aAdd.cp;
     e.tred1 = e.tred2 = aFull.tg;
-    DrawDoubleSigmaEff(aCanvas, aX0, aY0, aStep, aFull, aAdd, e, aOpts, aColours);
+    DrawDoubleSigmaEff(aCanvas, aX0, aY0, aStep, aFull, aAdd, e, aOpts, FullSectionColours(aColours));
 }

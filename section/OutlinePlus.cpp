@@ -147,7 +147,7 @@ void DrawLippedChannelPLUSFull(TSectionCanvas &aCanvas, int aX0, int aY0, double
     e.b2e1 = e.b2e2 = aAdd.bp2 / 2;
     e.he1 = e.he2 = aAdd.hp / 2;
     e.tred1 = e.tred2 = aAdd.t;
-    DrawLippedChannelPLUSEff(aCanvas, aX0, aY0, aStep, aFull, aAdd, e, aOpts, aColours);
+    DrawLippedChannelPLUSEff(aCanvas, aX0, aY0, aStep, aFull, aAdd, e, aOpts, FullSectionColours(aColours));
 }
 
 void DrawDoubleLippedChannelPLUSEff(TSectionCanvas &aCanvas, int aX0, int aY0, double aStep,
@@ -184,5 +184,5 @@ void DrawDoubleLippedChannelPLUSFull(TSectionCanvas &aCanvas, int aX0, int aY0, 
     e.he1 = e.he2 = aAdd.hp / 2;
     e.hi = 0;
     e.tred1 = e.tred2 = 0; // drawn at the full width
-    DrawDoubleLippedChannelPLUSEff(aCanvas, aX0, aY0, aStep, aFull, aAdd, e, aOpts, aColours);
+    DrawDoubleLippedChannelPLUSEff(aCanvas, aX0, aY0, aStep, aFull, aAdd, e, aOpts, FullSectionColours(aColours));
 }

@@ -2,7 +2,9 @@
 // centre line of every plate with a pen as wide as the plate is thick, the
 // ineffective parts first in the light colour, then the outline plate by
 // plate, the edge stiffeners at their reduced thickness; each full drawer
-// builds the all-effective record and hands it to the effective drawer.
+// builds the all-effective record and hands it to the effective drawer with
+// the colour table of a full drawing, so that no rounding of a notional width
+// shows as an ineffective stroke.
 // (aX0, aY0) is the pixel position of the section origin, aStep px per cm.
 #pragma once
 

@@ -21,16 +21,22 @@ constexpr std::int32_t StressFromFy = 0;
 
 // Runs one engine chain; false when the engine refused the input or failed
 // (its outputs are then not used).
+// A refusal of the running task from before these calls is kept.
 template <typename Chain>
 bool runEngine(Chain &&aChain)
 {
+    const bool refusedBefore = EngineRefused();
     ClearEngineRefused();
+    bool ok = true;
     try {
         aChain();
+        ok = !EngineRefused();
     } catch (const std::runtime_error &) { // korvane::ArithmeticError
-        return false;
+        ok = false;
     }
-    return !EngineRefused();
+    if (refusedBefore)
+        MarkEngineRefused();
+    return ok;
 }
 
 bool lippedChannelByEngine(const TProfile &aProfile, TGeometry4Draw &aGeometry)

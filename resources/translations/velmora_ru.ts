@@ -821,4 +821,23 @@
         <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
     </message>
 </context>
+<context>
+    <name>TDrawSectionFrame</name>
+    <message>
+        <source>Axes</source>
+        <translation>Оси</translation>
+    </message>
+    <message>
+        <source>Shear centre</source>
+        <translation>Центр изгиба</translation>
+    </message>
+    <message>
+        <source>Principal axes</source>
+        <translation>Главные оси</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+</context>
 </TS>
