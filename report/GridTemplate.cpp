@@ -1,7 +1,9 @@
 #include "GridTemplate.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "FormatSignificant.h"
@@ -65,7 +67,27 @@ TGridTemplate::TGridTemplate(QObject *aOwner, QTableWidget *aGrid, const QString
     Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     Grid->setWordWrap(false);
     Grid->verticalHeader()->setMinimumSectionSize(1);
+    Grid->horizontalHeader()->setMinimumSectionSize(1);
     Grid->verticalHeader()->setDefaultSectionSize(2 * Grid->fontMetrics().height());
+    Grid->installEventFilter(this);
+}
+
+TGridTemplate::~TGridTemplate()
+{
+    if (!Grid)
+        return;
+    QAbstractItemDelegate *delegate = Grid->itemDelegate();
+    if (qobject_cast<TGridTemplateDelegate *>(delegate)) {
+        Grid->setItemDelegate(nullptr);
+        delegate->deleteLater();
+    }
+}
+
+bool TGridTemplate::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    if (Grid && aWatched == Grid && aEvent->type() == QEvent::Resize)
+        RecalcSize();
+    return false;
 }
 
 QString TGridTemplate::ValueText(double aValue, const TMeasure *aMeasure, int aSymbolAndPower, int aDecPlaces)
@@ -189,6 +211,8 @@ void TGridTemplate::RecalcSize()
     if (!FPage.Loaded())
         return;
     const QFontMetrics metrics = Grid->fontMetrics();
+    // A sign is drawn in a larger font than the grid's.
+    const int signWidth = QFontMetrics(SignFont(Grid->font())).horizontalAdvance(QChar(0x2714)) + 4;
     int total = 0;
     std::vector<int> widths(std::size_t(FPage.ColCount()), 0);
     for (int c = 0; c < FPage.ColCount(); ++c) {
@@ -206,12 +230,11 @@ void TGridTemplate::RecalcSize()
                 width = 0;
             else if (HasStyle(rowStyle, gsHeader) || !HasStyle(style, gsExtentedDraw))
                 width = metrics.horizontalAdvance(cell.Text) + 4;
-            else if (HasStyle(style, gsSpecSign))
-                width = QFontMetrics(SignFont(Grid->font())).horizontalAdvance(QChar(0x2714)) + 4;
             else
                 width = MeasureSignText(Grid->font(), cell.Text, CellSignParams()).x() + 4;
-            if (HasStyle(style, gsSpecSign) && !cell.Text.isEmpty())
-                width = std::max(width, QFontMetrics(SignFont(Grid->font())).horizontalAdvance(QChar(0x2714)) + 4);
+            if (HasStyle(style, gsSpecSign) && !HasStyle(rowStyle, gsHeader)
+                && (cell.Text == PassSign() || cell.Text == FailSign()))
+                width = signWidth;
             needed = std::max(needed, width);
         }
         widths[std::size_t(c)] = needed + 3;
@@ -221,7 +244,9 @@ void TGridTemplate::RecalcSize()
     for (int c = 0; c < FPage.ColCount(); ++c)
         if (HasStyle(FPage.StyleCols[std::size_t(c)], gsExpandable))
             expandable = c;
-    const int client = Grid->viewport()->width();
+    // The width inside the frame, less a vertical scroll bar that shows.
+    const int client = Grid->contentsRect().width()
+                       - (Grid->verticalScrollBar()->isVisible() ? Grid->verticalScrollBar()->width() : 0);
     if (expandable >= 0 && total < client)
         widths[std::size_t(expandable)] += client - total - 1;
     for (int c = 0; c < FPage.ColCount(); ++c)
@@ -236,6 +261,8 @@ TGridTemplateDelegate::TGridTemplateDelegate(const TGridTemplate *aTemplate, QOb
 void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
                                   const QModelIndex &index) const
 {
+    if (!FTemplate)
+        return;
     const TTemplatePage &page = FTemplate->Page();
     const int r = index.row(), c = index.column();
     if (!page.Loaded() || r >= page.RowCount() || c >= page.ColCount())

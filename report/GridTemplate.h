@@ -5,17 +5,19 @@
 // given at creation (its handle; a folder in tests).
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
+#include <QTableWidget>
 
 #include "ReportTemplate.h"
 #include "TemplatePage.h"
-
-class QTableWidget;
 
 class TGridTemplate : public TReportTemplate {
     Q_OBJECT
 public:
     TGridTemplate(QObject *aOwner, QTableWidget *aGrid, const QString &aRes);
+    // The grid stays with its owner; it is handed back to its own painting.
+    ~TGridTemplate() override;
 
     void Val(const QString &aName, double aValue, const TMeasure *aMeasure, int aSymbolAndPower,
              int aDecPlaces) override;
@@ -40,11 +42,13 @@ public:
     static QString ValueText(double aValue, const TMeasure *aMeasure, int aSymbolAndPower, int aDecPlaces);
 
 protected:
+    // Column widths follow the grid's size.
+    bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
     // Puts the page into the grid: sizes, texts, spans, row heights.
     void SyncGrid();
 
     QString hRes;
-    QTableWidget *Grid;
+    QPointer<QTableWidget> Grid;
     TTemplatePage FPage;
 };
 
@@ -56,7 +60,7 @@ public:
     void paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const override;
 
 private:
-    const TGridTemplate *FTemplate;
+    QPointer<const TGridTemplate> FTemplate;
 };
 
 // The font in which the grid draws the pass and fail signs (✔, ✘).

@@ -66,7 +66,8 @@ TEST(GridTemplateTest, GridShowsThePageAndPaintsSignsTitlesAndSpannedPictures)
     EXPECT_GE(grid.columnWidth(1), grid.fontMetrics().horizontalAdvance(QStringLiteral("12.50")) + 4);
 
     const QImage shot = grid.grab().toImage();
-    shot.save(QDir::tempPath() + QStringLiteral("/velmora_grid_template.png"));
+    if (!ShotDir().isEmpty())
+        shot.save(ShotDir() + QStringLiteral("/grid_template.png"));
     const auto cellRect = [&](int r, int c) {
         return QRect(grid.columnViewportPosition(c), grid.rowViewportPosition(r), grid.columnWidth(c),
                      grid.rowHeight(r))

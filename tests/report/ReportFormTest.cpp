@@ -1,6 +1,7 @@
 // The result window with the fixture task, offscreen.
 #include <gtest/gtest.h>
 
+#include <QProcess>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -130,10 +131,13 @@ TEST_F(ReportFormTest, WholeReportWithDetailsPerSummaryRow)
     EXPECT_EQ(form->CheckDetailTemplates().size(), 5u);
 
     // Grabs of every tab for a person to look at.
-    form->resize(1000, 640);
-    for (int i = 0; i < form->ctrlPages->count(); ++i) {
-        form->ctrlPages->setCurrentIndex(i);
-        form->grab().save(QDir::tempPath() + QStringLiteral("/velmora_report_tab%1.png").arg(i));
+    if (!ShotDir().isEmpty()) {
+        form->resize(1000, 640);
+        for (int i = 0; i < form->ctrlPages->count(); ++i) {
+            form->ctrlPages->setCurrentIndex(i);
+            form->grab().save(ShotDir() + QStringLiteral("/report_tab%1.png").arg(i));
+        }
+        form->ctrlPages->setCurrentIndex(ReportPageIndex[rpCheck - 1]);
     }
 
     // HTML of all pages, in kind order, with the detail of row 12.
@@ -159,7 +163,9 @@ TEST_F(ReportFormTest, WholeReportWithDetailsPerSummaryRow)
     // Four section pictures beside the tables and the profile sketch of the
     // general page.
     EXPECT_EQ(QDir(QFileInfo(opened_.first()).absolutePath() + QStringLiteral("/report_files")).entryList(QDir::Files).size(), 5);
-    QFile::copy(opened_.first(), QDir::tempPath() + QStringLiteral("/velmora_fixture_report.htm"));
+    if (!ShotDir().isEmpty())
+        QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), QFileInfo(opened_.first()).absolutePath(),
+                                                 ShotDir() + QStringLiteral("/html")});
 
     // Only the active tab.
     HTMLExportAllPages = false;

@@ -45,6 +45,10 @@ private:
     QTemporaryDir dir_;
 };
 
+// Where tests leave pictures for a person to look at: the folder named by
+// VELMORA_SHOT_DIR, or nowhere (empty) when it is not set.
+inline QString ShotDir() { return qEnvironmentVariable("VELMORA_SHOT_DIR"); }
+
 inline TTemplatePage PageOf(const QString &text)
 {
     TTemplatePage page;

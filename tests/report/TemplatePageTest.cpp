@@ -3,6 +3,7 @@
 
 #include "ReportTestSupport.h"
 #include "model/Errors.h"
+#include "model/ProgramFile.h"
 
 namespace {
 
@@ -213,4 +214,22 @@ TEST(TemplatePageTest, MissingTemplateNamesIt)
     folder.add(QStringLiteral("Mixed_Case"), QStringLiteral("\tL\n"));
     EXPECT_EQ(ReadTemplateText(folder.handle(), QStringLiteral("GRIDTEMPLATE"), QStringLiteral("mixed_CASE"), QString()),
               QStringList{QStringLiteral("\tL")});
+}
+
+TEST(TemplatePageTest, ExtensionReadsResourceMainBesideTheProgramFolder)
+{
+    QTemporaryDir root;
+    QDir(root.path()).mkpath(QStringLiteral("bin"));
+    QDir(root.path()).mkpath(QStringLiteral("ResourceMain"));
+    QFile file(root.path() + QStringLiteral("/ResourceMain/EN_Own_EC3.txt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("\tL\n \t[own]\n");
+    file.close();
+    SetExeFileForTest(root.path() + QStringLiteral("/bin/Velmora"));
+    const QStringList lines = ReadTemplateText(QString(), QStringLiteral("GRIDTEMPLATE"),
+                                               ComposeTemplateName({"EN", "Own", "EC3"}, ".txt"), ".txt");
+    EXPECT_THROW(ReadTemplateText(QString(), QStringLiteral("GRIDTEMPLATE"), QStringLiteral("Missing.txt"), ".txt"),
+                 VelmoraError);
+    SetExeFileForTest(QString());
+    EXPECT_EQ(lines, (QStringList{QStringLiteral("\tL"), QStringLiteral(" \t[own]")}));
 }
