@@ -40,6 +40,7 @@ TLabeledMeasureEdit *AddMeasureField(QWidget *aParent, QGridLayout *aLayout, int
     new CaptionFollower(edit, caption);
     if (aLayout) {
         aLayout->addWidget(caption, aRow, aColumn, Qt::AlignRight);
+        aLayout->setColumnMinimumWidth(aColumn, 36);
         aLayout->addWidget(edit, aRow, aColumn + 1, Qt::AlignLeft);
         // room for the unit label beside the edit
         aLayout->setColumnMinimumWidth(aColumn + 2, 40);
