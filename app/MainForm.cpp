@@ -17,6 +17,7 @@
 #include "widgets/MessageBoxes.h"
 #include "OptionsProgramForm.h"
 #include "OptionsDesignDetailsForm.h"
+#include "tension/MemberTensionForm.h"
 #include "OptionsUnitsForm.h"
 #include "files/ProgramSettings.h"
 #include "model/ProgramState.h"
@@ -205,7 +206,11 @@ void TMainForm::actSectionPropertyExecute()
 
 // The task dialogs of the member subsystem open from here once they exist;
 // until then their actions lead nowhere.
-void TMainForm::actMemberTensionExecute() {}
+void TMainForm::actMemberTensionExecute()
+{
+    TMemberTensionForm form(this);
+    form.exec();
+}
 void TMainForm::actMemberColumnExecute() {}
 void TMainForm::actMemberBeamColumnExecute() {}
 
