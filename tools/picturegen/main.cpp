@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "SamplesAndSketches.h"
+#include "TensionPictures.h"
 #include "model/VelmoraTypes.h"
 
 namespace {
@@ -53,5 +54,6 @@ int main(int argc, char **argv)
         ok &= save(FlangeHolesPicture(item), dir, QStringLiteral("HOLESFLANGE%1").arg(item));
     for (const char *glyph : {"BTNAXIS", "BTNAXIS2", "BTNCENTER", "BTNGRID"})
         ok &= save(ButtonGlyph(QLatin1String(glyph)), dir, QLatin1String(glyph));
+    ok &= SaveTensionPictures(dir);
     return ok ? 0 : 1;
 }
