@@ -69,6 +69,10 @@ const char *const kExports[] = {
     "LippedChannelPLUSFullEffSectionBendYcomprWeb",
     "LippedChannelPLUSFullEffSectionBendYcomprWebEC",
     "LippedChannelPLUSFullEffSectionBendYcomprWebSP",
+    // ---- The channel with double-bent lips: force cases, drawing records, net sections ----
+    "LippedChannelPLUStransform",
+    "LippedChannelPLUSNetSectionProperties",
+    "LippedChannelPLUSEffNetSectionProperties",
     // ---- end of the channel with double-bent lips ----
 };
 
