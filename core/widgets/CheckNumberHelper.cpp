@@ -11,9 +11,6 @@
 
 namespace {
 
-// Relative and absolute tolerance of the float comparison.
-constexpr double CompareResolution = 1e-12;
-
 // Bound of a range message: the given text, nothing for an infinite bound,
 // one decimal and the unit symbol for a measure edit, general format otherwise.
 QString boundText(TNumberEdit *aEdit, double value, const QString &msg)
@@ -35,19 +32,6 @@ QString boundText(TNumberEdit *aEdit, double value, const QString &msg)
 }
 
 } // namespace
-
-int CompareWithTolerance(double a, double b)
-{
-    const double epsilon = std::max(std::min(std::fabs(a), std::fabs(b)) * CompareResolution, CompareResolution);
-    if (a > b) {
-        if (a - b <= epsilon)
-            return 0;
-        return 1;
-    }
-    if (b - a <= epsilon)
-        return 0;
-    return -1;
-}
 
 QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString &msg1, const QString &msg2)
 {

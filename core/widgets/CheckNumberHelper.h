@@ -8,12 +8,9 @@
 
 #include <QString>
 
+#include "model/ToleranceCompare.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/NumberEdit.h"
-
-// Three-way comparison with the default tolerance: values within
-// max(min(|a|, |b|) * 1E-12, 1E-12) count as equal. -1, 0 or 1.
-int CompareWithTolerance(double a, double b);
 
 // The text of a range: "Numberic volume must be from %s to %s" and its
 // one-sided and equal forms, each bound written in the edit's unit with one

@@ -27,6 +27,10 @@ public:
         if (!buttons)
             buttons = QMessageBox::Ok;
         box.setStandardButtons(buttons);
+        if (r.defaultButton & mbYes) box.setDefaultButton(QMessageBox::Yes);
+        if (r.defaultButton & mbNo) box.setDefaultButton(QMessageBox::No);
+        if (r.defaultButton & mbOK) box.setDefaultButton(QMessageBox::Ok);
+        if (r.defaultButton & mbCancel) box.setDefaultButton(QMessageBox::Cancel);
         switch (box.exec()) {
         case QMessageBox::Yes: return MsgResult::Yes;
         case QMessageBox::No: return MsgResult::No;

@@ -22,6 +22,7 @@ struct MessageRequest {
     QString text;
     MsgIcon icon = MsgIcon::None;
     MsgButtons buttons = mbOK;
+    MsgButtons defaultButton = 0; // one of the buttons; 0 leaves the choice to the box
 };
 
 class MessageBoxes {

@@ -1,0 +1,288 @@
+#include "model/DimensionRules.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+
+#include "model/ToleranceCompare.h"
+
+namespace {
+
+using K = TKeptDimension;
+using F = TBoundFormula;
+
+// Index of a field in its geometry record (all fields are doubles).
+#define FIELD(record, name) int(offsetof(record, name) / sizeof(double))
+
+TDimensionBound C(double value) { return {F::Constant, value, {}}; }
+TDimensionBound E(F formula, const char16_t *text) { return {formula, 0.0, QString::fromUtf16(text)}; }
+
+TDimensionRule Rule(int field, TDimensionBound lower, TDimensionBound upper, K keep = K::None)
+{
+    return {field, std::move(lower), std::move(upper), keep};
+}
+
+// Rows shared by several types.
+const auto hOverThree = [] { return E(F::hDiv3, u"h/3"); };
+
+std::vector<TDimensionRule> ChannelRules()
+{
+    using G = TGeometryFullSectionChannel;
+    return {Rule(FIELD(G, hg), C(7), C(40)), Rule(FIELD(G, tg), C(0.07), C(0.4)), Rule(FIELD(G, bg1), C(3), C(20)),
+            Rule(FIELD(G, bg2), C(3), C(20)), Rule(FIELD(G, r), C(0.1), C(0.8))};
+}
+
+std::vector<TDimensionRule> LippedChannelRules()
+{
+    using G = TGeometryFullSectionLippedChannel;
+    return {Rule(FIELD(G, hg), C(8), C(45), K::h),     Rule(FIELD(G, tg), C(0.07), C(0.4)),
+            Rule(FIELD(G, bg1), C(3), C(20)),          Rule(FIELD(G, bg2), C(3), C(20)),
+            Rule(FIELD(G, cg1), C(0.5), hOverThree()), Rule(FIELD(G, cg2), C(0.5), hOverThree()),
+            Rule(FIELD(G, Alfa1), C(60), C(120)),      Rule(FIELD(G, Alfa2), C(60), C(120)),
+            Rule(FIELD(G, r11), C(0.05), C(1.0))};
+}
+
+std::vector<TDimensionRule> LippedChannelRifRules()
+{
+    using G = TGeometryFullSectionSigma;
+    return {Rule(FIELD(G, hg), C(8), C(40), K::h),
+            Rule(FIELD(G, tg), C(0.07), C(0.4)),
+            Rule(FIELD(G, bg1), C(4), C(20), K::b1),
+            Rule(FIELD(G, bg2), C(4), C(20)),
+            Rule(FIELD(G, dg), C(0.5), E(F::b1Div4, u"b.1./4"), K::d),
+            Rule(FIELD(G, hg1), E(F::d3Div2, u"3/2·d"), E(F::d3, u"3·d")),
+            Rule(FIELD(G, cg1), C(0.5), hOverThree()),
+            Rule(FIELD(G, cg2), C(0.5), hOverThree()),
+            Rule(FIELD(G, Alfa1), C(90), C(90)),
+            Rule(FIELD(G, Alfa2), C(90), C(90)),
+            Rule(FIELD(G, r11), C(0.1), C(0.8))};
+}
+
+std::vector<TDimensionRule> SigmaRules()
+{
+    using G = TGeometryFullSectionSigma;
+    return {Rule(FIELD(G, hg), C(8), C(40), K::h),
+            Rule(FIELD(G, tg), C(0.07), C(0.4)),
+            Rule(FIELD(G, bg1), C(4), C(20), K::b1),
+            Rule(FIELD(G, bg2), C(4), C(20)),
+            Rule(FIELD(G, dg), C(0.8), E(F::b1Div2, u"b.1./2"), K::d),
+            Rule(FIELD(G, hg1), C(4), E(F::h4Div5, u"4/5·h"), K::h1),
+            Rule(FIELD(G, hg2), E(F::h1Minus2_5d, u"h.1.-2,5·d"), E(F::h1MinusdDiv3, u"h.1.-d/3")),
+            Rule(FIELD(G, cg1), C(0.5), hOverThree()),
+            Rule(FIELD(G, cg2), C(0.5), hOverThree()),
+            Rule(FIELD(G, Alfa1), C(90), C(90)),
+            Rule(FIELD(G, Alfa2), C(90), C(90)),
+            Rule(FIELD(G, r11), C(0.1), C(0.8))};
+}
+
+std::vector<TDimensionRule> ZedRules()
+{
+    using G = TGeometryFullSectionZed;
+    return {Rule(FIELD(G, hg), C(8), C(40), K::h),     Rule(FIELD(G, tg), C(0.07), C(0.4)),
+            Rule(FIELD(G, bg1), C(4), C(20)),          Rule(FIELD(G, bg2), C(4), C(20)),
+            Rule(FIELD(G, cg1), C(1.0), hOverThree()), Rule(FIELD(G, cg2), C(1.0), hOverThree()),
+            Rule(FIELD(G, Alfa1), C(45), C(135)),      Rule(FIELD(G, Alfa2), C(45), C(135)),
+            Rule(FIELD(G, r11), C(0.1), C(0.8))};
+}
+
+std::vector<TDimensionRule> LippedChannelPlusRules()
+{
+    using G = TGeometryFullSectionLippedChannelPLUS;
+    return {Rule(FIELD(G, hg), C(8), C(40), K::h),
+            Rule(FIELD(G, tg), C(0.07), C(0.4)),
+            Rule(FIELD(G, bg1), C(4), C(20), K::b1),
+            Rule(FIELD(G, bg2), C(4), C(20)),
+            Rule(FIELD(G, cg1), C(0.5), E(F::hDiv5, u"h/5")),
+            Rule(FIELD(G, cg2), C(0.5), E(F::hDiv5, u"h/5")),
+            Rule(FIELD(G, r), C(0.1), C(0.8), K::r),
+            Rule(FIELD(G, dg1), E(F::r, u"r"), E(F::b1Div3, u"b.1./3")),
+            Rule(FIELD(G, dg2), E(F::r, u"r"), E(F::b1Div3, u"b.1./3")),
+            Rule(FIELD(G, Alfa3), C(90), C(135)),
+            Rule(FIELD(G, Alfa4), C(90), C(135))};
+}
+
+std::vector<TDimensionRule> DoubleChannelRules()
+{
+    using G = TGeometryDoubleChannel;
+    return {Rule(FIELD(G, hg), C(7), C(40)), Rule(FIELD(G, tg), C(0.07), C(0.4)), Rule(FIELD(G, bg1), C(3), C(20)),
+            Rule(FIELD(G, r), C(0.1), C(0.8))};
+}
+
+std::vector<TDimensionRule> DoubleLippedChannelRules()
+{
+    using G = TGeometryDoubleLippedChannel;
+    return {Rule(FIELD(G, hg), C(8), C(40), K::h), Rule(FIELD(G, tg), C(0.07), C(0.4)),
+            Rule(FIELD(G, bg), C(3), C(20)), Rule(FIELD(G, cg), C(0.5), hOverThree()),
+            Rule(FIELD(G, r), C(0.1), C(1.0))};
+}
+
+std::vector<TDimensionRule> DoubleLippedChannelRifRules()
+{
+    using G = TGeometryDoubleSigmaLip;
+    return {Rule(FIELD(G, hg), C(8), C(40), K::h),
+            Rule(FIELD(G, tg), C(0.07), C(0.4)),
+            Rule(FIELD(G, bg), C(4), C(20), K::b1),
+            Rule(FIELD(G, dg), C(0.5), E(F::b1Div4, u"b/4"), K::d),
+            Rule(FIELD(G, hg1), E(F::d3Div2, u"3/2·d"), E(F::d3, u"3·d")),
+            Rule(FIELD(G, cg), C(0.5), hOverThree()),
+            Rule(FIELD(G, r), C(0.1), C(0.8))};
+}
+
+std::vector<TDimensionRule> DoubleSigmaRules()
+{
+    using G = TGeometryDoubleSigmaLip;
+    return {Rule(FIELD(G, hg), C(8), C(40), K::h),
+            Rule(FIELD(G, tg), C(0.07), C(0.4)),
+            Rule(FIELD(G, bg), C(4), C(20), K::b1),
+            Rule(FIELD(G, hg1), C(4), E(F::h4Div5, u"4/5·h"), K::h1),
+            Rule(FIELD(G, dg), C(0.8), E(F::b1Div2, u"b/2"), K::d),
+            Rule(FIELD(G, hg2), E(F::h1Minus2_5d, u"h.1.-2,5·d"), E(F::h1MinusdDiv3, u"h.1.-d/3")),
+            Rule(FIELD(G, cg), C(0.5), hOverThree()),
+            Rule(FIELD(G, r), C(0.1), C(0.8))};
+}
+
+std::vector<TDimensionRule> DoubleLippedChannelPlusRules()
+{
+    using G = TGeometryDoubleLippedChannelPLUS;
+    return {Rule(FIELD(G, hg), C(8), C(40), K::h),         Rule(FIELD(G, tg), C(0.07), C(0.4)),
+            Rule(FIELD(G, bg), C(4), C(20), K::b1),        Rule(FIELD(G, cg), C(0.5), E(F::hDiv5, u"h/5")),
+            Rule(FIELD(G, r), C(0.1), C(0.8), K::r),       Rule(FIELD(G, dg), E(F::r, u"r"), E(F::b1Div3, u"b/3")),
+            Rule(FIELD(G, Alfa3), C(90), C(135))};
+}
+
+std::vector<TDimensionRule> ProfileDialogRules(TProfileType aType)
+{
+    switch (aType) {
+    case TProfileType::Channel: return ChannelRules();
+    case TProfileType::LippedChannelFlate: return LippedChannelRules();
+    case TProfileType::LippedChannelRif: return LippedChannelRifRules();
+    case TProfileType::SigmaProfileLip: return SigmaRules();
+    case TProfileType::LippedZedFlate: return ZedRules();
+    case TProfileType::LippedChannelPLUS: return LippedChannelPlusRules();
+    case TProfileType::DoubleChannelFlate: return DoubleChannelRules();
+    case TProfileType::DoubleLippedChannelFlate: return DoubleLippedChannelRules();
+    case TProfileType::DoubleLippedChannelRif: return DoubleLippedChannelRifRules();
+    case TProfileType::DoubleSigmaPrfLip: return DoubleSigmaRules();
+    case TProfileType::DoubleLippedChannelPLUS: return DoubleLippedChannelPlusRules();
+    case TProfileType::UnknownProfile: break;
+    }
+    return {};
+}
+
+TDimensionRule &RuleOfField(std::vector<TDimensionRule> &aRules, int aField)
+{
+    for (TDimensionRule &rule : aRules)
+        if (rule.field == aField)
+            return rule;
+    return aRules.front(); // every field named below has a rule
+}
+
+// The section-library editor's copy differs from the profile dialog's in
+// these bounds only.
+std::vector<TDimensionRule> LibraryEditorRules(TProfileType aType)
+{
+    std::vector<TDimensionRule> rules = ProfileDialogRules(aType);
+    switch (aType) {
+    case TProfileType::Channel:
+        RuleOfField(rules, FIELD(TGeometryFullSectionChannel, hg)).lower = C(7.8);
+        break;
+    case TProfileType::DoubleChannelFlate:
+        RuleOfField(rules, FIELD(TGeometryDoubleChannel, hg)).lower = C(8);
+        RuleOfField(rules, FIELD(TGeometryDoubleChannel, bg1)).lower = C(4);
+        break;
+    case TProfileType::SigmaProfileLip:
+        RuleOfField(rules, FIELD(TGeometryFullSectionSigma, hg2)).lower = E(F::h1Minus2d, u"h.1.-2·d");
+        break;
+    case TProfileType::DoubleSigmaPrfLip:
+        RuleOfField(rules, FIELD(TGeometryDoubleSigmaLip, hg2)).lower = E(F::h1Minus2d, u"h.1.-2·d");
+        break;
+    default:
+        break;
+    }
+    return rules;
+}
+
+struct TKeptValues {
+    long double h = 0, b1 = 0, d = 0, h1 = 0, r = 0;
+
+    void keep(K aName, double aValue)
+    {
+        switch (aName) {
+        case K::h: h = aValue; break;
+        case K::b1: b1 = aValue; break;
+        case K::d: d = aValue; break;
+        case K::h1: h1 = aValue; break;
+        case K::r: r = aValue; break;
+        case K::None: break;
+        }
+    }
+};
+
+// The bound's value: computed in extended precision, rounded to double.
+double BoundValue(const TDimensionBound &aBound, const TKeptValues &k)
+{
+    long double v = 0;
+    switch (aBound.formula) {
+    case F::Constant: return aBound.value;
+    case F::hDiv3: v = k.h / 3.0L; break;
+    case F::hDiv5: v = k.h / 5.0L; break;
+    case F::h4Div5: v = 4.0L * k.h / 5.0L; break;
+    case F::b1Div4: v = k.b1 / 4.0L; break;
+    case F::b1Div2: v = k.b1 / 2.0L; break;
+    case F::b1Div3: v = k.b1 / 3.0L; break;
+    case F::d3Div2: v = 3.0L / 2.0L * k.d; break;
+    case F::d3: v = 3.0L * k.d; break;
+    case F::h1Minus2d: v = k.h1 - 2.0L * k.d; break;
+    case F::h1Minus2_5d: v = k.h1 - 2.5L * k.d; break;
+    case F::h1MinusdDiv3: v = k.h1 - k.d / 3.0L; break;
+    case F::r: v = k.r; break;
+    }
+    return double(v);
+}
+
+} // namespace
+
+const std::vector<TDimensionRule> &DimensionRules(TProfileType aType, TDimensionRuleSet aSet)
+{
+    static const auto tables = [] {
+        std::array<std::array<std::vector<TDimensionRule>, ProfileTypeCount>, 2> t;
+        for (int i = 0; i < ProfileTypeCount; ++i) {
+            t[0][std::size_t(i)] = ProfileDialogRules(TProfileType(i));
+            t[1][std::size_t(i)] = LibraryEditorRules(TProfileType(i));
+        }
+        return t;
+    }();
+    return tables[aSet == TDimensionRuleSet::ProfileDialog ? 0 : 1][std::size_t(aType)];
+}
+
+std::vector<TDimensionFailure> CheckDimensions(TProfileType aType, TDimensionRuleSet aSet, const TDimensionReader &aRead)
+{
+    std::vector<TDimensionFailure> failures;
+    TKeptValues kept;
+    for (const TDimensionRule &rule : DimensionRules(aType, aSet)) {
+        const double lower = BoundValue(rule.lower, kept);
+        const double upper = BoundValue(rule.upper, kept);
+        const std::optional<double> value = aRead(rule.field);
+        if (value && CompareWithTolerance(lower, *value) <= 0 && CompareWithTolerance(*value, upper) <= 0) {
+            kept.keep(rule.keep, *value);
+            continue;
+        }
+        failures.push_back({rule.field, lower, upper, rule.lower.text, rule.upper.text});
+        if (rule.stops())
+            break;
+    }
+    return failures;
+}
+
+TProfileType ProfileTypeOfLibraryCode(int aCode)
+{
+    switch (aCode) {
+    case 1: return TProfileType::Channel;
+    case 2: return TProfileType::LippedChannelFlate;
+    case 3: return TProfileType::LippedChannelRif;
+    case 4: return TProfileType::SigmaProfileLip;
+    case 5: return TProfileType::LippedZedFlate;
+    case 6: return TProfileType::LippedChannelPLUS;
+    default: return TProfileType::UnknownProfile;
+    }
+}

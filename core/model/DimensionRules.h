@@ -1,0 +1,82 @@
+// Dimension limits of the profile types: the one rule table that both the
+// profile selection dialog and the section-library editor check a profile's
+// dimensions against, in two variants that differ in a few bounds. Pure
+// data and a pure check: no widgets; the dialogs read their edits into
+// numbers, run the check and pin a balloon at the edit of every failure.
+//
+// A rule names a field by its index in the profile type's full-section
+// geometry record (for the single types this is also the column of a
+// section-library row). Bounds are constants in base units (cm, degrees) or
+// expressions of values kept by earlier "stop" rules of the same list
+// (h, b1, d, h1, r); an expression's bound is shown by its text in the
+// sub/superscript notation ("b.1./3"), a constant's by its value.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include <QString>
+
+#include "model/VelmoraTypes.h"
+
+// Which copy of the table: the profile selection dialog's or the
+// section-library editor's.
+enum class TDimensionRuleSet { ProfileDialog, LibraryEditor };
+
+// The values a stop rule keeps for the bounds of later rules.
+enum class TKeptDimension { None, h, b1, d, h1, r };
+
+// How a bound is computed from the kept values.
+enum class TBoundFormula { Constant, hDiv3, hDiv5, h4Div5, b1Div4, b1Div2, b1Div3, d3Div2, d3, h1Minus2d, h1Minus2_5d,
+                           h1MinusdDiv3, r };
+
+struct TDimensionBound {
+    TBoundFormula formula = TBoundFormula::Constant;
+    double value = 0.0; // the constant, cm or degrees
+    QString text;       // the expression's text; empty for a constant
+};
+
+struct TDimensionRule {
+    int field = 0; // index in the type's full-section geometry record
+    TDimensionBound lower;
+    TDimensionBound upper;
+    // A stop rule keeps its value under this name; when it fails, the rules
+    // after it are not checked.
+    TKeptDimension keep = TKeptDimension::None;
+    bool stops() const { return keep != TKeptDimension::None; }
+};
+
+// The rules of a profile type in checking order; none for UnknownProfile.
+const std::vector<TDimensionRule> &DimensionRules(TProfileType aType, TDimensionRuleSet aSet);
+
+// A rule that failed: its field and the bounds as the check used them.
+struct TDimensionFailure {
+    int field = 0;
+    double lower = 0.0;
+    double upper = 0.0;
+    QString lowerText; // empty: show the value in the field's unit
+    QString upperText;
+};
+
+// The number of a field; no value when its text is no number.
+using TDimensionReader = std::function<std::optional<double>(int field)>;
+
+// Checks the fields in the order of the rules: a value passes when
+// lower <= value <= upper within the tolerance of CompareWithTolerance; a
+// failure, or a field that is no number, is listed; a failing stop rule ends
+// the check. Expression bounds are computed in extended precision from the
+// kept values and rounded to double. Empty when every rule passed.
+std::vector<TDimensionFailure> CheckDimensions(TProfileType aType, TDimensionRuleSet aSet,
+                                               const TDimensionReader &aRead);
+
+// Coating thickness of every profile, cm: 0 to this (checked by the profile
+// dialog with the dimensions and by the editor when a library is saved).
+inline constexpr double MaxCoatingThickness = 0.02;
+// Gap between the two profiles of a double section, cm: 0 to this (profile
+// dialog only).
+inline constexpr double MaxDoubleProfileGap = 40.0;
+
+// The profile type of a library type code 1..6 (single); UnknownProfile for
+// any other code.
+TProfileType ProfileTypeOfLibraryCode(int aCode);

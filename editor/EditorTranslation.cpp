@@ -1,0 +1,16 @@
+#include "EditorTranslation.h"
+
+#include <QCoreApplication>
+#include <QTranslator>
+
+bool InstallEditorTranslation(QCoreApplication &app, const QString &aLangCode)
+{
+    if (aLangCode != QLatin1String("RU"))
+        return false;
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral(":/i18n/dunmarra_ru.qm"))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}

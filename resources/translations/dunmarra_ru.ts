@@ -1,0 +1,313 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru_RU">
+<context>
+    <name>FileDataBase</name>
+    <message>
+        <source>Invalid File Format &quot;%1&quot;</source>
+        <translation>Неверный формат файла &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Unknown</source>
+        <translation>Неизвестный</translation>
+    </message>
+    <message>
+        <source>Channel</source>
+        <translation>Швеллер</translation>
+    </message>
+    <message>
+        <source>C-section</source>
+        <translation>С-профиль</translation>
+    </message>
+    <message>
+        <source>C-section Rif</source>
+        <translation>С-профиль с рифлением</translation>
+    </message>
+    <message>
+        <source>Sigma</source>
+        <translation>Сигма-профиль</translation>
+    </message>
+    <message>
+        <source>Zed</source>
+        <translation>Z-профиль</translation>
+    </message>
+    <message>
+        <source>C-section+</source>
+        <translation>С-профиль+</translation>
+    </message>
+    <message>
+        <source>Cannot open file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся открыть файл &quot;%1&quot;. %2</translation>
+    </message>
+    <message>
+        <source>Unknown Profile Type on Base File &quot;%1&quot;</source>
+        <translation>Неизвестный тип профиля в файле сортамента &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удалось создать файл &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>TButtonsFrame</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>TCheckNumberHelper</name>
+    <message>
+        <source>Numberic volume must be equal %1</source>
+        <translation>Значение должно быть равно %1</translation>
+    </message>
+    <message>
+        <source>Numberic volume must be to %1</source>
+        <translation>Значение должно быть не больше %1</translation>
+    </message>
+    <message>
+        <source>Numberic volume must be from %1</source>
+        <translation>Значение должно быть не меньше %1</translation>
+    </message>
+    <message>
+        <source>Numberic volume must be from %1 to %2</source>
+        <translation>Значение должно быть от %1 до %2</translation>
+    </message>
+</context>
+<context>
+    <name>THelpDM</name>
+    <message>
+        <source>No executable file %1</source>
+        <translation>Не найден исполняемый файл %1</translation>
+    </message>
+    <message>
+        <source>When you try to run SumatraPDF the following error occurred: %1</source>
+        <translation>При запуске SumatraPDF произошла ошибка: %1</translation>
+    </message>
+    <message>
+        <source>Arcobat Reader not found </source>
+        <translation>Acrobat Reader не найден </translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>When you try to open the file the following error occurred: %1</source>
+        <translation>При открытии файла произошла ошибка: %1</translation>
+    </message>
+    <message>
+        <source>No application can open %1</source>
+        <translation>Нет приложения, которое может открыть %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Файл не найден: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLibraryEditFrame</name>
+    <message>
+        <source>Type</source>
+        <translation>Тип</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>База</translation>
+    </message>
+    <message>
+        <source>File</source>
+        <translation>Файл</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Размер</translation>
+    </message>
+    <message>
+        <source>Create</source>
+        <translation>Создать</translation>
+    </message>
+    <message>
+        <source>Duplicate</source>
+        <translation>Дублировать</translation>
+    </message>
+    <message>
+        <source>Edit</source>
+        <translation>Изменить</translation>
+    </message>
+    <message>
+        <source>Rename</source>
+        <translation>Переименовать</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+</context>
+<context>
+    <name>TLibrarySectionEditForm</name>
+    <message>
+        <source>&amp;Commentary</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles</source>
+        <translation>&amp;Профили</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Вверх</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Вниз</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Удалить</translation>
+    </message>
+    <message>
+        <source>Profile &amp;Name</source>
+        <translation>&amp;Имя профиля</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Добавить</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Сохранить</translation>
+    </message>
+    <message>
+        <source>Base Name</source>
+        <translation>Имя базы</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Размеры</translation>
+    </message>
+</context>
+<context>
+    <name>TLibrarySectionMainForm</name>
+    <message>
+        <source>Dunmarra</source>
+        <translation>Dunmarra</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>In loaded Dunmarra occured follow errors:</source>
+        <translation>При загрузке Dunmarra возникли следующие ошибки:</translation>
+    </message>
+    <message>
+        <source>Invalid File Name: %1</source>
+        <translation>Недопустимое имя файла: %1</translation>
+    </message>
+    <message>
+        <source>File already exists: %1</source>
+        <translation>Файл уже существует: %1</translation>
+    </message>
+    <message>
+        <source>Section Name of this Type already exists: %1</source>
+        <translation>База сечений этого типа с таким именем уже существует: %1</translation>
+    </message>
+    <message>
+        <source>Do you really want to delete %1 ?</source>
+        <translation>Вы действительно хотите удалить %1 ?</translation>
+    </message>
+    <message>
+        <source>Error on Delete File: %1</source>
+        <translation>Ошибка при удалении файла: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TLibrarySectionNameForm</name>
+    <message>
+        <source>Ok</source>
+        <translation>Ok</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Profile Type</source>
+        <translation>Тип профиля</translation>
+    </message>
+    <message>
+        <source>Profile Base Name</source>
+        <translation>Имя базы профилей</translation>
+    </message>
+    <message>
+        <source>File Name</source>
+        <translation>Имя файла</translation>
+    </message>
+</context>
+<context>
+    <name>TMessageForm</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show Messages of this Type</source>
+        <translation>Не показывать сообщения этого типа</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberEdit</name>
+    <message>
+        <source>negative</source>
+        <translation>отрицательное</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>положительное</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <translation>целое</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>ноль</translation>
+    </message>
+</context>
+<context>
+    <name>numtext</name>
+    <message>
+        <source>Invalid character at position %1. Expected %2.</source>
+        <translation>Недопустимый символ в позиции %1. Ожидается %2.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>число</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,220 @@
+#include "EditorFixture.h"
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "LibrarySectionEditForm.h"
+#include "widgets/CheckNumberHelper.h"
+#include "widgets/MeasureEdit.h"
+
+namespace {
+
+TSectionBase Library(std::int16_t code, std::vector<std::pair<QString, std::vector<double>>> profiles = {})
+{
+    TSectionBase base;
+    base.ProfileType = code;
+    base.BaseName = QStringLiteral("PS");
+    base.Comment = QStringLiteral("works range");
+    base.tco = 0.002;
+    base.ProfileName.assign(1, QString());
+    base.DimensionMass.assign(1, {});
+    for (auto &[name, row] : profiles) {
+        base.ProfileName.push_back(name);
+        base.DimensionMass.push_back(row);
+    }
+    base.Dim = int(profiles.size());
+    return base;
+}
+
+const std::vector<double> CSection{20, 0.2, 6, 6, 2, 2, 90, 90, 0.3};
+
+class EditForm : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        form = new TLibrarySectionEditForm;
+    }
+    void TearDown() override
+    {
+        delete form;
+        EditorTest::TearDown();
+    }
+    void typeRow(const QString &name, const std::vector<double> &row)
+    {
+        form->edtProfileName->setText(name);
+        for (std::size_t i = 0; i < row.size(); ++i)
+            form->DimensionEditByIndex(int(i))->SetNumber(row[i]);
+    }
+    QStringList names() const
+    {
+        QStringList list;
+        for (int i = 0; i < form->lbProfileNames->count(); ++i)
+            list << form->lbProfileNames->item(i)->text();
+        return list;
+    }
+    QStringList balloonTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < form->Balloons->Count(); ++i)
+            texts << form->Balloons->Items(i)->Text();
+        return texts;
+    }
+    TLibrarySectionEditForm *form = nullptr;
+};
+
+} // namespace
+
+TEST_F(EditForm, AddApplyDeleteUpAndDownKeepTheListInOrder)
+{
+    form->SetBase(Library(SectionCodeLippedChannelFlate));
+    form->show();
+
+    typeRow(QStringLiteral("C1"), CSection);
+    form->btnAddClick();
+    typeRow(QStringLiteral("C2"), {25, 0.2, 6, 6, 2, 2, 90, 90, 0.3});
+    form->btnAddClick();
+    form->lbProfileNames->setCurrentRow(0);
+    typeRow(QStringLiteral("C1b"), {22, 0.2, 6, 6, 2, 2, 90, 90, 0.3});
+    form->btnAddClick(); // after the selected entry
+    EXPECT_EQ(names(), (QStringList{"C1", "C1b", "C2"}));
+
+    // Empty names do nothing, for Add and for Apply.
+    typeRow(QString(), CSection);
+    form->btnAddClick();
+    form->btnChangeClick();
+    EXPECT_EQ(names(), (QStringList{"C1", "C1b", "C2"}));
+
+    // Apply renames and stores the selected entry.
+    form->lbProfileNames->setCurrentRow(2);
+    EXPECT_EQ(form->edtProfileName->text(), QStringLiteral("C2")) << "selecting an entry shows its row";
+    EXPECT_DOUBLE_EQ(form->DimensionEditByIndex(0)->Number(), 25);
+    typeRow(QStringLiteral("C3"), {30, 0.25, 6, 6, 2, 2, 90, 90, 0.3});
+    form->btnChangeClick();
+    EXPECT_EQ(names(), (QStringList{"C1", "C1b", "C3"}));
+
+    form->btnUpClick();
+    EXPECT_EQ(names(), (QStringList{"C1", "C3", "C1b"}));
+    EXPECT_EQ(form->lbProfileNames->currentRow(), 1);
+    form->btnDownClick();
+    form->btnDownClick(); // already last
+    EXPECT_EQ(names(), (QStringList{"C1", "C1b", "C3"}));
+    form->lbProfileNames->setCurrentRow(0);
+    form->btnUpClick(); // already first
+    EXPECT_EQ(names(), (QStringList{"C1", "C1b", "C3"}));
+
+    form->lbProfileNames->setCurrentRow(2);
+    form->btnDeleteClick(); // the last: the new last is selected and shown
+    EXPECT_EQ(names(), (QStringList{"C1", "C1b"}));
+    EXPECT_EQ(form->lbProfileNames->currentRow(), 1);
+    EXPECT_EQ(form->edtProfileName->text(), QStringLiteral("C1b"));
+
+    TSectionBase result = Library(SectionCodeLippedChannelFlate);
+    form->GetBase(result);
+    ASSERT_EQ(result.Dim, 2);
+    EXPECT_EQ(result.ProfileName[1], QStringLiteral("C1"));
+    EXPECT_EQ(result.DimensionMass[1], CSection);
+    EXPECT_EQ(result.DimensionMass[2][0], 22);
+    EXPECT_EQ(result.Comment, QStringLiteral("works range"));
+    EXPECT_DOUBLE_EQ(result.tco, 0.002);
+}
+
+TEST_F(EditForm, ARowOutOfRangeDoesNotEnterTheList)
+{
+    form->SetBase(Library(SectionCodeLippedChannelFlate, {{QStringLiteral("C1"), CSection}}));
+    form->show();
+    form->lbProfileNames->setCurrentRow(0);
+    typeRow(QStringLiteral("C1"), {7.8, 0.2, 6, 6, 30, 2, 90, 90, 0.3});
+    form->btnChangeClick();
+    // A failing height stops the check: the bad lip gets no balloon.
+    EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("Numberic volume must be from 8.0 cm to 45.0 cm")});
+    EXPECT_EQ(form->Balloons->Items(0)->LinkedEdit(), form->DimensionEditByIndex(0));
+    TSectionBase result;
+    form->GetBase(result);
+    EXPECT_EQ(result.DimensionMass[1], CSection) << "the refused row was not applied";
+
+    typeRow(QStringLiteral("C9"), {20, 0.2, 6, 6, 2, 2, 90, 90, 0.3});
+    form->DimensionEditByIndex(1)->setText(QStringLiteral("x"));
+    form->btnAddClick();
+    EXPECT_EQ(form->lbProfileNames->count(), 1) << "a field that is no number refuses the row";
+    EXPECT_EQ(form->Balloons->Count(), 1);
+}
+
+TEST_F(EditForm, BalloonsShowTheBoundTextsOfTheRules)
+{
+    const struct {
+        std::int16_t code;
+        std::vector<double> row;
+        QString balloon;
+    } cases[] = {
+        // C-section+ with r = 0.2 and b.f1 = 6: d.1 from r to b.1./3 (0.2 to 2 cm).
+        {SectionCodeLippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 2.01, 1, 100, 100, 0.2},
+         QStringLiteral("Numberic volume must be from r to b.1./3")},
+        {SectionCodeLippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 0.19, 1, 100, 100, 0.2},
+         QStringLiteral("Numberic volume must be from r to b.1./3")},
+        // C-section Rif: α.1 = 89 must equal 90.
+        {SectionCodeLippedChannelRif, {20, 0.2, 8, 8, 2, 0, 1, 2, 2, 89, 90, 0.3},
+         QStringLiteral("Numberic volume must be equal 90.0 °")},
+        // Sigma with h = 30, d = 1.2, h.1 = 10: h.2 from h.1 - 2.4 to h.1 - 0.4.
+        {SectionCodeSigmaProfileLip, {30, 0.2, 8, 8, 10, 7.5, 1.2, 2, 2, 90, 90, 0.3},
+         QString::fromUtf8("Numberic volume must be from h.1.-2·d to h.1.-d/3")},
+        {SectionCodeSigmaProfileLip, {30, 0.2, 8, 8, 25, 7.5, 1.2, 2, 2, 90, 90, 0.3},
+         QString::fromUtf8("Numberic volume must be from 4.0 cm to 4/5·h")},
+    };
+    for (const auto &c : cases) {
+        form->SetBase(Library(c.code));
+        typeRow(QStringLiteral("P"), c.row);
+        form->btnAddClick();
+        EXPECT_EQ(balloonTexts(), QStringList{c.balloon}) << c.code;
+        EXPECT_EQ(form->lbProfileNames->count(), 0);
+    }
+    // Sigma h.2 at both ends of its range passes.
+    for (double h2 : {10 - 2.4, 10 - 0.4}) {
+        form->SetBase(Library(SectionCodeSigmaProfileLip));
+        typeRow(QStringLiteral("S"), {30, 0.2, 8, 8, 10, h2, 1.2, 2, 2, 90, 90, 0.3});
+        form->btnAddClick();
+        EXPECT_EQ(form->lbProfileNames->count(), 1) << h2;
+    }
+}
+
+TEST_F(EditForm, TheHiddenRifColumnSurvivesEditing)
+{
+    form->SetBase(Library(SectionCodeLippedChannelRif, {{QStringLiteral("R1"), {20, 0.2, 8, 8, 2, 7.25, 1, 2, 2, 90, 90, 0.3}}}));
+    form->show();
+    EXPECT_FALSE(form->DimensionEditByIndex(5)->isVisible());
+    form->lbProfileNames->setCurrentRow(0);
+    typeRow(QStringLiteral("R1"), {24, 0.2, 8, 8, 2});
+    form->btnChangeClick();
+    TSectionBase result;
+    form->GetBase(result);
+    EXPECT_EQ(result.DimensionMass[1], (std::vector<double>{24, 0.2, 8, 8, 2, 7.25, 1, 2, 2, 90, 90, 0.3}));
+}
+
+TEST_F(EditForm, SaveNeedsProfilesAndACoatingInRange)
+{
+    form->SetBase(Library(SectionCodeChannel));
+    form->show();
+    form->EditControlFrame1btnOkClick();
+    EXPECT_TRUE(form->isVisible()) << "an empty list keeps the form open";
+    EXPECT_EQ(form->Balloons->Count(), 0);
+    EXPECT_TRUE(messages.boxes.shown().isEmpty());
+
+    typeRow(QStringLiteral("U1"), {7.8, 0.2, 6, 6, 0.3});
+    form->btnAddClick();
+    form->edtTcoat->SetNumber(0.025);
+    form->EditControlFrame1btnOkClick();
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(form->Balloons->Count(), 1);
+    EXPECT_EQ(form->Balloons->Items(0)->LinkedEdit(), form->edtTcoat);
+
+    // Values typed after the last Add are not saved.
+    form->edtTcoat->SetNumber(0.02);
+    form->DimensionEditByIndex(0)->SetNumber(9);
+    form->EditControlFrame1btnOkClick();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(form->FProfile.Tcoat, 0.02);
+    TSectionBase result;
+    form->GetBase(result);
+    EXPECT_EQ(result.DimensionMass[1][0], 7.8);
+}

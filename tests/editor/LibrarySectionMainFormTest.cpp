@@ -1,0 +1,293 @@
+#include "EditorFixture.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QCoreApplication>
+#include <QTranslator>
+#include <QTreeWidget>
+
+#include "EditorTranslation.h"
+#include "LibraryEditFrame.h"
+#include "LibrarySectionEditForm.h"
+#include "LibrarySectionMainForm.h"
+#include "LibrarySectionNameForm.h"
+#include "widgets/MeasureEdit.h"
+
+namespace {
+
+QByteArray LibraryText(const char *keyword, const char *baseName, const char *profiles = "")
+{
+    return QByteArray(keyword) + "\r\n" + baseName + "\r\nsome comment\r\n0\r\n" + profiles + "\r\n";
+}
+
+class MainForm : public EditorTest {
+protected:
+    void SetUp() override
+    {
+        EditorTest::SetUp();
+        writeLibrary(QStringLiteral("ab.sct"), LibraryText("LippedChannelFlate", "ab"));
+        writeLibrary(QStringLiteral("Ab2.sct"), LibraryText("LippedChannelFlate", "Ab"));
+        writeLibrary(QStringLiteral("PS.sct"), LibraryText("LippedChannelFlate", "PS", "\"C100\" 10 0.15 5 5 1.5 1.5 90 90 0.3"));
+        writeLibrary(QStringLiteral("sigma.sct"), LibraryText("SigmaProfileLip", "S"));
+        writeLibrary(QStringLiteral("channel.sct"), LibraryText("Channel", "Z"));
+    }
+    void TearDown() override
+    {
+        delete form;
+        EditorTest::TearDown();
+    }
+    TLibrarySectionMainForm &open()
+    {
+        form = new TLibrarySectionMainForm;
+        return *form;
+    }
+    QTreeWidget *list() const { return form->LibraryEditFrame->lstBase; }
+    QStringList column(int c) const
+    {
+        QStringList texts;
+        for (int i = 0; i < list()->topLevelItemCount(); ++i)
+            texts << list()->topLevelItem(i)->text(c);
+        return texts;
+    }
+    void select(const QString &baseName)
+    {
+        const auto found = list()->findItems(baseName, Qt::MatchExactly, 1);
+        ASSERT_EQ(found.size(), 1);
+        list()->setCurrentItem(found.first());
+    }
+    // A step that fills the name dialog (type index -1 leaves it) and answers OK.
+    static Step name(int typeIndex, const QString &baseName, const QString &fileName)
+    {
+        return [=](QDialog &d) {
+            auto &f = dynamic_cast<TLibrarySectionNameForm &>(d);
+            if (typeIndex >= 0)
+                f.edtProfileType->setCurrentIndex(typeIndex);
+            f.edtBaseName->setEditText(baseName);
+            f.edtFileName->setEditText(fileName);
+            return int(QDialog::Accepted);
+        };
+    }
+    static Step cancel()
+    {
+        return [](QDialog &) { return int(QDialog::Rejected); };
+    }
+    // The editor form: one row added, then Save.
+    static Step addAndSave(const QString &profile, const std::vector<double> &row)
+    {
+        return [=](QDialog &d) {
+            auto &e = dynamic_cast<TLibrarySectionEditForm &>(d);
+            e.edtProfileName->setText(profile);
+            for (std::size_t i = 0; i < row.size(); ++i)
+                e.DimensionEditByIndex(int(i))->SetNumber(row[i]);
+            e.btnAddClick();
+            e.EditControlFrame1btnOkClick();
+            return e.result();
+        };
+    }
+    QStringList shownTexts() const
+    {
+        QStringList texts;
+        for (const auto &r : messages.boxes.shown())
+            texts << r.text;
+        return texts;
+    }
+
+    TLibrarySectionMainForm *form = nullptr;
+};
+
+const std::vector<double> SigmaRow{30, 0.2, 8, 8, 10, 8, 1.2, 2, 2, 90, 90, 0.3};
+
+} // namespace
+
+TEST_F(MainForm, ListsTheLibrariesByTypeThenBaseNameWithLetterCase)
+{
+    open();
+    EXPECT_EQ(form->windowTitle(), QStringLiteral("Dunmarra"));
+    EXPECT_EQ(column(0), (QStringList{"Channel", "C-section", "C-section", "C-section", "Sigma"}));
+    EXPECT_EQ(column(1), (QStringList{"Z", "Ab", "PS", "ab", "S"}));
+    EXPECT_EQ(column(2), (QStringList{"channel", "Ab2", "PS", "ab", "sigma"}));
+    EXPECT_EQ(column(3), (QStringList{"0", "0", "1", "0", "0"}));
+    EXPECT_EQ(loadWindowsShown, 0);
+
+    TLibraryEditFrame *frame = form->LibraryEditFrame;
+    EXPECT_TRUE(frame->actCreate->isEnabled());
+    EXPECT_FALSE(frame->actEdit->isEnabled());
+    select(QStringLiteral("PS"));
+    for (QAction *a : {frame->actDuplicate, frame->actEdit, frame->actRename, frame->actDelete})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    list()->clearSelection();
+    EXPECT_FALSE(frame->actDelete->isEnabled());
+}
+
+TEST_F(MainForm, CreateRefusesAKnownNameOfTheSameTypeOnly)
+{
+    open();
+    steps = {name(1, QStringLiteral("PS"), QStringLiteral("new")),    // C-section PS exists
+             name(-1, QString(), QStringLiteral("new")),              // empty base name: again, silently
+             name(3, QStringLiteral("PS"), QStringLiteral("new")),    // a Sigma PS is new
+             addAndSave(QStringLiteral("S1"), SigmaRow)};
+    form->LibraryEditFrameactCreateExecute();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Section Name of this Type already exists: PS")});
+    EXPECT_EQ(readLibrary(QStringLiteral("new.sct")),
+              QByteArray("\xEF\xBB\xBF" "SigmaProfileLip\r\nPS\r\n\r\n0\r\n\"S1\" 30 0.2 8 8 10 8 1.2 2 2 90 90 0.3\r\n"));
+    EXPECT_EQ(column(1), (QStringList{"Z", "Ab", "PS", "ab", "PS", "S"})) << "the list was reloaded";
+}
+
+TEST_F(MainForm, CreateRefusesFileNamesOutsideTheFolderHiddenOrTaken)
+{
+    open();
+    const QStringList before = libraryFiles();
+    steps = {name(0, QStringLiteral("N"), QStringLiteral("../x")), name(0, QStringLiteral("N"), QStringLiteral("a/b")),
+             name(0, QStringLiteral("N"), QString()),              name(0, QStringLiteral("N"), QStringLiteral(".x")),
+             name(0, QStringLiteral("N"), QStringLiteral("a|b")),  name(0, QStringLiteral("N"), QStringLiteral("AB")),
+             name(0, QStringLiteral("N"), QStringLiteral("abc.txt")), cancel()};
+    form->LibraryEditFrameactCreateExecute();
+    EXPECT_TRUE(steps.empty());
+    EXPECT_EQ(shownTexts(), (QStringList{"Invalid File Name: ../x.sct", "Invalid File Name: a/b.sct",
+                                         "Invalid File Name: .sct", "Invalid File Name: .sct",
+                                         "Invalid File Name: a|b.sct", "File already exists: AB.sct"}));
+    EXPECT_EQ(dialogsShown.last(), QStringLiteral("LibrarySectionEditForm"));
+    EXPECT_EQ(libraryFiles(), before) << "a cancelled Create writes nothing";
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("data/x.sct"))));
+
+    steps = {name(0, QStringLiteral("N"), QStringLiteral("abc.txt")), addAndSave(QStringLiteral("U1"), {8, 0.2, 6, 6, 0.3})};
+    form->LibraryEditFrameactCreateExecute();
+    EXPECT_TRUE(libraryFiles().contains(QStringLiteral("abc.sct")));
+}
+
+TEST_F(MainForm, DuplicateWritesTheCopyWithoutTheEditor)
+{
+    open();
+    select(QStringLiteral("PS"));
+    steps = {name(-1, QStringLiteral("PS"), QStringLiteral("copy")), name(-1, QStringLiteral("PS copy"), QStringLiteral("copy"))};
+    form->LibraryEditFrameactDuplicateExecute();
+    EXPECT_EQ(dialogsShown, (QStringList{"LibrarySectionNameForm", "LibrarySectionNameForm"}));
+    EXPECT_FALSE(form->NameForm->edtProfileType->isEnabled());
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Section Name of this Type already exists: PS")});
+    EXPECT_EQ(readLibrary(QStringLiteral("copy.sct")),
+              QByteArray("\xEF\xBB\xBF" "LippedChannelFlate\r\nPS copy\r\nsome comment\r\n0\r\n"
+                         "\"C100\" 10 0.15 5 5 1.5 1.5 90 90 0.3\r\n"));
+    EXPECT_TRUE(column(1).contains(QStringLiteral("PS copy")));
+}
+
+TEST_F(MainForm, RenameLeavesOneFileUnderTheNewName)
+{
+    open();
+    select(QStringLiteral("ab"));
+    steps = {name(-1, QStringLiteral("ab"), QStringLiteral("PS")),  // another file of that name exists
+             name(-1, QStringLiteral("PS"), QStringLiteral("AB")),  // C-section PS exists
+             name(-1, QStringLiteral("ab"), QStringLiteral("AB"))}; // letter case only
+    form->LibraryEditFrameactRenameExecute();
+    EXPECT_EQ(shownTexts(), (QStringList{"File already exists: PS.sct", "Section Name of this Type already exists: PS"}));
+    EXPECT_TRUE(libraryFiles().contains(QStringLiteral("AB.sct")));
+    EXPECT_FALSE(libraryFiles().contains(QStringLiteral("ab.sct")));
+
+    select(QStringLiteral("PS"));
+    steps = {name(-1, QStringLiteral("Profiles"), QStringLiteral("profiles"))};
+    form->LibraryEditFrameactRenameExecute();
+    EXPECT_FALSE(libraryFiles().contains(QStringLiteral("PS.sct")));
+    EXPECT_TRUE(readLibrary(QStringLiteral("profiles.sct")).contains("\r\nProfiles\r\n"));
+    EXPECT_EQ(libraryFiles().size(), 5);
+
+    // Another file whose name differs in letter case only is not overwritten.
+    writeLibrary(QStringLiteral("Q.sct"), LibraryText("Channel", "Q"));
+    writeLibrary(QStringLiteral("q.sct"), LibraryText("Channel", "q small"));
+    form->InitLibraryList();
+    select(QStringLiteral("Q"));
+    messages.boxes.clear();
+    steps = {name(-1, QStringLiteral("Q"), QStringLiteral("q")), cancel()};
+    form->LibraryEditFrameactRenameExecute();
+    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("File already exists: q.sct")});
+    EXPECT_TRUE(readLibrary(QStringLiteral("q.sct")).contains("q small"));
+    EXPECT_TRUE(libraryFiles().contains(QStringLiteral("Q.sct")));
+}
+
+TEST_F(MainForm, AFailedRenameKeepsTheOldNameAndFile)
+{
+    open();
+    ASSERT_TRUE(QDir().mkpath(libraryDir() + QStringLiteral("taken.sct"))); // a folder: the write fails
+    select(QStringLiteral("PS"));
+    steps = {name(-1, QStringLiteral("PS new"), QStringLiteral("taken"))};
+    form->LibraryEditFrameactRenameExecute();
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("Cannot create file"))) << shownTexts().first().toStdString();
+    EXPECT_TRUE(libraryFiles().contains(QStringLiteral("PS.sct")));
+    const int index = form->SelectedBaseIndex();
+    ASSERT_GE(index, 0) << "the list was not reloaded";
+    EXPECT_EQ(SectionBases[std::size_t(index)].BaseName, QStringLiteral("PS"));
+    EXPECT_EQ(SectionBases[std::size_t(index)].FileName, QStringLiteral("PS.sct"));
+}
+
+TEST_F(MainForm, DeleteAsksFirstWithNoAsTheDefault)
+{
+    open();
+    select(QStringLiteral("PS"));
+    messages.boxes.enqueue(MsgResult::No);
+    form->LibraryEditFrameactDeleteExecute();
+    EXPECT_TRUE(libraryFiles().contains(QStringLiteral("PS.sct")));
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    const MessageRequest &question = messages.boxes.shown().first();
+    EXPECT_EQ(question.text, QStringLiteral("Do you really want to delete PS.sct ?"));
+    EXPECT_EQ(question.buttons, MsgButtons(mbYes | mbNo));
+    EXPECT_EQ(question.defaultButton, MsgButtons(mbNo));
+
+    messages.boxes.enqueue(MsgResult::Yes);
+    form->LibraryEditFrameactDeleteExecute();
+    EXPECT_FALSE(libraryFiles().contains(QStringLiteral("PS.sct")));
+    EXPECT_FALSE(column(1).contains(QStringLiteral("PS")));
+}
+
+TEST_F(MainForm, EditSavesTheFileAndSelectsTheSamePositionAgain)
+{
+    open();
+    select(QStringLiteral("PS"));
+    steps = {addAndSave(QStringLiteral("C120"), {12, 0.15, 5, 5, 1.5, 1.5, 90, 90, 0.3})};
+    form->LibraryEditFrameactEditExecute();
+    EXPECT_EQ(readLibrary(QStringLiteral("PS.sct")),
+              QByteArray("\xEF\xBB\xBF" "LippedChannelFlate\r\nPS\r\nsome comment\r\n0\r\n"
+                         "\"C100\" 10 0.15 5 5 1.5 1.5 90 90 0.3\r\n\"C120\" 12 0.15 5 5 1.5 1.5 90 90 0.3\r\n"));
+    ASSERT_TRUE(list()->currentItem());
+    EXPECT_EQ(list()->indexOfTopLevelItem(list()->currentItem()), 2);
+    EXPECT_EQ(list()->currentItem()->text(3), QStringLiteral("2"));
+}
+
+TEST_F(MainForm, ABadFileShowsTheLoadWindowOncePerReload)
+{
+    writeLibrary(QStringLiteral("bad.sct"), "Nonsense\r\n");
+    open();
+    EXPECT_EQ(loadWindowsShown, 1) << "at start";
+    EXPECT_EQ(list()->topLevelItemCount(), 5);
+    // A window is shown at once or waits for the window's activation.
+    const auto windows = [this] { return form->findChildren<TMessageForm *>(); };
+    form->InitLibraryList();
+    form->InitLibraryList();
+    const auto waiting = windows();
+    EXPECT_EQ(loadWindowsShown + waiting.size(), 3);
+    ASSERT_FALSE(waiting.isEmpty());
+    TMessageForm *last = waiting.last();
+    EXPECT_EQ(last->windowTitle(), QStringLiteral("Warning"));
+    EXPECT_EQ(last->txtTitle->text(), QStringLiteral("In loaded Dunmarra occured follow errors:"));
+    EXPECT_TRUE(last->chkDontShow->isHidden());
+    EXPECT_TRUE(last->memoMessages->toPlainText().contains(QStringLiteral("bad.sct")));
+}
+
+TEST(EditorTranslation, RussianTextsOfTheEditorAndOfTheCoreItShows)
+{
+    ASSERT_TRUE(InstallEditorTranslation(*QCoreApplication::instance(), QStringLiteral("RU")));
+    EXPECT_EQ(QCoreApplication::translate("TLibraryEditFrame", "Create"), QStringLiteral("Создать"));
+    EXPECT_EQ(QCoreApplication::translate("TLibrarySectionMainForm", "In loaded Dunmarra occured follow errors:"),
+              QStringLiteral("При загрузке Dunmarra возникли следующие ошибки:"));
+    EXPECT_EQ(QCoreApplication::translate("FileDataBase", "C-section+"), QStringLiteral("С-профиль+"));
+    EXPECT_NE(QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be from %1 to %2"),
+              QStringLiteral("Numberic volume must be from %1 to %2"));
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+    EXPECT_FALSE(InstallEditorTranslation(*QCoreApplication::instance(), QStringLiteral("EN")));
+}
