@@ -70,6 +70,11 @@ const char *const kExports[] = {
     "LippedChannelPLUSFullEffSectionBendYcomprWebEC",
     "LippedChannelPLUSFullEffSectionBendYcomprWebSP",
     // ---- The channel with double-bent lips: force cases, drawing records, net sections ----
+    "LippedChannelPLUSFullEffSectionComp",
+    "LippedChannelPLUSFullEffSectionCompNc",
+    "LippedChannelPLUSFullEffSectionBendMx",
+    "LippedChannelPLUSFullEffSectionEM",
+    "LippedChannelPLUSFullEffSectionEM_EC",
     "LippedChannelPLUStransform",
     "LippedChannelPLUSNetSectionProperties",
     "LippedChannelPLUSEffNetSectionProperties",
