@@ -117,7 +117,7 @@ bool reduceSide(const PlateDesign &base, const ForceCaseArguments &a, const Plus
 }
 
 bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross, TEffGeometryLippedChannelPLUS &e,
-              int32_t &PlateFlag, int32_t &FullyEffective, TEffSectionPropertiesSingle &eff, OuterTrace &trace)
+              int32_t &PlateFlag, int32_t &FullyEffective, TEffSectionPropertiesSingle &eff, AxialForceTrace &trace)
 {
     PlusSection s;
     if (!grossSectionStep(a.geometry, a.Tcoat, kShearCentreWarning, gross, e, s))
@@ -151,6 +151,8 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
         e.hi = stored(hp - e.he1 - e.he2);
         writeEffectiveProperties(s, elementsWebInParts(s, e), e, gross, eff);
         checkArithmeticFaults();
+        trace.AAeff[k] = eff.AAeff;
+        trace.eeNx[k] = eff.eeNx;
         // Settled when the next cycle's fibre stresses and the centroid have
         // each changed by less than the tolerance.
         const CycleStresses next = fibreStresses(a.N, gross, eff, k + 1);
@@ -176,9 +178,9 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
 
 void axialForceCentroidShift(const ForceCaseArguments &args, TGrossSectionPropertiesSingle &gross,
                              TEffGeometryLippedChannelPLUS &effGeom, int32_t &PlateFlag, int32_t &FullyEffective,
-                             TEffSectionPropertiesSingle &eff, OuterTrace *trace)
+                             TEffSectionPropertiesSingle &eff, AxialForceTrace *trace)
 {
-    OuterTrace local;
+    AxialForceTrace local;
     (void)runChain(args, gross, effGeom, PlateFlag, FullyEffective, eff, trace ? *trace : local);
 }
 

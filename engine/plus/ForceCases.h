@@ -36,6 +36,11 @@ struct OuterTrace {
     int kept = 0; // the cycle whose outputs stand
 };
 
+struct AxialForceTrace : OuterTrace {
+    std::array<double, kMaxOuterCycles> AAeff{}; // the effective area each cycle computed, cm²
+    std::array<double, kMaxOuterCycles> eeNx{};  // the centroid's shift each cycle computed, cm
+};
+
 // Axial force N at the gross centroid with the shift of the effective
 // centroid (EN 1993-1-3 6.1.3(3), EN 1993-1-5 4.3(3)). PlateFlag 1 when flange
 // 1 came out fully effective at its first evaluation of the standing cycle.
@@ -43,7 +48,7 @@ struct OuterTrace {
 // Fy, GammaM0 or E of zero or less end as an arithmetic error.
 void axialForceCentroidShift(const ForceCaseArguments &args, TGrossSectionPropertiesSingle &gross,
                              TEffGeometryLippedChannelPLUS &effGeom, int32_t &PlateFlag, int32_t &FullyEffective,
-                             TEffSectionPropertiesSingle &eff, OuterTrace *trace = nullptr);
+                             TEffSectionPropertiesSingle &eff, AxialForceTrace *trace = nullptr);
 
 // Given moment |M| about x compressing flange 2: the effective section of
 // major-axis bending at σ = |M|/W, W the gross modulus of flange 2's fibre and

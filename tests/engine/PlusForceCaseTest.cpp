@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 
+#include "HandCalcPlus.h"
 #include "PlusExportCalls.h"
 #include "common/ArithmeticGuard.h"
 #include "plus/ForceCases.h"
@@ -179,7 +180,7 @@ TEST(PlusAxialForce, FullyEffectiveUnderASmallForceAndPlateFlagOfFlange1)
 {
     ForceInputs in;
     in.N = meanStressForce(slenderPlus(), 0.5);
-    plus::OuterTrace trace;
+    plus::AxialForceTrace trace;
     TGrossSectionPropertiesSingle gross;
     TEffGeometryLippedChannelPLUS e;
     TEffSectionPropertiesSingle eff;
@@ -197,6 +198,32 @@ TEST(PlusAxialForce, FullyEffectiveUnderASmallForceAndPlateFlagOfFlange1)
     EXPECT_EQ(heavy.fullyEffective, 0);
     EXPECT_EQ(heavy.plateFlag, heavy.geom.b1i > 1e-9 ? 0 : 1);
     EXPECT_EQ(heavy.plateFlag, 0);
+}
+
+// The slender channel of the hand calculation under a force that reduces every
+// plate: the first cycle (uniform stress N/A) and the settled centroid shift.
+TEST(PlusAxialForce, AgreesWithTheHandCalculation)
+{
+    const TGeometryFullSectionLippedChannelPLUS g = slenderPlus();
+    for (const bool distortional : {false, true}) {
+        for (const double sigma : {8.0, 25.0}) {
+            const double N = meanStressForce(g, sigma);
+            const handcalc_plus::AxialForce hand = handcalc_plus::axialForce(N, distortional);
+            plus::AxialForceTrace trace;
+            TGrossSectionPropertiesSingle gross;
+            TEffGeometryLippedChannelPLUS e;
+            TEffSectionPropertiesSingle eff;
+            int32_t plateFlag = 0, full = 0;
+            const plus::ForceCaseArguments args{g, uint8_t(distortional ? 1 : 0), 21000.0, 0.3, N, 0.0, 0.0, 35.0,
+                                                1.0, 0.0};
+            runGuarded([&] { plus::axialForceCentroidShift(args, gross, e, plateFlag, full, eff, &trace); });
+            ASSERT_TRUE(trace.settled);
+            EXPECT_NEAR(trace.AAeff[0], hand.first.A, 0.01 * hand.first.A) << sigma;
+            EXPECT_NEAR(trace.eeNx[0], hand.first.eN, 0.01 * std::fabs(hand.first.eN)) << sigma;
+            EXPECT_NEAR(eff.AAeff, hand.converged.A, 0.01 * hand.converged.A) << sigma;
+            EXPECT_NEAR(eff.eeNx, hand.converged.eN, 0.01 * std::fabs(hand.converged.eN)) << sigma;
+        }
+    }
 }
 
 TEST(PlusAxialForce, NoInputIsCheckedAndAMeaninglessOneRaises)
