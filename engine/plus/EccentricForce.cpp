@@ -178,6 +178,8 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
         const CycleStresses c = fibreStresses(a, gross, eff, k);
         const EccentricCase kase = caseOf(c);
         trace.cases[k] = kase;
+        trace.sigmaW[k] = c.sigmaW;
+        trace.sigmaL[k] = c.sigmaL;
         const Real w = c.sigmaW, l = c.sigmaL;
         if (kase == EccentricCase::NoCompression) {
             writeWholeSection(s, e);

@@ -70,6 +70,7 @@ void majorAxisMoment(const ForceCaseArguments &args, TGrossSectionPropertiesSing
 enum class EccentricCase { Z, Y, X, NoCompression };
 struct EccentricForceTrace : OuterTrace {
     std::array<EccentricCase, kMaxOuterCycles> cases{};
+    std::array<double, kMaxOuterCycles> sigmaW{}, sigmaL{}; // the fibre stresses of each cycle, kN/cm²
 };
 void eccentricForceMinorMoment(const ForceCaseArguments &args, TGrossSectionPropertiesSingle &gross,
                                TEffGeometryLippedChannelPLUS &effGeom, int32_t &FullyEffective,

@@ -340,6 +340,14 @@ TEST(PlusMajorAxisMoment, YieldStrengthByItsMagnitudeAndRefusedBelowOneThousandt
     EXPECT_EQ(refused.geom.he1, kSentinel);
     EXPECT_EQ(refused.eff.AAeff, kSentinel);
     EXPECT_EQ(refused.fullyEffective, kSentinelFlag);
+
+    // Neither γM0 nor E is checked: zero raises.
+    for (const auto &[gammaM0, E] : {std::pair{0.0, 21000.0}, std::pair{1.0, 0.0}}) {
+        in.Fy = 35.0;
+        in.GammaM0 = gammaM0;
+        in.E = E;
+        EXPECT_THROW(bendMx(slenderPlus(), in), ArithmeticError);
+    }
 }
 
 // ---- Eccentric force with minor-axis moment -----------------------------------------
@@ -430,6 +438,38 @@ TEST(PlusEccentricForce, LipsInTensionKeepTheirSideWhole)
     // 0.6·beff + bt next to the lip, 0.4·beff next to the web.
     EXPECT_GT(o.geom.b1e2, o.geom.b1e1);
     EXPECT_GT(o.eff.eeNx, 0.0); // the centroid moves towards the lips
+}
+
+// Case X, the lips the more compressed, with the stiffeners refined: through the
+// refinement each flange keeps the split of EN 1993-1-5 Table 4.1 that its
+// stresses give: 2·beff/(5 − ψ) next to the lip when the web side is compressed,
+// else 0.4·beff next to the lip and 0.6·beff plus the part in tension next to the
+// web.
+TEST(PlusEccentricForce, TheLipSideCompressedKeepsItsSplitThroughTheRefinement)
+{
+    for (const double M : {60.0, 100.0}) {
+        ForceInputs in;
+        in.N = 30.0;
+        in.M = M;
+        const plus::EccentricForceTrace trace = eccentricTrace(in);
+        ASSERT_EQ(trace.cases[trace.kept], plus::EccentricCase::X);
+        const double w = trace.sigmaW[trace.kept], l = trace.sigmaL[trace.kept];
+        const ForceOutputs o = emEC(slenderPlus(), in);
+        const auto &e = o.geom;
+        EXPECT_LT(e.tred1, e.t);
+        EXPECT_LT(e.tred2, e.t);
+        const std::pair<double, double> flanges[] = {{e.b1e1, e.b1e2}, {e.b2e1, e.b2e2}};
+        const double bps[] = {e.bp1, e.bp2};
+        for (int i = 0; i < 2; ++i) {
+            const auto [atWeb, atLip] = flanges[i];
+            if (w >= 0.0) {
+                EXPECT_NEAR(atLip / (atWeb + atLip), 2.0 / (5.0 - w / l), 1e-12) << M;
+            } else {
+                const double bt = bps[i] - l * bps[i] / (std::fabs(w) + l);
+                EXPECT_NEAR((atWeb - bt) / atLip, 0.6 / 0.4, 1e-9) << M;
+            }
+        }
+    }
 }
 
 } // namespace
