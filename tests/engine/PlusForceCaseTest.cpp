@@ -168,8 +168,9 @@ TEST(PlusAxialForce, UnequalSidesNeverExceedTheGrossArea)
             EXPECT_LE(o.eff.AAeff, o.gross.AAg * (1.0 + 1e-12)) << sigma;
             EXPECT_NEAR(o.geom.b2e1 + o.geom.b2e2 + o.geom.b2i, o.geom.bp2, 1e-12);
             EXPECT_NEAR(o.geom.d2e + o.geom.d2i, o.geom.dp2, 1e-12);
-            if (o.eff.AAeff == o.gross.AAg)
+            if (o.eff.AAeff == o.gross.AAg) {
                 EXPECT_EQ(o.fullyEffective, 1);
+            }
         }
     }
 }
