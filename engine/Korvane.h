@@ -621,6 +621,130 @@ KORVANE_API void LippedChannelPLUSEffNetSectionProperties(const TGeometryFullSec
                                                           double *AeffNet);
 /* === end of the channel with double-bent lips ============================ */
 
+/* ===========================================================================
+ * The back-to-back (double) lipped channel: two equal lipped channels, webs
+ * parallel, gap S between the webs. Gross section, effective sections by
+ * EN 1993-1-3 / EN 1993-1-5 (EC), SP 16.13330 / SP 260 (SP) and AISI S100,
+ * net and effective-net sections. Widths in TEffGeometryDoubleLippedChannel
+ * are those of one channel: notional widths from the EC and SP procedures,
+ * AISI flat widths from the AISI ones. Gross and effective records: the
+ * pair, XXcggSingl / XXceffSingl from one channel's web midline, YYcgg /
+ * YYceff from the midline of flange 1. A refused input is reported through
+ * the message sink and the procedure returns at once, leaving the outputs
+ * it had not reached as the caller left them.
+ * ======================================================================== */
+
+/* Net section of the double lipped channel (the pair less the bolt holes,
+ * the same holes in each channel): the first twelve fields of
+ * TEffSectionPropertiesDouble in meaning and order; cm, cm², cm³, cm⁴. */
+typedef struct TNetSectionPropertiesDouble {
+    double AAnet, XXcnetSingl, YYcnet, IIxnet, IIynet, YYdownnet, YYupnet, iiixnet, iiiynet,
+           WWxdownnet, WWxupnet, WWynet;
+} TNetSectionPropertiesDouble;
+
+/* The 14 gross properties of the detailed double procedures, in the order of
+ * TGrossSectionPropertiesDouble; the first of them stands apart in the
+ * force case, hence the list after AAg. */
+#define KORVANE_DOUBLE_DETAILED_GROSS_AFTER_AAG \
+    double *XXcggSingl, double *YYcgg, double *IIxg, double *IIyg, double *YYdown, double *YYup, \
+    double *iiixg, double *iiiyg, double *WWxg, double *WWyg, double *IIt, double *IIw, double *weight
+#define KORVANE_DOUBLE_DETAILED_GROSS double *AAg, KORVANE_DOUBLE_DETAILED_GROSS_AFTER_AAG
+/* Uniform compression returns 11 effective properties: no WWxupeff, no eeNy. */
+#define KORVANE_DOUBLE_DETAILED_EFFECTIVE_UNIFORM \
+    double *AAeff, double *XXceffSingl, double *YYceff, double *IIxeff, double *IIyeff, \
+    double *YYdowneff, double *YYupeff, double *iiixeff, double *iiiyeff, double *WWxdowneff, \
+    double *WWyeff
+/* Bending and the force case return all 13, in record order. */
+#define KORVANE_DOUBLE_DETAILED_EFFECTIVE_ALL \
+    double *AAeff, double *XXceffSingl, double *YYceff, double *IIxeff, double *IIyeff, \
+    double *YYdowneff, double *YYupeff, double *iiixeff, double *iiiyeff, double *WWxdowneff, \
+    double *WWxupeff, double *WWyeff, double *eeNy
+
+/* Uniform compression at SigmaComEd. Inputs as the single channel's
+ * procedures: Geometry (cm), DistFlag (1: distortional buckling of the edge
+ * stiffeners), StressMode (1: slenderness at SigmaComEd, otherwise at Fy),
+ * E (kN/cm²), Nu, Fy (kN/cm²; the SP procedure takes the design resistance
+ * and ignores GammaM0), GammaM0, SigmaComEd (kN/cm²), Tcoat (cm). The
+ * detailed procedure (no suffix) computes what the EC one computes. */
+KORVANE_API void DoubleLippedChannelFullEffSectionUniformComp(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    KORVANE_DOUBLE_DETAILED_GROSS, TEffGeometryDoubleLippedChannel *EffGeom, int32_t *FullyEffective,
+    KORVANE_DOUBLE_DETAILED_EFFECTIVE_UNIFORM);
+KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompSP(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* Major-axis bending, flange 2 and lip 2 compressed at SigmaComEd, flange 1
+ * and lip 1 whole. Arguments as uniform compression. */
+KORVANE_API void DoubleLippedChannelFullEffSectionBendX(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    KORVANE_DOUBLE_DETAILED_GROSS, TEffGeometryDoubleLippedChannel *EffGeom, int32_t *FullyEffective,
+    KORVANE_DOUBLE_DETAILED_EFFECTIVE_ALL);
+KORVANE_API void DoubleLippedChannelFullEffSectionBendXEC(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+KORVANE_API void DoubleLippedChannelFullEffSectionBendXSP(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* Axial force N (kN, |N| taken) at the eccentricity Ecc (cm) with the
+ * major-axis moment M (kN·cm); positive M and Ecc compress flange 2. The
+ * effective section is iterated on the stresses it gives (at most 50
+ * cycles). Only Fy is checked. Irregular order: AAg stands third, before
+ * the reals; the other 13 gross properties follow Tcoat. */
+KORVANE_API void DoubleLippedChannelFullEffSectionEM(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, double *AAg,
+    double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat,
+    KORVANE_DOUBLE_DETAILED_GROSS_AFTER_AAG, TEffGeometryDoubleLippedChannel *EffGeom,
+    int32_t *FullyEffective, KORVANE_DOUBLE_DETAILED_EFFECTIVE_ALL);
+/* The same with records; Gross stands third. */
+KORVANE_API void DoubleLippedChannelFullEffSectionEM_41(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, TGrossSectionPropertiesDouble *Gross,
+    double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat,
+    TEffGeometryDoubleLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* AISI S100, uniform compression at |F| (kN/cm²). Irregular order: EffGeom
+ * before Gross. HoleFlag 1: the web has the holes of Holes along the member. */
+KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompAISI(
+    const TGeometryDoubleLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
+    double E, double Nu, double F, double Tcoat, TEffGeometryDoubleLippedChannel *EffGeom,
+    TGrossSectionPropertiesDouble *Gross, int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+/* AISI S100, major-axis bending, |F| at the outer fibre of the compressed
+ * flange 2. Mode is accepted and not read; Holes follows the reals; EffGeom
+ * before Gross. */
+KORVANE_API void DoubleLippedChannelFullEffSectionBendXAISI(
+    const TGeometryDoubleLippedChannel *Geometry, int32_t Mode, uint8_t HoleFlag, double E, double Nu,
+    double F, double Tcoat, const THoleDataAISI *Holes, TEffGeometryDoubleLippedChannel *EffGeom,
+    TGrossSectionPropertiesDouble *Gross, int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* Net section of the pair: the holes of Holes in each channel, web holes of
+ * diameter Dia0w, flange holes of diameter Dia0f (cm, in place of the
+ * record's); Tcoat (cm). Writes every field of Net; shows no message. */
+KORVANE_API void DoubleLippedChannelNetSectionProperties(const TGeometryDoubleLippedChannel *Geometry,
+    const TSectionHoleArrangement *Holes, TNetSectionPropertiesDouble *Net, double Dia0w, double Dia0f,
+    double Tcoat);
+/* Effective net area AeffNet (cm²) of the pair: the effective section that
+ * an EC or SP procedure left in EffGeom less the holes of Holes with their
+ * own diameters; Tcoat (cm). */
+KORVANE_API void DoubleLippedChannelEffNetSectionProperties(const TGeometryDoubleLippedChannel *Geometry,
+    const TEffGeometryDoubleLippedChannel *EffGeom, const TSectionHoleArrangement *Holes, double Tcoat,
+    double *AeffNet);
+
+/* ======================== end of the double lipped channel block ========== */
+
 #ifdef __cplusplus
 } /* extern "C" */
 
@@ -689,6 +813,9 @@ static_assert(sizeof(TNetSectionPropertiesSingle) == 16 * 8);
 static_assert(offsetof(TNetSectionPropertiesSingle, WWyrightnet) == 15 * 8);
 /* The channel with double-bent lips. */
 static_assert(sizeof(TEffGeometryLippedChannelPLUS) == 30 * 8);
+// Double lipped channel block.
+static_assert(sizeof(TNetSectionPropertiesDouble) == 12 * 8);
+static_assert(offsetof(TNetSectionPropertiesDouble, WWynet) == 11 * 8);
 #endif
 
 #endif /* KORVANE_H */
