@@ -66,6 +66,15 @@ inline double GammaMspSection = 1.05;
 inline int StressMode = 0;
 inline int BendXAISIMode = 1;
 inline double eN = 0.0;     // shift of the effective centroid under axial force, cm
+// Centres of the current section (cm, degrees): gross centroid, shear centre
+// (relative to the gross centroid), effective centroid, principal angle.
+inline double Xcgg = 0.0;
+inline double Ycgg = 0.0;
+inline double Xxci = 0.0;
+inline double Yci = 0.0;
+inline double Xceff = 0.0;
+inline double Yceff = 0.0;
+inline double Alfa = 0.0;
 inline int eNCase = 3;
 
 // Design options.

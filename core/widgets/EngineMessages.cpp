@@ -33,3 +33,5 @@ void InstallEngineMessageHandler() { KorvaneSetMessageHandler(showEngineMessage,
 bool EngineRefused() { return refused; }
 
 void ClearEngineRefused() { refused = false; }
+
+void MarkEngineRefused() { refused = true; }

@@ -11,3 +11,6 @@ void InstallEngineMessageHandler();
 // tests it after them.
 bool EngineRefused();
 void ClearEngineRefused();
+// Marks the running task refused again (a computation that cleared the
+// mark for its own engine calls hands back an earlier refusal).
+void MarkEngineRefused();

@@ -17,6 +17,11 @@ bool yieldStrengthIsZero(double Fy) { return static_cast<Real>(Fy) < kMinimumYie
 
 } // namespace
 
+bool stressExceedsStrength(Real sigma, Real strength)
+{
+    return sigma > strength * (1.0L + kStressCheckTolerance);
+}
+
 bool checkStressInputsEurocode(double Fy, double GammaM0, double SigmaComEd,
                                const StressCheckTexts &texts, CheckedStresses &out)
 {
@@ -28,7 +33,7 @@ bool checkStressInputsEurocode(double Fy, double GammaM0, double SigmaComEd,
         return false;
     }
     const Real designStrength = static_cast<Real>(out.Fy) / out.GammaM0;
-    if (designStrength < out.SigmaComEd) {
+    if (stressExceedsStrength(out.SigmaComEd, designStrength)) {
         reportMessage(texts.stressAboveYield, MessageIcon::Error);
         return false;
     }
@@ -45,7 +50,7 @@ bool checkStressInputsSP(double Fy, double GammaM0, double SigmaComEd,
         return false;
     }
     out.SigmaComEd = designStress(SigmaComEd);
-    if (static_cast<Real>(out.SigmaComEd) > static_cast<Real>(out.Fy)) {
+    if (stressExceedsStrength(out.SigmaComEd, out.Fy)) {
         reportMessage(texts.stressAboveYield, MessageIcon::Error);
         return false;
     }

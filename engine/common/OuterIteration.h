@@ -1,44 +1,87 @@
 // The outer iteration of the force and moment cases: the effective section
 // depends on the stresses and the stresses on the effective section, so the
 // whole effective-width chain is repeated, each cycle with the stresses of
-// the previous cycle's effective section, until one tracked output (the
-// effective centroid, or the effective modulus) settles.
+// the previous cycle's effective section, until the stresses and one
+// tracked output (the effective centroid, or the effective modulus) have
+// settled together.
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
+#include <tuple>
 
 #include "Precision.h"
 
 namespace korvane {
 
-// A cycle ends the iteration when the tracked output has changed by less
-// than this, relative to its value at the start of the cycle; at most this
-// many cycles run.
+// A cycle is settled when each of its measures has changed by less than
+// this, relative to its value at the start of the cycle; at most this many
+// cycles run.
 inline constexpr Real kOuterTolerance = 0.005L;
 inline constexpr int kMaxOuterCycles = 50;
 
-// Runs cycle(k) for k = 0, 1, ... . Before the first cycle the value at the
-// start of the cycle is start; before every later one it is the tracked
-// output as the previous cycle left it. After a cycle the count is raised;
-// when it reaches the cap, the tracked output is set back to its value at
-// the start of that cycle, which ends the loop with every other output of
-// the last cycle standing. The loop repeats while |tracked − start of cycle|
-// / |start of cycle| ≥ the tolerance, compared in extended precision.
-// Returns the number of cycles run.
-template <class Cycle>
-int iterateOuterCycles(double start, double &tracked, Cycle &&cycle)
+// Floors under the scale against which a change is measured, so that a value
+// near zero is not asked to settle to a fraction of itself.
+inline constexpr double kSettlingStressFloor = 0.01;  // kN/cm²
+inline constexpr double kSettlingLengthFloor = 0.001; // cm, cm³ and the like
+
+// One measure of a cycle: its value when the cycle started and the value
+// the cycle left for the next one.
+struct SettlingMeasure {
+    Real before = 0.0L;
+    Real after = 0.0L;
+    Real floor = 0.0L;
+};
+
+// |after − before| < tolerance·max(|before|, floor) for every measure,
+// compared in extended precision.
+inline bool cycleSettled(std::initializer_list<SettlingMeasure> measures)
 {
-    double atStart = start;
-    int k = 0;
-    do {
+    for (const SettlingMeasure &m : measures) {
+        const Real scale = std::fmax(std::fabs(m.before), m.floor);
+        if (!(std::fabs(m.after - m.before) < kOuterTolerance * scale))
+            return false;
+    }
+    return true;
+}
+
+struct OuterIterationResult {
+    int cycles = 0;       // cycles run
+    bool settled = false; // the last cycle settled
+    int kept = 0;         // the cycle whose outputs stand (0-based)
+};
+
+// Runs cycle(k) for k = 0, 1, ... until it returns true (it settled: the
+// fibre stresses it leaves for the next cycle and its tracked output each
+// changed by less than the tolerance, cycleSettled). Each cycle reads the
+// previous cycle's outputs from the records and rewrites them. When the cap
+// is reached unsettled, the outputs of the last two whole cycles are
+// compared by conservative(records...), a value of which the smaller is the
+// more conservative (the effective area under a force, the effective modulus
+// under a moment); the smaller one's records stand whole, so widths,
+// properties and shifts always belong to one cycle.
+template <class Cycle, class Conservative, class... Record>
+OuterIterationResult iterateOuterCycles(Cycle &&cycle, Conservative &&conservative, Record &...records)
+{
+    OuterIterationResult result;
+    std::tuple<Record...> previous{records...};
+    for (int k = 0; k < kMaxOuterCycles; ++k) {
         if (k > 0)
-            atStart = tracked;
-        cycle(k);
-        ++k;
-        if (k >= kMaxOuterCycles)
-            tracked = atStart;
-    } while (std::fabs(static_cast<Real>(tracked) - atStart) / std::fabs(static_cast<Real>(atStart)) >= kOuterTolerance);
-    return k;
+            previous = std::tuple<Record...>{records...};
+        result.cycles = k + 1;
+        result.kept = k;
+        if (cycle(k)) {
+            result.settled = true;
+            return result;
+        }
+    }
+    const Real earlier = std::apply([&](const Record &...r) { return static_cast<Real>(conservative(r...)); }, previous);
+    const Real later = conservative(records...);
+    if (earlier < later) {
+        std::tie(records...) = previous;
+        result.kept = result.cycles - 2;
+    }
+    return result;
 }
 
 } // namespace korvane

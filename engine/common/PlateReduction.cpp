@@ -26,13 +26,13 @@ std::optional<ReducedPlate> reduceElement(const PlateDesign &design, ElementKind
         return ReducedPlate{lambdaP, plainRho(kind, acting, psi, lambdaLimit)};
     }
     // SP: slenderness through σcr; at the design stress the reduced-stress
-    // form replaces ρ whatever λp is.
+    // form of EN 1993-1-5 Annex E replaces ρ, from λp,red.
     const plate::CriticalPlate critical = plate::slendernessSP(b, kSigma, t, design.E, design.Nu, design.Fy);
     if (!design.usesDesignStress())
         return ReducedPlate{critical.lambdaP, plainRho(kind, critical.lambdaP, psi, lambdaLimit)};
     const Real lambdaPRed = plate::reducedSlenderness(design.SigmaComEd, critical.sigmaCr);
     const auto uncapped = kind == ElementKind::Internal
-        ? plate::reducedStressRhoInternalUncapped(critical.lambdaP, lambdaPRed, psi)
+        ? plate::reducedStressRhoInternalUncapped(critical.lambdaP, lambdaPRed, psi, lambdaLimit)
         : plate::reducedStressRhoOutstandUncapped(critical.lambdaP, lambdaPRed);
     const auto rho = plate::acceptedReducedStressRho(uncapped);
     if (!rho)

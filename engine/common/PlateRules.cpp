@@ -48,7 +48,7 @@ Real outstandTerm(Real lambdaP) { return (lambdaP - kOutstandTerm) / (lambdaP * 
 Real capped(Real rho) { return rho > kFullyEffective ? kFullyEffective : rho; }
 
 // The Annex E correction 0.18(λp − λp,red)/(λp − 0.6); empty where λp is 0
-// (the first term has no value) or 0.6 (the correction has none).
+// or 0.6 (the correction has no value).
 std::optional<Real> reducedStressCorrection(Real lambdaP, Real lambdaPRed)
 {
     if (lambdaP == 0.0L || lambdaP == kReducedStressPole)
@@ -152,21 +152,25 @@ Real rhoOutstand(Real lambdaP)
 Real reducedSlenderness(Real sigmaComEd, Real sigmaCr) { return std::sqrt(sigmaComEd / sigmaCr); }
 
 // SP 16.13330 with EN 1993-1-5 E.2(1), internal element
-std::optional<Real> reducedStressRhoInternalUncapped(Real lambdaP, Real lambdaPRed, Real psi)
+std::optional<Real> reducedStressRhoInternalUncapped(Real lambdaP, Real lambdaPRed, Real psi, Real lambdaLimit)
 {
+    if (lambdaPRed <= lambdaLimit)
+        return kFullyEffective;
     const auto correction = reducedStressCorrection(lambdaP, lambdaPRed);
     if (!correction)
         return std::nullopt;
-    return internalTerm(lambdaP, psi) + *correction;
+    return internalTerm(lambdaPRed, psi) + *correction;
 }
 
 // SP 16.13330 with EN 1993-1-5 E.2(1), outstand element
 std::optional<Real> reducedStressRhoOutstandUncapped(Real lambdaP, Real lambdaPRed)
 {
+    if (lambdaPRed <= kLambdaLimitOutstand)
+        return kFullyEffective;
     const auto correction = reducedStressCorrection(lambdaP, lambdaPRed);
     if (!correction)
         return std::nullopt;
-    return outstandTerm(lambdaP) + *correction;
+    return outstandTerm(lambdaPRed) + *correction;
 }
 
 std::optional<Real> acceptedReducedStressRho(std::optional<Real> uncapped)

@@ -89,11 +89,15 @@ Real rhoOutstand(Real lambdaP);
 
 // λp,red = sqrt(σcom,Ed/σcr).
 Real reducedSlenderness(Real sigmaComEd, Real sigmaCr);
-// ρ = (λp − 0.055(3 + ψ))/λp² + 0.18(λp − λp,red)/(λp − 0.6), with the full
-// λp in the first term and also for stocky plates below the limit; no cap.
-// Empty where the formula has no value (λp = 0 or λp = 0.6).
-std::optional<Real> reducedStressRhoInternalUncapped(Real lambdaP, Real lambdaPRed, Real psi);
-// ρ = (λp − 0.188)/λp² + 0.18(λp − λp,red)/(λp − 0.6), likewise.
+// EN 1993-1-5 E.2(1) with the slenderness λp,red at the acting stress: a
+// plate whose λp,red is at or below its limit (lambdaLimit, as in
+// rhoInternal) is fully effective, ρ = 1; above it ρ = (λp,red − 0.055(3 +
+// ψ))/λp,red² + 0.18(λp − λp,red)/(λp − 0.6), no cap. At σcom,Ed = fy it is
+// the plain factor of 4.4(2). Empty where the formula has no value
+// (λp = 0.6).
+std::optional<Real> reducedStressRhoInternalUncapped(Real lambdaP, Real lambdaPRed, Real psi, Real lambdaLimit);
+// The same for an outstand element: ρ = 1 when λp,red ≤ 0.748, else
+// (λp,red − 0.188)/λp,red² + 0.18(λp − λp,red)/(λp − 0.6).
 std::optional<Real> reducedStressRhoOutstandUncapped(Real lambdaP, Real lambdaPRed);
 // The factor the SP variants use: the uncapped value at most 1; empty when it
 // is below zero or has no value, which refuses the input.

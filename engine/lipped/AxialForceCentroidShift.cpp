@@ -8,6 +8,7 @@
 #include "LippedPlates.h"
 #include "StressCaseStart.h"
 #include "common/ArithmeticGuard.h"
+#include "common/ForceCaseRules.h"
 #include "common/PlateRules.h"
 
 namespace korvane::lipped {
@@ -78,35 +79,40 @@ auto passReduction(const PlateDesign &base, const CentroidShiftCycle &c, const C
     };
 }
 
-// The edge stiffener of one side at the lip-side stress (λd = sqrt(σR/σcr,s));
-// its reduced area by EN 1993-1-3 (5.17) with the stress at its centroid,
-// linear along the flange from σL at the web to σR at the flange-lip
-// junction.
+// The edge stiffener of one side (EN 1993-1-3 5.5.3.2): λd and its reduced
+// area (5.17) at the larger of the lip-side stress σR and the stress σs at
+// its centroid, taken from the cycle's linear stress distribution for the
+// stiffener's section of each pass.
 void treatStiffener(const PlateDesign &base, const LippedChannelGross &work, const CentroidShiftCycle &c,
                     ChannelSide &s, CentroidShiftSide &out)
 {
-    out.stiffener = treatStiffenerAlone(base.E, base.Nu, c.sigmaR, work, s.side, s.atLip, s.lipEffective,
+    const auto stressAt = [&](const StiffenerSection &section) {
+        return forcecase::stiffenerStress(c.sigmaR, c.line.at(section.Xs)).sigmaD;
+    };
+    out.stiffener = treatStiffenerAlone(base.E, base.Nu, stressAt, work, s.side, s.atLip, s.lipEffective,
                                         passReduction(base, c, out, s));
-    if (out.stiffener.first.chiD >= 1.0) {
-        out.stiffener.tred = work.t;
-    } else {
-        const StiffenerIteration &it = out.stiffener.iteration;
-        out.stiffenerStress = stored(static_cast<Real>(c.sigmaL)
-                                     + (static_cast<Real>(c.sigmaR) - c.sigmaL) * it.last.section.Xs / s.xP);
-        out.stiffener.tred = stored(distortional::reducedThicknessAtStress(work.t, it.chi.chiD, it.last.section.As,
-                                                                           c.sigmaR, out.stiffenerStress));
-    }
+    const StiffenerIteration &it = out.stiffener.iteration;
+    const forcecase::StiffenerStress stress =
+        forcecase::stiffenerStress(c.sigmaR, c.line.at(it.last.section.Xs));
+    out.stiffenerStress = stored(stress.sigmaS);
+    out.stiffener.tred =
+        stored(forcecase::reducedThickness(work.t, it.chi.chiD, it.last.section.As, stress));
     s.tred = out.stiffener.tred;
 }
 
 // The fibre stresses of a cycle from the previous cycle's effective section
-// (the gross section's in the first), the case and the stress ratio.
+// (the gross section's in the first), with the line through them; then the
+// case and the stress ratio.
 void fibreStresses(Real N, const TGrossSectionPropertiesSingle &gross, const TEffSectionPropertiesSingle &eff, int k,
                    CentroidShiftCycle &c)
 {
     const Real sigma0 = stored(N / (k == 0 ? gross.AAg : eff.AAeff));
     c.sigmaL = stored(sigma0 + eff.eeNx * N / eff.WWylefteff);
     c.sigmaR = stored(sigma0 - eff.eeNx * N / eff.WWyrighteff);
+    const bool gr = k == 0;
+    const Real xc = gr ? gross.XXcgg : eff.XXceff;
+    c.line = {xc - (gr ? gross.XXgleft : eff.XXlefteff), c.sigmaL, xc + (gr ? gross.XXgright : eff.XXrighteff),
+              c.sigmaR};
     c.lipSide = !(static_cast<Real>(c.sigmaL) >= c.sigmaR);
     double &smaller = c.lipSide ? c.sigmaL : c.sigmaR;
     const double larger = c.lipSide ? c.sigmaR : c.sigmaL;
@@ -139,7 +145,7 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
     eff.WWylefteff = gross.WWygleft;
     eff.WWyrighteff = gross.WWygright;
     eff.eeNx = 0.0;
-    trace.cycles = iterateOuterCycles(gross.XXcgg, eff.XXceff, [&](int k) {
+    const auto cycle = [&](int k) {
         CentroidShiftCycle &c = trace.cycle[k];
         c.startValue = k == 0 ? gross.XXcgg : eff.XXceff;
         fibreStresses(a.N, gross, eff, k, c);
@@ -158,7 +164,21 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
         effectiveSectionProperties(work, e, gross, eff);
         c.XXceff = eff.XXceff;
         checkArithmeticFaults();
-    });
+        // Settled when the next cycle's fibre stresses and the centroid have
+        // each changed by less than the tolerance.
+        CentroidShiftCycle next;
+        fibreStresses(a.N, gross, eff, k + 1, next);
+        return cycleSettled({{c.line.sigmaLeft, next.line.sigmaLeft, kSettlingStressFloor},
+                             {c.line.sigmaRight, next.line.sigmaRight, kSettlingStressFloor},
+                             {c.startValue, eff.XXceff, kSettlingLengthFloor}});
+    };
+    // Under a force the smaller effective area is the more conservative.
+    const OuterIterationResult loop = iterateOuterCycles(
+        cycle, [](const TEffGeometryLippedChannel &, const TEffSectionPropertiesSingle &p) { return p.AAeff; }, e,
+        eff);
+    trace.cycles = loop.cycles;
+    trace.settled = loop.settled;
+    trace.kept = loop.kept;
     FullyEffective = fullyEffective(e, work.t);
     return true;
 }

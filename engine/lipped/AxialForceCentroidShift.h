@@ -7,7 +7,8 @@
 // effective section, reduces the flanges (stress gradient, EN 1993-1-5
 // Table 4.1), the lips (edge folds at the lip-side stress), the edge
 // stiffeners (EN 1993-1-3 5.5.3.2) and the web (at the web-side stress), and
-// recomputes the effective section, until the effective centroid settles.
+// recomputes the effective section, until the fibre stresses and the
+// effective centroid settle together.
 #pragma once
 
 #include <array>
@@ -16,6 +17,7 @@
 #include "EdgeStiffenerStep.h"
 #include "ForceCaseArguments.h"
 #include "Korvane.h"
+#include "common/ForceCaseRules.h"
 #include "common/OuterIteration.h"
 #include "common/PlateReduction.h"
 
@@ -33,6 +35,7 @@ struct CentroidShiftCycle {
     double startValue = 0.0; // the effective centroid at the start of the cycle (the gross one in the first)
     double sigmaL = 0.0;     // stress at the outer face of the web, after a tension floor, kN/cm²
     double sigmaR = 0.0;     // stress at the lip-side fibre, likewise
+    forcecase::LinearStress line; // the stress across the section, through the fibre stresses before any floor
     double psi = 0.0;        // stress ratio across the flanges
     bool lipSide = false;    // the lip side the more compressed
     CentroidShiftSide side[2];
@@ -44,6 +47,8 @@ struct CentroidShiftCycle {
 struct AxialForceTrace {
     bool compressed = false; // N > 0: the outer iteration ran
     int cycles = 0;
+    bool settled = false;    // the last cycle settled before the cap
+    int kept = 0;            // the cycle whose outputs stand
     std::array<CentroidShiftCycle, kMaxOuterCycles> cycle{};
 };
 

@@ -9,25 +9,13 @@
 #include "LippedChannelMessages.h"
 #include "LippedPlates.h"
 #include "common/ArithmeticGuard.h"
+#include "common/ForceCaseRules.h"
 #include "common/PlateRules.h"
 
 namespace korvane::lipped {
 namespace {
 
 bool compressedSomewhere(Real sigmaL, Real sigmaR) { return sigmaL > 0.0L || sigmaR > 0.0L; }
-
-// The junction stress σJ of a side, the stress varying linearly with x:
-// between σL at the web (x = 0) and σR at the far end xe of the lip when
-// neither fibre is in tension; zero at the centroid xc when the web side is
-// in tension; σR itself when the lip side is in tension.
-double junctionStress(Real sigmaL, Real sigmaR, Real xP, Real xe, Real xc)
-{
-    if (sigmaL >= 0.0L && sigmaR >= 0.0L)
-        return stored(sigmaL + (sigmaR - sigmaL) * xP / xe);
-    if (sigmaL < 0.0L)
-        return stored(sigmaR * (xP - xc) / (xe - xc));
-    return stored(sigmaR);
-}
 
 FlangeCase flangeCase(Real sigmaL, Real sigmaJ)
 {
@@ -101,57 +89,25 @@ void writeLipParts(ChannelSide &s, Real rho)
 }
 
 // EN 1993-1-3 5.5.3.2(10): the flange at λp·sqrt(χd·σ1/(fy/γM0)) and the lip
-// at λp·sqrt(χd·σR/(fy/γM0)). Cases A and D renew the flange part next to the
-// lip and keep the part next to the web (case D takes the whole rest of the
-// width when ρ is 1); case E renews both.
+// at λp·sqrt(χd·σR/(fy/γM0)). Every case renews both flange parts by its own
+// split of the new effective width, as the plate step did. Keeping the part
+// next to the web from the plate step instead would leave the flange short
+// of its width where the pass finds it fully effective, and would split the
+// same stresses differently in cases A and D at ψ = 1 and in cases D and E
+// at ψ = 0, so that the section jumped where the case changes.
 auto passReduction(const PlateDesign &base, const EccentricCycle &cycle, const EccentricSide &c, ChannelSide &s)
 {
     const Real flangeRatio = distortional::iterationStressRatio(atActingStress(base, c.sigma1));
-    const Real lipRatio = distortional::iterationStressRatio(atActingStress(base, cycle.sigmaR));
+    const Real lipRatio =
+        distortional::iterationStressRatio(atActingStress(base, std::max(static_cast<Real>(cycle.sigmaR), 0.0L)));
+    const Real reducedWidth = partlyInTension(c.flangeCase) ? static_cast<Real>(c.bc) : static_cast<Real>(s.bp);
     return [=, &s](double chiD) {
         const Real rho = plate::rhoInternal(c.flange.lambdaP * std::sqrt(chiD * flangeRatio), c.psi,
                                             plate::lambdaLimitInternal(c.psi));
-        const Real bp = s.bp;
-        const Real share = 2.0L * std::min(rho * bp, bp) / (5.0L - c.psi);
-        // The part next to the web stays; the renewed part next to the lip
-        // gives way when the two exceed the width.
-        constexpr bool kWebPartKept = true, kLipPartRenewed = false;
-        Real atLip = 0.0L;
-        switch (c.flangeCase) {
-        case FlangeCase::A:
-            atLip = std::max(std::min(rho * bp, bp) - s.atWeb, static_cast<Real>(s.deltaLip));
-            break;
-        case FlangeCase::D:
-            atLip = rho == 1.0L ? bp - s.atWeb : std::max(share, static_cast<Real>(s.deltaLip));
-            break;
-        default: // E
-            writeCaseParts(s, c, rho * c.bc);
-            break;
-        }
-        if (c.flangeCase != FlangeCase::E) {
-            const plate::PartPair fitted = plate::fitPartsIntoWidth(s.atWeb, kWebPartKept, atLip, kLipPartRenewed, bp);
-            s.atLip = stored(fitted.part2);
-            s.ineffective = stored(std::max(bp - s.atWeb - s.atLip, 0.0L));
-        }
+        writeCaseParts(s, c, std::min(rho * reducedWidth, reducedWidth));
         writeLipParts(s, plate::rhoOutstand(c.lip.lambdaP * std::sqrt(chiD * lipRatio)));
         return StiffenerParts{s.atLip, s.lipEffective};
     };
-}
-
-// The stress at the stiffener's centroid, linear along the flange: in case A
-// between σL at the web and σJ at the junction; in case D between σL at the
-// web and σR at the far end of the lip; in case E from zero at the centroid
-// xc over the compressed width bc to σJ.
-double stiffenerStress(const EccentricCycle &cycle, const EccentricSide &c, const ChannelSide &s, Real xe, Real Xs)
-{
-    switch (c.flangeCase) {
-    case FlangeCase::A:
-        return stored(c.sigmaJ + (static_cast<Real>(cycle.sigmaL) - c.sigmaJ) * (s.xP - Xs) / s.xP);
-    case FlangeCase::D:
-        return stored(cycle.sigmaL + (static_cast<Real>(cycle.sigmaR) - cycle.sigmaL) * Xs / xe);
-    default: // E
-        return stored(c.sigmaJ * (Xs - cycle.xc) / c.bc);
-    }
 }
 
 // One flange with its lip and edge stiffener in one cycle.
@@ -159,7 +115,7 @@ void treatSide(const PlateDesign &base, uint8_t DistFlag, const LippedChannelGro
                int k, ChannelSide &s)
 {
     EccentricSide &c = cycle.side[k];
-    const Real sigmaL = cycle.sigmaL, sigmaR = cycle.sigmaR, xe = cycle.xe[k];
+    const Real sigmaL = cycle.sigmaL, sigmaR = cycle.sigmaR;
     const Real t = work.t;
     if (!compressedSomewhere(sigmaL, sigmaR)) {
         c.flangeCase = FlangeCase::WholeInTension;
@@ -168,7 +124,8 @@ void treatSide(const PlateDesign &base, uint8_t DistFlag, const LippedChannelGro
         s.tred = work.t;
         return;
     }
-    c.sigmaJ = junctionStress(sigmaL, sigmaR, s.xP, xe, cycle.xc);
+    // The junction stress from the section's linear stress distribution.
+    c.sigmaJ = stored(cycle.line.at(s.xP));
     c.flangeCase = flangeCase(sigmaL, c.sigmaJ);
     if (c.flangeCase == FlangeCase::C) {
         writeCaseParts(s, c, 0.0L);
@@ -200,23 +157,27 @@ void treatSide(const PlateDesign &base, uint8_t DistFlag, const LippedChannelGro
         s.tred = work.t;
         return;
     }
-    c.lip = *reduceOutstandElement(atActingStress(base, sigmaR), s.cp, t, lipBucklingFactor(s.cp, s.bp, s.theta));
+    // The lip at the lip-side stress; a lip whose tip is in tension (the
+    // junction still compressed) is taken at zero stress, so whole.
+    c.lip = *reduceOutstandElement(atActingStress(base, std::max(sigmaR, 0.0L)), s.cp, t,
+                                   lipBucklingFactor(s.cp, s.bp, s.theta));
     writeLipParts(s, c.lip.rho);
 
     if (DistFlag != kTreatStiffeners) {
         s.tred = work.t;
         return;
     }
-    c.stiffener = treatStiffenerAlone(base.E, base.Nu, c.sigmaJ, work, s.side, s.atLip, s.lipEffective,
+    // EN 1993-1-3 5.5.3.2: λd and the reduced area (5.17) at the larger of
+    // the lip-side stress and the stress at the stiffener's centroid.
+    const auto stressAt = [&](const StiffenerSection &section) {
+        return forcecase::stiffenerStress(sigmaR, cycle.line.at(section.Xs)).sigmaD;
+    };
+    c.stiffener = treatStiffenerAlone(base.E, base.Nu, stressAt, work, s.side, s.atLip, s.lipEffective,
                                       passReduction(base, cycle, c, s));
-    if (c.stiffener.first.chiD >= 1.0) {
-        c.stiffener.tred = work.t;
-    } else {
-        const StiffenerIteration &it = c.stiffener.iteration;
-        c.stiffenerStress = stiffenerStress(cycle, c, s, xe, it.last.section.Xs);
-        c.stiffener.tred = stored(
-            distortional::reducedThicknessAtStress(t, it.chi.chiD, it.last.section.As, sigmaR, c.stiffenerStress));
-    }
+    const StiffenerIteration &it = c.stiffener.iteration;
+    const forcecase::StiffenerStress stress = forcecase::stiffenerStress(sigmaR, cycle.line.at(it.last.section.Xs));
+    c.stiffenerStress = stored(stress.sigmaS);
+    c.stiffener.tred = stored(forcecase::reducedThickness(t, it.chi.chiD, it.last.section.As, stress));
     s.tred = c.stiffener.tred;
 }
 
@@ -246,15 +207,25 @@ void treatWeb(const PlateDesign &base, const LippedChannelGross &work, Eccentric
     e.hi = stored(hp - e.he1 - e.he2);
 }
 
-// The fibre stresses of the gross section, or of the previous cycle's
+// The fibre stresses of the gross section (k = 0), or of the previous cycle's
 // effective section: the moment about the effective centroid is
-// N·(Ecc − eN) + M.
-void fibreStresses(const ForceCaseArguments &a, Real area, Real left, Real right, Real shift, EccentricCycle &c)
+// N·(Ecc − eN) + M; and the line of the stress across the section through
+// the two fibres of that section.
+void fibreStresses(const ForceCaseArguments &a, const TGrossSectionPropertiesSingle &gross,
+                   const TEffSectionPropertiesSingle &eff, int k, EccentricCycle &c)
 {
+    const bool g = k == 0;
+    const Real area = g ? gross.AAg : eff.AAeff;
+    const Real left = g ? gross.WWygleft : eff.WWylefteff;
+    const Real right = g ? gross.WWygright : eff.WWyrighteff;
+    const Real shift = g ? 0.0L : static_cast<Real>(eff.eeNx);
     const Real N = a.N, Ecc = a.Ecc, M = a.M;
     const Real sigma0 = stored(N / area);
     c.sigmaL = stored(sigma0 - N * Ecc / left - M / left + shift * N / left);
     c.sigmaR = stored(sigma0 + N * Ecc / right + M / right - shift * N / right);
+    c.xc = g ? gross.XXcgg : eff.XXceff;
+    c.line = {c.xc - (g ? gross.XXgleft : eff.XXlefteff), c.sigmaL, c.xc + (g ? gross.XXgright : eff.XXrighteff),
+              c.sigmaR};
 }
 
 bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross, TEffGeometryLippedChannel &e,
@@ -267,7 +238,7 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
     const PlateDesign base = actingStressDesign(a.E, a.Nu, a.Fy, a.GammaM0, 0.0L);
 
     EccentricCycle first;
-    fibreStresses(a, gross.AAg, gross.WWygleft, gross.WWygright, 0.0L, first);
+    fibreStresses(a, gross, eff, 0, first);
     checkArithmeticFaults();
     if (!compressedSomewhere(first.sigmaL, first.sigmaR)) {
         writeWholeSection(work, e);
@@ -278,31 +249,34 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
     trace.compressed = true;
     ChannelSide sides[2] = {channelSide(work, e, StiffenerSide::Flange1),
                             channelSide(work, e, StiffenerSide::Flange2)};
-    double xe[2] = {sides[0].lipTipX, sides[1].lipTipX};
 
-    trace.cycles = iterateOuterCycles(gross.XXcgg, eff.XXceff, [&](int k) {
+    const auto cycle = [&](int k) {
         EccentricCycle &c = trace.cycle[k];
-        if (k == 0) {
-            c = first;
-            c.xc = gross.XXcgg;
-        } else {
-            fibreStresses(a, eff.AAeff, eff.WWylefteff, eff.WWyrighteff, eff.eeNx, c);
-            c.xc = eff.XXceff;
-        }
+        fibreStresses(a, gross, eff, k, c);
         c.startValue = c.xc;
-        c.xe[0] = xe[0];
-        c.xe[1] = xe[1];
         for (int side = 0; side < 2; ++side)
             treatSide(base, a.DistFlag, work, c, side, sides[side]);
         checkArithmeticFaults();
         treatWeb(base, work, c, e);
         c.geometry = e;
-        const LipSideFibre ends = effectiveSectionProperties(work, e, gross, eff);
-        xe[0] = stored(ends.lipEnd1);
-        xe[1] = stored(ends.lipEnd2);
+        effectiveSectionProperties(work, e, gross, eff);
         c.XXceff = eff.XXceff;
         checkArithmeticFaults();
-    });
+        // Settled when the next cycle's fibre stresses and the centroid have
+        // each changed by less than the tolerance.
+        EccentricCycle next;
+        fibreStresses(a, gross, eff, k + 1, next);
+        return cycleSettled({{c.sigmaL, next.sigmaL, kSettlingStressFloor},
+                             {c.sigmaR, next.sigmaR, kSettlingStressFloor},
+                             {c.startValue, eff.XXceff, kSettlingLengthFloor}});
+    };
+    // Under a force the smaller effective area is the more conservative.
+    const OuterIterationResult loop = iterateOuterCycles(
+        cycle, [](const TEffGeometryLippedChannel &, const TEffSectionPropertiesSingle &p) { return p.AAeff; }, e,
+        eff);
+    trace.cycles = loop.cycles;
+    trace.settled = loop.settled;
+    trace.kept = loop.kept;
     FullyEffective = fullyEffective(e, work.t);
     return true;
 }

@@ -5,10 +5,12 @@
 // (EN 1993-1-5 4.4, Table 4.1), with minimum effective parts no shorter than
 // the parts of the notional width that lie in the corners; its lip is an
 // edge fold at the lip-side stress (EN 1993-1-3 5.5.3.2(5)), its stiffener is
-// treated for distortional buckling at the junction stress (EN 1993-1-3
-// 5.5.3.2), and the web is reduced at the web-side stress. The effective
-// section is found by the outer iteration on the effective centroid, since
-// its shift changes the lever arm of N.
+// treated for distortional buckling at the larger of the lip-side stress and
+// the stress at its own centroid (EN 1993-1-3 5.5.3.2), and the web is
+// reduced at the web-side stress. Every stress inside the section comes from
+// the line through the two fibre stresses. The effective section is found by
+// the outer iteration on the fibre stresses and the effective centroid,
+// since the centroid's shift changes the lever arm of N.
 #pragma once
 
 #include <array>
@@ -17,6 +19,7 @@
 #include "EdgeStiffenerStep.h"
 #include "ForceCaseArguments.h"
 #include "Korvane.h"
+#include "common/ForceCaseRules.h"
 #include "common/OuterIteration.h"
 #include "common/PlateReduction.h"
 
@@ -47,15 +50,15 @@ struct EccentricSide {
     ReducedPlate flange{}; // cases A, B, D, E
     ReducedPlate lip{};    // cases A, D, E
     StiffenerOutcome stiffener; // cases A, D, E with DistFlag 1
-    double stiffenerStress = 0.0; // σs where a reduced thickness was taken at it
+    double stiffenerStress = 0.0; // σs at the stiffener's centroid where one was treated
 };
 
 struct EccentricCycle {
     double startValue = 0.0; // the effective centroid at the start of the cycle
     double sigmaL = 0.0;     // stress at the outer face of the web, kN/cm²
     double sigmaR = 0.0;     // stress at the lip-side fibre
-    double xc = 0.0;         // the centroid taken as the zero of stress in the junction rule
-    double xe[2] = {0.0, 0.0}; // the far ends of the lips the stress is interpolated to
+    double xc = 0.0;         // the centroid of the section the stresses were taken on
+    forcecase::LinearStress line; // the stress across that section, through its two fibres
     EccentricSide side[2];
     bool webReduced = false;
     ReducedPlate web{};
@@ -66,6 +69,8 @@ struct EccentricCycle {
 struct EccentricForceTrace {
     bool compressed = false; // some fibre compressed: the outer iteration ran
     int cycles = 0;
+    bool settled = false;    // the last cycle settled before the cap
+    int kept = 0;            // the cycle whose outputs stand
     std::array<EccentricCycle, kMaxOuterCycles> cycle{};
 };
 

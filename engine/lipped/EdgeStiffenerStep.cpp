@@ -96,6 +96,7 @@ StiffenerBuckling stiffenerBucklingAt(Real E, Real Nu, Real stress, const Lipped
     b.section = section;
     b.K = stored(distortional::springStiffness(E, Nu, work.t, section.Xs, otherLever, work.B, kf));
     b.sigmaCr = stored(distortional::criticalStress(b.K, E, section.Is, section.As));
+    b.stress = stored(stress);
     b.lambdaD = stored(distortional::slenderness(stress, b.sigmaCr));
     b.chiD = stored(distortional::reductionFactor(b.lambdaD));
     return b;

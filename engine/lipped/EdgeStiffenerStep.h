@@ -29,6 +29,7 @@ struct StiffenerBuckling {
     StiffenerSection section;
     double K = 0.0;       // spring stiffness per unit length, kN/cm²
     double sigmaCr = 0.0; // elastic critical stress, kN/cm²
+    double stress = 0.0;  // the stress in λd, kN/cm²
     double lambdaD = 0.0;
     double chiD = 1.0;
 };
@@ -142,19 +143,41 @@ DistortionalStepOutcome iterateBothStiffeners(const PlateDesign &design, const L
     return outcome;
 }
 
+// One compressed flange whose stiffener is treated alone (EN 1993-1-3
+// 5.5.3.1(5): kf = 0, the other flange's stiffener having no weight in the
+// spring), with the design's reference stress in λd; evaluated with the
+// flange part and lip part given, iterated with reducePlates(χd) when χd < 1.
+// The reduced thickness is the load case's (left 0).
+template <class Reduction>
+StiffenerOutcome iterateLoneStiffener(const PlateDesign &design, const LippedChannelGross &work, StiffenerSide side,
+                                      double flangePart, double lipPart, Reduction &&reducePlates)
+{
+    constexpr double kOneFlangeCompressed = 0.0;
+    const StiffenerSection section = lippedStiffenerSection(work, side, flangePart, lipPart);
+    StiffenerOutcome s;
+    s.first = stiffenerBuckling(design, work, section, section.Xs, kOneFlangeCompressed);
+    s.iteration.last = s.first;
+    s.iteration.chi.chiD = s.first.chiD;
+    if (s.first.chiD < 1.0)
+        s.iteration = iterateStiffener(design, work, side, s.first, section.Xs, kOneFlangeCompressed, reducePlates);
+    return s;
+}
+
 // One flange's stiffener in the force cases (EN 1993-1-3 5.5.3.1(5),
 // 5.5.3.2): its spring takes the other flange's stiffener as equal to this
 // one (kf = 1, b1 = b2 = the stiffener's own lever, in every pass), and λd is
-// taken at the given stress. The section is made of the flange part and
-// lip part given; when χd < 1 the stiffener is iterated with
-// reducePlates(χd). The reduced thickness is the load case's (left 0).
-template <class Reduction>
-StiffenerOutcome treatStiffenerAlone(Real E, Real Nu, Real stress, const LippedChannelGross &work, StiffenerSide side,
-                                     double flangePart, double lipPart, Reduction &&reducePlates)
+// taken at stressAt(section), the stress of the force case for the
+// stiffener's current section (forcecase::stiffenerStress). The section is
+// made of the flange part and lip part given; when χd < 1 the stiffener is
+// iterated with reducePlates(χd). The reduced thickness is the load case's
+// (left 0).
+template <class StressAt, class Reduction>
+StiffenerOutcome treatStiffenerAlone(Real E, Real Nu, StressAt &&stressAt, const LippedChannelGross &work,
+                                     StiffenerSide side, double flangePart, double lipPart, Reduction &&reducePlates)
 {
     constexpr double kOtherEqualToThis = 1.0;
     const auto evaluate = [&](const StiffenerSection &section) {
-        return stiffenerBucklingAt(E, Nu, stress, work, section, section.Xs, kOtherEqualToThis);
+        return stiffenerBucklingAt(E, Nu, stressAt(section), work, section, section.Xs, kOtherEqualToThis);
     };
     StiffenerOutcome s;
     s.first = evaluate(lippedStiffenerSection(work, side, flangePart, lipPart));

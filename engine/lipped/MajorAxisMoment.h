@@ -3,7 +3,8 @@
 // flange follows from the effective section modulus and the effective
 // section from the stress, so the major-axis bending chain (Eurocode rules,
 // one neutral-axis estimate) is repeated, each cycle at σ = |Mx|/Weff of the
-// previous cycle, until the modulus at the outer fibre of flange 2 settles.
+// previous cycle, until that stress and the modulus at the outer fibre of
+// flange 2 settle together.
 #pragma once
 
 #include <array>
@@ -18,8 +19,10 @@ namespace korvane::lipped {
 
 struct MajorAxisMomentTrace {
     int cycles = 0;
+    bool settled = false; // the last cycle settled before the cap
+    int kept = 0;         // the cycle whose outputs stand
     // The stress each cycle was computed at, kN/cm², and the modulus it
-    // gave (before a reset at the cap), cm³.
+    // gave, cm³.
     std::array<double, kMaxOuterCycles> sigma{};
     std::array<double, kMaxOuterCycles> modulus{};
     MajorAxisBendingTrace last; // the chain of the last cycle

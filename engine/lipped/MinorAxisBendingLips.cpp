@@ -8,6 +8,7 @@
 #include "LippedPlates.h"
 #include "StressCaseStart.h"
 #include "common/ArithmeticGuard.h"
+#include "common/ForceCaseRules.h"
 #include "common/PlateRules.h"
 
 namespace korvane::lipped {
@@ -33,6 +34,16 @@ std::optional<MinorAxisFlange> reduceFlange(const PlateDesign &design, const Lip
     MinorAxisFlange f;
     f.bt = stored(static_cast<Real>(gross.XXcgg) - s.grWeb);
     f.bc = stored((static_cast<Real>(s.xP) - gross.XXcgg) - s.grLip);
+    if (forcecase::flangeWhollyInTension(f.bc)) {
+        // Nothing of the flange is compressed: whole, completed to its
+        // width with the tension part; no stress ratio is formed.
+        f.whole = true;
+        f.reduced = ReducedPlate{0.0L, 1.0L};
+        s.atWeb = 0.0;
+        s.atLip = 0.0;
+        s.ineffective = 0.0;
+        return f;
+    }
     f.psi = stored(-static_cast<Real>(f.bt) / f.bc);
     f.kSigma = plate::kSigmaK4OrK6(f.psi);
     const auto reduced =
@@ -112,28 +123,33 @@ double reducedSectionCentroid(const LippedChannelGross &work, const ChannelSide 
     return stored(moment / area);
 }
 
-// SP rules, both stiffeners after both iterations, whatever their χd: the
+// SP rules, both stiffeners after both iterations, whatever their χd (a
+// flange wholly in tension keeps t and its full thickness in x̄): the
 // stress at each stiffener's centroid, linear in x from zero at the reduced
 // section's centroid x̄ to the reference stress (Fy, or σcom,Ed under
-// StressMode 1) at the flange-lip junction; As,red = χd·As·(Fy·γM0)/σs, or
-// χd·As·σcom,Ed/σs under StressMode 1, at most As.
-void tredSP(const PlateDesign &design, const LippedChannelGross &work, ChannelSide sides[2],
+// StressMode 1) at the flange-lip junction; As,red = χd·As·Fy/σs, or
+// χd·As·σcom,Ed/σs under StressMode 1, at most As. Fy is already the design
+// resistance of the SP rules: no material factor enters.
+void tredSP(const PlateDesign &design, const LippedChannelGross &work, ChannelSide sides[2], const bool compressed[2],
             const DistortionalStepOutcome &outcome, MinorAxisBendingLipsTrace &trace)
 {
     const Real t = work.t;
     Real reducedT[2];
     for (int k = 0; k < 2; ++k)
-        reducedT[k] = outcome.stiffener[k].iteration.chi.chiD * t;
+        reducedT[k] = compressed[k] ? outcome.stiffener[k].iteration.chi.chiD * t : t;
     trace.reducedCentroid = reducedSectionCentroid(work, sides, reducedT);
     const Real xBar = trace.reducedCentroid;
     // Fy, or σcom,Ed under StressMode 1.
     const Real reference = distortional::referenceStress(design);
-    const Real numerator = design.usesDesignStress() ? design.SigmaComEd : design.Fy * design.GammaM0;
     for (int k = 0; k < 2; ++k) {
+        if (!compressed[k]) {
+            sides[k].tred = work.t;
+            continue;
+        }
         const StiffenerIteration &it = outcome.stiffener[k].iteration;
         trace.stiffenerStress[k] =
             stored(reference * (static_cast<Real>(it.last.section.Xs) - xBar) / (static_cast<Real>(sides[k].xP) - xBar));
-        sides[k].tred = stored(distortional::reducedThicknessAtStress(t, it.chi.chiD, it.last.section.As, numerator,
+        sides[k].tred = stored(distortional::reducedThicknessAtStress(t, it.chi.chiD, it.last.section.As, reference,
                                                                       trace.stiffenerStress[k]));
     }
 }
@@ -160,6 +176,12 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
     }
     for (int k = 0; k < 2; ++k) {
         ChannelSide &s = sides[k];
+        if (trace.flange[k].whole) {
+            s.lipEffective = s.cp;
+            s.lipIneffective = 0.0;
+            trace.lip[k] = ReducedPlate{0.0L, 1.0L};
+            continue;
+        }
         const auto lip = reduceLip(design, s.cp, s.bp, s.theta, t, s.lipEffective, s.lipIneffective);
         if (!lip)
             return false;
@@ -167,18 +189,31 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
     }
     checkArithmeticFaults();
 
-    if (a.DistFlag == kTreatStiffeners) {
+    const bool compressed[2] = {!trace.flange[0].whole, !trace.flange[1].whole};
+    if (a.DistFlag == kTreatStiffeners && (compressed[0] || compressed[1])) {
         auto reduce1 = passReduction(rules, design, trace.flange[0], trace.lip[0].lambdaP, sides[0]);
         auto reduce2 = passReduction(rules, design, trace.flange[1], trace.lip[1].lambdaP, sides[1]);
-        trace.stiffeners = iterateBothStiffeners(design, work, e, [&](StiffenerSide side, double chiD) {
+        const auto reduce = [&](StiffenerSide side, double chiD) {
             return side == StiffenerSide::Flange1 ? reduce1(chiD) : reduce2(chiD);
-        });
+        };
+        if (compressed[0] && compressed[1]) {
+            trace.stiffeners = iterateBothStiffeners(design, work, e, reduce);
+        } else {
+            // One flange wholly in tension: the other stiffener alone.
+            const int k = compressed[0] ? 0 : 1;
+            const auto side = static_cast<StiffenerSide>(k);
+            trace.stiffeners.ran = true;
+            trace.stiffeners.stiffener[k] = iterateLoneStiffener(
+                design, work, side, sides[k].atLip, sides[k].lipEffective,
+                [&](double chiD) { return reduce(side, chiD); });
+        }
         if (rules == DesignRules::Eurocode) {
             for (int k = 0; k < 2; ++k)
-                sides[k].tred = tredEurocode(design, work, gross, sides[k], trace.stiffeners.stiffener[k],
-                                             trace.stiffenerStress[k]);
+                sides[k].tred = compressed[k] ? tredEurocode(design, work, gross, sides[k],
+                                                             trace.stiffeners.stiffener[k], trace.stiffenerStress[k])
+                                              : work.t;
         } else {
-            tredSP(design, work, sides, trace.stiffeners, trace);
+            tredSP(design, work, sides, compressed, trace.stiffeners, trace);
         }
         for (int k = 0; k < 2; ++k)
             trace.stiffeners.stiffener[k].tred = sides[k].tred;

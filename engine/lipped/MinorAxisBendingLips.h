@@ -22,7 +22,8 @@ namespace korvane::lipped {
 struct MinorAxisFlange {
     double bt = 0.0;   // part of the notional width in tension: from the web corner to the gross centroid, cm
     double bc = 0.0;   // part in compression: from the gross centroid to the lip corner, cm
-    double psi = 0.0;  // −bt/bc, the stress at the web end over that at the lip end
+    bool whole = false; // bc ≤ 0: the flange lies wholly in tension, its lip and stiffener are whole
+    double psi = 0.0;  // −bt/bc, the stress at the web end over that at the lip end (0 where whole)
     Real kSigma = 0.0L;
     ReducedPlate reduced{}; // of the whole notional width at this ψ
 };
@@ -44,6 +45,9 @@ struct MinorAxisBendingLipsTrace {
 // input checks, flange 1, flange 2, lip 1, lip 2, the edge stiffeners with
 // their reduced thicknesses, the completion of the flanges with their
 // tension parts and the whole web, the effective section and FullyEffective.
+// A flange whose compressed length is zero or less (the centroid at or
+// beyond its lip corner) is whole with its lip; its stiffener keeps t, and
+// the other flange's stiffener is then the only compressed one (kf = 0).
 // A refused input is reported and ends the chain, leaving every later output
 // as the caller had it.
 void minorAxisBendingLips(DesignRules rules, const StressCaseArguments &args, TGrossSectionPropertiesSingle &gross,

@@ -74,21 +74,37 @@ TEST(DesignCodeExamples, PlatesAndEdgeStiffeners)
         // Outstand element, EN 1993-1-5 4.4(2).
         {"lip, λp = 0.748", rhoOutstand(0.748L), 1.0L, 0.0L},
         {"lip, λp = 1.0", rhoOutstand(1.0L), 0.812L, 5e-4L},
-        // SP reduced-stress form, internal element in uniform compression.
-        {"SP λp = 1.0, λp,red = 0.8", value(acceptedReducedStressRho(reducedStressRhoInternalUncapped(1.0L, 0.8L, 1.0L))),
-         0.87L, 5e-3L},
-        {"SP λp = 0.9, λp,red = 0.5 before the cap",
-         value(reducedStressRhoInternalUncapped(0.9L, 0.5L, 1.0L)), 1.0795L, 5e-5L},
-        {"SP λp = 0.9, λp,red = 0.5", value(acceptedReducedStressRho(reducedStressRhoInternalUncapped(0.9L, 0.5L, 1.0L))),
-         1.0L, 0.0L},
+        // SP reduced-stress form of EN 1993-1-5 E.2(1): the first term at
+        // λp,red, the plate fully effective where λp,red is within its limit.
+        // λp = 1.0, λp,red = 0.8: (0.8 − 0.22)/0.64 + 0.18·0.2/0.4 = 0.99625.
+        {"SP λp = 1.0, λp,red = 0.8",
+         value(acceptedReducedStressRho(reducedStressRhoInternalUncapped(1.0L, 0.8L, 1.0L, kLambdaLimitUniform))),
+         0.99625L, 1e-15L},
+        // λp = 1.5 at σ = fy/2, λp,red = 1.5/√2 = 1.06066: 0.74725 + 0.08787.
+        {"SP λp = 1.5 at half the yield strength",
+         value(reducedStressRhoInternalUncapped(1.5L, 1.5L / std::sqrt(2.0L), 1.0L, kLambdaLimitUniform)), 0.83512L,
+         5e-6L},
+        // At σ = fy the correction vanishes: the plain factor (1.5 − 0.22)/2.25.
+        {"SP λp = λp,red = 1.5 is the plain factor",
+         value(reducedStressRhoInternalUncapped(1.5L, 1.5L, 1.0L, kLambdaLimitUniform)), rhoInternal(1.5L, 1.0L,
+         kLambdaLimitUniform), 1e-18L},
+        {"SP λp = 0.9, λp,red = 0.5 within the limit",
+         value(reducedStressRhoInternalUncapped(0.9L, 0.5L, 1.0L, kLambdaLimitUniform)), 1.0L, 0.0L},
         {"SP stocky λp = 0.3, λp,red = 0.2",
-         value(acceptedReducedStressRho(reducedStressRhoInternalUncapped(0.3L, 0.2L, 1.0L))), 0.8289L, 5e-5L},
-        {"SP λp = 0.5, λp,red = 0.3 below the limit 0.673",
-         value(acceptedReducedStressRho(reducedStressRhoInternalUncapped(0.5L, 0.3L, 1.0L))), 0.76L, 5e-3L},
-        {"SP λp = 0.2, λp,red = 0.1 before the cap", value(reducedStressRhoInternalUncapped(0.2L, 0.1L, 1.0L)),
-         -0.545L, 5e-4L},
-        {"SP lip λp = 1.0, λp,red = 0.8",
-         value(acceptedReducedStressRho(reducedStressRhoOutstandUncapped(1.0L, 0.8L))), 0.902L, 5e-4L},
+         value(reducedStressRhoInternalUncapped(0.3L, 0.2L, 1.0L, kLambdaLimitUniform)), 1.0L, 0.0L},
+        {"SP λp = 0.2, λp,red = 0.1", value(reducedStressRhoInternalUncapped(0.2L, 0.1L, 1.0L, kLambdaLimitUniform)),
+         1.0L, 0.0L},
+        // ψ = −1: limit 0.5 + √0.14 = 0.87417; λp,red = 0.87 is within it,
+        // 0.9 is not: (0.9 − 0.11)/0.81 + 0.18·0.3/0.6 = 0.97531 + 0.09.
+        {"SP ψ = −1, λp,red = 0.87 within its limit",
+         value(reducedStressRhoInternalUncapped(1.2L, 0.87L, -1.0L, lambdaLimitInternal(-1.0L))), 1.0L, 0.0L},
+        {"SP ψ = −1, λp = 1.2, λp,red = 0.9",
+         value(reducedStressRhoInternalUncapped(1.2L, 0.9L, -1.0L, lambdaLimitInternal(-1.0L))), 1.06531L, 5e-6L},
+        // Lip: λp = 1.5, λp,red = 1.2: (1.2 − 0.188)/1.44 + 0.18·0.3/0.9.
+        {"SP lip λp = 1.5, λp,red = 1.2",
+         value(acceptedReducedStressRho(reducedStressRhoOutstandUncapped(1.5L, 1.2L))), 0.76278L, 5e-6L},
+        {"SP lip λp = 1.0, λp,red = 0.7 within 0.748",
+         value(reducedStressRhoOutstandUncapped(1.0L, 0.7L)), 1.0L, 0.0L},
         // χd, EN 1993-1-3 5.5.3.1(7).
         {"χd at λd = 0.65", distortional::reductionFactor(0.65L), 1.0L, 0.0L},
         {"χd at λd = 0.65005, above 1", distortional::reductionFactor(0.65005L), 1.0000139L, 5e-8L},
@@ -113,12 +129,15 @@ TEST(DesignCodeExamples, PlatesAndEdgeStiffeners)
         EXPECT_NEAR(static_cast<double>(e.actual), static_cast<double>(e.expected), static_cast<double>(e.tolerance));
     }
 
-    // SP λp = 0.2 and λp,red = 0.1 ends the call with the family's message.
-    // The plate: σcr = Fy/0.2² and σcom,Ed = Fy/4 (so λp,red = λp/2).
+    // The form is below zero only where λp,red exceeds λp (a design stress
+    // above fy, which the input checks keep away); the plate step then ends
+    // the call with the family's message. The plate: λp =
+    // 0.61 (σcr = fy/0.61²) at a σcom,Ed that gives λp,red = 0.7:
+    // (0.7 − 0.22)/0.49 + 0.18·(0.61 − 0.7)/0.01 = 0.98 − 1.62 < 0.
     const Real E = 21000.0L, nu = 0.3L, Fy = 24.0L, t = 0.2L, kSigma = 4.0L;
-    const Real sigmaCr = Fy / (0.2L * 0.2L);
+    const Real sigmaCr = Fy / (0.61L * 0.61L);
     const Real b = t * std::sqrt(kPiRef * kPiRef * kSigma * E / (12.0L * (1.0L - nu * nu) * sigmaCr));
-    const PlateDesign sp{DesignRules::SP, 1, E, nu, Fy, 1.0L, Fy / 4.0L};
+    const PlateDesign sp{DesignRules::SP, 1, E, nu, Fy, 1.0L, sigmaCr * 0.49L};
     test::MessageCapture capture;
     EXPECT_FALSE(lipped::reduceInternalOrRefuse(sp, b, t, kSigma, 1.0L, kLambdaLimitUniform));
     ASSERT_EQ(capture.messages().size(), 1u);
@@ -129,21 +148,24 @@ TEST(DesignCodeExamples, PlatesAndEdgeStiffeners)
     EXPECT_EQ(capture.messages()[0].icon, KorvaneIconError);
 }
 
-// The reduced-stress form has no value at λp = 0.6 (its divisor) and at
-// λp = 0 (a zero width): the input is refused like a negative factor.
+// The reduced-stress form has no value at λp = 0.6 (its divisor) once λp,red
+// lies above the limit: the input is refused like a negative factor. A
+// plate within its limit is fully effective whatever λp is, a zero width
+// (λp = λp,red = 0) included.
 TEST(DesignCodeExamples, ReducedStressFormIsRefusedWhereItHasNoValue)
 {
-    EXPECT_FALSE(acceptedReducedStressRho(reducedStressRhoInternalUncapped(0.6L, 0.3L, 1.0L)));
-    EXPECT_FALSE(acceptedReducedStressRho(reducedStressRhoOutstandUncapped(0.6L, 0.6L)));
-    EXPECT_TRUE(acceptedReducedStressRho(reducedStressRhoInternalUncapped(0.6000001L, 0.3L, 1.0L)));
+    EXPECT_FALSE(acceptedReducedStressRho(reducedStressRhoInternalUncapped(0.6L, 0.7L, 1.0L, kLambdaLimitUniform)));
+    EXPECT_FALSE(acceptedReducedStressRho(reducedStressRhoOutstandUncapped(0.6L, 0.8L)));
+    EXPECT_EQ(reducedStressRhoInternalUncapped(0.6L, 0.5L, 1.0L, kLambdaLimitUniform), 1.0L);
+    EXPECT_EQ(reducedStressRhoOutstandUncapped(0.6L, 0.6L), 1.0L);
 
-    const PlateDesign sp{DesignRules::SP, 1, 21000.0L, 0.3L, 24.0L, 1.0L, 20.0L};
-    EXPECT_FALSE(reduceInternalElement(sp, 0.0L, 0.2L, 4.0L, 1.0L, kLambdaLimitUniform));
-    const PlateDesign spAtYield{DesignRules::SP, 0, 21000.0L, 0.3L, 24.0L, 1.0L, 20.0L};
-    const auto zeroWidth = reduceInternalElement(spAtYield, 0.0L, 0.2L, 4.0L, 1.0L, kLambdaLimitUniform);
-    ASSERT_TRUE(zeroWidth);
-    EXPECT_EQ(zeroWidth->lambdaP, 0.0L);
-    EXPECT_EQ(zeroWidth->rho, 1.0L);
+    for (int32_t mode : {0, 1}) {
+        const PlateDesign sp{DesignRules::SP, mode, 21000.0L, 0.3L, 24.0L, 1.0L, 20.0L};
+        const auto zeroWidth = reduceInternalElement(sp, 0.0L, 0.2L, 4.0L, 1.0L, kLambdaLimitUniform);
+        ASSERT_TRUE(zeroWidth);
+        EXPECT_EQ(zeroWidth->lambdaP, 0.0L);
+        EXPECT_EQ(zeroWidth->rho, 1.0L);
+    }
 }
 
 // The Eurocode slenderness takes fy itself, not fy/γM0; at the design stress

@@ -126,21 +126,31 @@ TEST(LippedAxialForce, FirstCycleIsUniformCompressionAtTheMeanStress)
 // flange parts lie next to the lips.
 // ---------------------------------------------------------------------------
 
+// A cycle's measures: the fibre stresses it worked with (before the tension
+// floor) and the centroid it started from; the next cycle's are what it
+// left. Every cycle but the last left one of them changed by 0.5 % or more.
+bool measuresSettled(const CentroidShiftCycle &c, const CentroidShiftCycle &next)
+{
+    const auto settled = [](double before, double after, double floor) {
+        return std::fabs(after - before) < 0.005 * std::max(std::fabs(before), floor);
+    };
+    return settled(c.line.sigmaLeft, next.line.sigmaLeft, 0.01)
+        && settled(c.line.sigmaRight, next.line.sigmaRight, 0.01) && settled(c.startValue, c.XXceff, 0.001);
+}
+
 void expectStoppedByTheRule(const AxialForceTrace &trace)
 {
     const int n = trace.cycles;
     ASSERT_GE(n, 2);
     ASSERT_LT(n, kMaxOuterCycles);
-    for (int k = 0; k < n; ++k) {
-        const double change = std::fabs(trace.cycle[k].XXceff - trace.cycle[k].startValue) / trace.cycle[k].startValue;
-        if (k + 1 < n)
-            EXPECT_GE(change, 0.005) << "cycle " << k;
-        else
-            EXPECT_LT(change, 0.005) << "cycle " << k;
-        if (k > 0) {
-            EXPECT_EQ(trace.cycle[k].startValue, trace.cycle[k - 1].XXceff);
-        }
+    EXPECT_TRUE(trace.settled);
+    EXPECT_EQ(trace.kept, n - 1);
+    for (int k = 0; k + 1 < n; ++k) {
+        EXPECT_FALSE(measuresSettled(trace.cycle[k], trace.cycle[k + 1])) << "cycle " << k;
+        EXPECT_EQ(trace.cycle[k + 1].startValue, trace.cycle[k].XXceff);
     }
+    const CentroidShiftCycle &last = trace.cycle[n - 1];
+    EXPECT_LT(std::fabs(last.XXceff - last.startValue), 0.005 * last.startValue);
 }
 
 TEST(LippedAxialForce, CentroidShiftConvergesOnTheWebSideAndOnTheLipSide)
@@ -193,27 +203,65 @@ TEST(LippedAxialForce, CentroidShiftConvergesOnTheWebSideAndOnTheLipSide)
     }
 }
 
-// The frame of the outer iteration: a tracked value that settles ends the
-// loop at the first change below 0.5 % of the start of the cycle; one that
-// never settles runs 50 cycles and is set back to its value at the start
-// of the 50th.
-TEST(OuterIteration, StopsWhenTheTrackedValueSettlesOrAfterFiftyCycles)
+// The frame of the outer iteration: a cycle that settles ends the loop; one
+// that never settles runs 50 cycles, and then the more conservative of the
+// last two whole cycles stands (the smaller measure), whatever the parity
+// of the count.
+TEST(OuterIteration, StopsWhenSettledOrKeepsTheMoreConservativeOfTheLastTwo)
 {
-    double tracked = 0.0;
-    std::vector<double> seen;
-    const double settling[] = {10.0, 10.4, 10.5, 10.51, 99.0};
-    int cycles = iterateOuterCycles(9.0, tracked, [&](int k) { tracked = settling[k]; });
-    EXPECT_EQ(cycles, 4); // 10.5 → 10.51 is the first change below 0.5 %
-    EXPECT_EQ(tracked, 10.51);
+    struct Outputs {
+        double area = 0.0;
+        double centroid = 0.0;
+    };
+    const auto byArea = [](const Outputs &o) { return o.area; };
 
-    cycles = iterateOuterCycles(1.0, tracked, [&](int k) {
-        seen.push_back(tracked);
-        tracked = k % 2 == 0 ? 2.0 : 1.0;
-    });
-    EXPECT_EQ(cycles, kMaxOuterCycles);
-    EXPECT_EQ(seen.size(), 50u);
-    // The 50th cycle (k = 49) computed 1.0 and started from 2.0.
-    EXPECT_EQ(tracked, 2.0);
+    Outputs out;
+    const double settling[] = {10.0, 10.4, 10.5, 10.51, 99.0};
+    double start = 9.0;
+    OuterIterationResult r = iterateOuterCycles(
+        [&](int k) {
+            const double before = start;
+            out = {settling[k], settling[k]};
+            start = out.centroid;
+            return cycleSettled({{before, out.centroid, kSettlingLengthFloor}});
+        },
+        byArea, out);
+    EXPECT_EQ(r.cycles, 4); // 10.5 → 10.51 is the first change below 0.5 %
+    EXPECT_TRUE(r.settled);
+    EXPECT_EQ(r.kept, 3);
+    EXPECT_EQ(out.centroid, 10.51);
+
+    // Every measure must settle: a stress still moving keeps the loop going.
+    const double stress[] = {20.0, 24.0, 24.5, 24.6, 24.6};
+    r = iterateOuterCycles(
+        [&](int k) {
+            return cycleSettled({{stress[k], stress[k + 1], kSettlingStressFloor}, {5.0, 5.0, kSettlingLengthFloor}});
+        },
+        byArea, out);
+    EXPECT_EQ(r.cycles, 3); // 24.5 → 24.6 is the first stress change below 0.5 %
+
+    // A limit cycle of two states: the smaller area stands, its centroid
+    // with it, for an even and for an odd alternation.
+    for (int phase : {0, 1}) {
+        SCOPED_TRACE(phase);
+        int runs = 0;
+        r = iterateOuterCycles(
+            [&](int k) {
+                ++runs;
+                out = (k + phase) % 2 == 0 ? Outputs{7.0, 3.0} : Outputs{7.3, 3.2};
+                return false;
+            },
+            byArea, out);
+        EXPECT_EQ(runs, kMaxOuterCycles);
+        EXPECT_EQ(r.cycles, kMaxOuterCycles);
+        EXPECT_FALSE(r.settled);
+        EXPECT_EQ(out.area, 7.0);
+        EXPECT_EQ(out.centroid, 3.0);
+        EXPECT_EQ(r.kept, phase == 0 ? kMaxOuterCycles - 2 : kMaxOuterCycles - 1);
+    }
+    // A measure near zero is judged against the floor, not against itself.
+    EXPECT_TRUE(cycleSettled({{1e-6, 2e-6, kSettlingStressFloor}}));
+    EXPECT_FALSE(cycleSettled({{1e-6, 2e-6, 0.0}}));
 }
 
 // ---------------------------------------------------------------------------

@@ -5,7 +5,9 @@
 // concentric force, unequal flanges, minimum widths that must stay within
 // the flange, a section wholly in tension, and the arithmetic errors that
 // take the place of input checks here.
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -75,8 +77,10 @@ void expectPartsWithinTheFlange(const TEffGeometryLippedChannel &e, const std::s
 // ---------------------------------------------------------------------------
 // The flange cases. The fibre stresses of the first cycle are those of the
 // gross section: σ0 = N/AAg, σL = σ0 − (N·Ecc + M)/WWygleft, σR = σ0 +
-// (N·Ecc + M)/WWygright. With lips at 90° the far end of lip 1 lies at
-// x = xP12, so every rule for the junction stress gives σJ = σR. The case
+// (N·Ecc + M)/WWygright. The stress is linear across the section through
+// the two fibres, the outer face of the web (x = −t/2) and the outer face of
+// the lips, at 90° half a thickness beyond the junction x = xP12; so σJ =
+// σR − (σR − σL)·(t/2)/(distance between the fibres). The case
 // (side 1, first cycle):
 //   A  σL ≥ σJ ≥ 0: a concentric force (ψ = 1), or one with a moment that
 //      eases the lips;
@@ -110,7 +114,11 @@ TEST(LippedEccentricForce, EveryFlangeCaseIsReachedFromItsStresses)
         EXPECT_NEAR(first.sigmaR, sigma0 + moment / g.WWygright, 1e-12 * 40);
         EXPECT_EQ(first.xc, g.XXcgg);
         const EccentricSide &s = first.side[0];
-        EXPECT_NEAR(s.sigmaJ, first.sigmaR, 1e-12 * 40);
+        const double xLeft = g.XXcgg - g.XXgleft, xRight = g.XXcgg + g.XXgright;
+        EXPECT_NEAR(xLeft, -kSymmetric.tg / 2, 1e-12);
+        const double sigmaJ =
+            first.sigmaR - (first.sigmaR - first.sigmaL) * (kSymmetric.tg / 2) / (xRight - xLeft);
+        EXPECT_NEAR(s.sigmaJ, sigmaJ, 1e-12 * 40);
         EXPECT_EQ(s.flangeCase, row.expected) << caseName(s.flangeCase);
         // Symmetric: side 2 is side 1.
         EXPECT_EQ(first.side[1].flangeCase, s.flangeCase);
@@ -160,34 +168,77 @@ TEST(LippedEccentricForce, EveryFlangeCaseIsReachedFromItsStresses)
     }
 }
 
-// The outer iteration on the effective centroid: each cycle but the last
-// moves it by 0.5 % or more of its value at the start of the cycle; every
-// later cycle takes its stresses from the moment about the effective
-// centroid, N·(Ecc − eN) + M, and its zero of stress at that centroid.
+// The outer iteration on the effective centroid: it ends at the first cycle
+// whose fibre stresses (those the next cycle would take) and centroid have
+// each moved by less than 0.5 %; every later cycle takes its stresses from
+// the moment about the effective centroid, N·(Ecc − eN) + M, on the previous
+// cycle's effective section.
 TEST(LippedEccentricForce, OuterIterationStopsByItsRule)
 {
+    const auto moved = [](double before, double after, double floor) {
+        return std::fabs(after - before) >= 0.005 * std::max(std::fabs(before), floor);
+    };
     for (const Row &row : kRows) {
         SCOPED_TRACE(::testing::Message() << "N " << row.N << " Ecc " << row.Ecc << " M " << row.M);
         const EccentricRun r = eccentric(inputs(kSymmetric, row.N, row.Ecc, row.M));
         const int n = r.trace.cycles;
         ASSERT_GE(n, 2);
         ASSERT_LT(n, kMaxOuterCycles);
-        for (int k = 0; k < n; ++k) {
-            const EccentricCycle &c = r.trace.cycle[k];
-            const double change = std::fabs(c.XXceff - c.startValue) / c.startValue;
-            EXPECT_EQ(change >= 0.005, k + 1 < n) << k;
-            if (k > 0) {
-                EXPECT_EQ(c.xc, r.trace.cycle[k - 1].XXceff);
-            }
+        EXPECT_TRUE(r.trace.settled);
+        for (int k = 1; k < n; ++k) {
+            const EccentricCycle &c = r.trace.cycle[k], &before = r.trace.cycle[k - 1];
+            EXPECT_EQ(c.xc, before.XXceff);
+            EXPECT_TRUE(moved(before.sigmaL, c.sigmaL, 0.01) || moved(before.sigmaR, c.sigmaR, 0.01)
+                        || moved(before.startValue, before.XXceff, 0.001))
+                << k;
         }
-        EXPECT_EQ(r.out.eff.XXceff, r.trace.cycle[n - 1].XXceff);
+        const EccentricCycle &last = r.trace.cycle[n - 1];
+        EXPECT_FALSE(moved(last.startValue, last.XXceff, 0.001));
+        EXPECT_EQ(r.out.eff.XXceff, last.XXceff);
+        EXPECT_EQ(r.out.eff.eeNx, r.out.eff.XXceff - r.out.gross.XXcgg);
     }
 }
 
-// A concentric force on a section symmetric about x with lips at 90°: the
-// junction stress is the lip-side stress, case A or D takes the split and
-// the stresses of the centroid-shift case, so without stiffener passes the
-// two load cases give the same section.
+// Case E, the web in tension under a compressive force: the stress at the
+// stiffener's centroid is the bending stress of the section, by hand
+// σs = N/A + (N·Ecc + M)·(Xs − xc)/Iy on the gross section of the first
+// cycle, not zero stress at the centroid (which holds only for N = 0). The
+// stiffener is checked at the lip-side stress σR, the larger here, and its
+// reduced area is χd·As·σR/σs (EN 1993-1-3 (5.17)).
+TEST(LippedEccentricForce, CaseEStiffenerStressFollowsTheBendingStressByHand)
+{
+    for (const auto &[N, Ecc, M] : {std::tuple{20.0, 5.0, 0.0}, std::tuple{30.0, 4.0, 20.0}, std::tuple{0.0, 0.0, 100.0}}) {
+        SCOPED_TRACE(::testing::Message() << "N " << N << " Ecc " << Ecc << " M " << M);
+        const EccentricRun r = eccentric(inputs(kSymmetric, N, Ecc, M));
+        const TGrossSectionPropertiesSingle &g = r.out.gross;
+        const EccentricCycle &first = r.trace.cycle[0];
+        const EccentricSide &s = first.side[0];
+        ASSERT_EQ(s.flangeCase, FlangeCase::E);
+        const StiffenerOutcome &st = s.stiffener;
+        ASSERT_LT(st.first.chiD, 1.0);
+        const double Xs = st.iteration.last.section.Xs;
+        const double sigmaS = N / g.AAg + (N * Ecc + M) * (Xs - g.XXcgg) / g.IIyg;
+        EXPECT_NEAR(s.stiffenerStress, sigmaS, 0.01 * sigmaS);
+        // The rule it replaces, zero stress at the centroid over the
+        // compressed width, is off by more than that whenever N > 0.
+        const double zeroAtCentroid = s.sigmaJ * (Xs - g.XXcgg) / s.bc;
+        if (N > 0.0) {
+            EXPECT_GT(std::fabs(zeroAtCentroid - sigmaS), 0.02 * sigmaS);
+        }
+        ASSERT_GT(first.sigmaR, sigmaS);
+        EXPECT_EQ(st.iteration.last.stress, first.sigmaR);
+        const double chiD = st.iteration.chi.chiD;
+        const double tred = kSymmetric.tg * std::min(1.0, chiD * first.sigmaR / sigmaS);
+        EXPECT_NEAR(first.geometry.tred1, tred, 0.01 * tred);
+    }
+}
+
+// A concentric force on a section symmetric about x with lips at 90°: case
+// A or D takes the split and the stresses of the centroid-shift case, so
+// without stiffener passes the two load cases give nearly the same section.
+// They differ only where the centroid-shift case takes the lip-side fibre
+// stress for the flange and this case the stress at the junction, half a
+// thickness nearer the web (0.3 % of the stress gradient here).
 TEST(LippedEccentricForce, ConcentricForceIsTheCentroidShiftCase)
 {
     for (double N : {20.0, 60.0}) {
@@ -197,10 +248,11 @@ TEST(LippedEccentricForce, ConcentricForceIsTheCentroidShiftCase)
         const UniformOutputs comp = test::axialForce(Interface::Record, in);
         const auto a = test::fieldsOf(em.eff), b = test::fieldsOf(comp.eff);
         for (std::size_t i = 0; i < a.size(); ++i)
-            EXPECT_NEAR(a[i], b[i], 1e-9 * std::fabs(b[i]) + 1e-12) << i;
+            EXPECT_NEAR(a[i], b[i], 5e-3 * std::fabs(b[i]) + 1e-12) << i;
         const auto ga = test::fieldsOf(em.geom), gb = test::fieldsOf(comp.geom);
+        const TEffGeometryLippedChannel &e = comp.geom;
         for (std::size_t i = 0; i < ga.size(); ++i)
-            EXPECT_NEAR(ga[i], gb[i], 1e-9 * std::fabs(gb[i]) + 1e-12) << test::kEffGeomFieldNames[i];
+            EXPECT_NEAR(ga[i], gb[i], 2e-3 * e.bp1 + 1e-12) << test::kEffGeomFieldNames[i];
         EXPECT_EQ(em.fullyEffective, comp.fullyEffective);
         EXPECT_LT(em.eff.AAeff, em.gross.AAg);
     }

@@ -221,26 +221,29 @@ TEST(LippedMajorAxisBending, SpNeutralAxisIterationStopsByItsRule)
         EXPECT_NEAR(a[i], b[i], 1e-12 * std::fabs(b[i]) + 1e-14) << i;
 }
 
-// Under StressMode 1 the SP reduced-stress factor jumps across its pole at
-// λp = 0.6; a web whose slenderness sits there sends zc back and forth
-// between two values. The iteration ends after 50 passes with the values of
-// the 50th, without a message.
-TEST(LippedMajorAxisBending, SpNeutralAxisIterationEndsAfterFiftyPasses)
+// Under StressMode 1 the SP reduced-stress form takes the web at λp,red
+// (EN 1993-1-5 Annex E): a web whose plain λp sits at 0.6, where the form's
+// correction has its pole, is no longer sent back and forth by it; the
+// neutral-axis iteration settles before its cap, without a message, and
+// the web's effective width belongs to the last neutral axis.
+TEST(LippedMajorAxisBending, SpNeutralAxisIterationSettlesNearThePole)
 {
-    CaseInputs in = test::slenderInputs();
-    in.geometry = {6.0, 0.1, 7.0, 7.0, 2.0, 2.0, 90.0, 90.0, 0.0, 0.0, 0.0, 0.0};
-    in.StressMode = 1;
-    in.SigmaComEd = 17.5;
-    test::MessageCapture capture;
-    const Traced r = bend(DesignRules::SP, in);
-    EXPECT_TRUE(capture.messages().empty());
-    EXPECT_EQ(r.trace.neutralAxisPasses, kMaxNeutralAxisPasses);
-    const double last = r.trace.zc[50], before = r.trace.zc[49];
-    EXPECT_GE(std::fabs(before - last) / last, 0.001);
-    EXPECT_EQ(r.trace.web.zc, last);
-    EXPECT_NEAR(r.out.geom.heff, static_cast<double>(r.trace.web.reduced.rho) * (last - r.out.geom.gr21), 1e-12);
-    EXPECT_EQ(r.out.fullyEffective, 0);
-    EXPECT_NE(r.out.eff.AAeff, kSentinel);
+    for (const double hg : {6.0, 5.65}) {
+        SCOPED_TRACE(hg);
+        CaseInputs in = test::slenderInputs();
+        in.geometry = {hg, 0.1, 7.0, 7.0, 2.0, 2.0, 90.0, 90.0, 0.0, 0.0, 0.0, 0.0};
+        in.StressMode = 1;
+        in.SigmaComEd = hg == 6.0 ? 17.5 : 10.5;
+        test::MessageCapture capture;
+        const Traced r = bend(DesignRules::SP, in);
+        EXPECT_TRUE(capture.messages().empty());
+        EXPECT_LT(r.trace.neutralAxisPasses, kMaxNeutralAxisPasses);
+        const double last = r.trace.zc[r.trace.neutralAxisPasses];
+        EXPECT_EQ(r.trace.web.zc, last);
+        EXPECT_NEAR(r.out.geom.heff, static_cast<double>(r.trace.web.reduced.rho) * (last - r.out.geom.gr21), 1e-12);
+        EXPECT_NE(r.out.fullyEffective, kSentinelFlag);
+        EXPECT_NE(r.out.eff.AAeff, kSentinel);
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -329,22 +332,13 @@ const std::string kYield = "Lipped Channel. Yield strength is equal to zero. Upd
 const std::string kStressEC = "Lipped Channel. The design compressive stress exceed the yield strength. Update input "
                               "data. \nС-профиль. Вычисление характеристик эффективного сечения: Расчётные сжимающие "
                               "напряжения превышают предел текучести стали. Откорректируйте данные";
-const std::string kReduction = "Lipped Channel. The reduction factor is less than zero. Update input data. \n"
-                               "С-профиль. Вычисление характеристик эффективного сечения: Коэффициент редуцирования "
-                               "меньше нуля. Откорректируйте данные";
 
-// The bend record's fields written: the notional geometry, then flange 2,
-// lip 2 and tred2, then the web's zone.
-enum Reached { NotionalOnly, FlangeAndStiffener, Web };
-
-void expectWritten(const TEffGeometryLippedChannelBend &e, Reached reached)
+// After a refusal the bend record holds the notional geometry only.
+void expectNotionalOnly(const TEffGeometryLippedChannelBend &e)
 {
     const auto fields = test::fieldsOf(e);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const bool web = i < 4;
-        const bool written = i >= 10 || (reached == FlangeAndStiffener && !web) || reached == Web;
-        EXPECT_EQ(fields[i] != kSentinel, written) << test::kEffGeomBendFieldNames[i];
-    }
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(fields[i] != kSentinel, i >= 10) << test::kEffGeomBendFieldNames[i];
 }
 
 TEST(LippedMajorAxisBending, ARefusalLeavesTheLaterOutputsAlone)
@@ -355,7 +349,6 @@ TEST(LippedMajorAxisBending, ARefusalLeavesTheLaterOutputsAlone)
         CaseInputs in;
         const std::string &message;
         int32_t icon;
-        Reached reached;
     };
     CaseInputs strip = test::slenderInputs();
     strip.geometry = {0.0, 0.0, 7.0, 6.0, 0.0, 0.0, 90.0, 90.0, 0.0, 0.0, 0.0, 0.0};
@@ -365,20 +358,13 @@ TEST(LippedMajorAxisBending, ARefusalLeavesTheLaterOutputsAlone)
     CaseInputs stress = test::slenderInputs();
     stress.Fy = 25.0;
     stress.GammaM0 = 1.25;
-    stress.SigmaComEd = std::nextafter(20.0, 21.0);
-    // SP at half the resistance: a web whose λp lies just under 0.6 has a
-    // negative reduced-stress factor at the first neutral axis.
-    CaseInputs stockyWeb = test::slenderInputs();
-    stockyWeb.geometry = {7.5, 0.1, 2.86, 7.0, 2.0, 2.0, 90.0, 90.0, 0.0, 0.0, 0.0, 0.0};
-    stockyWeb.StressMode = 1;
-    stockyWeb.SigmaComEd = 17.5;
+    stress.SigmaComEd = 20.0 * (1.0 + 1e-11);
     const Case cases[] = {
-        {"EC shear centre", Variant::EC, strip, kShearTwoBlanks, KorvaneIconWarning, NotionalOnly},
-        {"SP shear centre", Variant::SP, strip, kShearTwoBlanks, KorvaneIconWarning, NotionalOnly},
-        {"detailed shear centre", Variant::Detailed, strip, kShearTwoBlanks, KorvaneIconWarning, NotionalOnly},
-        {"SP yield", Variant::SP, yield, kYield, KorvaneIconError, NotionalOnly},
-        {"detailed stress", Variant::Detailed, stress, kStressEC, KorvaneIconError, NotionalOnly},
-        {"SP reduction factor of the web", Variant::SP, stockyWeb, kReduction, KorvaneIconError, FlangeAndStiffener},
+        {"EC shear centre", Variant::EC, strip, kShearTwoBlanks, KorvaneIconWarning},
+        {"SP shear centre", Variant::SP, strip, kShearTwoBlanks, KorvaneIconWarning},
+        {"detailed shear centre", Variant::Detailed, strip, kShearTwoBlanks, KorvaneIconWarning},
+        {"SP yield", Variant::SP, yield, kYield, KorvaneIconError},
+        {"detailed stress", Variant::Detailed, stress, kStressEC, KorvaneIconError},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -389,38 +375,11 @@ TEST(LippedMajorAxisBending, ARefusalLeavesTheLaterOutputsAlone)
         EXPECT_EQ(capture.messages()[0].icon, c.icon);
         EXPECT_EQ(out.gross.IIw != kSentinel, c.icon == KorvaneIconError);
         EXPECT_NE(out.gross.IImin, kSentinel);
-        expectWritten(out.geom, c.reached);
+        expectNotionalOnly(out.geom);
         EXPECT_EQ(out.fullyEffective, kSentinelFlag);
         for (double field : test::fieldsOf(out.eff))
             EXPECT_EQ(field, kSentinel);
     }
-}
-
-// A refusal inside the SP neutral-axis iteration keeps the web of the
-// previous pass in the record.
-TEST(LippedMajorAxisBending, ARefusalInTheNeutralAxisIterationKeepsThePreviousPass)
-{
-    CaseInputs in = test::slenderInputs();
-    in.geometry = {5.65, 0.1, 7.0, 7.0, 2.0, 2.0, 90.0, 90.0, 0.0, 0.0, 0.0, 0.0};
-    in.StressMode = 1;
-    in.SigmaComEd = 10.5;
-    test::MessageCapture capture;
-    Traced r;
-    r.out.geom = test::sentinelRecord<TEffGeometryLippedChannelBend>();
-    const StressCaseArguments args{in.geometry, in.DistFlag, in.StressMode, in.E,    in.Nu,
-                                   in.Fy,       in.GammaM0,  in.SigmaComEd, in.Tcoat};
-    majorAxisBending(DesignRules::SP, args, r.out.gross, r.out.geom, r.out.fullyEffective, r.out.eff, &r.trace);
-    ASSERT_EQ(capture.messages().size(), 1u);
-    EXPECT_EQ(capture.messages()[0].text, kReduction);
-    const int passes = r.trace.neutralAxisPasses;
-    ASSERT_GE(passes, 1) << "the refusal should come in a later pass";
-    const double zc = r.trace.zc[passes];
-    EXPECT_EQ(r.trace.web.zc, zc);
-    EXPECT_NEAR(r.out.geom.heff, static_cast<double>(r.trace.web.reduced.rho) * (zc - r.out.geom.gr21), 1e-12);
-    EXPECT_GT(r.out.geom.hi, 0.0);
-    EXPECT_EQ(r.out.fullyEffective, kSentinelFlag);
-    for (double field : test::fieldsOf(r.out.eff))
-        EXPECT_EQ(field, kSentinel);
 }
 
 } // namespace

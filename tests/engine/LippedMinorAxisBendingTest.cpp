@@ -254,32 +254,102 @@ TEST(LippedMinorAxisBendingLips, StiffenerThicknessTakesTheBendingStressAtTheSti
     EXPECT_EQ(distortional::reducedThicknessAtStress(0.1L, 0.6L, 0.4L, 35.0L, 0.0L), 0.1L);
 }
 
-// SP rules: the reduced area is χd·As·(Fy·γM0)/σs under StressMode 0, with
-// σs from the reduced section's centroid; γM0 enters nowhere else, so the
-// reduced thickness scales with it while it stays below t. A stocky section
-// with lips at 90° and γM0 ≥ 1 keeps t.
-TEST(LippedMinorAxisBendingLips, SpStiffenerThicknessScalesWithTheMaterialFactor)
+// SP rules, StressMode 0: the reduced area is χd·As·Fy/σs, with σs =
+// Fy·(Xs − x̄)/(xP − x̄) from the centroid x̄ of the section with each
+// stiffener at χd·t. Fy is the design resistance already, so γM0 enters
+// nowhere: γM0 1 and 1.05 give the same outputs. By hand (sharp corners,
+// lips at 90°, thin-walled parts on their midlines): x̄ = Σ A·x / Σ A over
+// the web (hg − tg at x = 0), each flange's part next to the web (b·e1 at its
+// half, t), its part next to the lip (b·e2 ending at the flange-lip point
+// xP = bg − tg/2 − tan(φ/2)·tg/2 = bg − tg for a lip at 90°, χd·t) and
+// its effective lip (c·e at xP, χd·t); tred = t·min(1, χd·(xP − x̄)/(Xs − x̄)).
+TEST(LippedMinorAxisBendingLips, SpStiffenerThicknessTakesFyWithoutTheMaterialFactor)
 {
     CaseInputs in = test::slenderInputs();
     const LipsRun one = lips(DesignRules::SP, in);
     in.GammaM0 = 1.05;
     const LipsRun factored = lips(DesignRules::SP, in);
+    EXPECT_TRUE(test::sameBits(one.out, factored.out));
+    EXPECT_TRUE(test::sameBits(test::minorAxisBendingLips(Variant::SP, in), one.out));
+
+    const TGeometryFullSectionLippedChannel &g = in.geometry;
+    const TEffGeometryLippedChannel &e = one.out.geom;
+    const double t = g.tg;
+    double area = (g.hg - t) * t, moment = 0.0;
+    double chi[2], xP[2];
     for (int k = 0; k < 2; ++k) {
-        const double a = k == 0 ? one.out.geom.tred1 : one.out.geom.tred2;
-        const double b = k == 0 ? factored.out.geom.tred1 : factored.out.geom.tred2;
-        ASSERT_LT(b, in.geometry.tg);
-        EXPECT_NEAR(b, 1.05 * a, 1e-12);
-        EXPECT_EQ(one.trace.stiffenerStress[k], factored.trace.stiffenerStress[k]);
+        chi[k] = one.trace.stiffeners.stiffener[k].iteration.chi.chiD;
+        ASSERT_LT(chi[k], 1.0);
+        constexpr double kTanHalfBend = 1.0; // lips at 90°: tan(φ/2) = tan 45°
+        xP[k] = (k == 0 ? g.bg1 : g.bg2) - t / 2 - kTanHalfBend * t / 2;
+        const double atWeb = k == 0 ? e.b1e1 : e.b2e1, atLip = k == 0 ? e.b1e2 : e.b2e2;
+        const double lip = k == 0 ? e.c1e : e.c2e;
+        const double parts[3][3] = {{atWeb * t, atWeb / 2, 0}, {atLip * chi[k] * t, xP[k] - atLip / 2, 0},
+                                    {lip * chi[k] * t, xP[k], 0}};
+        for (const auto &p : parts) {
+            area += p[0];
+            moment += p[0] * p[1];
+        }
     }
-    // The reduced section's centroid lies between the web and the gross one.
-    EXPECT_GT(one.trace.reducedCentroid, 0.0);
-    EXPECT_LT(one.trace.reducedCentroid, one.out.gross.XXcgg);
+    const double xBar = moment / area;
+    EXPECT_NEAR(one.trace.reducedCentroid, xBar, 0.01 * xBar);
+    for (int k = 0; k < 2; ++k) {
+        const double Xs = one.trace.stiffeners.stiffener[k].iteration.last.section.Xs;
+        const double tred = t * std::min(1.0, chi[k] * (xP[k] - xBar) / (Xs - xBar));
+        EXPECT_NEAR(k == 0 ? e.tred1 : e.tred2, tred, 0.01 * tred) << k;
+    }
 
     const LipsRun stocky = lips(DesignRules::SP, test::stockyInputs());
     EXPECT_EQ(stocky.out.geom.tred1, test::stockyChannel().tg);
     EXPECT_EQ(stocky.out.geom.tred2, test::stockyChannel().tg);
     EXPECT_EQ(stocky.out.fullyEffective, 1);
     test::expectEffectiveEqualsGross(stocky.out.eff, stocky.out.gross);
+}
+
+// Strongly unequal flanges, C100 with bg1 17.95 and bg2 5: the gross
+// centroid lies beyond the lip line of the narrow flange, whose compressed
+// length bc2 is negative (its stress ratio −bt/bc far above 1 would have no
+// plate limit). Flange 2 and lip 2 are whole in all three variants, tred2 =
+// t, no width is negative, and the wide flange's stiffener is the only
+// compressed one.
+TEST(LippedMinorAxisBendingLips, FlangeWhollyInTensionIsWhole)
+{
+    for (const double cg : {1.5, 0.5}) {
+        CaseInputs in = test::slenderInputs();
+        in.geometry = {10.0, 0.1, 17.95, 5.0, cg, cg, 90, 90, 0, 0, 0, 0};
+        in.Fy = 35.0;
+        in.GammaM0 = 1.05;
+        in.SigmaComEd = 30.0;
+        for (const Variant v : {Variant::Detailed, Variant::EC, Variant::SP}) {
+            SCOPED_TRACE(::testing::Message() << "cg " << cg << " " << test::variantName(v));
+            test::MessageCapture capture;
+            const UniformOutputs out = test::minorAxisBendingLips(v, in);
+            EXPECT_TRUE(capture.messages().empty());
+            const TEffGeometryLippedChannel &e = out.geom;
+            ASSERT_LT(e.gr21 + e.bp2, out.gross.XXcgg); // bc2 = bp2 − (XXcgg − gr21) < 0
+            for (std::size_t i = 0; i < 15; ++i)
+                EXPECT_GE(test::fieldsOf(e)[i], 0.0) << test::kEffGeomFieldNames[i];
+            EXPECT_EQ(e.b2e1, e.bp2);
+            EXPECT_EQ(e.b2e2 + e.b2i, 0.0);
+            EXPECT_EQ(e.c2e, e.cp2);
+            EXPECT_EQ(e.c2i, 0.0);
+            EXPECT_EQ(e.tred2, in.geometry.tg);
+            EXPECT_LT(e.tred1, in.geometry.tg);
+            EXPECT_NEAR(e.b1e1 + e.b1e2 + e.b1i, e.bp1, 1e-12 * e.bp1);
+            EXPECT_LE(out.eff.AAeff, out.gross.AAg);
+            EXPECT_EQ(out.fullyEffective, 0);
+        }
+    }
+    const StressCaseArguments args{{10.0, 0.1, 17.95, 5.0, 1.5, 1.5, 90, 90, 0, 0, 0, 0}, 1, 0, 21000.0, 0.3, 35.0,
+                                   1.0, 30.0, 0.0};
+    LipsRun r;
+    minorAxisBendingLips(DesignRules::Eurocode, args, r.out.gross, r.out.geom, r.out.fullyEffective, r.out.eff,
+                         &r.trace);
+    EXPECT_TRUE(r.trace.flange[1].whole);
+    EXPECT_FALSE(r.trace.flange[0].whole);
+    EXPECT_EQ(r.trace.stiffeners.stiffener[1].first.chiD, 1.0);
+    EXPECT_EQ(r.trace.stiffeners.stiffener[1].iteration.chi.passes, 0);
+    EXPECT_GT(r.trace.stiffeners.stiffener[0].iteration.chi.passes, 0);
 }
 
 // DistFlag other than 1: no stiffener step, tred = t, the plate widths
@@ -348,24 +418,44 @@ TEST(LippedMinorAxisBendingWeb, OnlyTheWebIsReduced)
     test::expectEffectiveEqualsGross(stocky.eff, stocky.gross);
 }
 
-// SP, StressMode 1: the reduced-stress form replaces ρ whatever λp is. The
-// stocky channel's web (hp 9.61213, t 0.3, Fy 23.5): λp = 0.0351873 ×
-// 32.0404 / 2 = 0.563708, below 0.673. At σ = 0.81·Fy, λp,red = 0.9·λp =
-// 0.507337 and ρ = (λp − 0.22)/λp² + 0.18(λp − λp,red)/(λp − 0.6) =
-// 1.08164 − 0.27959 = 0.802051: he = 0.5·ρ·hp = 3.85471, hi = 1.90271, while
-// the EC export keeps the same web whole.
-TEST(LippedMinorAxisBendingWeb, SpReducedStressFormReducesAStockyWeb)
+// SP, StressMode 1: the reduced-stress form of EN 1993-1-5 Annex E takes
+// each plate at λp,red = sqrt(σcom,Ed/σcr). A stocky channel, 100×50×15×3,
+// has every λp,red within its limit at every stress up to Fy: it is whole
+// under each of the four stress cases and never refused (the form with λp
+// in its first term reduced it at almost no stress and refused it from
+// 0.05 to 11.5 kN/cm²). At σcom,Ed = Fy the form is the plain factor, so a
+// slender web then gets the width of StressMode 0.
+TEST(LippedSpReducedStressForm, StockyChannelIsWholeAndSlenderWebMatchesAtYield)
 {
-    CaseInputs in = test::stockyInputs();
-    in.StressMode = 1;
-    in.SigmaComEd = 0.81 * in.Fy;
-    const UniformOutputs sp = test::minorAxisBendingWeb(Variant::SP, in);
-    expectRelative(sp.geom.he1, 3.85471, kSixDigits, "he1");
-    expectRelative(sp.geom.hi, 1.90271, kSixDigits, "hi");
-    EXPECT_EQ(sp.fullyEffective, 0);
-    const UniformOutputs ec = test::minorAxisBendingWeb(Variant::EC, in);
-    EXPECT_EQ(ec.geom.hi, 0.0);
-    EXPECT_EQ(ec.fullyEffective, 1);
+    CaseInputs stocky = test::stockyInputs();
+    stocky.geometry = {10.0, 0.3, 5.0, 5.0, 1.5, 1.5, 90.0, 90.0, 0.0, 0.0, 0.0, 0.0};
+    stocky.Fy = 23.5;
+    stocky.StressMode = 1;
+    test::MessageCapture capture;
+    for (int i = 0; i <= 100; ++i) {
+        stocky.SigmaComEd = 0.05 + (stocky.Fy - 0.05) * i / 100;
+        SCOPED_TRACE(stocky.SigmaComEd);
+        for (const UniformOutputs &out :
+             {test::uniformCompression(Variant::SP, stocky), test::minorAxisBendingLips(Variant::SP, stocky),
+              test::minorAxisBendingWeb(Variant::SP, stocky)}) {
+            EXPECT_NEAR(out.geom.b1i + out.geom.b2i + out.geom.c1i + out.geom.c2i + out.geom.hi, 0.0, 1e-12);
+            EXPECT_NE(out.fullyEffective, kSentinelFlag);
+        }
+        const test::BendOutputs bend = test::majorAxisBending(Variant::SP, stocky);
+        EXPECT_NEAR(bend.geom.hi + bend.geom.b2i + bend.geom.c2i, 0.0, 1e-12);
+    }
+    EXPECT_TRUE(capture.messages().empty());
+
+    CaseInputs slender = test::slenderInputs();
+    slender.SigmaComEd = slender.Fy;
+    CaseInputs atYield = slender;
+    atYield.StressMode = 1;
+    const UniformOutputs plain = test::minorAxisBendingWeb(Variant::SP, slender);
+    const UniformOutputs designStress = test::minorAxisBendingWeb(Variant::SP, atYield);
+    ASSERT_GT(plain.geom.hi, 0.0);
+    EXPECT_NEAR(designStress.geom.he1, plain.geom.he1, 1e-12 * plain.geom.hp);
+    EXPECT_NEAR(designStress.geom.hi, plain.geom.hi, 1e-12 * plain.geom.hp);
+    EXPECT_NEAR(designStress.eff.AAeff, plain.eff.AAeff, 1e-12 * plain.eff.AAeff);
 }
 
 // ---------------------------------------------------------------------------
@@ -388,9 +478,6 @@ const std::string kStressSP = "Lipped Channel. The design compressive stress exc
                               "data. \nС-профиль. Вычисление характеристик эффективного сечения: Расчётные сжимающие "
                               "напряжения превышают расчётное сопротивление стали по пределу текучести. "
                               "Откорректируйте данные";
-const std::string kReduction = "Lipped Channel. The reduction factor is less than zero. Update input data. \n"
-                               "С-профиль. Вычисление характеристик эффективного сечения: Коэффициент редуцирования "
-                               "меньше нуля. Откорректируйте данные";
 
 enum class Load { Lips, Web };
 
@@ -408,15 +495,6 @@ TEST(LippedMinorAxisBending, ARefusalReportsItsTextAndLeavesTheLaterOutputsAlone
     CaseInputs stressSP = test::slenderInputs();
     stressSP.Fy = 24.0;
     stressSP.SigmaComEd = 24.01;
-    // The stocky web at a quarter of Fy: λp = 0.563708, λp,red = 0.281854,
-    // ρ = 1.08164 − 1.39790 = −0.316 < 0.
-    CaseInputs stockyWeb = test::stockyInputs();
-    stockyWeb.StressMode = 1;
-    stockyWeb.SigmaComEd = test::stockyInputs().Fy / 4;
-    // A thick flange under the lips' stress reversal: λp ≈ 0.12, below
-    // 0.055(3 + ψ), so the first term and ρ are negative.
-    CaseInputs thickFlange = stockyWeb;
-    thickFlange.geometry.tg = 0.4;
 
     struct Case {
         const char *what;
@@ -438,8 +516,6 @@ TEST(LippedMinorAxisBending, ARefusalReportsItsTextAndLeavesTheLaterOutputsAlone
         {"lips EC stress", Load::Lips, Variant::EC, stress, kStressEC, KorvaneIconError},
         {"web detailed stress", Load::Web, Variant::Detailed, stress, kStressEC, KorvaneIconError},
         {"lips SP stress", Load::Lips, Variant::SP, stressSP, kStressSP, KorvaneIconError},
-        {"web SP reduction factor", Load::Web, Variant::SP, stockyWeb, kReduction, KorvaneIconError},
-        {"lips SP reduction factor of flange 1", Load::Lips, Variant::SP, thickFlange, kReduction, KorvaneIconError},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);

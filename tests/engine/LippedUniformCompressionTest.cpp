@@ -333,9 +333,6 @@ const std::string kStressSP = "Lipped Channel. The design compressive stress exc
                               "data. \nС-профиль. Вычисление характеристик эффективного сечения: Расчётные сжимающие "
                               "напряжения превышают расчётное сопротивление стали по пределу текучести. "
                               "Откорректируйте данные";
-const std::string kReduction = "Lipped Channel. The reduction factor is less than zero. Update input data. \n"
-                               "С-профиль. Вычисление характеристик эффективного сечения: Коэффициент редуцирования "
-                               "меньше нуля. Откорректируйте данные";
 const std::string kShear = "It is impossible to calculate the coordinates of the shear center of C-section. Change "
                            "input data. Невозможно вычислить координаты центра изгиба для С-сечения. Измените данные";
 
@@ -346,7 +343,9 @@ TEST(LippedUniformCompression, EqualityPassesTheStressCheck)
         double Fy, GammaM0;
         const std::string &message;
     };
-    // 25/1.25 = 20 exactly; the SP check compares with Fy itself.
+    // 25/1.25 = 20 exactly; the SP check compares with Fy itself. A stress
+    // in the last place above passes (the check's tolerance is a relative
+    // 1e-12); a relative 1e-11 above is refused.
     const Case cases[] = {{Variant::EC, 25.0, 1.25, kStressEC},
                           {Variant::Detailed, 25.0, 1.25, kStressEC},
                           {Variant::SP, 20.0, 1.25, kStressSP}};
@@ -355,7 +354,7 @@ TEST(LippedUniformCompression, EqualityPassesTheStressCheck)
         CaseInputs in = test::slenderInputs();
         in.Fy = c.Fy;
         in.GammaM0 = c.GammaM0;
-        for (double stress : {20.0, -20.0}) {
+        for (double stress : {20.0, -20.0, std::nextafter(20.0, 21.0)}) {
             test::MessageCapture capture;
             in.SigmaComEd = stress;
             const UniformOutputs out = test::uniformCompression(c.variant, in);
@@ -363,7 +362,7 @@ TEST(LippedUniformCompression, EqualityPassesTheStressCheck)
             EXPECT_EQ(out.fullyEffective, 0);
         }
         test::MessageCapture capture;
-        in.SigmaComEd = std::nextafter(20.0, 21.0);
+        in.SigmaComEd = 20.0 * (1.0 + 1e-11);
         const UniformOutputs out = test::uniformCompression(c.variant, in);
         ASSERT_EQ(capture.messages().size(), 1u);
         EXPECT_EQ(capture.messages()[0].text, c.message);
@@ -373,19 +372,12 @@ TEST(LippedUniformCompression, EqualityPassesTheStressCheck)
 }
 
 // Fields of the effective-geometry record that an early return leaves
-// written: the notional geometry always, then the widths of each element
-// reduced before the refusal.
-enum Reached { NotionalOnly, PlatesAndStiffeners };
-
-void expectWritten(const TEffGeometryLippedChannel &e, Reached reached)
+// written: the notional geometry only.
+void expectNotionalOnly(const TEffGeometryLippedChannel &e)
 {
     const auto fields = test::fieldsOf(e);
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const std::string name = test::kEffGeomFieldNames[i];
-        const bool web = name == "he1" || name == "hi" || name == "he2";
-        const bool written = i >= 15 || (reached == PlatesAndStiffeners && !web);
-        EXPECT_EQ(fields[i] != kSentinel, written) << name;
-    }
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(fields[i] != kSentinel, i >= 15) << test::kEffGeomFieldNames[i];
 }
 
 TEST(LippedUniformCompression, ARefusalLeavesTheLaterOutputsAlone)
@@ -395,7 +387,6 @@ TEST(LippedUniformCompression, ARefusalLeavesTheLaterOutputsAlone)
         Variant variant;
         CaseInputs in;
         const std::string &message;
-        Reached reached;
     };
     CaseInputs yield = test::slenderInputs();
     yield.Fy = 0.0009;
@@ -403,22 +394,11 @@ TEST(LippedUniformCompression, ARefusalLeavesTheLaterOutputsAlone)
     stress.Fy = 35.0;
     stress.GammaM0 = 1.1;
     stress.SigmaComEd = 31.82;
-    // SP at a design stress of half the resistance: a flange whose λp lies
-    // just under 0.6 has a negative reduced-stress factor.
-    CaseInputs stockyFlange1 = test::slenderInputs();
-    stockyFlange1.geometry.bg1 = 2.86;
-    stockyFlange1.StressMode = 1;
-    stockyFlange1.SigmaComEd = 17.5;
-    CaseInputs stockyWeb = stockyFlange1;
-    stockyWeb.geometry.bg1 = 7.0;
-    stockyWeb.geometry.hg = 2.86;
     const Case cases[] = {
-        {"EC yield", Variant::EC, yield, kYield, NotionalOnly},
-        {"detailed yield", Variant::Detailed, yield, kYield, NotionalOnly},
-        {"SP yield", Variant::SP, yield, kYield, NotionalOnly},
-        {"EC stress", Variant::EC, stress, kStressEC, NotionalOnly},
-        {"SP reduction factor of flange 1", Variant::SP, stockyFlange1, kReduction, NotionalOnly},
-        {"SP reduction factor of the web", Variant::SP, stockyWeb, kReduction, PlatesAndStiffeners},
+        {"EC yield", Variant::EC, yield, kYield},
+        {"detailed yield", Variant::Detailed, yield, kYield},
+        {"SP yield", Variant::SP, yield, kYield},
+        {"EC stress", Variant::EC, stress, kStressEC},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -429,10 +409,35 @@ TEST(LippedUniformCompression, ARefusalLeavesTheLaterOutputsAlone)
         EXPECT_EQ(capture.messages()[0].icon, KorvaneIconError);
         for (double field : test::fieldsOf(out.gross))
             EXPECT_NE(field, kSentinel);
-        expectWritten(out.geom, c.reached);
+        expectNotionalOnly(out.geom);
         EXPECT_EQ(out.fullyEffective, kSentinelFlag);
         for (double field : test::fieldsOf(out.eff))
             EXPECT_EQ(field, kSentinel);
+    }
+}
+
+// SP at a design stress of half the resistance, on a flange or a web whose
+// λp lies just under 0.6: the reduced-stress form of EN 1993-1-5 Annex E
+// takes the plate at λp,red = λp/√2, within its limit, so the plate is
+// whole and nothing is refused.
+TEST(LippedUniformCompression, SpStockyPlatesAtTheDesignStressAreWhole)
+{
+    CaseInputs stockyFlange1 = test::slenderInputs();
+    stockyFlange1.geometry.bg1 = 2.86;
+    stockyFlange1.StressMode = 1;
+    stockyFlange1.SigmaComEd = 17.5;
+    CaseInputs stockyWeb = stockyFlange1;
+    stockyWeb.geometry.bg1 = 7.0;
+    stockyWeb.geometry.hg = 2.86;
+    for (const CaseInputs &in : {stockyFlange1, stockyWeb}) {
+        test::MessageCapture capture;
+        const UniformOutputs out = test::uniformCompression(Variant::SP, in);
+        EXPECT_TRUE(capture.messages().empty());
+        EXPECT_NE(out.fullyEffective, kSentinelFlag);
+        if (in.geometry.bg1 == 2.86)
+            EXPECT_EQ(out.geom.b1i, 0.0);
+        else
+            EXPECT_EQ(out.geom.hi, 0.0);
     }
 }
 
@@ -453,7 +458,7 @@ TEST(LippedUniformCompression, ShearCentreWarningStopsAfterTheFirstGrossFields)
         EXPECT_NE(out.gross.IIxy, kSentinel);
         EXPECT_EQ(out.gross.IIw, kSentinel);
         EXPECT_EQ(out.gross.XXci, kSentinel);
-        expectWritten(out.geom, NotionalOnly);
+        expectNotionalOnly(out.geom);
         EXPECT_EQ(out.fullyEffective, kSentinelFlag);
     }
 }
