@@ -936,19 +936,8 @@ static_assert(offsetof(TEffGeometryDoubleLippedChannelPLUS, rc) == 15 * 8);
 extern "C" {
 #endif
 
-/* Effective geometry of one channel of the back-to-back lipped channel: all
- * widths notional (cm); the flat part of an effective width next to a corner
- * is that width less deltaB. */
-typedef struct TEffGeometryDoubleLippedChannel {
-    double b1e1, b1e2, b1i;  /* flange 1: next to the web, next to the lip, ineffective */
-    double b2e1, b2e2, b2i;  /* flange 2 */
-    double he1, he2, hi;     /* web: next to flange 1, next to flange 2, ineffective */
-    double c1e, c1i, c2e, c2i; /* lips */
-    double tred1, tred2;     /* reduced thicknesses of edge stiffeners 1 and 2 */
-    double deltaB;           /* rm - gr */
-    double bp, hp, cp;       /* notional flange, web and lip widths */
-    double gr;               /* notional-width correction of a corner */
-} TEffGeometryDoubleLippedChannel;
+/* TEffGeometryDoubleLippedChannel: declared with the AISI, transform and net
+ * block above. */
 
 /* Back-to-back lipped channel in uniform compression, EN 1993-1-3. */
 KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
@@ -971,7 +960,6 @@ KORVANE_API void DoubleLippedChannelTransform(
 
 #ifdef __cplusplus
 } /* extern "C" */
-static_assert(sizeof(TEffGeometryDoubleLippedChannel) == 20 * 8);
 #endif
 /* ===== end of the declarations adopted by the engine families ============ */
 
