@@ -70,6 +70,14 @@ const char *const kExports[] = {
     "LippedChannelPLUSFullEffSectionBendYcomprWebEC",
     "LippedChannelPLUSFullEffSectionBendYcomprWebSP",
     // ---- end of the channel with double-bent lips ----
+    // ---- The back-to-back channel with double-bent lips ----
+    "DoubleLippedChannelPLUSFullEffSectionUniformComp",
+    "DoubleLippedChannelPLUSFullEffSectionUniformCompEC",
+    "DoubleLippedChannelPLUSFullEffSectionUniformCompSP",
+    "DoubleLippedChannelPLUSFullEffSectionBendX",
+    "DoubleLippedChannelPLUSFullEffSectionBendXEC",
+    "DoubleLippedChannelPLUSFullEffSectionBendXSP",
+    // ---- end of the back-to-back channel with double-bent lips ----
 };
 
 // What Korvane.h documents besides them: the type information of
