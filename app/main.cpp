@@ -3,11 +3,13 @@
 #include "StartUp.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/VelmoraApplication.h"
+#include "workbook/ExcelExport.h"
 
 int main(int argc, char **argv)
 {
     VelmoraApplication app(argc, argv);
     PrepareStart(app, QCoreApplication::arguments());
+    InstallWorkbookExport();
 
     // The data module of measures exists before any window that binds to it.
     TDM dataModule;

@@ -936,27 +936,12 @@ static_assert(offsetof(TEffGeometryDoubleLippedChannelPLUS, rc) == 15 * 8);
 extern "C" {
 #endif
 
-/* TEffGeometryDoubleLippedChannel: declared with the AISI, transform and net
- * block above. */
-
 /* Back-to-back lipped channel in uniform compression, EN 1993-1-3. */
 KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
     const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
     double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
     TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
     int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
-
-/* Engine effective geometry of the single lipped channel (every load case but
- * major-axis bending) into the drawing records. */
-KORVANE_API void LippedChannelTransformC(
-    const TEffGeometryLippedChannel *EffGeom, TGeometryEffSectionLippedChannelUni *Uni,
-    TGeometrySectionLippedChannelAdd *Add);
-
-/* Engine effective geometry of the back-to-back lipped channel into the
- * drawing records. */
-KORVANE_API void DoubleLippedChannelTransform(
-    const TEffGeometryDoubleLippedChannel *EffGeom, TGeometryEffDoubleLippedChannelUni *Uni,
-    TGeometryEffDoubleLippedChannelAdd *Add);
 
 #ifdef __cplusplus
 } /* extern "C" */

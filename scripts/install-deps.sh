@@ -4,7 +4,7 @@ set -euo pipefail
 pkgs=(cmake ninja-build g++ pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools
       qt6-qpa-plugins libgl-dev
-      libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev
+      libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev unzip
       xdg-utils fonts-dejavu-core)
 missing=()
 for p in "${pkgs[@]}"; do

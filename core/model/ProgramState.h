@@ -232,3 +232,55 @@ inline int SectionLoadCondition = 1; // 1 compression, 2 bending x, 3 y web comp
 inline int kFya = 7;                  // k of the average yield strength, EN 1993-1-3 (3.1)
 inline double TensionLambdaU = 300;   // limit slenderness of tension members
 inline double HoleDiaFar = 1.4;       // diameter of openings along the member, cm
+
+// ---------------------------------------------------------------------------
+// Section scalars of the current section, base units (cm, cm², cm³, cm⁴, cm⁶,
+// kg/m, degrees), 0 until a calculation writes them; the report pages read
+// them when no property record is handed over. The centre values (Xcgg,
+// Ycgg, Xxci, Yci, Xceff, Yceff, Alfa) belong to the section geometry code.
+// ---------------------------------------------------------------------------
+// Gross section.
+inline double Ag = 0.0;
+inline double Ixg = 0.0;
+inline double Iyg = 0.0;
+inline double Ixy = 0.0;
+inline double iixg = 0.0;
+inline double iiyg = 0.0;
+inline double z0g = 0.0;     // outer face of the web to the centroid
+inline double Wxdown = 0.0;
+inline double Wxup = 0.0;
+inline double Wyweb = 0.0;
+inline double Wylip1 = 0.0;
+inline double Wylip2 = 0.0;
+inline double Wyleft = 0.0;  // zed
+inline double Wyright = 0.0; // zed
+inline double It = 0.0;
+inline double Iw = 0.0;
+inline double Wxg = 0.0;     // double sections
+inline double Wyg = 0.0;     // double sections
+inline double Ydown = 0.0;   // centroid to the outer face of flange 1, without the half coating
+inline double Imax = 0.0;
+inline double Imin = 0.0;
+inline double iimax = 0.0;
+inline double iimin = 0.0;
+inline double Wugdown = 0.0; // zed, principal axes
+inline double Wugup = 0.0;
+inline double Wvgleft = 0.0;
+inline double Wvgright = 0.0;
+inline double WeightPerMeter = 0.0;
+// Effective section.
+inline double Aeff = 0.0;
+inline double Ixeff = 0.0;
+inline double Iyeff = 0.0;
+inline double Ydowneff = 0.0;
+inline double iixeff = 0.0;
+inline double iiyeff = 0.0;
+inline double z0eff = 0.0;
+inline double Wxdowneff = 0.0;
+inline double Wxupeff = 0.0;
+inline double Wywebeff = 0.0;
+inline double Wylipeff1 = 0.0;
+inline double Wylipeff2 = 0.0;
+inline double Wylefteff = 0.0;
+inline double Wyrighteff = 0.0;
+inline double Wyeff = 0.0;

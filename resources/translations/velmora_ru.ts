@@ -518,4 +518,56 @@
         <translation>Сетка</translation>
     </message>
 </context>
+<context>
+    <name>TReportThread</name>
+    <message>
+        <source>Start Excel</source>
+        <translation>Запуск Excel</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Завершение</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>стр.</translation>
+    </message>
+</context>
+<context>
+    <name>TReportProgressForm</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+</context>
+<context>
+    <name>TExcelTemplate</name>
+    <message>
+        <source>Report template &quot;%1&quot;: line %2 has no field</source>
+        <translation>Шаблон отчёта &quot;%1&quot;: строка %2 пуста</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet &quot;%1&quot;</source>
+        <translation>В книге нет листа &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Can not create a folder for the report: %1</source>
+        <translation>Не удалось создать папку для отчёта: %1</translation>
+    </message>
+    <message>
+        <source>The desktop can not open the report &quot;%1&quot;</source>
+        <translation>Не удалось открыть отчёт &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxFile</name>
+    <message>
+        <source>Can not write the workbook &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать книгу &quot;%1&quot;: %2</translation>
+    </message>
+</context>
 </TS>

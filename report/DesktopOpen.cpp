@@ -1,0 +1,40 @@
+#include "DesktopOpen.h"
+
+#include <cstdlib>
+
+#include <QDesktopServices>
+#include <QDir>
+#include <QStandardPaths>
+#include <QUrl>
+
+namespace {
+TDesktopOpener &InstalledOpener()
+{
+    static TDesktopOpener opener;
+    return opener;
+}
+} // namespace
+
+bool OpenWithDesktop(const QString &aFile)
+{
+    if (InstalledOpener()) {
+        InstalledOpener()(aFile);
+        return true;
+    }
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(aFile));
+}
+
+void SetDesktopOpener(TDesktopOpener aOpener) { InstalledOpener() = std::move(aOpener); }
+
+QString NewPrivateExportFolder()
+{
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    const QString root = cache + QStringLiteral("/Velmora");
+    if (cache.isEmpty() || !QDir().mkpath(root))
+        return QString();
+    QByteArray pattern = QFile::encodeName(root + QStringLiteral("/report-XXXXXX"));
+    // mkdtemp makes the folder with mode 0700 under a name nobody else holds.
+    if (!mkdtemp(pattern.data()))
+        return QString();
+    return QFile::decodeName(pattern) + QLatin1Char('/');
+}

@@ -1,0 +1,15 @@
+// Number text whose precision follows the magnitude: numbers of 1 and more
+// keep aDecPlaces decimals at most, numbers below 1 (negative ones included)
+// keep aDecPlaces significant digits but at least 2; trailing zeros never
+// show; exponent form below 0.0001 or beyond the significant digits. The
+// exact binary value is rounded, a tie away from zero (0.125 -> 0.13 with
+// two decimals). The locale's decimal separator.
+#pragma once
+
+#include <QString>
+
+QString FormatSignificant(int aDecPlaces, double aValue);
+
+// The same layout with P significant digits (the general format of the
+// report grid uses 15).
+QString FormatSignificantDigits(int aDigits, double aValue);

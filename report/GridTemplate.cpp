@@ -1,0 +1,318 @@
+#include "GridTemplate.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTableWidget>
+
+#include "FormatSignificant.h"
+#include "ReportData.h"
+#include "SectionDrawingSeam.h"
+#include "TemplateText.h"
+#include "model/Measure.h"
+#include "widgets/SignText.h"
+
+namespace {
+
+const QString GridTemplateType = QStringLiteral("GRIDTEMPLATE");
+
+TExtentedDrawParams CellSignParams()
+{
+    TExtentedDrawParams params;
+    params.FontStep = 1;
+    return params;
+}
+
+// Horizontal alignment of a column: centre before right before left.
+Qt::Alignment ColumnAlignment(TGridCellStyle aStyle)
+{
+    if (HasStyle(aStyle, gsCenter))
+        return Qt::AlignHCenter;
+    if (HasStyle(aStyle, gsRight))
+        return Qt::AlignRight;
+    return Qt::AlignLeft;
+}
+
+TTextFormat SignTextFormat(TGridCellStyle aStyle)
+{
+    TTextFormat format = tfVerticalCenter | tfSingleLine;
+    if (HasStyle(aStyle, gsCenter))
+        format |= tfCenter;
+    else if (HasStyle(aStyle, gsRight))
+        format |= tfRight;
+    return format;
+}
+
+} // namespace
+
+QFont SignFont(const QFont &aBase)
+{
+    QFont font(aBase);
+    font.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Sans Symbols2"),
+                      QStringLiteral("Symbola"), aBase.family()});
+    if (font.pointSizeF() > 0)
+        font.setPointSizeF(font.pointSizeF() + 4);
+    else
+        font.setPixelSize(font.pixelSize() + 5);
+    return font;
+}
+
+TGridTemplate::TGridTemplate(QObject *aOwner, QTableWidget *aGrid, const QString &aRes)
+    : TReportTemplate(aOwner), hRes(aRes), Grid(aGrid)
+{
+    Grid->setItemDelegate(new TGridTemplateDelegate(this, Grid));
+    Grid->horizontalHeader()->hide();
+    Grid->verticalHeader()->hide();
+    Grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    Grid->setWordWrap(false);
+    Grid->verticalHeader()->setMinimumSectionSize(1);
+    Grid->horizontalHeader()->setMinimumSectionSize(1);
+    Grid->verticalHeader()->setDefaultSectionSize(2 * Grid->fontMetrics().height());
+    Grid->installEventFilter(this);
+}
+
+TGridTemplate::~TGridTemplate()
+{
+    if (!Grid)
+        return;
+    QAbstractItemDelegate *delegate = Grid->itemDelegate();
+    if (qobject_cast<TGridTemplateDelegate *>(delegate)) {
+        Grid->setItemDelegate(nullptr);
+        delegate->deleteLater();
+    }
+}
+
+bool TGridTemplate::eventFilter(QObject *aWatched, QEvent *aEvent)
+{
+    if (Grid && aWatched == Grid && aEvent->type() == QEvent::Resize)
+        RecalcSize();
+    return false;
+}
+
+QString TGridTemplate::ValueText(double aValue, const TMeasure *aMeasure, int aSymbolAndPower, int aDecPlaces)
+{
+    if (aMeasure)
+        return FormatValue(aMeasure, std::int16_t(aDecPlaces), std::int16_t(aSymbolAndPower), aValue);
+    return aDecPlaces >= 1 ? FormatSignificant(aDecPlaces, aValue) : FormatSignificantDigits(15, aValue);
+}
+
+void TGridTemplate::Val(const QString &aName, double aValue, const TMeasure *aMeasure, int aSymbolAndPower,
+                        int aDecPlaces)
+{
+    if (!FPage.FindVar(aName))
+        return;
+    std::optional<QString> unit;
+    if (aMeasure && aSymbolAndPower != 0)
+        unit = SymbolWithPower(*aMeasure, std::int16_t(aSymbolAndPower));
+    FPage.SetVar(aName, ValueText(aValue, aMeasure, aSymbolAndPower, aDecPlaces), unit);
+    SyncGrid();
+}
+
+void TGridTemplate::Str(const QString &aName, const QString &aValue, const QString &aSymbol)
+{
+    if (!FPage.FindVar(aName))
+        return;
+    FPage.SetVar(aName, aValue, aSymbol.isEmpty() ? std::nullopt : std::optional<QString>(aSymbol));
+    SyncGrid();
+}
+
+void TGridTemplate::Img(const QString &aName, const QString &aImage)
+{
+    if (!FPage.FindImg(aName))
+        return;
+    // A picture the set lacks leaves the place as it is.
+    const QImage picture = PictureByName(aImage);
+    if (!picture.isNull())
+        Img(aName, picture);
+}
+
+void TGridTemplate::Img(const QString &aName, const QImage &aImage)
+{
+    if (!FPage.FindImg(aName))
+        return;
+    FPage.PlaceImage(aName, aImage);
+    SyncGrid();
+}
+
+void TGridTemplate::Del(const QString &aName)
+{
+    if (!FPage.FindBlock(aName))
+        return;
+    FPage.DeleteBlock(aName);
+    SyncGrid();
+}
+
+void TGridTemplate::LoadTemplate(const QStringList &aNames, const QString &aExt)
+{
+    const QStringList lines = ReadTemplateText(hRes, GridTemplateType, ComposeTemplateName(aNames, aExt), aExt);
+    try {
+        FPage.ParsePage(lines);
+    } catch (...) {
+        SyncGrid(); // the rows parsed so far stay
+        throw;
+    }
+    SyncGrid();
+}
+
+void TGridTemplate::InsTemplate(const QString &aBlock, std::uint8_t aMode, const QStringList &aNames,
+                                const QString &aExt)
+{
+    if (!FPage.FindBlock(aBlock))
+        return;
+    const QStringList lines = ReadTemplateText(hRes, GridTemplateType, ComposeTemplateName(aNames, aExt), aExt);
+    try {
+        FPage.InsertTemplate(aBlock, aMode, lines);
+    } catch (...) {
+        SyncGrid();
+        throw;
+    }
+    SyncGrid();
+}
+
+void TGridTemplate::SyncGrid()
+{
+    Grid->clearSpans();
+    Grid->setColumnCount(FPage.ColCount());
+    Grid->setRowCount(FPage.RowCount());
+    const int defaultHeight = Grid->verticalHeader()->defaultSectionSize();
+    for (int r = 0; r < FPage.RowCount(); ++r) {
+        const bool title = HasStyle(FPage.StyleRows[std::size_t(r)], gsTitle);
+        for (int c = 0; c < FPage.ColCount(); ++c) {
+            const TPageCell &cell = FPage.Cell(c, r);
+            QTableWidgetItem *item = Grid->item(r, c);
+            if (!item) {
+                item = new QTableWidgetItem;
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                Grid->setItem(r, c, item);
+            }
+            item->setText(cell.Text);
+            if (!title && cell.Picture && cell.Text == BitmapFirstText) {
+                int rows = 1, cols = 1;
+                while (r + rows < FPage.RowCount() && FPage.Cell(c, r + rows).Link
+                       && FPage.Cell(c, r + rows).Link->colBeg == 0 && FPage.Cell(c, r + rows).Link->rowBeg == rows)
+                    ++rows;
+                while (c + cols < FPage.ColCount() && FPage.Cell(c + cols, r).Link
+                       && FPage.Cell(c + cols, r).Link->rowBeg == 0 && FPage.Cell(c + cols, r).Link->colBeg == cols)
+                    ++cols;
+                if (rows > 1 || cols > 1)
+                    Grid->setSpan(r, c, rows, cols);
+            }
+        }
+        if (title && FPage.ColCount() > 1)
+            Grid->setSpan(r, 0, 1, FPage.ColCount());
+        const int height = FPage.RowHeights[std::size_t(r)];
+        Grid->setRowHeight(r, std::max(height, defaultHeight));
+    }
+}
+
+void TGridTemplate::RecalcSize()
+{
+    if (!FPage.Loaded())
+        return;
+    const QFontMetrics metrics = Grid->fontMetrics();
+    // A sign is drawn in a larger font than the grid's.
+    const int signWidth = QFontMetrics(SignFont(Grid->font())).horizontalAdvance(QChar(0x2714)) + 4;
+    int total = 0;
+    std::vector<int> widths(std::size_t(FPage.ColCount()), 0);
+    for (int c = 0; c < FPage.ColCount(); ++c) {
+        const TGridCellStyle style = FPage.StyleCols[std::size_t(c)];
+        int needed = 0;
+        for (int r = 0; r < FPage.RowCount(); ++r) {
+            const TGridCellStyle rowStyle = FPage.StyleRows[std::size_t(r)];
+            if (HasStyle(rowStyle, gsTitle))
+                continue;
+            const TPageCell &cell = FPage.Cell(c, r);
+            int width;
+            if (cell.Text == BitmapText && cell.Picture)
+                width = cell.Picture->width();
+            else if (cell.Text.startsWith(BitmapText))
+                width = 0;
+            else if (HasStyle(rowStyle, gsHeader) || !HasStyle(style, gsExtentedDraw))
+                width = metrics.horizontalAdvance(cell.Text) + 4;
+            else
+                width = MeasureSignText(Grid->font(), cell.Text, CellSignParams()).x() + 4;
+            if (HasStyle(style, gsSpecSign) && !HasStyle(rowStyle, gsHeader)
+                && (cell.Text == PassSign() || cell.Text == FailSign()))
+                width = signWidth;
+            needed = std::max(needed, width);
+        }
+        widths[std::size_t(c)] = needed + 3;
+        total += needed + 3;
+    }
+    int expandable = -1;
+    for (int c = 0; c < FPage.ColCount(); ++c)
+        if (HasStyle(FPage.StyleCols[std::size_t(c)], gsExpandable))
+            expandable = c;
+    // The width inside the frame, less a vertical scroll bar that shows.
+    const int client = Grid->contentsRect().width()
+                       - (Grid->verticalScrollBar()->isVisible() ? Grid->verticalScrollBar()->width() : 0);
+    if (expandable >= 0 && total < client)
+        widths[std::size_t(expandable)] += client - total - 1;
+    for (int c = 0; c < FPage.ColCount(); ++c)
+        Grid->setColumnWidth(c, widths[std::size_t(c)]);
+}
+
+TGridTemplateDelegate::TGridTemplateDelegate(const TGridTemplate *aTemplate, QObject *parent)
+    : QStyledItemDelegate(parent), FTemplate(aTemplate)
+{
+}
+
+void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
+                                  const QModelIndex &index) const
+{
+    if (!FTemplate)
+        return;
+    const TTemplatePage &page = FTemplate->Page();
+    const int r = index.row(), c = index.column();
+    if (!page.Loaded() || r >= page.RowCount() || c >= page.ColCount())
+        return;
+    const QPalette &pal = option.palette;
+    const TGridCellStyle rowStyle = page.StyleRows[std::size_t(r)];
+    const TGridCellStyle colStyle = page.StyleCols[std::size_t(c)];
+    const TPageCell &cell = page.Cell(c, r);
+    const QRect textRect = option.rect.adjusted(2, 0, -2, 0);
+    painter->save();
+    if (HasStyle(rowStyle, gsTitle)) {
+        painter->fillRect(option.rect, pal.color(QPalette::ToolTipBase));
+        QFont bold = painter->font();
+        bold.setBold(true);
+        painter->setFont(bold);
+        painter->setPen(pal.color(QPalette::ToolTipText));
+        painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, page.Cell(0, r).Text);
+    } else if (HasStyle(rowStyle, gsHeader)) {
+        painter->fillRect(option.rect, pal.color(QPalette::Button));
+        painter->setPen(pal.color(QPalette::ButtonText));
+        painter->drawText(textRect, ColumnAlignment(colStyle) | Qt::AlignVCenter | Qt::TextSingleLine, cell.Text);
+    } else if (cell.Text.startsWith(BitmapText) && cell.Picture) {
+        painter->fillRect(option.rect, Qt::white);
+        painter->setClipRect(option.rect);
+        painter->drawImage(option.rect.topLeft(), *cell.Picture);
+    } else {
+        QColor back = pal.color(QPalette::Base);
+        QColor text = pal.color(QPalette::Text);
+        const bool rowSelect = FTemplate->LinkedGrid()->selectionBehavior() == QAbstractItemView::SelectRows;
+        if (rowSelect && (option.state & QStyle::State_Selected)) {
+            const bool active = FTemplate->LinkedGrid()->hasFocus();
+            back = pal.color(active ? QPalette::Active : QPalette::Inactive, QPalette::Highlight);
+            text = pal.color(active ? QPalette::Active : QPalette::Inactive, QPalette::HighlightedText);
+        }
+        painter->fillRect(option.rect, back);
+        painter->setPen(text);
+        if (HasStyle(colStyle, gsSpecSign) && (cell.Text == PassSign() || cell.Text == FailSign())) {
+            const bool pass = cell.Text == PassSign();
+            painter->setFont(SignFont(painter->font()));
+            if (text == pal.color(QPalette::Text))
+                painter->setPen(pass ? QColor(0, 128, 0) : QColor(255, 0, 0));
+            painter->drawText(textRect, ColumnAlignment(colStyle) | Qt::AlignVCenter,
+                              QString(QChar(pass ? 0x2714 : 0x2718)));
+        } else if (HasStyle(colStyle, gsExtentedDraw)) {
+            QRect rect = textRect;
+            DrawSignTextFormat(*painter, rect, cell.Text, SignTextFormat(colStyle), CellSignParams());
+        } else {
+            painter->drawText(textRect, ColumnAlignment(colStyle) | Qt::AlignVCenter | Qt::TextSingleLine,
+                              cell.Text);
+        }
+    }
+    painter->restore();
+}

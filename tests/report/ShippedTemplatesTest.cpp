@@ -1,0 +1,170 @@
+// The templates shipped in the language resource files: every writer, per
+// profile type and design code, fills every place of its template and names
+// nothing the template lacks.
+#include <gtest/gtest.h>
+
+#include <QResource>
+
+#include "ReportData.h"
+#include "ReportTestSupport.h"
+#include "model/ProgramState.h"
+
+namespace {
+
+constexpr TProfileType CalculatedTypes[] = {
+    TProfileType::Channel,           TProfileType::LippedChannelFlate,    TProfileType::LippedChannelRif,
+    TProfileType::SigmaProfileLip,   TProfileType::LippedZedFlate,        TProfileType::DoubleChannelFlate,
+    TProfileType::DoubleLippedChannelFlate, TProfileType::DoubleLippedChannelRif, TProfileType::DoubleSigmaPrfLip,
+    TProfileType::LippedChannelPLUS, TProfileType::DoubleLippedChannelPLUS};
+
+class ShippedTemplatesTest : public ::testing::TestWithParam<const char *> {
+protected:
+    void SetUp() override
+    {
+        path_ = QStringLiteral(VELMORA_BIN_DIR "/VelmoraRes%1.rcc").arg(QLatin1String(GetParam()));
+        ASSERT_TRUE(QResource::registerResource(path_, QStringLiteral("/velmorares"))) << path_.toStdString();
+        savedLang_ = Lang;
+        Lang = QLatin1String(GetParam());
+    }
+    void TearDown() override
+    {
+        QResource::unregisterResource(path_, QStringLiteral("/velmorares"));
+        Lang = savedLang_;
+    }
+
+    TTemplatePage Load(const QStringList &parts) const
+    {
+        TTemplatePage page;
+        page.ParsePage(ReadTemplateText(path_, QStringLiteral("GRIDTEMPLATE"), ComposeTemplateName(parts, {}), {}));
+        return page;
+    }
+
+    // Every call names a place or block of the page; every place and block
+    // is reached by some call of some run.
+    static void ExpectMatch(const TTemplatePage &page, const std::vector<RecordingTemplate> &runs,
+                            const QString &context)
+    {
+        std::vector<const TPlace *> varsHit, imgsHit;
+        QStringList blocksHit;
+        for (const RecordingTemplate &run : runs) {
+            for (const RecordedCall &c : run.calls) {
+                if (c.op == QStringLiteral("Del")) {
+                    EXPECT_NE(page.FindBlock(c.name), nullptr) << context.toStdString() << ": block " << c.name.toStdString();
+                    blocksHit << c.name.toLower();
+                } else if (c.op == QStringLiteral("Img")) {
+                    const TPlace *p = page.FindImg(c.name);
+                    EXPECT_NE(p, nullptr) << context.toStdString() << ": picture " << c.name.toStdString();
+                    imgsHit.push_back(p);
+                } else {
+                    const TPlace *p = page.FindVar(c.name);
+                    EXPECT_NE(p, nullptr) << context.toStdString() << ": value " << c.name.toStdString();
+                    varsHit.push_back(p);
+                }
+            }
+        }
+        for (const TPlace &v : page.Vars)
+            EXPECT_NE(std::find(varsHit.begin(), varsHit.end(), &v), varsHit.end())
+                << context.toStdString() << ": nothing fills " << v.Name.toStdString();
+        for (const TPlace &i : page.Imgs)
+            if (!i.Name.endsWith(QStringLiteral(":end")))
+                EXPECT_NE(std::find(imgsHit.begin(), imgsHit.end(), &i), imgsHit.end())
+                    << context.toStdString() << ": no picture for " << i.Name.toStdString();
+        for (const TBlock &b : page.Blks)
+            EXPECT_TRUE(blocksHit.contains(b.Name.toLower()))
+                << context.toStdString() << ": nothing removes " << b.Name.toStdString();
+    }
+
+    QString path_;
+    QString savedLang_;
+};
+
+void SetType(TProfileType aType, bool aKeyInp)
+{
+    CurrentProfile = TProfile();
+    CurrentProfile.ProfileType = aType;
+    CurrentProfileType = aType;
+    CurrentKeyInp = aKeyInp;
+}
+
+} // namespace
+
+TEST_P(ShippedTemplatesTest, SectionParametersOfEveryType)
+{
+    ScopedDataModule dm;
+    for (TProfileType type : CalculatedTypes) {
+        std::vector<RecordingTemplate> runs(2);
+        SetType(type, false);
+        PutProfileData(runs[0]);
+        SetType(type, true);
+        PutProfileData(runs[1]);
+        ExpectMatch(Load({QStringLiteral("SectionParams"), ProfileTypeName(type)}), runs, ProfileTypeName(type));
+    }
+}
+
+TEST_P(ShippedTemplatesTest, HolesAndSteelOfEveryCode)
+{
+    ScopedDataModule dm;
+    std::vector<RecordingTemplate> runs(4);
+    CurrentHoleArrangement = {};
+    CurrentHoleArrangement.NumberHolesWeb = 4;
+    CurrentHoleArrangement.prHoleFlange1 = CurrentHoleArrangement.prHoleFlange2 = 1;
+    PutHoleData(runs[0]);
+    CurrentHoleArrangement.NumberHolesWeb = 0;
+    CurrentHoleArrangement.prHoleFlange2 = 0;
+    PutHoleData(runs[1]);
+    CurrentHoleArrangement.NumberHolesWeb = 1;
+    CurrentHoleArrangement.prHoleFlange1 = 0;
+    PutHoleData(runs[2]);
+    CurrentHoleArrangement = {};
+    PutHoleData(runs[3]);
+    ExpectMatch(Load({Lang, QStringLiteral("NetSectionParams"), QStringLiteral("All")}), runs,
+                QStringLiteral("NetSectionParams"));
+
+    const std::uint8_t saved = Norms;
+    for (std::uint8_t code = 1; code <= 4; ++code) {
+        Norms = code;
+        std::vector<RecordingTemplate> steel(1);
+        PutSteelData(steel[0]);
+        ExpectMatch(Load({Lang, QStringLiteral("SteelParams"), NormsName()}), steel, NormsName());
+    }
+    Norms = saved;
+}
+
+TEST_P(ShippedTemplatesTest, SectionPropertyPagesOfEveryTypeAndCode)
+{
+    ScopedDataModule dm;
+    const std::uint8_t saved = Norms;
+    for (std::uint8_t code = 1; code <= 4; ++code) {
+        Norms = code;
+        for (TProfileType type : CalculatedTypes) {
+            SetType(type, false);
+            const QString context = NormsName() + QLatin1Char(' ') + ProfileTypeName(type);
+            std::vector<RecordingTemplate> gross(3);
+            TGrossSectionProperties g;
+            g.ProfileType = type;
+            PutGrossSectionData(gross[0], CurrentProfile, g); // principal axes along x and y
+            g.Single.AlfaGRADUS = 5.0;
+            g.SingleZed.AlfaGRADUS = 5.0;
+            PutGrossSectionData(gross[1], CurrentProfile, g);
+            PutGrossSectionData(gross[2]);
+            ExpectMatch(Load({Lang, QStringLiteral("geomfull"), NormsName(), SingleDoubleName()}), gross,
+                        QStringLiteral("geomfull ") + context);
+
+            std::vector<RecordingTemplate> eff(2);
+            TEffSectionProperties e;
+            e.ProfileType = type;
+            PutEffSectionData(eff[0], CurrentProfile, e);
+            PutEffSectionData(eff[1]);
+            ExpectMatch(Load({Lang, QStringLiteral("geomeff"), NormsName(), SingleDoubleName()}), eff,
+                        QStringLiteral("geomeff ") + context);
+
+            std::vector<RecordingTemplate> net(1);
+            PutNetSectionData(net[0]);
+            ExpectMatch(Load({Lang, QStringLiteral("geomnet"), NormsName(), SingleDoubleName()}), net,
+                        QStringLiteral("geomnet ") + context);
+        }
+    }
+    Norms = saved;
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ShippedTemplatesTest, ::testing::Values("EN", "RU"));

@@ -1,0 +1,173 @@
+#include "XlsxReadBack.h"
+
+#include <QProcess>
+#include <QXmlStreamReader>
+
+namespace {
+
+QByteArray Unzip(const QStringList &args)
+{
+    QProcess unzip;
+    unzip.start(QStringLiteral("unzip"), args);
+    if (!unzip.waitForFinished(20000))
+        return {};
+    return unzip.readAllStandardOutput();
+}
+
+struct SharedString {
+    QString text;
+    QList<ReadRun> runs;
+};
+
+QList<SharedString> SharedStrings(const QString &aFile)
+{
+    QList<SharedString> result;
+    QXmlStreamReader xml(XlsxEntry(aFile, QStringLiteral("xl/sharedStrings.xml")));
+    SharedString current;
+    ReadRun run;
+    bool inRun = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.name();
+        if (xml.isStartElement()) {
+            if (name == QLatin1String("si"))
+                current = {};
+            else if (name == QLatin1String("r")) {
+                inRun = true;
+                run = {};
+            } else if (name == QLatin1String("vertAlign") && inRun)
+                run.vertAlign = xml.attributes().value(QLatin1String("val")).toString();
+            else if (name == QLatin1String("t")) {
+                const QString t = xml.readElementText();
+                current.text += t;
+                if (inRun)
+                    run.text += t;
+            }
+        } else if (xml.isEndElement()) {
+            if (name == QLatin1String("r")) {
+                current.runs.append(run);
+                inRun = false;
+            } else if (name == QLatin1String("si"))
+                result.append(current);
+        }
+    }
+    return result;
+}
+
+// The attribute lists of the children of <parent> in styles.xml.
+QList<QXmlStreamAttributes> StyleChildren(const QString &aFile, const QString &parent, const QString &child)
+{
+    QList<QXmlStreamAttributes> result;
+    QXmlStreamReader xml(XlsxEntry(aFile, QStringLiteral("xl/styles.xml")));
+    bool inside = false;
+    int depth = 0;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == parent) {
+                inside = true;
+                depth = 0;
+                continue;
+            }
+            if (inside) {
+                ++depth;
+                if (depth == 1 && xml.name() == child)
+                    result.append(xml.attributes());
+            }
+        } else if (xml.isEndElement() && inside) {
+            if (xml.name() == parent)
+                inside = false;
+            else
+                --depth;
+        }
+    }
+    return result;
+}
+
+} // namespace
+
+QStringList XlsxEntries(const QString &aFile)
+{
+    return QString::fromUtf8(Unzip({QStringLiteral("-Z1"), aFile})).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+QString XlsxEntry(const QString &aFile, const QString &aEntry)
+{
+    return QString::fromUtf8(Unzip({QStringLiteral("-p"), aFile, aEntry}));
+}
+
+QStringList XlsxSheetNames(const QString &aFile)
+{
+    QStringList names;
+    QXmlStreamReader xml(XlsxEntry(aFile, QStringLiteral("xl/workbook.xml")));
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == QLatin1String("sheet"))
+            names.append(xml.attributes().value(QLatin1String("name")).toString());
+    return names;
+}
+
+QMap<QString, ReadCell> XlsxCells(const QString &aFile, int aSheet)
+{
+    const QList<SharedString> strings = SharedStrings(aFile);
+    QMap<QString, ReadCell> cells;
+    QXmlStreamReader xml(XlsxEntry(aFile, QStringLiteral("xl/worksheets/sheet%1.xml").arg(aSheet)));
+    QString ref;
+    ReadCell cell;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("c")) {
+            ref = xml.attributes().value(QLatin1String("r")).toString();
+            cell = {};
+            cell.type = xml.attributes().value(QLatin1String("t")).toString();
+            cell.style = xml.attributes().value(QLatin1String("s")).toInt();
+        } else if (xml.isStartElement() && (xml.name() == QLatin1String("v") || xml.name() == QLatin1String("t"))) {
+            cell.value = xml.readElementText();
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("c")) {
+            if (cell.type == QLatin1String("s")) {
+                const SharedString &s = strings.value(cell.value.toInt());
+                cell.value = s.text;
+                cell.runs = s.runs;
+            }
+            cells.insert(ref, cell);
+        }
+    }
+    return cells;
+}
+
+QString XlsxNumberFormat(const QString &aFile, int aStyle)
+{
+    const auto xfs = StyleChildren(aFile, QStringLiteral("cellXfs"), QStringLiteral("xf"));
+    if (aStyle < 0 || aStyle >= xfs.size())
+        return {};
+    const QString id = xfs[aStyle].value(QLatin1String("numFmtId")).toString();
+    if (id.toInt() == 0)
+        return QStringLiteral("General");
+    for (const auto &fmt : StyleChildren(aFile, QStringLiteral("numFmts"), QStringLiteral("numFmt")))
+        if (fmt.value(QLatin1String("numFmtId")) == id)
+            return fmt.value(QLatin1String("formatCode")).toString();
+    return QStringLiteral("builtin ") + id;
+}
+
+QString XlsxFontColour(const QString &aFile, int aStyle)
+{
+    const auto xfs = StyleChildren(aFile, QStringLiteral("cellXfs"), QStringLiteral("xf"));
+    if (aStyle < 0 || aStyle >= xfs.size())
+        return {};
+    const int fontId = xfs[aStyle].value(QLatin1String("fontId")).toInt();
+    // Font colours: the <color rgb> inside the n-th <font> of <fonts>.
+    QXmlStreamReader xml(XlsxEntry(aFile, QStringLiteral("xl/styles.xml")));
+    int font = -1;
+    bool inFonts = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("fonts"))
+            inFonts = true;
+        else if (xml.isEndElement() && xml.name() == QLatin1String("fonts"))
+            inFonts = false;
+        else if (inFonts && xml.isStartElement() && xml.name() == QLatin1String("font"))
+            ++font;
+        else if (inFonts && font == fontId && xml.isStartElement() && xml.name() == QLatin1String("color"))
+            return xml.attributes().value(QLatin1String("rgb")).toString();
+    }
+    return {};
+}
