@@ -5,7 +5,7 @@
 
 #include <QString>
 
-inline const QString ResourceLibraryRoot = QStringLiteral("/velmorares");
+#include "TemplateText.h" // ResourceLibraryRoot
 
 QString ResourceLibraryPath(const QString &exeDir, const QString &aLang);
 bool ResourceLibraryExists(const QString &exeDir, const QString &aLang);

@@ -12,7 +12,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
-#include "EditorPictures.h"
+#include "section/Pictures.h"
 #include "LibraryColumns.h"
 #include "model/DimensionRules.h"
 #include "model/UnitsDataModule.h"
@@ -295,7 +295,7 @@ void TLibrarySectionEditForm::ClearDimensionEdits()
 
 void TLibrarySectionEditForm::LoadProfilePicture()
 {
-    const QImage picture = EditorPicture(ProfileSketchName(ProfileType));
+    const QImage picture = ProgramPicture(ProfilePictureName(1, ProfileType));
     if (picture.isNull())
         imgProfilePicture->clear();
     else

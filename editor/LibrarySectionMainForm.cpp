@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QTreeWidget>
 
-#include "EditorPictures.h"
+#include "section/Pictures.h"
 #include "LibraryEditFrame.h"
 #include "LibraryFiles.h"
 #include "LibrarySectionEditForm.h"
@@ -84,7 +84,7 @@ void TLibrarySectionMainForm::InitLibraryList()
         auto *item = new QTreeWidgetItem(list, {ProfileTypeCaption(base.ProfileType), base.BaseName,
                                                 WithoutExtension(base.FileName), QString::number(base.Dim)});
         item->setTextAlignment(SizeColumn, Qt::AlignRight | Qt::AlignVCenter);
-        const QImage icon = EditorPicture(ProfileTypeIconName(base.ProfileType));
+        const QImage icon = ProgramPicture(ProfileTypeIconName(base.ProfileType));
         if (!icon.isNull())
             item->setIcon(0, QIcon(QPixmap::fromImage(icon)));
         item->setData(0, Qt::UserRole, index);

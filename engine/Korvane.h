@@ -520,108 +520,6 @@ KORVANE_API void LippedChannelEffNetSectionProperties(const TGeometryFullSection
 /* ======================== end of the AISI, transform and net block ======== */
 
 /* ===========================================================================
- * The channel with double-bent lips ("LippedChannelPLUS"): each flange ends
- * in a lip and each lip in a second return.
- * ======================================================================== */
-
-/* The engine's own effective-geometry record of the channel with double-bent
- * lips: thirty doubles. Widths along the element midline, on the notional
- * flat widths (cm). Fields he1 .. tred2 are the load case's results, rc ..
- * dp2 the section constants of the gross step. The lips are never reduced:
- * they are weakened only through tred1, tred2. */
-typedef struct TEffGeometryLippedChannelPLUS {
-    double he1, he2, hi;        /* web: effective next to flange 1 / flange 2, ineffective */
-    double b1e1, b1e2, b1i;     /* flange 1: effective next to the web / next to lip 1, ineffective */
-    double b2e1, b2e2, b2i;     /* flange 2, likewise */
-    double d1e, d1i;            /* return 1: effective next to its corner, ineffective at the free edge */
-    double d2e, d2i;            /* return 2, likewise */
-    double tred1, tred2;        /* reduced thickness of edge stiffeners 1 and 2 */
-    double rc;                  /* midline radius of every corner, r + tg/2 */
-    double t;                   /* core thickness tg − Tcoat */
-    double gr11, gr13, gr24;    /* corner widths: right-angled, lip 1 – return 1, lip 2 – return 2 */
-    double deltaB11, deltaB13, deltaB24; /* end of a notional width to the start of the flat part */
-    double bp1, bp2, hp, cp1, cp2, dp1, dp2; /* notional flat widths */
-} TEffGeometryLippedChannelPLUS;
-
-/* Parameters as the single lipped channel's procedures, with the geometry
- * TGeometryFullSectionLippedChannelPLUS (hg, tg, bg1, bg2, cg1, cg2, dg1,
- * dg2 in cm; Alfa3, Alfa4 the interior lip–return angles in degrees, 90: the
- * return parallel to the flange, pointing back to the web; r the inner
- * radius of every corner, cm). Compression positive; SigmaComEd 0 is taken
- * as 0.001 kN/cm²; Fy, GammaM0 and SigmaComEd are used by their magnitudes;
- * a StressMode other than 1 acts as 0; DistFlag other than 1 leaves
- * tred1 = tred2 = t. Bending about x compresses flange 2; bending about y
- * compresses the lips (ComprLip) or the web (ComprWeb). A core thickness
- * tg − Tcoat of zero or less, or a zero GammaM0 in the EC and detailed
- * procedures, raises korvane::ArithmeticError. */
-#define KORVANE_PLUS_STRESS_CASE(Name)                                                                         \
-    KORVANE_API void Name(const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag,             \
-                          int32_t StressMode, double E, double Nu, double Fy, double GammaM0, double SigmaComEd,\
-                          double Tcoat, KORVANE_DETAILED_GROSS, TEffGeometryLippedChannelPLUS *EffGeom,         \
-                          int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);                                \
-    KORVANE_API void Name##EC(const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag,         \
-                              int32_t StressMode, double E, double Nu, double Fy, double GammaM0,              \
-                              double SigmaComEd, double Tcoat, TGrossSectionPropertiesSingle *Gross,            \
-                              TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective,                 \
-                              TEffSectionPropertiesSingle *Eff);                                               \
-    KORVANE_API void Name##SP(const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag,         \
-                              int32_t StressMode, double E, double Nu, double Fy, double GammaM0,              \
-                              double SigmaComEd, double Tcoat, TGrossSectionPropertiesSingle *Gross,            \
-                              TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective,                 \
-                              TEffSectionPropertiesSingle *Eff);
-
-KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionUniformComp)
-KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendX)
-KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendYcomprLip)
-KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendYcomprWeb)
-
-/* Axial force N (kN) at the gross centroid with the shift of the effective
- * centroid; the first gross output stands third. PlateFlag is written;
- * Spare1 .. Spare4 are never read or written. */
-KORVANE_API void LippedChannelPLUSFullEffSectionComp(
-    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
-    double N, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
-    TEffGeometryLippedChannelPLUS *EffGeom, int32_t *PlateFlag, double *Spare1, double *Spare2, double *Spare3,
-    double *Spare4, int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
-KORVANE_API void LippedChannelPLUSFullEffSectionCompNc(
-    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, TGrossSectionPropertiesSingle *Gross,
-    double E, double Nu, double N, double Fy, double GammaM0, double Tcoat, TEffGeometryLippedChannelPLUS *EffGeom,
-    int32_t *PlateFlag, double *Spare1, double *Spare2, double *Spare3, double *Spare4, int32_t *FullyEffective,
-    TEffSectionPropertiesSingle *Eff);
-
-/* Given major-axis moment Mx (kN·cm), compressing flange 2. */
-KORVANE_API void LippedChannelPLUSFullEffSectionBendMx(
-    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
-    double Mx, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
-    TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
-
-/* Axial force N (kN) with eccentricity Ecc (cm) and minor-axis moment M
- * (kN·cm). */
-KORVANE_API void LippedChannelPLUSFullEffSectionEM(
-    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
-    double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
-    TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
-KORVANE_API void LippedChannelPLUSFullEffSectionEM_EC(
-    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, TGrossSectionPropertiesSingle *Gross,
-    double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat,
-    TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
-
-/* The drawing records of an effective geometry, and the net and effective-net
- * sections (hole diameters Dia0w, Dia0f in cm; AeffNet in cm²). */
-KORVANE_API void LippedChannelPLUStransform(const TEffGeometryLippedChannelPLUS *EffGeom,
-                                            TGeometryEffSectionLippedChannelPLUSuni *Uni,
-                                            TGeometrySectionLippedChannelPLUSAdd *Add);
-KORVANE_API void LippedChannelPLUSNetSectionProperties(const TGeometryFullSectionLippedChannelPLUS *Geometry,
-                                                       const TSectionHoleArrangement *Holes,
-                                                       TNetSectionPropertiesSingle *Net, double Dia0w,
-                                                       double Dia0f, double Tcoat);
-KORVANE_API void LippedChannelPLUSEffNetSectionProperties(const TGeometryFullSectionLippedChannelPLUS *Geometry,
-                                                          const TEffGeometryLippedChannelPLUS *EffGeom,
-                                                          const TSectionHoleArrangement *Holes, double Tcoat,
-                                                          double *AeffNet);
-/* === end of the channel with double-bent lips ============================ */
-
-/* ===========================================================================
  * The back-to-back (double) lipped channel: two equal lipped channels, webs
  * parallel, gap S between the webs. Gross section, effective sections by
  * EN 1993-1-3 / EN 1993-1-5 (EC), SP 16.13330 / SP 260 (SP) and AISI S100,
@@ -744,6 +642,108 @@ KORVANE_API void DoubleLippedChannelEffNetSectionProperties(const TGeometryDoubl
     double *AeffNet);
 
 /* ======================== end of the double lipped channel block ========== */
+
+/* ===========================================================================
+ * The channel with double-bent lips ("LippedChannelPLUS"): each flange ends
+ * in a lip and each lip in a second return.
+ * ======================================================================== */
+
+/* The engine's own effective-geometry record of the channel with double-bent
+ * lips: thirty doubles. Widths along the element midline, on the notional
+ * flat widths (cm). Fields he1 .. tred2 are the load case's results, rc ..
+ * dp2 the section constants of the gross step. The lips are never reduced:
+ * they are weakened only through tred1, tred2. */
+typedef struct TEffGeometryLippedChannelPLUS {
+    double he1, he2, hi;        /* web: effective next to flange 1 / flange 2, ineffective */
+    double b1e1, b1e2, b1i;     /* flange 1: effective next to the web / next to lip 1, ineffective */
+    double b2e1, b2e2, b2i;     /* flange 2, likewise */
+    double d1e, d1i;            /* return 1: effective next to its corner, ineffective at the free edge */
+    double d2e, d2i;            /* return 2, likewise */
+    double tred1, tred2;        /* reduced thickness of edge stiffeners 1 and 2 */
+    double rc;                  /* midline radius of every corner, r + tg/2 */
+    double t;                   /* core thickness tg − Tcoat */
+    double gr11, gr13, gr24;    /* corner widths: right-angled, lip 1 – return 1, lip 2 – return 2 */
+    double deltaB11, deltaB13, deltaB24; /* end of a notional width to the start of the flat part */
+    double bp1, bp2, hp, cp1, cp2, dp1, dp2; /* notional flat widths */
+} TEffGeometryLippedChannelPLUS;
+
+/* Parameters as the single lipped channel's procedures, with the geometry
+ * TGeometryFullSectionLippedChannelPLUS (hg, tg, bg1, bg2, cg1, cg2, dg1,
+ * dg2 in cm; Alfa3, Alfa4 the interior lip–return angles in degrees, 90: the
+ * return parallel to the flange, pointing back to the web; r the inner
+ * radius of every corner, cm). Compression positive; SigmaComEd 0 is taken
+ * as 0.001 kN/cm²; Fy, GammaM0 and SigmaComEd are used by their magnitudes;
+ * a StressMode other than 1 acts as 0; DistFlag other than 1 leaves
+ * tred1 = tred2 = t. Bending about x compresses flange 2; bending about y
+ * compresses the lips (ComprLip) or the web (ComprWeb). A core thickness
+ * tg − Tcoat of zero or less, or a zero GammaM0 in the EC and detailed
+ * procedures, raises korvane::ArithmeticError. */
+#define KORVANE_PLUS_STRESS_CASE(Name)                                                                         \
+    KORVANE_API void Name(const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag,             \
+                          int32_t StressMode, double E, double Nu, double Fy, double GammaM0, double SigmaComEd,\
+                          double Tcoat, KORVANE_DETAILED_GROSS, TEffGeometryLippedChannelPLUS *EffGeom,         \
+                          int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);                                \
+    KORVANE_API void Name##EC(const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag,         \
+                              int32_t StressMode, double E, double Nu, double Fy, double GammaM0,              \
+                              double SigmaComEd, double Tcoat, TGrossSectionPropertiesSingle *Gross,            \
+                              TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective,                 \
+                              TEffSectionPropertiesSingle *Eff);                                               \
+    KORVANE_API void Name##SP(const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag,         \
+                              int32_t StressMode, double E, double Nu, double Fy, double GammaM0,              \
+                              double SigmaComEd, double Tcoat, TGrossSectionPropertiesSingle *Gross,            \
+                              TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective,                 \
+                              TEffSectionPropertiesSingle *Eff);
+
+KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionUniformComp)
+KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendX)
+KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendYcomprLip)
+KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendYcomprWeb)
+
+/* Axial force N (kN) at the gross centroid with the shift of the effective
+ * centroid; the first gross output stands third. PlateFlag is written;
+ * Spare1 .. Spare4 are never read or written. */
+KORVANE_API void LippedChannelPLUSFullEffSectionComp(
+    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
+    double N, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
+    TEffGeometryLippedChannelPLUS *EffGeom, int32_t *PlateFlag, double *Spare1, double *Spare2, double *Spare3,
+    double *Spare4, int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
+KORVANE_API void LippedChannelPLUSFullEffSectionCompNc(
+    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, TGrossSectionPropertiesSingle *Gross,
+    double E, double Nu, double N, double Fy, double GammaM0, double Tcoat, TEffGeometryLippedChannelPLUS *EffGeom,
+    int32_t *PlateFlag, double *Spare1, double *Spare2, double *Spare3, double *Spare4, int32_t *FullyEffective,
+    TEffSectionPropertiesSingle *Eff);
+
+/* Given major-axis moment Mx (kN·cm), compressing flange 2. */
+KORVANE_API void LippedChannelPLUSFullEffSectionBendMx(
+    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
+    double Mx, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
+    TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
+
+/* Axial force N (kN) with eccentricity Ecc (cm) and minor-axis moment M
+ * (kN·cm). */
+KORVANE_API void LippedChannelPLUSFullEffSectionEM(
+    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
+    double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
+    TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
+KORVANE_API void LippedChannelPLUSFullEffSectionEM_EC(
+    const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, TGrossSectionPropertiesSingle *Gross,
+    double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat,
+    TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
+
+/* The drawing records of an effective geometry, and the net and effective-net
+ * sections (hole diameters Dia0w, Dia0f in cm; AeffNet in cm²). */
+KORVANE_API void LippedChannelPLUStransform(const TEffGeometryLippedChannelPLUS *EffGeom,
+                                            TGeometryEffSectionLippedChannelPLUSuni *Uni,
+                                            TGeometrySectionLippedChannelPLUSAdd *Add);
+KORVANE_API void LippedChannelPLUSNetSectionProperties(const TGeometryFullSectionLippedChannelPLUS *Geometry,
+                                                       const TSectionHoleArrangement *Holes,
+                                                       TNetSectionPropertiesSingle *Net, double Dia0w,
+                                                       double Dia0f, double Tcoat);
+KORVANE_API void LippedChannelPLUSEffNetSectionProperties(const TGeometryFullSectionLippedChannelPLUS *Geometry,
+                                                          const TEffGeometryLippedChannelPLUS *EffGeom,
+                                                          const TSectionHoleArrangement *Holes, double Tcoat,
+                                                          double *AeffNet);
+/* === end of the channel with double-bent lips ============================ */
 
 /* ===========================================================================
  * The back-to-back channel with double-bent lips ("DoubleLippedChannelPLUS"):
@@ -916,36 +916,14 @@ static_assert(offsetof(TEffGeometryDoubleLippedChannel, tred1) == 13 * 8);
 static_assert(offsetof(TEffGeometryDoubleLippedChannel, gr) == 19 * 8);
 static_assert(sizeof(TNetSectionPropertiesSingle) == 16 * 8);
 static_assert(offsetof(TNetSectionPropertiesSingle, WWyrightnet) == 15 * 8);
-/* The channel with double-bent lips. */
-static_assert(sizeof(TEffGeometryLippedChannelPLUS) == 30 * 8);
 // Double lipped channel block.
 static_assert(sizeof(TNetSectionPropertiesDouble) == 12 * 8);
 static_assert(offsetof(TNetSectionPropertiesDouble, WWynet) == 11 * 8);
+/* The channel with double-bent lips. */
+static_assert(sizeof(TEffGeometryLippedChannelPLUS) == 30 * 8);
 /* The back-to-back channel with double-bent lips. */
 static_assert(sizeof(TEffGeometryDoubleLippedChannelPLUS) == 25 * 8);
 static_assert(offsetof(TEffGeometryDoubleLippedChannelPLUS, rc) == 15 * 8);
 #endif
-
-/* ===========================================================================
- * Declarations adopted by the engine families as they are built.
- * The main program binds these exports by name at run time; until a family
- * adopts its declarations here, its procedures may be missing from the
- * library and the callers fall back as they say.
- * ========================================================================= */
-#ifdef __cplusplus
-extern "C" {
-#endif
-
-/* Back-to-back lipped channel in uniform compression, EN 1993-1-3. */
-KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompEC(
-    const TGeometryDoubleLippedChannel *Geometry, uint8_t DistFlag, int32_t StressMode,
-    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
-    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannel *EffGeom,
-    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
-
-#ifdef __cplusplus
-} /* extern "C" */
-#endif
-/* ===== end of the declarations adopted by the engine families ============ */
 
 #endif /* KORVANE_H */

@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QString>
 
-#include "PendingRecords.h"
+#include "model/ProgramState.h"
 #include "SectionDrawingSeam.h"
 #include "model/VelmoraTypes.h"
 

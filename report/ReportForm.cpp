@@ -52,11 +52,11 @@ QTableWidget *NewReportGrid(QWidget *aParent, bool aSelectRows)
 // turned.
 TDrawSectionOpts FrameOptions()
 {
-    TDrawSectionOpts opts = dsGrid | dsAxis;
+    TDrawSectionOpts opts = TDrawSectionOpts{dsGrid, dsAxis};
     if (!IsDoubleProfile(CurrentProfileType)) {
-        opts |= dsSCenter;
+        opts.include(dsSCenter);
         if (CurrentProfileType == TProfileType::LippedZedFlate || std::fabs(Alfa) > 0.0001)
-            opts |= dsAxis2;
+            opts.include(dsAxis2);
     }
     return opts;
 }
@@ -295,7 +295,7 @@ void TReportForm::BuildPage(TReportPage aKind)
         break;
     }
     case rpEffSection: {
-        panelEffSection->Init(dsGrid | dsAxis, TDrawType::dtEffSection, true);
+        panelEffSection->Init(TDrawSectionOpts{dsGrid, dsAxis}, TDrawType::dtEffSection, true);
         panelEffSection->SetData(CurrentProfile, GeometryData);
         gtEffSection = NewTemplate(gridEffSection);
         TGridTemplate &t = *gtEffSection;
@@ -309,7 +309,7 @@ void TReportForm::BuildPage(TReportPage aKind)
         break;
     }
     case rpEffSection2: {
-        panelEffSection2->Init(dsGrid | dsAxis, TDrawType::dtEffSection, true);
+        panelEffSection2->Init(TDrawSectionOpts{dsGrid, dsAxis}, TDrawType::dtEffSection, true);
         panelEffSection2->SetData(CurrentProfile, GeometryData2);
         gtEffSection2 = NewTemplate(gridEffSection2);
         TGridTemplate &t = *gtEffSection2;
@@ -321,7 +321,7 @@ void TReportForm::BuildPage(TReportPage aKind)
         break;
     }
     case rpNetSection: {
-        panelNetSection->Init(dsGrid | dsAxis, TDrawType::dtNetSection, true);
+        panelNetSection->Init(TDrawSectionOpts{dsGrid, dsAxis}, TDrawType::dtNetSection, true);
         panelNetSection->SetData(CurrentProfile, GeometryData);
         gtNetSection = NewTemplate(gridNetSection);
         TGridTemplate &t = *gtNetSection;

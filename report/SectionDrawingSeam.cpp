@@ -1,6 +1,6 @@
 #include "SectionDrawingSeam.h"
 
-#include <QPainter>
+#include "section/Pictures.h"
 
 namespace {
 TSectionPicturePainter &InstalledPainter()
@@ -22,38 +22,19 @@ void PaintSectionPicture(QImage &aImage, const TProfile &aProfile, const TGeomet
                          TDrawType aDrawType, TDrawSectionOpts aOpts)
 {
     aImage.fill(Qt::white);
-    if (InstalledPainter() && aProfile.ProfileType != TProfileType::UnknownProfile)
+    if (aProfile.ProfileType == TProfileType::UnknownProfile)
+        return;
+    if (InstalledPainter()) {
         InstalledPainter()(aImage, aProfile, aGeometry, aDrawType, aOpts);
+        return;
+    }
+    const QImage picture = SectionPicture(aDrawType, aProfile, aGeometry, aOpts, aImage.width(), aImage.height());
+    aImage = picture.convertToFormat(aImage.format());
 }
 
 void SetPictureLookup(TPictureLookup aLookup) { InstalledLookup() = std::move(aLookup); }
 
 QImage PictureByName(const QString &aName)
 {
-    return InstalledLookup() ? InstalledLookup()(aName) : QImage();
-}
-
-TDrawSectionFrame::TDrawSectionFrame(QWidget *parent) : QWidget(parent) {}
-
-void TDrawSectionFrame::Init(TDrawSectionOpts aOpts, TDrawType aDrawType, bool aShowOptsButtons)
-{
-    FOpts = aOpts;
-    FDrawType = aDrawType;
-}
-
-void TDrawSectionFrame::SetData(const TProfile &aProfile, const TGeometry4Draw &aGeometryData)
-{
-    FProfile = aProfile;
-    FGeometry = aGeometryData;
-    update();
-}
-
-void TDrawSectionFrame::paintEvent(QPaintEvent *)
-{
-    if (width() <= 0 || height() <= 0)
-        return;
-    QImage picture(width(), height(), QImage::Format_RGB32);
-    PaintSectionPicture(picture, FProfile, FGeometry, FDrawType, FOpts);
-    QPainter painter(this);
-    painter.drawImage(0, 0, picture);
+    return InstalledLookup() ? InstalledLookup()(aName) : ProgramPicture(aName);
 }

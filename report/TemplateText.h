@@ -8,8 +8,10 @@
 #include <QString>
 #include <QStringList>
 
-// Where the program registers the language resource file.
-inline const QString LanguageResourceRoot = QStringLiteral(":/velmorares");
+// Where the program registers the language resource file, and the same
+// place as a resource path.
+inline const QString ResourceLibraryRoot = QStringLiteral("/velmorares");
+inline const QString LanguageResourceRoot = QLatin1Char(':') + ResourceLibraryRoot;
 
 // The lines of a template. An empty aExt reads the resource aName of type
 // aType ("GRIDTEMPLATE") of the language resource file aRes (its handle: the

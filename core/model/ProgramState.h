@@ -49,6 +49,7 @@ inline TEffGeometryLippedChannel EffGeomLippedChannel2{};
 inline TEffGeometryDoubleLippedChannel EffGeomDoubleLippedChannel{};
 inline TEffGeometryDoubleLippedChannel EffGeomDoubleLippedChannel2{};
 inline TNetSectionPropertiesSingle NetPropsLippedChannel{};
+inline TNetSectionPropertiesDouble NetPropsDoubleLippedChannel{};
 
 // Material and working values (kN/cm²).
 inline double ModulusE = 21000.0;

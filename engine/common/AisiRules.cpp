@@ -113,6 +113,55 @@ Real circularHoleWidth(Real w, Real dh, Real lambda)
 
 Real holeStripWidth(Real h, Real dh) { return h / 2.0L - dh / 2.0L; }
 
+HoleShape holeShape(int TypeHole)
+{
+    switch (TypeHole) {
+    case 0:
+        return HoleShape::Circular;
+    case 1:
+        return HoleShape::NonCircular;
+    default:
+        return HoleShape::Other;
+    }
+}
+
+// AISI S100 B2.1, k = 4.
+UniformWebParts uniformWebParts(Real h, Real t, Real fw, Real K)
+{
+    const AisiPlate web = plateRule(h, kStiffened, t, fw, K);
+    UniformWebParts parts;
+    parts.he1 = web.b / 2.0L;
+    parts.he2 = parts.he1;
+    parts.hi = h - parts.he1 - parts.he2;
+    parts.lambda = web.lambda;
+    return parts;
+}
+
+// AISI S100 B2.2 (circular holes); B3.1 strips beside non-circular holes.
+WebHoleVerdict uniformWebPartsWithHoles(HoleShape shape, Real h, Real t, Real fw, Real K, Real dh, Real s,
+                                        UniformWebParts &parts)
+{
+    switch (shape) {
+    case HoleShape::Circular:
+        if (!circularHolesAccepted(h, dh, s))
+            return WebHoleVerdict::CircularOutsideLimits;
+        parts.he1 = circularHoleWidth(h, dh, parts.lambda) / 2.0L;
+        parts.he2 = parts.he1;
+        parts.hi = h - parts.he1 - parts.he2;
+        return WebHoleVerdict::Accepted;
+    case HoleShape::NonCircular: {
+        const Real strip = plateRule(holeStripWidth(h, dh), kUnstiffened, t, fw, K).b;
+        parts.he1 = strip;
+        parts.he2 = strip;
+        parts.hi = h - 2.0L * strip;
+        return WebHoleVerdict::Accepted;
+    }
+    case HoleShape::Other:
+        break;
+    }
+    return WebHoleVerdict::UnknownShape;
+}
+
 // AISI S100 B2.4, limits of the C-section web with holes.
 bool cWebHoleLimitsMet(HoleShape shape, Real h, Real t, Real dh, Real Lh, Real s)
 {

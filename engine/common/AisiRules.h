@@ -99,6 +99,29 @@ Real circularHoleWidth(Real w, Real dh, Real lambda);
 // an unstiffened strip of width h/2 − dh/2.
 Real holeStripWidth(Real h, Real dh);
 
+// A web of flat width h in uniform compression at the stress fw: B2.1
+// (k = 4) gives be, he1 = he2 = be/2 next to the flanges and hi = h − he1 −
+// he2 between them; lambda is the web's slenderness without holes.
+enum class HoleShape { Circular, NonCircular, Other };
+// The shape of THoleDataAISI.TypeHole: 0 circular, 1 non-circular, any other
+// value neither.
+HoleShape holeShape(int TypeHole);
+
+struct UniformWebParts {
+    Real he1 = 0.0L, he2 = 0.0L, hi = 0.0L;
+    Real lambda = 0.0L;
+};
+UniformWebParts uniformWebParts(Real h, Real t, Real fw, Real K);
+
+// The same web with holes along the member: circular holes by B2.2 (be/2 at
+// each flange), non-circular ones as two unstiffened strips h/2 − dh/2
+// beside the hole (B3.1, k = 0.43; hi = h − 2·strip). Circular holes outside
+// the limits of B2.2 and hole shapes other than the two are refused; parts
+// is then left as it was.
+enum class WebHoleVerdict { Accepted, CircularOutsideLimits, UnknownShape };
+WebHoleVerdict uniformWebPartsWithHoles(HoleShape shape, Real h, Real t, Real fw, Real K, Real dh, Real s,
+                                        UniformWebParts &parts);
+
 // B2.4: holes are taken into account from dh/h = 0.38 on.
 inline constexpr Real kCWebHoleRatio = 0.38L;
 inline constexpr Real kCWebHoleRatioMax = 0.7L;
@@ -112,7 +135,6 @@ inline constexpr Real kClearDistanceMin = 45.7L;
 inline constexpr Real kCircularDiameterMax = 6.0L * kCentimetresPerInch;
 inline constexpr Real kSlotLengthMax = 4.5L * kCentimetresPerInch;
 inline constexpr Real kSlotDepthMax = 6.4L;
-enum class HoleShape { Circular, NonCircular, Other };
 // dh/h ≤ 0.7 and h/t ≤ 200; circular: s − dh ≥ 45.7 and dh ≤ 15.24;
 // non-circular: s − Lh ≥ 45.7, Lh ≤ 11.43 and dh ≤ 6.4; other shapes pass
 // the two shape tests. Each limit is met within a relative 1e-9.

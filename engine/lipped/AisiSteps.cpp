@@ -65,53 +65,33 @@ void lipStiffenedFlange(const AisiCase &c, Real w, Real d, Real beta, Real D, Re
     lipIneffective = stored(std::max(0.0L, d - lipEffective));
 }
 
-aisi::HoleShape holeShape(int32_t TypeHole)
-{
-    switch (TypeHole) {
-    case 0:
-        return aisi::HoleShape::Circular;
-    case 1:
-        return aisi::HoleShape::NonCircular;
-    default:
-        return aisi::HoleShape::Other;
-    }
-}
-
 bool uniformWeb(const AisiCase &c, Real fw, uint8_t HoleFlag, const THoleDataAISI &holes,
                 const char *circularRefusal, TEffGeometryLippedChannel &e)
 {
-    // B2.1, k = 4.
-    const aisi::AisiPlate web = aisi::plateRule(c.h, aisi::kStiffened, c.t, fw, c.K);
-    e.he1 = stored(web.b / 2.0L);
-    e.he2 = e.he1;
-    e.hi = stored(c.h - e.he1 - e.he2);
-    if (HoleFlag != kHoleFlagHoles)
-        return true;
-    const Real dh = holes.DDh;
-    switch (holeShape(holes.TypeHole)) {
-    case aisi::HoleShape::Circular: {
-        if (!aisi::circularHolesAccepted(c.h, dh, holes.SSh)) {
-            reportMessage(circularRefusal, MessageIcon::Error);
-            return false;
-        }
-        e.he1 = stored(aisi::circularHoleWidth(c.h, dh, web.lambda) / 2.0L);
+    aisi::UniformWebParts parts = aisi::uniformWebParts(c.h, c.t, fw, c.K);
+    const auto write = [&] {
+        e.he1 = stored(parts.he1);
         e.he2 = e.he1;
         e.hi = stored(c.h - e.he1 - e.he2);
+    };
+    write();
+    if (HoleFlag != kHoleFlagHoles)
         return true;
-    }
-    case aisi::HoleShape::NonCircular: {
-        // Two unstiffened strips beside the hole, B3.1.
-        const Real strip = aisi::plateRule(aisi::holeStripWidth(c.h, dh), aisi::kUnstiffened, c.t, fw, c.K).b;
-        e.he1 = stored(strip);
-        e.he2 = e.he1;
-        e.hi = stored(c.h - 2.0L * strip);
-        return true;
-    }
-    case aisi::HoleShape::Other:
+    switch (aisi::uniformWebPartsWithHoles(holeShape(holes.TypeHole), c.h, c.t, fw, c.K, holes.DDh, holes.SSh, parts)) {
+    case aisi::WebHoleVerdict::Accepted:
         break;
+    case aisi::WebHoleVerdict::CircularOutsideLimits:
+        reportMessage(circularRefusal, MessageIcon::Error);
+        return false;
+    case aisi::WebHoleVerdict::UnknownShape:
+        reportMessage(kAisiHoleInput, MessageIcon::Error);
+        return false;
     }
-    reportMessage(kAisiHoleInput, MessageIcon::Error);
-    return false;
+    write();
+    // Non-circular holes: hi = h − 2·strip, as the parts give it.
+    if (holeShape(holes.TypeHole) == aisi::HoleShape::NonCircular)
+        e.hi = stored(parts.hi);
+    return true;
 }
 
 std::array<SectionElement, 12> aisiEffectiveElements(const LippedChannelGross &work,

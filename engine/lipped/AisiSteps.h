@@ -65,7 +65,6 @@ std::array<SectionElement, 12> aisiEffectiveElements(const LippedChannelGross &w
 void aisiEffectiveProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &e,
                              const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out);
 
-// The hole shape of THoleDataAISI.TypeHole.
-aisi::HoleShape holeShape(int32_t TypeHole);
+using aisi::holeShape;
 
 } // namespace korvane::lipped

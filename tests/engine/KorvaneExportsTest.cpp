@@ -56,6 +56,19 @@ const char *const kExports[] = {
     "DoubleLippedChannelTransformAISI",
     "LippedChannelNetSectionProperties",
     "LippedChannelEffNetSectionProperties",
+    // The double lipped channel: gross, effective (EC, SP, AISI) and net sections.
+    "DoubleLippedChannelFullEffSectionUniformComp",
+    "DoubleLippedChannelFullEffSectionUniformCompEC",
+    "DoubleLippedChannelFullEffSectionUniformCompSP",
+    "DoubleLippedChannelFullEffSectionBendX",
+    "DoubleLippedChannelFullEffSectionBendXEC",
+    "DoubleLippedChannelFullEffSectionBendXSP",
+    "DoubleLippedChannelFullEffSectionEM",
+    "DoubleLippedChannelFullEffSectionEM_41",
+    "DoubleLippedChannelFullEffSectionUniformCompAISI",
+    "DoubleLippedChannelFullEffSectionBendXAISI",
+    "DoubleLippedChannelNetSectionProperties",
+    "DoubleLippedChannelEffNetSectionProperties",
     // ---- The channel with double-bent lips: the stress-driven load cases ----
     "LippedChannelPLUSFullEffSectionUniformComp",
     "LippedChannelPLUSFullEffSectionUniformCompEC",
@@ -77,6 +90,8 @@ const char *const kExports[] = {
     "DoubleLippedChannelPLUSFullEffSectionBendX",
     "DoubleLippedChannelPLUSFullEffSectionBendXEC",
     "DoubleLippedChannelPLUSFullEffSectionBendXSP",
+    "DoubleLippedChannelPLUSFullEffSectionEM",
+    "DoubleLippedChannelPLUSFullEffSectionEM_41",
     // ---- end of the back-to-back channel with double-bent lips ----
 };
 

@@ -196,7 +196,7 @@ TEST(ReportDataTest, SectionPictureIsTheStandardSizeOnWhite)
     TProfile p;
     p.ProfileType = TProfileType::LippedChannelFlate;
     TDrawType seen = TDrawType::dtNetSection;
-    TDrawSectionOpts opts = 0;
+    TDrawSectionOpts opts;
     SetSectionPicturePainter([&](QImage &, const TProfile &, const TGeometry4Draw &, TDrawType type,
                                  TDrawSectionOpts o) {
         seen = type;
@@ -207,7 +207,7 @@ TEST(ReportDataTest, SectionPictureIsTheStandardSizeOnWhite)
     EXPECT_EQ(image.size(), QSize(340, 490));
     EXPECT_EQ(image.pixelColor(5, 5), QColor(Qt::white));
     EXPECT_EQ(seen, TDrawType::dtFullSection);
-    EXPECT_EQ(opts, dsGrid | dsAxis | dsSCenter | dsAxis2);
+    EXPECT_EQ(opts, (TDrawSectionOpts{dsGrid, dsAxis, dsSCenter, dsAxis2}));
     RecordingTemplate t;
     PutSectionPicture(t, p, TGeometry4Draw{}, TDrawType::dtEffSection);
     EXPECT_NE(t.find(QStringLiteral("Picture"), QStringLiteral("Img")), nullptr);

@@ -7,14 +7,25 @@
 #include <QThread>
 
 #include "ReportData.h"
+#include "section/SectionGeometry.h"
 
 TEST(SectionPictureThreads, TheSameSectionDrawnOnTwoThreadsGivesIdenticalImages)
 {
     TProfile profile;
     profile.ProfileType = TProfileType::DoubleLippedChannelFlate;
-    const TGeometry4Draw geometry{};
+    profile.SingleDouble = 2;
+    profile.S = 1;
+    profile.DoubleLippedChannelFlate = {20, 0.2, 7, 2, 0.3, 1};
+    TGeometry4Draw geometry{};
+    CalcEffSectionGeometry(profile, geometry);
     const QImage reference = DrawSectionMetafile(profile, geometry, TDrawType::dtFullSection);
     ASSERT_EQ(reference.size(), QSize(SectionPictureWidth, SectionPictureHeight));
+    // The drawing itself, not the white background alone.
+    bool painted = false;
+    for (int y = 0; y < reference.height() && !painted; ++y)
+        for (int x = 0; x < reference.width() && !painted; ++x)
+            painted = reference.pixel(x, y) != reference.pixel(0, 0);
+    ASSERT_TRUE(painted);
 
     constexpr int Rounds = 100;
     QList<QImage> drawn[2];
