@@ -699,9 +699,22 @@ KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendX)
 KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendYcomprLip)
 KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendYcomprWeb)
 
-/* Axial force N (kN) at the gross centroid with the shift of the effective
- * centroid; the first gross output stands third. PlateFlag is written;
- * Spare1 .. Spare4 are never read or written. */
+/* ---- Force and moment cases, drawing records, net sections of the channel
+ * with double-bent lips. The detailed procedures (the gross area third)
+ * return every property through its own pointer and give the bits of the
+ * record procedures. The effective section and the stresses are iterated
+ * together until the fibre stresses and the tracked output (the effective
+ * centroid, or the modulus of flange 2's fibre) settle within 0.5 %; after 50
+ * cycles the more conservative of the last two (the smaller area, or the
+ * smaller modulus) stands whole. */
+
+/* Axial force N (kN, compression positive) at the gross centroid with the
+ * shift of the effective centroid. Each side is reduced on its own widths.
+ * PlateFlag: 1 when flange 1 came out fully effective. N ≤ 0 gives the gross
+ * section: widths whole, tred1 = tred2 = t, PlateFlag 1, FullyEffective 1.
+ * No input is checked or refused: Fy, GammaM0 or E of zero or less raise
+ * korvane::ArithmeticError. Spare1 .. Spare4 are never read or written (null
+ * is allowed). */
 KORVANE_API void LippedChannelPLUSFullEffSectionComp(
     const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
     double N, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
@@ -713,14 +726,21 @@ KORVANE_API void LippedChannelPLUSFullEffSectionCompNc(
     int32_t *PlateFlag, double *Spare1, double *Spare2, double *Spare3, double *Spare4, int32_t *FullyEffective,
     TEffSectionPropertiesSingle *Eff);
 
-/* Given major-axis moment Mx (kN·cm), compressing flange 2. */
+/* Given major-axis moment Mx (kN·cm): |Mx| compresses flange 2 whatever its
+ * sign; the stress |Mx|/W of flange 2's fibre is not checked against Fy/γM0.
+ * Fy and GammaM0 are used by their magnitudes; Fy below 0.001 is refused with
+ * the yield-strength message. Zero GammaM0 or E raises
+ * korvane::ArithmeticError. */
 KORVANE_API void LippedChannelPLUSFullEffSectionBendMx(
     const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
     double Mx, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
     TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
 
-/* Axial force N (kN) with eccentricity Ecc (cm) and minor-axis moment M
- * (kN·cm). */
+/* Axial force N (kN) with eccentricity Ecc (cm, positive towards the lips)
+ * and minor-axis moment M (kN·cm, positive when it compresses the lips). No
+ * fibre in compression (N = M = 0, or the section wholly in tension) gives
+ * the gross section, widths whole, FullyEffective 1. No input is checked or
+ * refused: Fy, GammaM0 or E of zero or less raise korvane::ArithmeticError. */
 KORVANE_API void LippedChannelPLUSFullEffSectionEM(
     const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
     double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
@@ -730,8 +750,14 @@ KORVANE_API void LippedChannelPLUSFullEffSectionEM_EC(
     double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat,
     TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
 
-/* The drawing records of an effective geometry, and the net and effective-net
- * sections (hole diameters Dia0w, Dia0f in cm; AeffNet in cm²). */
+/* The drawing records of an effective geometry (input read whole first, so an
+ * output may share its storage), and the net and effective-net sections. The
+ * net section takes the hole diameters Dia0w, Dia0f (cm) in place of the
+ * record's and Tcoat (cm); the effective-net area (cm²) takes the record's
+ * dia0w, dia0f and the widths of a uniform-compression EffGeom of the same
+ * Geometry, and ignores Tcoat. Neither shows a message; NumberHolesWeb
+ * outside 0..4 raises korvane::ArithmeticError (invalid operation) before
+ * anything is written. */
 KORVANE_API void LippedChannelPLUStransform(const TEffGeometryLippedChannelPLUS *EffGeom,
                                             TGeometryEffSectionLippedChannelPLUSuni *Uni,
                                             TGeometrySectionLippedChannelPLUSAdd *Add);

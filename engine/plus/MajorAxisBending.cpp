@@ -1,4 +1,5 @@
 #include "LoadCases.h"
+#include "MajorAxisEffectiveSection.h"
 
 #include <algorithm>
 
@@ -44,9 +45,18 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
     const char *shearCentre = rules == DesignRules::Eurocode ? kShearCentreWarningMajorAxis : kShearCentreWarning;
     if (!startStressCase(rules, a, shearCentre, gross, e, start))
         return false;
-    const PlusSection &s = start.work;
-    const PlateDesign &design = start.design;
+    if (!majorAxisEffectiveWidths(start.design, a.DistFlag, start.work, e))
+        return false;
+    writeMajorAxisEffectiveProperties(start.work, e, gross, eff);
+    FullyEffective = fullyEffective(e);
+    return true;
+}
 
+} // namespace
+
+bool majorAxisEffectiveWidths(const PlateDesign &design, uint8_t DistFlag, const PlusSection &s,
+                              TEffGeometryLippedChannelPLUS &e)
+{
     // Flange 2, uniformly compressed, and return 2.
     const Real bp2 = s.side2.bp, dp2 = s.side2.dp;
     const auto flange = reduceInternal(design, bp2, s.t, plate::kSigmaUniform, 1.0L, plate::kLambdaLimitUniform,
@@ -64,7 +74,7 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
     e.d2i = stored(dp2 - e.d2e);
     checkArithmeticFaults();
 
-    if (a.DistFlag == kTreatStiffeners) {
+    if (DistFlag == kTreatStiffeners) {
         const StiffenerSection section = plusStiffenerSection(s, Side::Two, {e.b2e2, e.d2e});
         const StiffenerBuckling first = stiffenerBuckling(design, s, Side::Two, section, 0.0, kOneFlangeCompressed);
         const StiffenerOutcome outcome = refineStiffener(design, s, Side::Two, first, 0.0, kOneFlangeCompressed,
@@ -90,13 +100,15 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
     e.b1i = 0.0;
     e.tred1 = s.t;
 
-    writeEffectiveProperties(s, elementsMajorAxis(s, e), e, gross, eff);
-    checkArithmeticFaults();
-    FullyEffective = fullyEffective(e);
     return true;
 }
 
-} // namespace
+void writeMajorAxisEffectiveProperties(const PlusSection &s, const TEffGeometryLippedChannelPLUS &e,
+                                       const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &eff)
+{
+    writeEffectiveProperties(s, elementsMajorAxis(s, e), e, gross, eff);
+    checkArithmeticFaults();
+}
 
 void majorAxisBending(DesignRules rules, const StressCaseArguments &args, TGrossSectionPropertiesSingle &gross,
                       TEffGeometryLippedChannelPLUS &effGeom, int32_t &FullyEffective,

@@ -82,6 +82,15 @@ const char *const kExports[] = {
     "LippedChannelPLUSFullEffSectionBendYcomprWeb",
     "LippedChannelPLUSFullEffSectionBendYcomprWebEC",
     "LippedChannelPLUSFullEffSectionBendYcomprWebSP",
+    // ---- The channel with double-bent lips: force cases, drawing records, net sections ----
+    "LippedChannelPLUSFullEffSectionComp",
+    "LippedChannelPLUSFullEffSectionCompNc",
+    "LippedChannelPLUSFullEffSectionBendMx",
+    "LippedChannelPLUSFullEffSectionEM",
+    "LippedChannelPLUSFullEffSectionEM_EC",
+    "LippedChannelPLUStransform",
+    "LippedChannelPLUSNetSectionProperties",
+    "LippedChannelPLUSEffNetSectionProperties",
     // ---- end of the channel with double-bent lips ----
     // ---- The back-to-back channel with double-bent lips ----
     "DoubleLippedChannelPLUSFullEffSectionUniformComp",
