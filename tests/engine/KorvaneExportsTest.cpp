@@ -101,6 +101,9 @@ const char *const kExports[] = {
     "DoubleLippedChannelPLUSFullEffSectionBendXSP",
     "DoubleLippedChannelPLUSFullEffSectionEM",
     "DoubleLippedChannelPLUSFullEffSectionEM_41",
+    "DoubleLippedChannelPLUStransform",
+    "DoubleLippedChannelPLUSNetSectionProperties",
+    "DoubleLippedChannelPLUSEffNetSectionProperties",
     // ---- end of the back-to-back channel with double-bent lips ----
 };
 
