@@ -19,10 +19,6 @@ namespace {
 
 // EN 1993-1-5 Table 4.2, outstand element in uniform compression.
 constexpr Real kSigmaReturn = 0.43L;
-// EN 1993-1-5 Table 4.1, ψ < 0: beff split 0.6 at the zero-stress line, 0.4
-// at the compressed flange.
-constexpr Real kShareAtZeroStress = 0.6L;
-constexpr Real kShareAtCompressedEdge = 0.4L;
 // One compressed flange: the other stiffener has no weight in the spring.
 constexpr double kOneFlangeCompressed = 0.0;
 
@@ -186,9 +182,11 @@ void treatWeb(const PlateDesign &design, const DoublePlusSection &s, const TGeom
     const Real belowZero = hg / (std::fabs(w.top) / std::fabs(w.bottom) + 1.0L);
     c.ht = stored(belowZero - gr - tg / 2.0L);
     const Real hc = (hg - belowZero) - gr - tg / 2.0L;
-    const Real beff = rho * hc;
-    e.he1 = stored(kShareAtZeroStress * beff);
-    e.he2 = stored(kShareAtCompressedEdge * beff);
+    // beff = ρ·hc: 0.4 of it next to the top flange, 0.6 next to the
+    // zero-stress line.
+    const plate::EffectiveParts parts = plate::splitStressReversal(hc, rho);
+    e.he1 = stored(parts.be2);
+    e.he2 = stored(parts.be1);
     e.hi = stored((hp - c.ht) - e.he1 - e.he2);
 }
 
