@@ -112,6 +112,24 @@ TEST(DoublePlusEccentricForce, CentricForceIsUniformCompressionAtItsStress)
                       1e-12, "first cycle");
 }
 
+// A centric force with the distortional step: both stiffeners are refined
+// against the other's first evaluation, so the pair stays symmetric, both
+// stiffeners equally reduced and the centroid in place.
+TEST(DoublePlusEccentricForce, CentricForceKeepsThePairSymmetric)
+{
+    const TGeometryDoubleLippedChannelPLUS g = slenderDoublePlus();
+    ForceInputs in;
+    in.N = 100.0;
+    const DoublePlusOutputs out = callEM41(g, in);
+    ASSERT_LT(out.geom.tred1, out.geom.t);
+    EXPECT_NEAR(out.geom.tred2, out.geom.tred1, 1e-12);
+    EXPECT_NEAR(out.geom.b2e2, out.geom.b1e2, 1e-12);
+    EXPECT_NEAR(out.geom.d2e, out.geom.d1e, 1e-12);
+    EXPECT_NEAR(out.geom.he2, out.geom.he1, 1e-12);
+    EXPECT_NEAR(out.eff.eeNy, 0.0, 1e-12);
+    EXPECT_NEAR(out.eff.YYceff, (g.hg - g.tg) / 2.0, 1e-12);
+}
+
 // The eccentricity enters as the moment N·Ecc; a tensile N is taken by its
 // magnitude.
 TEST(DoublePlusEccentricForce, EccentricityIsAMomentAndTheSignOfNIsDropped)
