@@ -137,7 +137,7 @@ TEST(DoublePlusEffective, UniformCompressionSpringTakesTheStiffenerAsItsOwnTwin)
     const DoublePlusOutputs pair = callDoublePlus(DoubleLippedChannelPLUSFullEffSectionUniformCompEC, g, in);
     const TEffGeometryDoubleLippedChannelPLUS &r = pair.geom;
 
-    // Section constants (8.101 steps 1 and 2), written out.
+    // Section constants of the rounded-corner model, written out.
     const double tg = g.tg, t = tg, rc = g.r + tg / 2.0, ro = g.r + tg;
     const double theta = kPi - g.Alfa3 * kPi / 180.0, u = g.Alfa3 * kPi / 180.0 - kPi / 2.0;
     const double A90 = 1.5708 * rc * t, Ath = theta * rc * t, I90 = 0.149 * rc * rc * rc * t;
