@@ -92,6 +92,19 @@ const char *const kExports[] = {
     "LippedChannelPLUSNetSectionProperties",
     "LippedChannelPLUSEffNetSectionProperties",
     // ---- end of the channel with double-bent lips ----
+    // ---- The back-to-back channel with double-bent lips ----
+    "DoubleLippedChannelPLUSFullEffSectionUniformComp",
+    "DoubleLippedChannelPLUSFullEffSectionUniformCompEC",
+    "DoubleLippedChannelPLUSFullEffSectionUniformCompSP",
+    "DoubleLippedChannelPLUSFullEffSectionBendX",
+    "DoubleLippedChannelPLUSFullEffSectionBendXEC",
+    "DoubleLippedChannelPLUSFullEffSectionBendXSP",
+    "DoubleLippedChannelPLUSFullEffSectionEM",
+    "DoubleLippedChannelPLUSFullEffSectionEM_41",
+    "DoubleLippedChannelPLUStransform",
+    "DoubleLippedChannelPLUSNetSectionProperties",
+    "DoubleLippedChannelPLUSEffNetSectionProperties",
+    // ---- end of the back-to-back channel with double-bent lips ----
 };
 
 // What Korvane.h documents besides them: the type information of
