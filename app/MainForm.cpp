@@ -20,6 +20,7 @@
 #include "files/ProgramSettings.h"
 #include "model/ProgramState.h"
 #include "ResourceLibrary.h"
+#include "SectionPropertyForm.h"
 #include "SiblingPrograms.h"
 #include "model/UnitsDataModule.h"
 
@@ -195,9 +196,14 @@ QStringList TMainForm::SiblingCommandArguments() const
     return SiblingArguments(quint64(const_cast<TMainForm *>(this)->winId()), PortableMode());
 }
 
-// The task dialogs of the section and member subsystems open from here once
-// they exist; until then their actions lead nowhere.
-void TMainForm::actSectionPropertyExecute() {}
+void TMainForm::actSectionPropertyExecute()
+{
+    TSectionPropertyForm form(this);
+    form.exec();
+}
+
+// The task dialogs of the member subsystem open from here once they exist;
+// until then their actions lead nowhere.
 void TMainForm::actMemberTensionExecute() {}
 void TMainForm::actMemberColumnExecute() {}
 void TMainForm::actMemberBeamColumnExecute() {}

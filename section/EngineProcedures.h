@@ -11,7 +11,34 @@
     X(LippedChannelFullEffSectionUniformCompEC)                                                                        \
     X(LippedChannelTransformC)                                                                                         \
     X(DoubleLippedChannelFullEffSectionUniformCompEC)                                                                  \
-    X(DoubleLippedChannelTransform)
+    X(DoubleLippedChannelTransform)                                                                                    \
+    VELMORA_SECTION_TASK_ENGINE_PROCEDURES(X)
+
+// The further procedures of the Section task: the effective sections of the
+// four load conditions by each code, their transforms and the net sections.
+#define VELMORA_SECTION_TASK_ENGINE_PROCEDURES(X)                                                                      \
+    X(LippedChannelFullEffSectionUniformCompSP)                                                                        \
+    X(LippedChannelFullEffSectionBendXEC)                                                                              \
+    X(LippedChannelFullEffSectionBendXSP)                                                                              \
+    X(LippedChannelFullEffSectionBendYcomprWebEC)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprWebSP)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprLipEC)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprLipSP)                                                                      \
+    X(LippedChannelFullEffSectionUniformCompAISI)                                                                      \
+    X(LippedChannelFullEffSectionBendXAISI)                                                                            \
+    X(LippedChannelFullEffSectionBendYcomprWebAISI)                                                                    \
+    X(LippedChannelFullEffSectionBendYcomprLipAISI)                                                                    \
+    X(LippedChannelTransform)                                                                                          \
+    X(LippedChannelTransformCAISI)                                                                                     \
+    X(LippedChannelTransformAISI)                                                                                      \
+    X(LippedChannelNetSectionProperties)                                                                               \
+    X(DoubleLippedChannelFullEffSectionUniformCompSP)                                                                  \
+    X(DoubleLippedChannelFullEffSectionBendXEC)                                                                        \
+    X(DoubleLippedChannelFullEffSectionBendXSP)                                                                        \
+    X(DoubleLippedChannelFullEffSectionUniformCompAISI)                                                                \
+    X(DoubleLippedChannelFullEffSectionBendXAISI)                                                                      \
+    X(DoubleLippedChannelTransformAISI)                                                                                \
+    X(DoubleLippedChannelNetSectionProperties)
 
 struct TEngineProcedures {
 #define VELMORA_ENGINE_FIELD(name) decltype(&::name) name = nullptr;

@@ -153,6 +153,10 @@
         <source>No application can open %1</source>
         <translation>Нет приложения, которое может открыть %1</translation>
     </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Файл не найден: %1</translation>
+    </message>
 </context>
 <context>
     <name>TMainForm</name>
@@ -500,25 +504,6 @@
     </message>
 </context>
 <context>
-    <name>TDrawSectionFrame</name>
-    <message>
-        <source>Axes</source>
-        <translation>Оси</translation>
-    </message>
-    <message>
-        <source>Shear centre</source>
-        <translation>Центр изгиба</translation>
-    </message>
-    <message>
-        <source>Principal axes</source>
-        <translation>Главные оси</translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation>Сетка</translation>
-    </message>
-</context>
-<context>
     <name>TReportThread</name>
     <message>
         <source>Start Excel</source>
@@ -568,6 +553,291 @@
     <message>
         <source>Can not write the workbook &quot;%1&quot;: %2</source>
         <translation>Не удалось записать книгу &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>HoleArrangement</name>
+    <message>
+        <source>The mismatch between the location of the hole and the section type</source>
+        <translation>Расположение отверстия не соответствует типу сечения</translation>
+    </message>
+    <message>
+        <source>Distance &quot; a1 &quot; is very small</source>
+        <translation>Расстояние &quot; a1 &quot; слишком мало</translation>
+    </message>
+    <message>
+        <source>The sum of the distances &quot; a &quot; exceeds a permissible value</source>
+        <translation>Сумма расстояний &quot; a &quot; превышает допустимое значение</translation>
+    </message>
+    <message>
+        <source>Distance between holes is very small</source>
+        <translation>Расстояние между отверстиями слишком мало</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b1 &quot; is very small</source>
+        <translation>Расстояние &quot; b1 &quot; слишком мало</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b1 &quot; exceeds a permissible value</source>
+        <translation>Расстояние &quot; b1 &quot; превышает допустимое значение</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b2 &quot; is very small</source>
+        <translation>Расстояние &quot; b2 &quot; слишком мало</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b2 &quot; exceeds a permissible value</source>
+        <translation>Расстояние &quot; b2 &quot; превышает допустимое значение</translation>
+    </message>
+</context>
+<context>
+    <name>THoleArrangementForm</name>
+    <message>
+        <source>Hole Arrangement</source>
+        <translation>Расположение отверстий</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Стенка</translation>
+    </message>
+    <message>
+        <source>No holes</source>
+        <translation>Нет отверстий</translation>
+    </message>
+    <message>
+        <source>Service hole</source>
+        <translation>Технологическое отверстие</translation>
+    </message>
+    <message>
+        <source>Flanges</source>
+        <translation>Полки</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Hole diameter</source>
+        <translation>Диаметр отверстия</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectSteelFrame</name>
+    <message>
+        <source>Steel</source>
+        <translation>Сталь</translation>
+    </message>
+    <message>
+        <source>Standard Group</source>
+        <translation>Группа стандартов</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандарт</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>On loaded Steel Library occured follow errors:</source>
+        <translation>При загрузке библиотеки сталей возникли следующие ошибки:</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectProfileForm</name>
+    <message>
+        <source>Profile Selection</source>
+        <translation>Выбор профиля</translation>
+    </message>
+    <message>
+        <source>Section Library</source>
+        <translation>Библиотека сечений</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Одиночный</translation>
+    </message>
+    <message>
+        <source>Single (Ctrl-1)</source>
+        <translation>Одиночный (Ctrl-1)</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Спаренный</translation>
+    </message>
+    <message>
+        <source>Double (Ctrl-2)</source>
+        <translation>Спаренный (Ctrl-2)</translation>
+    </message>
+    <message>
+        <source>Profile &amp;Type</source>
+        <translation>&amp;Тип профиля</translation>
+    </message>
+    <message>
+        <source>Profile &amp;Base</source>
+        <translation>&amp;Сортамент</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles</source>
+        <translation>&amp;Профили</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Изменить</translation>
+    </message>
+    <message>
+        <source>&amp;Commentary</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Double Z-sections are not calculated.</source>
+        <translation>Спаренные Z-профили не рассчитываются.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>On loaded Section Library occured follow errors:</source>
+        <translation>При загрузке библиотеки сечений возникли следующие ошибки:</translation>
+    </message>
+    <message>
+        <source>Any fields is not in range</source>
+        <translation>Некоторые значения вне допустимого диапазона</translation>
+    </message>
+</context>
+<context>
+    <name>TSectionPropertyForm</name>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>Calculation &amp;name</source>
+        <translation>&amp;Наименование расчёта</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Характеристики</translation>
+    </message>
+    <message>
+        <source>Gross section</source>
+        <translation>Полное сечение</translation>
+    </message>
+    <message>
+        <source>Effective section</source>
+        <translation>Эффективное сечение</translation>
+    </message>
+    <message>
+        <source>Net section</source>
+        <translation>Сечение нетто</translation>
+    </message>
+    <message>
+        <source>Load &amp;condition</source>
+        <translation>&amp;Вид нагружения</translation>
+    </message>
+    <message>
+        <source>Uniform compression</source>
+        <translation>Равномерное сжатие</translation>
+    </message>
+    <message>
+        <source>Bending about horizontal axis</source>
+        <translation>Изгиб относительно горизонтальной оси</translation>
+    </message>
+    <message>
+        <source>Bending about vertical axis. Web is in compression</source>
+        <translation>Изгиб относительно вертикальной оси. Стенка сжата</translation>
+    </message>
+    <message>
+        <source>Bending about vertical axis. Lips are in compression</source>
+        <translation>Изгиб относительно вертикальной оси. Отгибы сжаты</translation>
+    </message>
+    <message>
+        <source> Section </source>
+        <translation> Сечение </translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>&amp;Hole</source>
+        <translation>&amp;Отверстия</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Commentar&amp;y</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Reset Hole Arrangement?</source>
+        <translation>Сбросить расположение отверстий?</translation>
+    </message>
+</context>
+<context>
+    <name>SectionProperty</name>
+    <message>
+        <source>The combination of this type of cross-section and entered loading condition is not implemented</source>
+        <translation>Сочетание этого типа сечения и заданного вида нагружения не реализовано</translation>
+    </message>
+    <message>
+        <source>Information about holes is not entered</source>
+        <translation>Данные об отверстиях не введены</translation>
+    </message>
+    <message>
+        <source>Do not implemented</source>
+        <translation>Не реализовано</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
+    </message>
+</context>
+<context>
+    <name>TDrawSectionFrame</name>
+    <message>
+        <source>Axes</source>
+        <translation>Оси</translation>
+    </message>
+    <message>
+        <source>Shear centre</source>
+        <translation>Центр изгиба</translation>
+    </message>
+    <message>
+        <source>Principal axes</source>
+        <translation>Главные оси</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
     </message>
 </context>
 </TS>
