@@ -32,6 +32,7 @@ TLabeledMeasureEdit *AddMeasureField(QWidget *aParent, QGridLayout *aLayout, int
 {
     auto *caption = new TSignLabel(aParent);
     caption->setText(aCaption);
+    caption->setContentsMargins(0, 0, 6, 0); // room for the subscript
     auto *edit = new TLabeledMeasureEdit(aParent);
     edit->SetMeasure(aMeasure);
     edit->SetFilter(aFilter);

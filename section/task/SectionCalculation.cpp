@@ -236,6 +236,8 @@ TSectionPlan sectionPlan(const TEngineProcedures &e)
 // refused or met an arithmetic fault (shown here).
 bool engineCall(const std::function<void()> &aCall)
 {
+    if (!aCall)
+        return false; // never reached after SectionRefusal: a missing procedure refuses first
     ClearEngineRefused();
     try {
         aCall();
