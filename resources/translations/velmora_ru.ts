@@ -504,25 +504,6 @@
     </message>
 </context>
 <context>
-    <name>TDrawSectionFrame</name>
-    <message>
-        <source>Axes</source>
-        <translation>Оси</translation>
-    </message>
-    <message>
-        <source>Shear centre</source>
-        <translation>Центр изгиба</translation>
-    </message>
-    <message>
-        <source>Principal axes</source>
-        <translation>Главные оси</translation>
-    </message>
-    <message>
-        <source>Grid</source>
-        <translation>Сетка</translation>
-    </message>
-</context>
-<context>
     <name>TReportThread</name>
     <message>
         <source>Start Excel</source>
