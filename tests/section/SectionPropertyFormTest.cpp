@@ -302,8 +302,18 @@ TEST_F(SectionPropertyFormTest, ScreenshotsOfTheSelectionDialogs)
     THoleArrangementForm holes;
     holes.show();
     holes.grab().save(QDir::tempPath() + QStringLiteral("/velmora_hole_dialog.png"));
-    SetSelectionPictureLookup(nullptr);
     EXPECT_FALSE(profile.imgProfilePicture->pixmap().isNull());
+    // Every profile sketch shows whole, its dimension marks included.
+    const QSize room = profile.imgProfilePicture->contentsRect().size();
+    for (int singleDouble = 1; singleDouble <= 2; ++singleDouble)
+        for (int code = 1; code <= 6; ++code) {
+            const QSize sketch = SelectionPicture(ProfileSketchName(singleDouble, code)).size();
+            EXPECT_FALSE(sketch.isEmpty()) << singleDouble << " " << code;
+            EXPECT_TRUE(room.width() >= sketch.width() && room.height() >= sketch.height())
+                << singleDouble << " " << code << ": " << sketch.width() << "x" << sketch.height() << " in "
+                << room.width() << "x" << room.height();
+        }
+    SetSelectionPictureLookup(nullptr);
 }
 
 } // namespace
