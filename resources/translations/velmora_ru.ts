@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>DrawSection</name>
+    <message>
+        <source>cg</source>
+        <translation>цт</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>ци</translation>
+    </message>
+</context>
+<context>
     <name>FileDataBase</name>
     <message>
         <source>Invalid File Format &quot;%1&quot;</source>
@@ -47,6 +58,45 @@
         <source>File &quot;%1&quot;: Line %2: Invalid fileds count: %3</source>
         <translation>Файл &quot;%1&quot;: строка %2: неверное число полей: %3</translation>
     </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>HoleArrangement</name>
+    <message>
+        <source>The mismatch between the location of the hole and the section type</source>
+        <translation>Расположение отверстия не соответствует типу сечения</translation>
+    </message>
+    <message>
+        <source>Distance &quot; a1 &quot; is very small</source>
+        <translation>Расстояние &quot; a1 &quot; слишком мало</translation>
+    </message>
+    <message>
+        <source>The sum of the distances &quot; a &quot; exceeds a permissible value</source>
+        <translation>Сумма расстояний &quot; a &quot; превышает допустимое значение</translation>
+    </message>
+    <message>
+        <source>Distance between holes is very small</source>
+        <translation>Расстояние между отверстиями слишком мало</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b1 &quot; is very small</source>
+        <translation>Расстояние &quot; b1 &quot; слишком мало</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b1 &quot; exceeds a permissible value</source>
+        <translation>Расстояние &quot; b1 &quot; превышает допустимое значение</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b2 &quot; is very small</source>
+        <translation>Расстояние &quot; b2 &quot; слишком мало</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b2 &quot; exceeds a permissible value</source>
+        <translation>Расстояние &quot; b2 &quot; превышает допустимое значение</translation>
+    </message>
 </context>
 <context>
     <name>OptionsSave</name>
@@ -60,6 +110,25 @@
     <message>
         <source>EN</source>
         <translation>RU</translation>
+    </message>
+</context>
+<context>
+    <name>SectionProperty</name>
+    <message>
+        <source>The combination of this type of cross-section and entered loading condition is not implemented</source>
+        <translation>Сочетание этого типа сечения и заданного вида нагружения не реализовано</translation>
+    </message>
+    <message>
+        <source>Information about holes is not entered</source>
+        <translation>Данные об отверстиях не введены</translation>
+    </message>
+    <message>
+        <source>Do not implemented</source>
+        <translation>Не реализовано</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
     </message>
 </context>
 <context>
@@ -128,6 +197,55 @@
     </message>
 </context>
 <context>
+    <name>TDrawSectionFrame</name>
+    <message>
+        <source>Axes</source>
+        <translation>Оси</translation>
+    </message>
+    <message>
+        <source>Shear centre</source>
+        <translation>Центр изгиба</translation>
+    </message>
+    <message>
+        <source>Principal axes</source>
+        <translation>Главные оси</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+</context>
+<context>
+    <name>TExcelTemplate</name>
+    <message>
+        <source>Report template &quot;%1&quot;: line %2 has no field</source>
+        <translation>Шаблон отчёта &quot;%1&quot;: строка %2 пуста</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet &quot;%1&quot;</source>
+        <translation>В книге нет листа &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Can not create a folder for the report: %1</source>
+        <translation>Не удалось создать папку для отчёта: %1</translation>
+    </message>
+    <message>
+        <source>The desktop can not open the report &quot;%1&quot;</source>
+        <translation>Не удалось открыть отчёт &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>THTMLfile</name>
+    <message>
+        <source>The folder cannot be made</source>
+        <translation>Не удаётся создать папку</translation>
+    </message>
+    <message>
+        <source>Error processing file</source>
+        <translation>Ошибка обработки файла</translation>
+    </message>
+</context>
+<context>
     <name>THelpDM</name>
     <message>
         <source>No executable file %1</source>
@@ -155,7 +273,46 @@
     </message>
     <message>
         <source>File not found: %1</source>
-        <translation>Файл не найден: %1</translation>
+        <translation type="vanished">Файл не найден: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THoleArrangementForm</name>
+    <message>
+        <source>Hole Arrangement</source>
+        <translation>Расположение отверстий</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Стенка</translation>
+    </message>
+    <message>
+        <source>No holes</source>
+        <translation>Нет отверстий</translation>
+    </message>
+    <message>
+        <source>Service hole</source>
+        <translation>Технологическое отверстие</translation>
+    </message>
+    <message>
+        <source>Flanges</source>
+        <translation>Полки</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Hole diameter</source>
+        <translation>Диаметр отверстия</translation>
     </message>
 </context>
 <context>
@@ -474,33 +631,60 @@
     </message>
 </context>
 <context>
-    <name>VelmoraNames</name>
+    <name>TReportForm</name>
     <message>
-        <source>https://www.velmora.example/</source>
-        <translation>https://www.velmora.example/</translation>
+        <source>Results</source>
+        <translation>Результаты</translation>
     </message>
     <message>
-        <source>mailto:support@velmora.example</source>
-        <translation>mailto:support@velmora.example</translation>
+        <source>General Data</source>
+        <translation>Общие данные</translation>
     </message>
     <message>
-        <source>International System of Units (SI)</source>
-        <translation>Международная система единиц (СИ)</translation>
+        <source>Gross cross-section properties</source>
+        <translation>Характеристики полного сечения</translation>
     </message>
     <message>
-        <source>United States customary units</source>
-        <translation>Американская система единиц</translation>
+        <source>Effective cross-section properties</source>
+        <translation>Характеристики эффективного сечения</translation>
+    </message>
+    <message>
+        <source>Effective cross-section properties (bending)</source>
+        <translation>Характеристики эффективного сечения (изгиб)</translation>
+    </message>
+    <message>
+        <source>Net cross-section properties</source>
+        <translation>Характеристики сечения нетто</translation>
+    </message>
+    <message>
+        <source>Design results</source>
+        <translation>Результаты расчёта</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
     </message>
 </context>
 <context>
-    <name>numtext</name>
+    <name>TReportProgressForm</name>
     <message>
-        <source>Invalid character at position %1. Expected %2.</source>
-        <translation>Недопустимый символ в позиции %1. Ожидается %2.</translation>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
     <message>
-        <source>number</source>
-        <translation>число</translation>
+        <source>Export to Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTemplate</name>
+    <message>
+        <source>Report template line %1 has no field</source>
+        <translation>Строка %1 шаблона отчёта не содержит поля</translation>
+    </message>
+    <message>
+        <source>Report template &quot;%1&quot; not found</source>
+        <translation>Шаблон отчёта &quot;%1&quot; не найден</translation>
     </message>
 </context>
 <context>
@@ -516,211 +700,6 @@
     <message>
         <source>page</source>
         <translation>стр.</translation>
-    </message>
-</context>
-<context>
-    <name>TReportProgressForm</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Export to Excel</source>
-        <translation>Экспорт в Excel</translation>
-    </message>
-</context>
-<context>
-    <name>TExcelTemplate</name>
-    <message>
-        <source>Report template &quot;%1&quot;: line %2 has no field</source>
-        <translation>Шаблон отчёта &quot;%1&quot;: строка %2 пуста</translation>
-    </message>
-    <message>
-        <source>The workbook has no sheet &quot;%1&quot;</source>
-        <translation>В книге нет листа &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Can not create a folder for the report: %1</source>
-        <translation>Не удалось создать папку для отчёта: %1</translation>
-    </message>
-    <message>
-        <source>The desktop can not open the report &quot;%1&quot;</source>
-        <translation>Не удалось открыть отчёт &quot;%1&quot;</translation>
-    </message>
-</context>
-<context>
-    <name>XlsxFile</name>
-    <message>
-        <source>Can not write the workbook &quot;%1&quot;: %2</source>
-        <translation>Не удалось записать книгу &quot;%1&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>HoleArrangement</name>
-    <message>
-        <source>The mismatch between the location of the hole and the section type</source>
-        <translation>Расположение отверстия не соответствует типу сечения</translation>
-    </message>
-    <message>
-        <source>Distance &quot; a1 &quot; is very small</source>
-        <translation>Расстояние &quot; a1 &quot; слишком мало</translation>
-    </message>
-    <message>
-        <source>The sum of the distances &quot; a &quot; exceeds a permissible value</source>
-        <translation>Сумма расстояний &quot; a &quot; превышает допустимое значение</translation>
-    </message>
-    <message>
-        <source>Distance between holes is very small</source>
-        <translation>Расстояние между отверстиями слишком мало</translation>
-    </message>
-    <message>
-        <source>Distance &quot; b1 &quot; is very small</source>
-        <translation>Расстояние &quot; b1 &quot; слишком мало</translation>
-    </message>
-    <message>
-        <source>Distance &quot; b1 &quot; exceeds a permissible value</source>
-        <translation>Расстояние &quot; b1 &quot; превышает допустимое значение</translation>
-    </message>
-    <message>
-        <source>Distance &quot; b2 &quot; is very small</source>
-        <translation>Расстояние &quot; b2 &quot; слишком мало</translation>
-    </message>
-    <message>
-        <source>Distance &quot; b2 &quot; exceeds a permissible value</source>
-        <translation>Расстояние &quot; b2 &quot; превышает допустимое значение</translation>
-    </message>
-</context>
-<context>
-    <name>THoleArrangementForm</name>
-    <message>
-        <source>Hole Arrangement</source>
-        <translation>Расположение отверстий</translation>
-    </message>
-    <message>
-        <source>Web</source>
-        <translation>Стенка</translation>
-    </message>
-    <message>
-        <source>No holes</source>
-        <translation>Нет отверстий</translation>
-    </message>
-    <message>
-        <source>Service hole</source>
-        <translation>Технологическое отверстие</translation>
-    </message>
-    <message>
-        <source>Flanges</source>
-        <translation>Полки</translation>
-    </message>
-    <message>
-        <source>Clear</source>
-        <translation>Очистить</translation>
-    </message>
-    <message>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Hole diameter</source>
-        <translation>Диаметр отверстия</translation>
-    </message>
-</context>
-<context>
-    <name>TSelectSteelFrame</name>
-    <message>
-        <source>Steel</source>
-        <translation>Сталь</translation>
-    </message>
-    <message>
-        <source>Standard Group</source>
-        <translation>Группа стандартов</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Стандарт</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>On loaded Steel Library occured follow errors:</source>
-        <translation>При загрузке библиотеки сталей возникли следующие ошибки:</translation>
-    </message>
-</context>
-<context>
-    <name>TSelectProfileForm</name>
-    <message>
-        <source>Profile Selection</source>
-        <translation>Выбор профиля</translation>
-    </message>
-    <message>
-        <source>Section Library</source>
-        <translation>Библиотека сечений</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>Одиночный</translation>
-    </message>
-    <message>
-        <source>Single (Ctrl-1)</source>
-        <translation>Одиночный (Ctrl-1)</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Спаренный</translation>
-    </message>
-    <message>
-        <source>Double (Ctrl-2)</source>
-        <translation>Спаренный (Ctrl-2)</translation>
-    </message>
-    <message>
-        <source>Profile &amp;Type</source>
-        <translation>&amp;Тип профиля</translation>
-    </message>
-    <message>
-        <source>Profile &amp;Base</source>
-        <translation>&amp;Сортамент</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Сечение</translation>
-    </message>
-    <message>
-        <source>&amp;Profiles</source>
-        <translation>&amp;Профили</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Изменить</translation>
-    </message>
-    <message>
-        <source>&amp;Commentary</source>
-        <translation>&amp;Комментарий</translation>
-    </message>
-    <message>
-        <source>Dimensions</source>
-        <translation>Размеры</translation>
-    </message>
-    <message>
-        <source>Double Z-sections are not calculated.</source>
-        <translation>Спаренные Z-профили не рассчитываются.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>On loaded Section Library occured follow errors:</source>
-        <translation>При загрузке библиотеки сечений возникли следующие ошибки:</translation>
-    </message>
-    <message>
-        <source>Any fields is not in range</source>
-        <translation>Некоторые значения вне допустимого диапазона</translation>
     </message>
 </context>
 <context>
@@ -803,41 +782,134 @@
     </message>
 </context>
 <context>
-    <name>SectionProperty</name>
+    <name>TSelectProfileForm</name>
     <message>
-        <source>The combination of this type of cross-section and entered loading condition is not implemented</source>
-        <translation>Сочетание этого типа сечения и заданного вида нагружения не реализовано</translation>
+        <source>Profile Selection</source>
+        <translation>Выбор профиля</translation>
     </message>
     <message>
-        <source>Information about holes is not entered</source>
-        <translation>Данные об отверстиях не введены</translation>
+        <source>Section Library</source>
+        <translation>Библиотека сечений</translation>
     </message>
     <message>
-        <source>Do not implemented</source>
-        <translation>Не реализовано</translation>
+        <source>Single</source>
+        <translation>Одиночный</translation>
     </message>
     <message>
-        <source>The calculation of this type of cross-section is not available in this version</source>
-        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
+        <source>Single (Ctrl-1)</source>
+        <translation>Одиночный (Ctrl-1)</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Спаренный</translation>
+    </message>
+    <message>
+        <source>Double (Ctrl-2)</source>
+        <translation>Спаренный (Ctrl-2)</translation>
+    </message>
+    <message>
+        <source>Profile &amp;Type</source>
+        <translation>&amp;Тип профиля</translation>
+    </message>
+    <message>
+        <source>Profile &amp;Base</source>
+        <translation>&amp;Сортамент</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles</source>
+        <translation>&amp;Профили</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Изменить</translation>
+    </message>
+    <message>
+        <source>&amp;Commentary</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Double Z-sections are not calculated.</source>
+        <translation>Спаренные Z-профили не рассчитываются.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>On loaded Section Library occured follow errors:</source>
+        <translation>При загрузке библиотеки сечений возникли следующие ошибки:</translation>
+    </message>
+    <message>
+        <source>Any fields is not in range</source>
+        <translation>Некоторые значения вне допустимого диапазона</translation>
     </message>
 </context>
 <context>
-    <name>TDrawSectionFrame</name>
+    <name>TSelectSteelFrame</name>
     <message>
-        <source>Axes</source>
-        <translation>Оси</translation>
+        <source>Steel</source>
+        <translation>Сталь</translation>
     </message>
     <message>
-        <source>Shear centre</source>
-        <translation>Центр изгиба</translation>
+        <source>Standard Group</source>
+        <translation>Группа стандартов</translation>
     </message>
     <message>
-        <source>Principal axes</source>
-        <translation>Главные оси</translation>
+        <source>Standard</source>
+        <translation>Стандарт</translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Сетка</translation>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>On loaded Steel Library occured follow errors:</source>
+        <translation>При загрузке библиотеки сталей возникли следующие ошибки:</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraNames</name>
+    <message>
+        <source>https://www.velmora.example/</source>
+        <translation>https://www.velmora.example/</translation>
+    </message>
+    <message>
+        <source>mailto:support@velmora.example</source>
+        <translation>mailto:support@velmora.example</translation>
+    </message>
+    <message>
+        <source>International System of Units (SI)</source>
+        <translation>Международная система единиц (СИ)</translation>
+    </message>
+    <message>
+        <source>United States customary units</source>
+        <translation>Американская система единиц</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxFile</name>
+    <message>
+        <source>Can not write the workbook &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать книгу &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>numtext</name>
+    <message>
+        <source>Invalid character at position %1. Expected %2.</source>
+        <translation>Недопустимый символ в позиции %1. Ожидается %2.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>число</translation>
     </message>
 </context>
 <context>

@@ -35,6 +35,7 @@ TLabeledMeasureEdit *AddMeasureField(QWidget *aParent, QGridLayout *aLayout, int
     caption->setContentsMargins(0, 0, 6, 0); // room for the subscript
     auto *edit = new TLabeledMeasureEdit(aParent);
     edit->SetMeasure(aMeasure);
+    edit->EditLabel()->SetExtendedDraw(true); // "kN/cm^2" with the power raised
     edit->SetFilter(aFilter);
     edit->setFixedWidth(70);
     edit->setProperty("fieldCaption", QVariant::fromValue(static_cast<QObject *>(caption)));

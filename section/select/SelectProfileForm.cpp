@@ -104,7 +104,7 @@ TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
         ctrlNumbers2->addWidget(BuildDimensionPage(2, code));
     }
     imgProfilePicture = new QLabel(section);
-    imgProfilePicture->setFixedSize(160, 160);
+    imgProfilePicture->setFixedSize(ProfileSketchSize); // the whole sketch with its dimension marks
     imgProfilePicture->setAlignment(Qt::AlignCenter);
     edtProfileName = new QLineEdit(section);
     auto *extras = new QGridLayout;

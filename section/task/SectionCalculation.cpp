@@ -9,7 +9,10 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("SectionProperty", text); }
+// The texts of this file, in the translation context "SectionProperty".
+struct SectionPropertyText {
+    Q_DECLARE_TR_FUNCTIONS(SectionProperty)
+};
 
 // Arguments that every EC and SP call of the task passes.
 constexpr std::uint8_t DistortionTakenIntoAccount = 1;
@@ -325,18 +328,18 @@ QString SectionRefusal(const TEngineProcedures &aEngine)
 {
     if (minorAxisRefused(CurrentProfileType) &&
         (SectionLoadCondition == lcBendingYWebCompressed || SectionLoadCondition == lcBendingYLipsCompressed))
-        return tr("The combination of this type of cross-section and entered loading condition is not implemented");
+        return SectionPropertyText::tr("The combination of this type of cross-section and entered loading condition is not implemented");
     if (prNetSection && !HoleArrangementHasHoles(CurrentHoleArrangement))
-        return tr("Information about holes is not entered");
+        return SectionPropertyText::tr("Information about holes is not entered");
     if (prNetSection) {
         QString message;
         if (!CheckHoleArrangement(CurrentHoleArrangement, message))
             return message;
     }
     if (Norms == 2 && prEffSection && aisiEffectiveRefused(CurrentProfileType))
-        return tr("Do not implemented");
+        return SectionPropertyText::tr("Do not implemented");
     if (!SectionProceduresAvailable(aEngine, prNetSection))
-        return tr("The calculation of this type of cross-section is not available in this version");
+        return SectionPropertyText::tr("The calculation of this type of cross-section is not available in this version");
     return {};
 }
 

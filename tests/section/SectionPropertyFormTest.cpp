@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
@@ -162,6 +163,35 @@ TEST_F(SectionPropertyFormTest, ProfileChangeThatBreaksTheHolesAsks)
     EXPECT_TRUE(messages.boxes.shown().isEmpty());
 }
 
+// Four web holes and a hole in each flange: every value of the hole-data
+// panel shows whole inside the Section window.
+TEST_F(SectionPropertyFormTest, HoleDataPanelShowsEveryValue)
+{
+    CurrentProfile = lippedChannel(30);
+    ApplyCurrentProfile();
+    CurrentHoleArrangement.NumberHolesWeb = 4;
+    for (int i = 0; i < 4; ++i)
+        CurrentHoleArrangement.HoleSpacingWeb[i] = 5;
+    CurrentHoleArrangement.prHoleFlange1 = CurrentHoleArrangement.prHoleFlange2 = 1;
+    CurrentHoleArrangement.bh1 = CurrentHoleArrangement.bh2 = 3;
+    CurrentHoleArrangement.dia0w = CurrentHoleArrangement.dia0f = 1.4;
+    HolesPresent = true;
+    TSectionPropertyForm form;
+    form.show();
+    form.ShowHoleArrangement();
+    QCoreApplication::processEvents();
+    const auto frames = form.panelWeakeningData->findChildren<TNameValueFrame *>();
+    ASSERT_EQ(frames.size(), 8);
+    const QRect window = form.rect();
+    const QRect panel(form.panelWeakeningData->mapTo(&form, QPoint(0, 0)), form.panelWeakeningData->size());
+    for (const TNameValueFrame *f : frames) {
+        const QRect edit(f->Val->mapTo(&form, QPoint(0, 0)), f->Val->size());
+        EXPECT_TRUE(panel.contains(edit) && window.contains(edit))
+            << f->Nam->text().toStdString() << " at " << edit.x() << "," << edit.y() << " " << edit.width() << "x"
+            << edit.height() << "; panel " << panel.width() << "x" << panel.height();
+    }
+}
+
 TEST_F(SectionPropertyFormTest, SteelTextThatIsNoNumberEndsTheCalculation)
 {
     TSectionPropertyForm form;
@@ -302,8 +332,18 @@ TEST_F(SectionPropertyFormTest, ScreenshotsOfTheSelectionDialogs)
     THoleArrangementForm holes;
     holes.show();
     holes.grab().save(QDir::tempPath() + QStringLiteral("/velmora_hole_dialog.png"));
-    SetSelectionPictureLookup(nullptr);
     EXPECT_FALSE(profile.imgProfilePicture->pixmap().isNull());
+    // Every profile sketch shows whole, its dimension marks included.
+    const QSize room = profile.imgProfilePicture->contentsRect().size();
+    for (int singleDouble = 1; singleDouble <= 2; ++singleDouble)
+        for (int code = 1; code <= 6; ++code) {
+            const QSize sketch = SelectionPicture(ProfileSketchName(singleDouble, code)).size();
+            EXPECT_FALSE(sketch.isEmpty()) << singleDouble << " " << code;
+            EXPECT_TRUE(room.width() >= sketch.width() && room.height() >= sketch.height())
+                << singleDouble << " " << code << ": " << sketch.width() << "x" << sketch.height() << " in "
+                << room.width() << "x" << room.height();
+        }
+    SetSelectionPictureLookup(nullptr);
 }
 
 } // namespace
