@@ -11,7 +11,21 @@
     X(LippedChannelFullEffSectionUniformCompEC)                                                                        \
     X(LippedChannelTransformC)                                                                                         \
     X(DoubleLippedChannelFullEffSectionUniformCompEC)                                                                  \
-    X(DoubleLippedChannelTransform)
+    X(DoubleLippedChannelTransform)                                                                                    \
+    /* the beam-column task */                                                                                         \
+    X(DoubleLippedChannelFullEffSectionUniformCompSP)                                                                  \
+    X(DoubleLippedChannelFullEffSectionBendXEC)                                                                        \
+    X(DoubleLippedChannelFullEffSectionBendXSP)                                                                        \
+    X(DoubleLippedChannelFullEffSectionEM_41)                                                                          \
+    X(DoubleLippedChannelFullEffSectionUniformCompAISI)                                                                \
+    X(DoubleLippedChannelFullEffSectionBendXAISI)                                                                      \
+    X(DoubleLippedChannelTransformAISI)                                                                                \
+    X(DoubleLippedChannelNetSectionProperties)                                                                         \
+    X(DoubleLippedChannelEffNetSectionProperties)                                                                      \
+    X(LippedChannelFullEffSectionUniformCompSP)                                                                        \
+    X(LippedChannelFullEffSectionBendXSP)                                                                              \
+    X(LippedChannelFullEffSectionBendYcomprWebSP)                                                                      \
+    X(LippedChannelFullEffSectionUniformCompAISI)
 
 struct TEngineProcedures {
 #define VELMORA_ENGINE_FIELD(name) decltype(&::name) name = nullptr;
