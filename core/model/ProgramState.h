@@ -50,6 +50,11 @@ inline TEffGeometryDoubleLippedChannel EffGeomDoubleLippedChannel{};
 inline TEffGeometryDoubleLippedChannel EffGeomDoubleLippedChannel2{};
 inline TNetSectionPropertiesSingle NetPropsLippedChannel{};
 inline TNetSectionPropertiesDouble NetPropsDoubleLippedChannel{};
+// Output of the engine's effective-section calls: not 0 when the effective
+// section equals the gross one.
+inline std::int32_t FullyEffective = 0;
+// The hole flag of the AISI calls (holes along the member in the web).
+inline bool HoleFlagAISI = false;
 
 // Material and working values (kN/cm²).
 inline double ModulusE = 21000.0;

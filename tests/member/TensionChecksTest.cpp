@@ -1,0 +1,384 @@
+// The resistances and ratios of each design code against hand calculations
+// of EN 1993-1-3 / EN 1993-1-8, AISI S100, SP 16 and SP 260 for the fixture's
+// pair: connection 2 (two web lines), n = 3, e1 = 4, p1 = 5, p2 = 6, N = 200,
+// fy = 35, fu = 51; t = 0.196, Ag = 13.9 (given), d = 1.2, d0 = 1.4.
+#include <cmath>
+
+#include "TensionFixture.h"
+#include "common/DesignCodes.h"
+#include "tension/TensionChecks.h"
+#include "tension/TensionTexts.h"
+
+using namespace tension_test;
+
+namespace {
+
+// Net area of connection 2: Agm − 4·t·d0 = 13.921203 − 1.0976
+constexpr double Anet2 = 12.823603;
+// Block tearing of one channel, connection 2: ant = (p2 − d0)·t, anv = 2·10.5·t, Agv = 2·14·t
+constexpr double ant1 = 4.6 * t, anv1 = 21 * t, Agv1 = 28 * t;
+constexpr double Tol = 1e-3;
+
+QStringList texts(const ScriptedMessageBoxes &aBoxes)
+{
+    QStringList list;
+    for (const MessageRequest &r : aBoxes.shown())
+        list << r.text;
+    return list;
+}
+
+} // namespace
+
+TEST(TensionChecksEC3, ThinSheetAllRows)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    in.OpeningsAlongMember = true;
+    in.Openings = 1;
+    const auto r = run(in, baseOptions(CodeEC3));
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(messages.boxes.shown().isEmpty());
+    // 1. EN 1993-1-3 (3.1): fya = 35 + 16·7·4·0.196²/6.95 = 37.476312; Nt,Rd = fya·Ag/γM0
+    const double fya = 35 + 16 * 28 * t * t / 6.95;
+    EXPECT_NEAR(r->v["fya"], 37.476312, 1e-5);
+    EXPECT_NEAR(r->v["NtgRd"], fya * 13.9, Tol);
+    EXPECT_NEAR(r->rows[1].value, 200 / (fya * 13.9), 1e-6);
+    // 2. 0.9·Anetfar·fu/γM2, Anetfar = Ag − 2·t·1.6 = 13.2728
+    EXPECT_NEAR(r->v["Anetfar"], 13.2728, 1e-9);
+    EXPECT_NEAR(r->v["NtnfarRd"], 0.9 * 13.2728 * 51 / 1.25, Tol);
+    EXPECT_TRUE(r->rows[2].performed);
+    // 3. EN 1993-1-8 (3.13): β3 = 0.5 + 0.2·(5 − 3.5)/3.5 = 0.585714; β·Anet·fu/γM2
+    EXPECT_NEAR(r->v["bta"], 0.585714, 1e-6);
+    EXPECT_NEAR(r->v["NtrRd"], 0.5857143 * Anet2 * 51 / 1.25, Tol);
+    // 4. EN 1993-1-3 Table 8.4, t = 0.196 < 0.3, > 0.125 so kt = 1:
+    //    αb = min(4/4.2, 1) = 0.952381; 2 channels · 2.5·αb·kt·fu·d·t·6/γM2 = 274.176
+    EXPECT_TRUE(r->ThinBearing);
+    EXPECT_NEAR(r->v["ab"], 4 / 4.2, 1e-9);
+    EXPECT_DOUBLE_EQ(r->v["kt"], 1.0);
+    EXPECT_NEAR(r->v["NtbRd"], 2 * 2.5 * (4 / 4.2) * 51 * 1.2 * t * 6 / 1.25, Tol);
+    EXPECT_NEAR(r->v["NtbRd"], 274.176, 1e-3);
+    // 5. EN 1993-1-8 (3.9), both channels: fu·2ant/γM2 + 0.577·fy·2anv/γM0
+    EXPECT_NEAR(r->v["ant"], 2 * ant1, 1e-9);
+    EXPECT_NEAR(r->v["NtbsRd"], 51 * 2 * ant1 / 1.25 + 0.577 * 35 * 2 * anv1, Tol);
+    // 6. max(300/7.6, 300/2.9)
+    EXPECT_NEAR(r->v["LambdaMaxEC"], 300 / 2.9, 1e-9);
+    EXPECT_TRUE(r->SlendernessChecked);
+    for (int i = 1; i <= 5; ++i)
+        EXPECT_TRUE(r->rows[i].performed) << i;
+}
+
+TEST(TensionChecksEC3, OptionsAndBranches)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    TTensionOptions o = baseOptions(CodeEC3);
+    o.prFyaEC3 = false;
+    o.SlendernessLimCheck = false;
+    // Without openings and with fy: row 2 absent, Nt,Rd = fy·Ag/γM0.
+    auto r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->rows[2].performed);
+    EXPECT_NEAR(r->v["NtgRd"], 35 * 13.9, 1e-9);
+    EXPECT_FALSE(r->SlendernessChecked);
+
+    // One row of bolts: message, no net row, bearing and block tearing still made.
+    in.n = 1;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::ec3OneRow()});
+    EXPECT_FALSE(r->rows[3].performed);
+    EXPECT_TRUE(r->rows[4].performed);
+    EXPECT_TRUE(r->rows[5].performed);
+
+    // Connection 31 with one row: the flange-and-web net check with FnRd, no block tearing.
+    messages.boxes.clear();
+    in.Connection = 31;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(messages.boxes.shown().isEmpty());
+    // n = 1, nbolt = 3, rr = 1, u = 9.256637: (1 + 3·(1.4/9.256637 − 0.3))·Anet·fu/γM2 < Anet·fu/γM2
+    const double Anet31 = Ag - 6 * t * d0;
+    EXPECT_NEAR(r->v["NtnRd"], (1 + 3 * (1.4 / 9.256637 - 0.3)) * Anet31 * 51 / 1.25, Tol);
+    EXPECT_FALSE(r->rows[5].performed);
+}
+
+TEST(TensionChecksEC3, ThickSheetBearingAndRefusedK1)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    in.Geometry.tg = 0.3;
+    in.Tcoat = 0;
+    TTensionOptions o = baseOptions(CodeEC3);
+    // t = 0.3: EN 1993-1-8 Table 3.4, k1 = 2.5, αd = min(4/4.2, 5/4.2 − 0.25) = 0.940476,
+    // class 8.8 fub = 80: αb = min(0.940476, 1, 80/51)
+    auto r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->ThinBearing);
+    EXPECT_DOUBLE_EQ(r->BoltFub, 80);
+    EXPECT_NEAR(r->v["ab"], 5 / 4.2 - 0.25, 1e-9);
+    EXPECT_NEAR(r->v["NtbRd"], 2 * 2.5 * (5 / 4.2 - 0.25) * 51 * 1.2 * 0.3 * 6 / 1.25, Tol);
+    // Class 10.9 (index 6): fub = 100; with fu = 51 αb stays αd.
+    o.BoltClassARRAYindex = 6;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->BoltFub, 100);
+    // Class 4.6, fu = 51: fub/fu = 40/51 = 0.784 < αd governs.
+    o.BoltClassARRAYindex = 0;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->v["ab"], 40.0 / 51, 1e-9);
+
+    // Connection 5 with p2 = d0: k1 = 1.4·1 − 1.7 = −0.3 ends the run naming p2
+    // (after the EC3 spacing message, which only informs).
+    messages.boxes.clear();
+    in.Connection = 5;
+    in.p2 = 1.4;
+    EXPECT_FALSE(run(in, o));
+    EXPECT_EQ(texts(messages.boxes), (QStringList{TensionTexts::ec3p2(), TensionTexts::ec3BearingK1p2()}));
+    // Connection 2 with a stored b1 beyond the lip end: k1 = 2.8·(7 − 8 − 0.5 + 0.628 + 1)/1.4 − 1.7 < 0.
+    messages.boxes.clear();
+    in.Connection = 2;
+    in.p2 = 6;
+    in.b1 = 8;
+    EXPECT_FALSE(run(in, o));
+    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::ec3BearingK1b1()});
+}
+
+TEST(TensionChecksAISI, EveryRowUnderEachMethod)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    in.OpeningsAlongMember = true;
+    in.Openings = 2;
+    // AISI A7.2: fya = 36.70826 (see the connection test); U with x̄ = 1.9 + tg/2 = 2.0, Lc = 10:
+    // 1/(1.1 + 7/34 + 0.2) = 0.663929; Anetfar = 13.9 − 4·0.196·1.6 = 12.6456;
+    // d/t = 6.12 < 10: C = 3, two washers mf = 1;
+    // block shear, both channels: Pnbs = min(0.6·35·2Agv + 51·2ant, 0.6·51·2anv + 51·2ant) = 322.4592
+    const double fya = 36.70826, U = 1 / (1.1 + 7.0 / 34 + 0.2), Anetfar = 12.6456;
+    const double bearing = 3 * 1 * 1.2 * t * 51 * 6;
+    const double Pnbs = 0.6 * 35 * 2 * Agv1 + 51 * 2 * ant1;
+    EXPECT_NEAR(Pnbs, 322.4592, 1e-4);
+    struct Case {
+        std::uint8_t method;
+        double g, n, r, b, bs; // Ω or φ of each limit state
+    };
+    const Case cases[] = {{0, 1.67, 2.0, 2.22, 2.5, 2.22}, {1, 0.9, 0.75, 0.65, 0.6, 0.65}, {2, 0.9, 0.75, 0.75, 0.5, 0.75}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(int(c.method));
+        TTensionOptions o = baseOptions(CodeAISI);
+        o.prASDLRFD = c.method;
+        const auto r = run(in, o);
+        ASSERT_TRUE(r);
+        const bool asd = c.method == 0;
+        auto avail = [&](double nominal, double factor) { return asd ? nominal / factor : factor * nominal; };
+        EXPECT_NEAR(r->rows[1].value, avail(fya * 13.9, c.g), 2e-3);
+        EXPECT_NEAR(r->rows[2].value, avail(Anetfar * 51, c.n), Tol);
+        EXPECT_NEAR(r->rows[3].value, avail(U * Anet2 * 51, c.r), Tol);
+        EXPECT_NEAR(r->rows[4].value, 2 * avail(bearing, c.b), Tol);
+        EXPECT_NEAR(r->rows[5].value, avail(Pnbs, c.bs), Tol);
+        const char *prefix = asd ? "SF" : "RF";
+        EXPECT_DOUBLE_EQ(r->v[QString::fromLatin1(prefix) + "bs"], c.bs);
+        EXPECT_FALSE(r->v.has(QString::fromLatin1(asd ? "RFg" : "SFg")));
+        EXPECT_NEAR(r->v["Agv"], 2 * Agv1, 1e-9);
+        EXPECT_NEAR(r->v["LambdaMaxAI"], 300 / 2.9, 1e-9);
+    }
+}
+
+TEST(TensionChecksAISI, ConnectionsRowsAndLimits)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    TTensionOptions o = baseOptions(CodeAISI);
+    // Staggered lines: U·A_stag; A_stag = 13.080809 (connection test).
+    in.Connection = 3;
+    auto r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->rows[3].value, 0.65 * (1 / (1.1 + 7.0 / 34 + 0.2)) * 13.080809 * 51, Tol);
+    // Flange and web lines: U = 1, φ = 0.65 on Anet = Ag − 8·t·d0; no block shear for 31.
+    in.Connection = 32;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->v["UU"], 1.0);
+    EXPECT_NEAR(r->rows[3].value, 0.65 * (Ag - 8 * t * d0) * 51, Tol);
+    // d/t = 12 (t = 0.1): C = 4 − 0.1·12 = 2.8; one washer mf = 0.75.
+    in.Connection = 2;
+    in.Geometry.tg = 0.1;
+    in.Tcoat = 0;
+    o.prBoltTwoWashers = false;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->v["CC"], 2.8, 1e-12);
+    EXPECT_DOUBLE_EQ(r->v["mf"], 0.75);
+    // One row: the message, no rupture row, the rest made.
+    in.n = 1;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::aisiOneRow()});
+    EXPECT_FALSE(r->rows[3].performed);
+    EXPECT_TRUE(r->rows[4].performed);
+    // t = 0.476 passes, 0.477 ends the run.
+    messages.boxes.clear();
+    in.n = 3;
+    in.Geometry.tg = 0.476;
+    EXPECT_TRUE(run(in, o));
+    in.Geometry.tg = 0.477;
+    EXPECT_FALSE(run(in, o));
+    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::aisiThickness()});
+}
+
+TEST(TensionChecksSP16, RowsAndStrengthBands)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    TTensionOptions o = baseOptions(CodeSP16);
+    o.GammaCten = 0.95;
+    o.GammaCt = 1.3; // the SP 260 option: not this run's γct
+    o.BearingMelnikovInst = true;
+    in.OpeningsAlongMember = true;
+    in.Openings = 1;
+    auto r = run(in, o);
+    ASSERT_TRUE(r);
+    // Ry = 35/1.05 = 33.333333, Ru = 51/1.05 = 48.571429; Ryn = 35 < 44: γct = 1.1
+    const double Ry = 35 / 1.05, Ru = 51 / 1.05;
+    EXPECT_DOUBLE_EQ(r->v["GammaCt"], 1.1);
+    EXPECT_NEAR(r->rows[1].value, 200 / (Anet2 * Ry * 0.95 * 1.1), 1e-6);
+    EXPECT_FALSE(r->rows[2].performed);
+    // Bearing: e1/d0 = 2.86, p1/d0 = 3.57 outside the bands: γb = 1; Rbp = 1.35·Ru;
+    // N/(Rbp·d·2t·γb·γc·nbolt)
+    EXPECT_DOUBLE_EQ(r->v["GammaBsp16"], 1.0);
+    EXPECT_NEAR(r->rows[3].value, 200 / (1.35 * Ru * 1.2 * 2 * t * 1 * 0.95 * 6), 1e-6);
+    EXPECT_NEAR(r->rows[4].value, 200 / (13.2728 * Ry * 0.95 * 1.1), 1e-6);
+    // Melnikov: e1 = 4 ≥ 2d0: Rbp' = 1.48·51; nbolt 6: γb1 = 0.9; e1 < 3d0: γb2 = 0.25·4/1.4 + 0.5
+    EXPECT_NEAR(r->rows[5].value, 200 / (1.48 * 51 * 1.2 * 2 * t * 0.9 * (1 / 1.4 + 0.5) * 6), 1e-6);
+    EXPECT_NEAR(r->v["GammaB2"], 1 / 1.4 + 0.5, 1e-12);
+    EXPECT_DOUBLE_EQ(r->v["GammaMsp"], 1.05);
+
+    // Ryn = 44: Ry and γct = 1.0; Ryn = 44.1: Ru/1.3 and γct = 1.0; 43.9: Ry and 1.1.
+    in.fu = 60;
+    const struct { double fy, gct; bool ru; } bands[] = {{44, 1.0, false}, {44.1, 1.0, true}, {43.9, 1.1, false}};
+    for (const auto &b : bands) {
+        SCOPED_TRACE(b.fy);
+        in.fy = b.fy;
+        r = run(in, o);
+        ASSERT_TRUE(r);
+        EXPECT_DOUBLE_EQ(r->v["GammaCt"], b.gct);
+        EXPECT_EQ(r->RuGoverns, b.ru);
+        const double strength = b.ru ? 60 / 1.05 / 1.3 : b.fy / 1.05;
+        EXPECT_NEAR(r->rows[1].value, 200 / (Anet2 * strength * 0.95 * b.gct), 1e-6);
+    }
+}
+
+TEST(TensionChecksSP16, FormulaSixOfTheFlangeConnection)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    in.Connection = 11;
+    TTensionOptions o = baseOptions(CodeSP16);
+    o.prCalcTensionFormula_6 = true;
+    auto r = run(in, o);
+    ASSERT_TRUE(r);
+    // n = 3: β = 1.45, γ = 0.36, α = 1; A_out = 4.9283185·t = 0.965950; AnetQuarter = 12.8024/4
+    const double gC1 = 1.45 * 0.965950 / 3.2006 + 0.36;
+    EXPECT_NEAR(r->v["gC1"], gC1, 1e-5);
+    EXPECT_NEAR(r->rows[2].value, 200 / (12.8024 * (51 / 1.05) * gC1 / 1.3), 1e-4);
+    // Not below Ryn = 38: not made.
+    in.fy = 38;
+    in.fu = 52;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_FALSE(r->rows[2].performed);
+    // One row: α = 0.85 + 0.15·(e1 − 1.5d0)/(0.5d0); e1 = 1.75·d0 gives 0.925.
+    EXPECT_NEAR(FlangeConnectionFactorSP(1, 1.75 * 1.4, 1.4, 1.0, 2.0), (1.7 * 0.5 + 0.05) * 0.925, 1e-12);
+    EXPECT_NEAR(FlangeConnectionFactorSP(1, 1.4, 1.4, 1.0, 2.0), (1.7 * 0.5 + 0.05) * 0.65, 1e-12);
+    EXPECT_NEAR(FlangeConnectionFactorSP(2, 4, 1.4, 1.0, 2.0), 1.77 * 0.5 + 0.19, 1e-12);
+    EXPECT_NEAR(FlangeConnectionFactorSP(7, 4, 1.4, 1.0, 2.0), 1.17 * 0.5 + 0.47, 1e-12);
+}
+
+TEST(TensionChecksSP, BearingFactorBands)
+{
+    ScopedScriptedMessages messages;
+    double gB = 0;
+    // Ryn = 30, e1 = 1.8·d0, p1 = 2.2·d0: αe = 0.5·1.8 = 0.9, αp = 0.5·2.2 − 0.25 = 0.85
+    ASSERT_TRUE(BearingFactorSP(30, 1.8 * 1.4, 2.2 * 1.4, 1.4, gB));
+    EXPECT_NEAR(gB, 0.85, 1e-12);
+    // Ryn = 24: αe = 0.4·1.8 + 0.2 = 0.92, αp = 0.4·2.2 = 0.88
+    ASSERT_TRUE(BearingFactorSP(24, 1.8 * 1.4, 2.2 * 1.4, 1.4, gB));
+    EXPECT_NEAR(gB, 0.88, 1e-12);
+    // Ryn = 40: γb = 1, but p1 < 3·d0 ends with the p1 message; e1 < 2.5·d0 with the e1 message.
+    EXPECT_FALSE(BearingFactorSP(40, 4, 4, 1.4, gB));
+    EXPECT_FALSE(BearingFactorSP(40, 3, 5, 1.4, gB));
+    // Any strength: p1 < 2·d0 and e1 < 1.5·d0 end.
+    EXPECT_FALSE(BearingFactorSP(30, 4, 2.7, 1.4, gB));
+    EXPECT_FALSE(BearingFactorSP(30, 2.0, 5, 1.4, gB));
+    EXPECT_EQ(texts(messages.boxes), (QStringList{TensionTexts::spP1(), TensionTexts::spE1(), TensionTexts::spP1(),
+                                                  TensionTexts::spE1()}));
+}
+
+TEST(TensionChecksSP260, RowsNetAtBoltsAndBearing)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    TTensionOptions o = baseOptions(CodeSP260);
+    o.GammaCsp260ten = 0.9;
+    o.GammaCt = 1.1;
+    o.BearingMelnikovInstSP260 = true;
+    auto r = run(in, o);
+    ASSERT_TRUE(r);
+    // Ryn = 35 ≥ 35: γm = 1.05
+    const double Ry = 35 / 1.05, Ru = 51 / 1.05;
+    EXPECT_DOUBLE_EQ(r->v["GammaMsp"], 1.05);
+    EXPECT_NEAR(r->rows[1].value, 200 / (13.9 * Ry * 0.9), 1e-6);
+    EXPECT_FALSE(r->rows[2].performed);
+    // The net section at the bolts is checked always: N/(Anet·Ry·γc·γct).
+    EXPECT_NEAR(r->rows[3].value, 200 / (Anet2 * Ry * 0.9 * 1.1), 1e-6);
+    // Bearing: γb = 0.9·1; N/((d/1.13)·Ru·2t·γb·γc·nbolt)
+    EXPECT_NEAR(r->v["GammaBsp16"], 0.9, 1e-12);
+    EXPECT_NEAR(r->rows[5].value, 200 / ((1.2 / 1.13) * Ru * 2 * t * 0.9 * 0.9 * 6), 1e-6);
+    EXPECT_TRUE(r->rows[6].performed);
+    EXPECT_TRUE(r->v.has("gammaB1"));
+    EXPECT_NEAR(r->v["LambdaMaxSP"], 300 / 2.9, 1e-9);
+    // Ryn = 34.9: γm = 1.025.
+    in.fy = 34.9;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->v["GammaMsp"], 1.025);
+
+    // Clause 7.7.2.4 on the flange connection: 1.3·N/(2·AnetQuarter·Ru·γc1·γc)
+    in.fy = 35;
+    in.Connection = 11;
+    o.prCalcTensionSP260_7_7_2_4 = true;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    const double gC1 = 1.45 * 0.965950 / 3.2006 + 0.36;
+    EXPECT_NEAR(r->v["Anetangle"], 6.4012, 1e-9);
+    EXPECT_NEAR(r->rows[4].value, 1.3 * 200 / (6.4012 * Ru * gC1 * 0.9), 1e-4);
+}
+
+TEST(TensionChecksSP260, QuestionsAndEndingMessages)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    TTensionOptions o = baseOptions(CodeSP260);
+    // e1 = 2.5 < 2·d0: the question; No and Cancel end, Yes goes on.
+    in.e1 = 2.5;
+    messages.boxes.enqueue(MsgResult::No);
+    EXPECT_FALSE(run(in, o));
+    messages.boxes.enqueue(MsgResult::Cancel);
+    EXPECT_FALSE(run(in, o));
+    messages.boxes.enqueue(MsgResult::Yes);
+    EXPECT_TRUE(run(in, o));
+    ASSERT_EQ(messages.boxes.shown().size(), 3);
+    for (const MessageRequest &q : messages.boxes.shown()) {
+        EXPECT_EQ(q.text, TensionTexts::sp260e1());
+        EXPECT_EQ(q.caption, "Velmora");
+        EXPECT_EQ(q.buttons, unsigned(mbYes | mbNo | mbCancel));
+        EXPECT_EQ(q.icon, MsgIcon::Information);
+    }
+    // Connection 32 with p2 = hg: no edge distance e2 = 0, the p2 message ends the run.
+    messages.boxes.clear();
+    in = baseInput();
+    in.Connection = 32;
+    in.p2 = 20;
+    EXPECT_FALSE(run(in, o));
+    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::p2Range()});
+}

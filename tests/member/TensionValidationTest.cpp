@@ -1,0 +1,117 @@
+// Validation and spacing rules of the tension run: bounds, the exact
+// messages in their order, which of them go on and which end the run.
+#include <functional>
+
+#include "TensionFixture.h"
+#include "common/DesignCodes.h"
+#include "tension/TensionValidation.h"
+
+using namespace tension_test;
+
+namespace {
+
+struct Case {
+    const char *what;
+    std::uint8_t norms;
+    std::function<void(TTensionInput &)> change;
+    QStringList messages; // shown, in order
+    bool completes;       // a result comes back
+};
+
+const QString YieldRange = QStringLiteral(
+    "Invalid range of yield strength. Numerical value of yield strength must be in the range from 140 N/mm2 to 600 N/mm2");
+const QString TensileRange = QStringLiteral("Invalid range of tensile strength. Numerical value of tensile strength must "
+                                            "be in the range from 270 N/mm2 to 800 N/mm2");
+
+} // namespace
+
+TEST(TensionValidation, BoundsMessagesAndOrder)
+{
+    const Case cases[] = {
+        {"fy 14 accepted", 1, [](TTensionInput &i) { i.fy = 14; }, {}, true},
+        {"fy 60 accepted", 1, [](TTensionInput &i) { i.fy = 60; i.fu = 70; }, {}, true},
+        {"fy 13.99", 1, [](TTensionInput &i) { i.fy = 13.99; }, {YieldRange}, false},
+        {"fy 60.01", 1, [](TTensionInput &i) { i.fy = 60.01; i.fu = 70; }, {YieldRange}, false},
+        {"fu 80.5", 1, [](TTensionInput &i) { i.fu = 80.5; }, {TensileRange}, false},
+        {"fu = fy", 1, [](TTensionInput &i) { i.fy = 40; i.fu = 40; }, {"Invalid range of yield strength or tensile strength"}, false},
+        {"N 0.1", 1, [](TTensionInput &i) { i.N = 0.1; }, {"Invalid range of tension Force"}, false},
+        {"N 10000", 1, [](TTensionInput &i) { i.N = 10000; }, {}, true},
+        {"L 20", 1, [](TTensionInput &i) { i.L = 20; }, {"Invalid range of Member Length L"}, false},
+        {"L 2000", 1, [](TTensionInput &i) { i.L = 2000; }, {}, true},
+        {"zed", 1, [](TTensionInput &i) { i.ProfileType = TProfileType::LippedZedFlate; }, {"Z-profile is not implemented"}, false},
+        {"e1 = d0 passes step 9, EC3 e1 fine", 1, [](TTensionInput &i) { i.e1 = d0; }, {}, true},
+        {"e1 20.01", 1, [](TTensionInput &i) { i.e1 = 20.01; }, {"Invalid range of dimension e1"}, false},
+        {"p1 = d0: EC3 p1 message goes on", 1, [](TTensionInput &i) { i.p1 = d0; },
+         {"Dimension p1 does not satisfy code requirements"}, true},
+        {"p1 below d0", 1, [](TTensionInput &i) { i.p1 = 1.3; }, {"Invalid range of dimension p1"}, false},
+        {"conn 2 p2 above hg - 2", 1, [](TTensionInput &i) { i.p2 = 18.01; }, {"Invalid range of dimension p2"}, false},
+        {"conn 5 p2 = (hg - 2)/2", 1, [](TTensionInput &i) { i.Connection = 5; i.p2 = 9; }, {}, true},
+        {"conn 5 p2 above (hg - 2)/2", 1, [](TTensionInput &i) { i.Connection = 5; i.p2 = 9.01; },
+         {"Invalid range of dimension p2"}, false},
+        {"conn 1 any p2", 1, [](TTensionInput &i) { i.Connection = 1; i.p2 = 50; }, {}, true},
+        {"EC3 p1 = 2.9 d0 and p2 small: two messages, result", 1,
+         [](TTensionInput &i) { i.p1 = 2.9 * d0; i.p2 = 4; },
+         {"Dimension p1 does not satisfy code requirements", "Dimension p2 does not satisfy code requirements"}, true},
+        {"AISI e1, p1, p2 all short: three messages, result", 2,
+         [](TTensionInput &i) { i.e1 = 1.7; i.p1 = 3.5; i.p2 = 3.5; },
+         {"Dimension e1 does not satisfy requirements of Specifications",
+          "Dimension p1 does not satisfy requirements of Specifications",
+          "Dimension p2 does not satisfy requirements of Specifications"},
+         true},
+        {"SP16 Ryn 37.5: 2 d0 for e1", 3, [](TTensionInput &i) { i.fy = 37.5; i.e1 = 2.8; i.p1 = 3.5; i.p2 = 3.5; }, {}, true},
+        {"SP16 Ryn 37.6: 2.5 d0 for e1 ends", 3, [](TTensionInput &i) { i.fy = 37.6; i.e1 = 2.8; },
+         {"Distance from the center of fastener hole to the adjasent edge in the direction of load transfer does not "
+          "satisfy code requirements"},
+         false},
+        {"SP16 Ryn 37.6: 3 d0 for p1 ends", 3, [](TTensionInput &i) { i.fy = 37.6; i.p1 = 4.1; },
+         {"Distance between centers of fastener holes in the direction of load transfer does not satisfy code "
+          "requirements"},
+         false},
+        {"SP16 p2 short ends", 3, [](TTensionInput &i) { i.p2 = 3.4; },
+         {"Distance between longitudinal rows of fasteners across direction of load transfer does not satisfy code "
+          "requirements"},
+         false},
+        {"b1 0 for flange lines", 1, [](TTensionInput &i) { i.Connection = 11; i.b1 = 0; }, {"Invalid range of dimension b1"}, false},
+        {"b1 0.5 passes step 13, refused at step 19", 1, [](TTensionInput &i) { i.Connection = 11; i.b1 = 0.5; },
+         {"Invalid range of dimension b1"}, false},
+        {"b1 above bg - 1", 1, [](TTensionInput &i) { i.Connection = 32; i.b1 = 6.01; }, {"Invalid range of dimension b1"}, false},
+        {"n 0", 1, [](TTensionInput &i) { i.n = 0; }, {"Invalid range of the count of vertical rows"}, false},
+        {"n 11", 1, [](TTensionInput &i) { i.n = 11; }, {"Invalid range of the count of vertical rows"}, false},
+        {"n 10", 1, [](TTensionInput &i) { i.n = 10; }, {}, true},
+        {"lambda 99", 1, [](TTensionInput &i) { i.LambdaU = 99; }, {"Invalid range of Ultimate Slenderness"}, false},
+        {"lambda 100", 1, [](TTensionInput &i) { i.LambdaU = 100; }, {}, true},
+        {"lambda 700", 1, [](TTensionInput &i) { i.LambdaU = 700; }, {}, true},
+        {"single lipped channel after all validation", 1,
+         [](TTensionInput &i) { i.ProfileType = TProfileType::LippedChannelFlate; i.n = 10; },
+         {"The calculation of this type of cross-section is not available in this version"}, false},
+        {"the first failure only", 1, [](TTensionInput &i) { i.N = 0; i.L = 0; i.n = 0; }, {"Invalid range of tension Force"}, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedScriptedMessages messages;
+        TTensionInput in = baseInput();
+        c.change(in);
+        GivenSection given;
+        const auto r = CalculateTension(in, baseOptions(c.norms), given.source());
+        QStringList shown;
+        for (const MessageRequest &m : messages.boxes.shown())
+            shown << m.text;
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(r.has_value(), c.completes);
+        // The section is asked for only after every validation passed.
+        EXPECT_EQ(given.calls > 0, c.completes || c.messages.isEmpty());
+    }
+}
+
+TEST(TensionValidation, RefusedSectionEndsTheRun)
+{
+    ScopedScriptedMessages messages;
+    int calls = 0;
+    const auto r = CalculateTension(baseInput(), baseOptions(1), [&](const TTensionInput &, const TTensionOptions &,
+                                                                       TTensionSection &) {
+        ++calls;
+        return false;
+    });
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(r);
+}
