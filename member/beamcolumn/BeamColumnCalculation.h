@@ -7,7 +7,7 @@
 
 #include <optional>
 
-#include "EngineProcedures.h"
+#include "section/EngineProcedures.h"
 #include "beamcolumn/BeamColumnInput.h"
 #include "beamcolumn/BeamColumnResult.h"
 

@@ -5,7 +5,7 @@
 // the run (no result window then).
 #pragma once
 
-#include "EngineProcedures.h"
+#include "section/EngineProcedures.h"
 #include "beamcolumn/BeamColumnInput.h"
 #include "beamcolumn/BeamColumnResult.h"
 #include "beamcolumn/BeamColumnSection.h"

@@ -11,6 +11,7 @@
 #include "common/AisiDistortional.h"
 #include "common/AisiFactors.h"
 #include "common/MemberQuestions.h"
+#include "common/WidthThicknessLimits.h"
 #include "widgets/EngineMessages.h"
 #include "widgets/MessageBoxes.h"
 
@@ -20,7 +21,6 @@ using T = BeamColumnTexts;
 
 constexpr double Pi = 3.14159265359;
 constexpr double Nu = 0.3;
-// B1.1: flat width to thickness of stiffened flanges and lips, and of webs.
 constexpr double FlangeMax = 90, LipMax = 60, WebMax = 500;
 // Appendix 1 1.1.1: holes along the member.
 constexpr double HoleShareMin = 0.015;
@@ -30,13 +30,12 @@ constexpr double SlotSpacingMin = 61, SlotDepthMax = 6.35, SlotLengthMax = 11.4;
 constexpr TAisiFactors Compression{1.8, 0.85, 0.80};
 constexpr TAisiFactors Bending{1.67, 0.90, 0.90};
 
+// B1.1: flat widths of flange, lip and web over t.
 bool flatWidths(const TBeamColumnInput &in, double t)
 {
     const auto &g = in.Geometry;
-    if ((g.bg - 2 * (g.tg + g.r)) / t > FlangeMax && !AskToContinue(T::aisiBt())) return false;
-    if ((g.cg - g.tg - g.r) / t > LipMax && !AskToContinue(T::aisiBt())) return false;
-    if ((g.hg - 2 * (g.tg + g.r)) / t > WebMax && !AskToContinue(T::aisiHt())) return false;
-    return true;
+    return AskAllToContinue(WidthThicknessQuestionsAISI(
+        in.ProfileType, {(g.bg - 2 * (g.tg + g.r)) / t, (g.cg - g.tg - g.r) / t, 0, (g.hg - 2 * (g.tg + g.r)) / t}));
 }
 
 // Appendix 1 1.1.1: limits of the web holes; false on No.

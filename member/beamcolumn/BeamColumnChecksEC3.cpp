@@ -10,6 +10,7 @@
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
 #include "common/TorsionalBuckling.h"
+#include "common/WidthThicknessLimits.h"
 #include "widgets/MessageBoxes.h"
 
 namespace {
@@ -17,18 +18,13 @@ namespace {
 using T = BeamColumnTexts;
 
 constexpr double Pi = 3.14159265359;
-// EN 1993-1-3 Table 5.1: b/t, c/t, h/t of a lipped channel.
-constexpr double BtMax = 60, CtMax = 50, HtMax = 500;
-
-// EN 1993-1-3 Table 5.1.
+// EN 1993-1-3 Table 5.1: b, c, h over t of the lipped channel.
 bool widthToThickness(const TBeamColumnInput &in)
 {
     const auto &g = in.Geometry;
     const double t = g.tg - in.Tcoat;
-    if ((g.bg - g.tg) / t > BtMax && !AskToContinue(T::ec3bt())) return false;
-    if ((g.cg - g.tg / 2) / t > CtMax && !AskToContinue(T::ec3ct())) return false;
-    if ((g.hg - g.tg) / t > HtMax && !AskToContinue(T::ec3ht())) return false;
-    return true;
+    return AskAllToContinue(
+        WidthThicknessQuestionsEC3(in.ProfileType, {(g.bg - g.tg) / t, (g.cg - g.tg / 2) / t, 0, (g.hg - g.tg) / t}));
 }
 
 // EN 1993-1-1 Annex A Table A.2: Cmy,0 of the moment diagram; false when the
@@ -90,6 +86,9 @@ bool BeamColumnChecksEC3(const TBeamColumnContext &x, const TBeamColumnSection &
 
     // Slenderness with the gross radii.
     r.v.set("LambdaECMax", std::max(LcrY / G.iiixg, LcrZ / G.iiiyg));
+    r.v.set("LambdaUcEC", in.LambdaUcEC);
+    r.SlendernessChecked = o.SlendernessLimCheck;
+    r.rows[RowEC3Slenderness].performed = o.SlendernessLimCheck;
     const double i0 = PolarRadiusOfGyration(G.iiixg, G.iiiyg, 0, 0);
 
     // Elastic critical forces.

@@ -5,7 +5,7 @@
 
 #include "beamcolumn/BeamColumnChecks.h"
 #include "beamcolumn/BeamColumnTexts.h"
-#include "beamcolumn/LimitSlendernessSP16.h"
+#include "common/LimitSlendernessSP.h"
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
 #include "widgets/MessageBoxes.h"
@@ -27,10 +27,9 @@ constexpr double LeffibMax = 2000;
 // Table 32 for one axis; false when the formula gives a negative limit.
 bool limitOf(const TBeamColumnContext &x, double aPhi, double aAeff, const char *aName, TBeamColumnResult &r)
 {
-    const double alpha = std::max(0.5, x.in.N / (aPhi * aAeff * x.s.Ry * x.in.GammaCcom));
-    bool ok = true;
-    const double limit = LimitSlendernessSP16(x.in.LimitSlendernessIndexSP16, alpha, ok);
-    if (!ok) {
+    const double limit =
+        LimitSlendernessSP(x.in.LimitSlendernessIndexSP16, x.in.N / (aPhi * aAeff * x.s.Ry * x.in.GammaCcom));
+    if (limit < 0) {
         ShowMessage(T::limitBelowZero());
         return false;
     }

@@ -10,6 +10,7 @@
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
 #include "common/TorsionalBuckling.h"
+#include "common/WidthThicknessLimits.h"
 #include "widgets/MessageBoxes.h"
 
 namespace {
@@ -17,21 +18,19 @@ namespace {
 using T = BeamColumnTexts;
 
 constexpr double Pi = 3.14159265359;
-// SP 260 Table 7.1: b/t, c/t, h/t of a lipped channel.
 constexpr double BtMax = 100, CtMax = 40, HtMax = 300;
 // Spacing of the fasteners of a built-up member: at most 30 radii of a branch.
 constexpr double BranchSlendernessMax = 30;
 // Reduction of C1 where the warping parameter K ≤ 1 and C2 = 0.
 constexpr double C1Reduction = 1.05;
 
+// SP 260 Table 7.1: b, c, h over t of the lipped channel.
 bool widthToThickness(const TBeamColumnInput &in)
 {
     const auto &g = in.Geometry;
     const double t = g.tg - in.Tcoat;
-    if ((g.bg - g.tg) / t > BtMax && !AskToContinue(T::sp260bt())) return false;
-    if ((g.cg - g.tg / 2) / t > CtMax && !AskToContinue(T::sp260ct())) return false;
-    if ((g.hg - g.tg) / t > HtMax && !AskToContinue(T::sp260ht())) return false;
-    return true;
+    return AskAllToContinue(
+        WidthThicknessQuestionsSP260(in.ProfileType, {(g.bg - g.tg) / t, (g.cg - g.tg / 2) / t, 0, (g.hg - g.tg) / t}));
 }
 
 // The C1 of the run: with C2 = 0 and K = π/(kw·Lcr,LT)·√(E·Iw/(G·It)) ≤ 1,

@@ -11,7 +11,7 @@
 #include <QImage>
 #include <QString>
 
-#include "Geometry4Draw.h"
+#include "section/Geometry4Draw.h"
 #include "beamcolumn/BeamColumnInput.h"
 #include "common/AisiFactors.h"
 #include "common/CheckRow.h"

@@ -4,8 +4,8 @@
 // record, so a test can hand them a section worked out by hand.
 #pragma once
 
-#include "EngineProcedures.h"
-#include "Geometry4Draw.h"
+#include "section/EngineProcedures.h"
+#include "section/Geometry4Draw.h"
 #include "beamcolumn/BeamColumnInput.h"
 #include "common/DesignStrengths.h"
 

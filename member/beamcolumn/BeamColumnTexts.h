@@ -57,17 +57,12 @@ public:
     static QString limitSlendernessAISI() { return tr("Invalid range of Limit slenderness"); }
 
     // EC3 checks.
-    static QString ec3bt() { return tr("Width-to-thickness ratio b/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?"); }
-    static QString ec3ct() { return tr("Width-to-thickness ratio c/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?"); }
-    static QString ec3ht() { return tr("Width-to-thickness ratio h/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?"); }
     static QString endRotation() { return tr("Value of Buckling length factor related to rotation at the end section is not consistent with Lateral torsional buckling length.  Do you want to continue?"); }
     static QString nedExceedsNcr() { return tr("NEd exceeds Ncr.The calculation is terminated"); }
     static QString psi() { return tr("Invalid value of psi-factor from Moment Diagram"); }
     static QString diagramMoment() { return tr("Invalid range of design bending Moment from Moment Diagram (General case)"); }
     static QString diagramDeflection() { return tr("Value of member deflection (Moment Diagram: General case) should not be zero"); }
     // AISI checks.
-    static QString aisiBt() { return tr("Width-to-thickness ratio b/t exceeds the maximum code value. Do you want to continue?"); }
-    static QString aisiHt() { return tr("Width-to-thickness ratio h/t exceeds the maximum code value. Do you want to continue?"); }
     static QString aisiBuiltUp() { return tr("Intermediate fastener spacing to minimum radius of guration (a/ri) ratio exeeds one-half the governing slenderness ratio of the built-up member (Requirement 1 of Section D.1). Do you want to continue?"); }
     static QString holeWebRatio() { return tr("Calculation of Ae. Web with hole. Width-to-thickness ratio Wweb/t exceeds the maximum value 70 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?"); }
     static QString holeDhWweb() { return tr("Calculation of Ae. Web with hole. Ratio dh/Wweb exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?"); }
@@ -86,8 +81,5 @@ public:
     static QString leffib() { return tr("Invalid range of buckling length for Lateral-Torsional buckling"); }
     static QString limitBelowZero() { return tr("Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details"); }
     // SP 260 checks.
-    static QString sp260bt() { return tr("Width-to-thickness ratio b/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?"); }
-    static QString sp260ct() { return tr("Width-to-thickness ratio c/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?"); }
-    static QString sp260ht() { return tr("Width-to-thickness ratio h/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?"); }
     static QString fastenerSpacing30() { return tr("Fastener spacing exceeds the maximum value 30*ief"); }
 };
