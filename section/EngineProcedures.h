@@ -13,9 +13,33 @@
     X(DoubleLippedChannelFullEffSectionUniformCompEC)                                                                  \
     X(DoubleLippedChannelTransform)
 
+// ---- the column's procedures (member design) -------------------------------
+#define VELMORA_COLUMN_ENGINE_PROCEDURES(X)                                                                            \
+    X(LippedChannelFullEffSectionUniformCompSP)                                                                        \
+    X(LippedChannelFullEffSectionCompNc)                                                                               \
+    X(LippedChannelFullEffSectionBendYcomprLipEC)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprWebEC)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprLipSP)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprWebSP)                                                                      \
+    X(LippedChannelFullEffSectionUniformCompAISI)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprLipAISI)                                                                    \
+    X(LippedChannelFullEffSectionBendYcomprWebAISI)                                                                    \
+    X(LippedChannelFullEffSectionBendYcomprWebAISI_)                                                                   \
+    X(LippedChannelTransformCAISI)                                                                                     \
+    X(LippedChannelNetSectionProperties)                                                                               \
+    X(LippedChannelEffNetSectionProperties)                                                                            \
+    X(DoubleLippedChannelFullEffSectionUniformCompSP)                                                                  \
+    X(DoubleLippedChannelFullEffSectionEM_41)                                                                          \
+    X(DoubleLippedChannelFullEffSectionUniformCompAISI)                                                                \
+    X(DoubleLippedChannelTransformAISI)                                                                                \
+    X(DoubleLippedChannelNetSectionProperties)                                                                         \
+    X(DoubleLippedChannelEffNetSectionProperties)
+// ---- end of the column's procedures ----------------------------------------
+
 struct TEngineProcedures {
 #define VELMORA_ENGINE_FIELD(name) decltype(&::name) name = nullptr;
     VELMORA_SECTION_ENGINE_PROCEDURES(VELMORA_ENGINE_FIELD)
+    VELMORA_COLUMN_ENGINE_PROCEDURES(VELMORA_ENGINE_FIELD)
 #undef VELMORA_ENGINE_FIELD
 };
 
