@@ -11,25 +11,44 @@
     X(LippedChannelFullEffSectionUniformCompEC)                                                                        \
     X(LippedChannelTransformC)                                                                                         \
     X(DoubleLippedChannelFullEffSectionUniformCompEC)                                                                  \
-    X(DoubleLippedChannelTransform)                                                                                    \
-    /* the beam-column task */                                                                                         \
+    X(DoubleLippedChannelTransform)
+
+// ---- the column's procedures (member design) -------------------------------
+#define VELMORA_COLUMN_ENGINE_PROCEDURES(X)                                                                            \
+    X(LippedChannelFullEffSectionUniformCompSP)                                                                        \
+    X(LippedChannelFullEffSectionCompNc)                                                                               \
+    X(LippedChannelFullEffSectionBendYcomprLipEC)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprWebEC)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprLipSP)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprWebSP)                                                                      \
+    X(LippedChannelFullEffSectionUniformCompAISI)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprLipAISI)                                                                    \
+    X(LippedChannelFullEffSectionBendYcomprWebAISI)                                                                    \
+    X(LippedChannelFullEffSectionBendYcomprWebAISI_)                                                                   \
+    X(LippedChannelTransformCAISI)                                                                                     \
+    X(LippedChannelNetSectionProperties)                                                                               \
+    X(LippedChannelEffNetSectionProperties)                                                                            \
     X(DoubleLippedChannelFullEffSectionUniformCompSP)                                                                  \
-    X(DoubleLippedChannelFullEffSectionBendXEC)                                                                        \
-    X(DoubleLippedChannelFullEffSectionBendXSP)                                                                        \
     X(DoubleLippedChannelFullEffSectionEM_41)                                                                          \
     X(DoubleLippedChannelFullEffSectionUniformCompAISI)                                                                \
-    X(DoubleLippedChannelFullEffSectionBendXAISI)                                                                      \
     X(DoubleLippedChannelTransformAISI)                                                                                \
     X(DoubleLippedChannelNetSectionProperties)                                                                         \
-    X(DoubleLippedChannelEffNetSectionProperties)                                                                      \
-    X(LippedChannelFullEffSectionUniformCompSP)                                                                        \
-    X(LippedChannelFullEffSectionBendXSP)                                                                              \
-    X(LippedChannelFullEffSectionBendYcomprWebSP)                                                                      \
-    X(LippedChannelFullEffSectionUniformCompAISI)
+    X(DoubleLippedChannelEffNetSectionProperties)
+// ---- end of the column's procedures ----------------------------------------
+
+// ---- the beam-column's procedures beyond the column's (member design) ------
+#define VELMORA_BEAMCOLUMN_ENGINE_PROCEDURES(X)                                                                        \
+    X(DoubleLippedChannelFullEffSectionBendXEC)                                                                        \
+    X(DoubleLippedChannelFullEffSectionBendXSP)                                                                        \
+    X(DoubleLippedChannelFullEffSectionBendXAISI)                                                                      \
+    X(LippedChannelFullEffSectionBendXSP)
+// ---- end of the beam-column's procedures -----------------------------------
 
 struct TEngineProcedures {
 #define VELMORA_ENGINE_FIELD(name) decltype(&::name) name = nullptr;
     VELMORA_SECTION_ENGINE_PROCEDURES(VELMORA_ENGINE_FIELD)
+    VELMORA_COLUMN_ENGINE_PROCEDURES(VELMORA_ENGINE_FIELD)
+    VELMORA_BEAMCOLUMN_ENGINE_PROCEDURES(VELMORA_ENGINE_FIELD)
 #undef VELMORA_ENGINE_FIELD
 };
 

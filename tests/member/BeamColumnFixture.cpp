@@ -156,6 +156,8 @@ TEngineProcedures recordingEngine(const std::string &aMissing)
 #define BC_TEST_DROP(name) \
     if (aMissing == #name) t.name = nullptr;
     VELMORA_SECTION_ENGINE_PROCEDURES(BC_TEST_DROP)
+    VELMORA_COLUMN_ENGINE_PROCEDURES(BC_TEST_DROP)
+    VELMORA_BEAMCOLUMN_ENGINE_PROCEDURES(BC_TEST_DROP)
 #undef BC_TEST_DROP
     return t;
 }
