@@ -21,6 +21,7 @@
 #include "model/ProgramState.h"
 #include "ResourceLibrary.h"
 #include "SiblingPrograms.h"
+#include "beamcolumn/MemberBeamColumnForm.h"
 #include "model/UnitsDataModule.h"
 
 TMainForm *MainForm = nullptr;
@@ -200,7 +201,13 @@ QStringList TMainForm::SiblingCommandArguments() const
 void TMainForm::actSectionPropertyExecute() {}
 void TMainForm::actMemberTensionExecute() {}
 void TMainForm::actMemberColumnExecute() {}
-void TMainForm::actMemberBeamColumnExecute() {}
+void TMainForm::actMemberBeamColumnExecute()
+{
+    TMemberBeamColumnForm form(this);
+    MemberBeamColumnForm = &form;
+    form.exec();
+    MemberBeamColumnForm = nullptr;
+}
 void TMainForm::actDesignDetailsExecute() {}
 
 void TMainForm::actTrussExecute()
