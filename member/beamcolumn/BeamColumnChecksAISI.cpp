@@ -83,6 +83,7 @@ bool BeamColumnChecksAISI(const TBeamColumnContext &x, const TEngineProcedures &
     const double lamMax = std::max(KxLx / rx, KyLy / ry);
     double Fef = Pi * Pi * E / (lamMax * lamMax);
     r.v.set("LambdaMax", lamMax);
+    r.v.set("LambdaUcAISI", in.LambdaUcAISI);
 
     // D1.2: modified slenderness of the built-up member.
     const double ri = std::min(sec.rx1, sec.ry1), a = in.FastSpacingContBuildUp;

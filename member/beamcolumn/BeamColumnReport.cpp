@@ -262,6 +262,9 @@ void summary(Writer &w)
         const QString name = BeamColumnCheckName(r.Norms, i);
         if (name.isEmpty()) break;
         const QString block = QString::number(i);
+        // SP 16: row 8 belongs to a single section, rows 9 and 10 to a double one.
+        if (r.Norms == CodeSP16 && i >= RowSP16Slenderness && (i == RowSP16Slenderness) == (r.SingleDouble == 2))
+            continue;
         if (!r.rows[std::size_t(i)].performed) {
             w.t.Del(block);
             continue;

@@ -41,7 +41,7 @@ TEngineProcedures recordingEngine(const std::string &aMissing)
         note("DoubleLippedChannelFullEffSectionUniformCompEC", {double(d), double(sm), E, nu, fy, gm, s, tc});
         *G = recorder().gross;
         *Ef = recorder().eff;
-        *full = 0;
+        *full = recorder().uniformFullyEffective;
     };
     t.DoubleLippedChannelFullEffSectionUniformCompSP = [](const TGeometryDoubleLippedChannel *, uint8_t d, int32_t sm,
                                                           double E, double nu, double fy, double gm, double s,

@@ -174,6 +174,7 @@ struct Recorder {
     // AISI bending: the effective modulus by the stress of the call.
     double SeAtFc = 80, SeyAtFy = 88;
     bool refuse = false; // the first call reports a refused input
+    int uniformFullyEffective = 0; // EC3 uniform compression fully effective (class 3 with bending)
     std::vector<std::string> names() const
     {
         std::vector<std::string> n;
