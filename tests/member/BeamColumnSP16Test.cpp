@@ -236,3 +236,19 @@ TEST(BeamColumnSP16, RefusedTableD5AndLengths)
         EXPECT_EQ(msgs.boxes.shown()[0].text, QString::fromUtf8(f.message));
     }
 }
+
+// Table D.2 starts at m = 0.1: a smaller m takes η and mef at m = 0.1.
+TEST(BeamColumnSP16, RelativeEccentricityBelowTheTable)
+{
+    ScopedScriptedMessages msgs;
+    TBeamColumnInput in = baseInput();
+    in.ei_ = 0.01;
+    const TBeamColumnSection s = section();
+    TBeamColumnResult r;
+    ASSERT_TRUE(run(in, s, r));
+    const Hand h = hand(s);
+    ASSERT_LT((0.35 + 0.01) * h.Aeff / h.Wx, 0.1);
+    const double eta = eta5(h.lbx, 0.1, ratioAfAw);
+    EXPECT_NEAR(r.v["eta"], eta, 1e-9);
+    EXPECT_NEAR(r.v["mef"], 0.1 * eta, 1e-9);
+}

@@ -189,3 +189,21 @@ TEST(BeamColumnValidation, SP16NoteOncePerRun)
         EXPECT_EQ(o.VersionCalcComprSP16, 2);
     }
 }
+
+// A code-limit question answered No or Cancel ends the run without a result.
+TEST(BeamColumnValidation, NoOrCancelEndsWithoutResult)
+{
+    for (MsgResult answer : {MsgResult::No, MsgResult::Cancel, MsgResult::Yes}) {
+        recorder() = Recorder{};
+        ScopedScriptedMessages msgs;
+        msgs.boxes.enqueue(answer);
+        TBeamColumnInput in = baseInput();
+        in.Geometry.hg = 120; // h/t = 599 > 500
+        const auto r = CalculateBeamColumn(in, baseOptions(CodeEC3), recordingEngine());
+        ASSERT_EQ(msgs.boxes.shown().size(), 1u);
+        EXPECT_EQ(msgs.boxes.shown()[0].buttons, unsigned(mbYes | mbNo | mbCancel));
+        EXPECT_EQ(msgs.boxes.shown()[0].caption, QStringLiteral("Velmora"));
+        EXPECT_EQ(r.has_value(), answer == MsgResult::Yes);
+    }
+    recorder() = Recorder{};
+}
