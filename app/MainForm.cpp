@@ -24,6 +24,7 @@
 #include "ResourceLibrary.h"
 #include "SectionPropertyForm.h"
 #include "SiblingPrograms.h"
+#include "beamcolumn/MemberBeamColumnForm.h"
 #include "model/UnitsDataModule.h"
 
 TMainForm *MainForm = nullptr;
@@ -212,7 +213,13 @@ void TMainForm::actMemberTensionExecute()
     form.exec();
 }
 void TMainForm::actMemberColumnExecute() {}
-void TMainForm::actMemberBeamColumnExecute() {}
+void TMainForm::actMemberBeamColumnExecute()
+{
+    TMemberBeamColumnForm form(this);
+    MemberBeamColumnForm = &form;
+    form.exec();
+    MemberBeamColumnForm = nullptr;
+}
 
 void TMainForm::actDesignDetailsExecute()
 {

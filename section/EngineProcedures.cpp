@@ -28,6 +28,8 @@ TEngineProcedures LoadEngineProcedures()
         return table;
 #define VELMORA_ENGINE_BIND(name) table.name = reinterpret_cast<decltype(table.name)>(dlsym(engine, #name));
     VELMORA_SECTION_ENGINE_PROCEDURES(VELMORA_ENGINE_BIND)
+    VELMORA_COLUMN_ENGINE_PROCEDURES(VELMORA_ENGINE_BIND)
+    VELMORA_BEAMCOLUMN_ENGINE_PROCEDURES(VELMORA_ENGINE_BIND)
 #undef VELMORA_ENGINE_BIND
     dlclose(engine); // drops the reference taken above; the library stays loaded
     return table;

@@ -40,9 +40,24 @@
     X(DoubleLippedChannelTransformAISI)                                                                                \
     X(DoubleLippedChannelNetSectionProperties)
 
+// ---- the column's procedures beyond the Section task's (member design) -----
+#define VELMORA_COLUMN_ENGINE_PROCEDURES(X)                                                                            \
+    X(LippedChannelFullEffSectionCompNc)                                                                               \
+    X(LippedChannelFullEffSectionBendYcomprWebAISI_)                                                                   \
+    X(LippedChannelEffNetSectionProperties)                                                                            \
+    X(DoubleLippedChannelFullEffSectionEM_41)                                                                          \
+    X(DoubleLippedChannelEffNetSectionProperties)
+// ---- end of the column's procedures ----------------------------------------
+
+// ---- the beam-column's procedures beyond the lists above: none -------------
+#define VELMORA_BEAMCOLUMN_ENGINE_PROCEDURES(X)
+// ---- end of the beam-column's procedures -----------------------------------
+
 struct TEngineProcedures {
 #define VELMORA_ENGINE_FIELD(name) decltype(&::name) name = nullptr;
     VELMORA_SECTION_ENGINE_PROCEDURES(VELMORA_ENGINE_FIELD)
+    VELMORA_COLUMN_ENGINE_PROCEDURES(VELMORA_ENGINE_FIELD)
+    VELMORA_BEAMCOLUMN_ENGINE_PROCEDURES(VELMORA_ENGINE_FIELD)
 #undef VELMORA_ENGINE_FIELD
 };
 

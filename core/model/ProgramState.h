@@ -240,6 +240,14 @@ inline bool prEffSection = false;
 inline bool prNetSection = false;
 inline int SectionLoadCondition = 1; // 1 compression, 2 bending x, 3 y web compressed, 4 y lips compressed
 
+// ---- Column inputs and results (kept until the program ends) --------------
+inline QString ElementNameCompr;
+inline QString CommentaryCompr;
+inline double Nc = 10.0;    // compression force of the column, kN
+inline double miuTF = 1.0;  // SP 260 torsional buckling length factor
+inline double McrLT = 0.0;  // elastic critical moment of the last column run, kN·cm
+// ---- end of the column inputs ----------------------------------------------
+
 // ---------------------------------------------------------------------------
 // Working values derived from the options by InitDesignDetails2.
 // ---------------------------------------------------------------------------

@@ -15,3 +15,10 @@ TGeometryFullSectionLippedChannel ComponentChannel(const TGeometryDoubleLippedCh
     g.r11 = g.r12 = g.r21 = g.r22 = aDouble.r;
     return g;
 }
+
+TComponentMidline ComponentMidline(const TGeometryDoubleLippedChannel &aDouble)
+{
+    return {aDouble.hg - aDouble.tg, aDouble.bg - aDouble.tg, aDouble.cg - aDouble.tg / 2.0};
+}
+
+double ComponentEccentricity(double aGap, double aXXceff, double aTcoat) { return aGap / 2.0 + aXXceff + aTcoat / 2.0; }

@@ -1580,4 +1580,547 @@
         <translation>Диаметр отверстия</translation>
     </message>
 </context>
+<!-- the beam-column window and its dialogs -->
+<context>
+    <name>TMemberBeamColumnForm</name>
+    <message>
+        <source>Invalid range of Member Length L</source>
+        <translation>Недопустимое значение длины элемента L</translation>
+    </message>
+    <message>
+        <source>Invalid range of design axial compression Force</source>
+        <translation>Недопустимое значение расчётной продольной сжимающей силы</translation>
+    </message>
+    <message>
+        <source>Invalid range of required compressive axial strength</source>
+        <translation>Недопустимое значение требуемой несущей способности при сжатии</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length</source>
+        <translation>Недопустимое значение расчётной длины</translation>
+    </message>
+    <message>
+        <source>Invalid range of design bending Moment</source>
+        <translation>Недопустимое значение расчётного изгибающего момента</translation>
+    </message>
+    <message>
+        <source>Invalid range of coefficient of conditions for member</source>
+        <translation>Недопустимое значение коэффициента условий работы элемента</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor k</source>
+        <translation>Недопустимое значение коэффициента расчётной длины k</translation>
+    </message>
+    <message>
+        <source>Invalid range of factor C1</source>
+        <translation>Недопустимое значение коэффициента C1</translation>
+    </message>
+    <message>
+        <source>Invalid range of factor C2</source>
+        <translation>Недопустимое значение коэффициента C2</translation>
+    </message>
+    <message>
+        <source>Invalid range of factor C3</source>
+        <translation>Недопустимое значение коэффициента C3</translation>
+    </message>
+    <message>
+        <source>Case when bending moment causes compression in the flanges, is not implemented</source>
+        <translation>Случай, когда изгибающий момент вызывает сжатие полок, не реализован</translation>
+    </message>
+    <message>
+        <source>This case is not implemented</source>
+        <translation>Данный случай не реализован</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
+    </message>
+    <message>
+        <source>Z-profile is not implemented</source>
+        <translation>Z-профиль не реализован</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor about the X axis</source>
+        <translation>Недопустимое значение коэффициента расчётной длины относительно оси X</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor about the Y axis</source>
+        <translation>Недопустимое значение коэффициента расчётной длины относительно оси Y</translation>
+    </message>
+    <message>
+        <source>Invalid value of Mcr</source>
+        <translation>Недопустимое значение Mcr</translation>
+    </message>
+    <message>
+        <source>Invalid value of intermediate fastener spacing for separate part</source>
+        <translation>Недопустимое значение шага соединительных элементов ветви</translation>
+    </message>
+    <message>
+        <source>Invalid range of eccentricity</source>
+        <translation>Недопустимое значение эксцентриситета</translation>
+    </message>
+    <message>
+        <source>Value of Mbuckl should not be zero</source>
+        <translation>Значение Mbuckl не должно быть равно нулю</translation>
+    </message>
+    <message>
+        <source>Value of Moment for strength design should not be zero</source>
+        <translation>Значение момента для расчёта на прочность не должно быть равно нулю</translation>
+    </message>
+    <message>
+        <source>Effective cross-section properties are determined at corresponding compression force and eccentricity/bending moment </source>
+        <translation>Эффективные характеристики сечения определяются при соответствующих сжимающей силе и эксцентриситете/изгибающем моменте </translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor ky</source>
+        <translation>Недопустимое значение коэффициента расчётной длины ky</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor kz</source>
+        <translation>Недопустимое значение коэффициента расчётной длины kz</translation>
+    </message>
+    <message>
+        <source>Invalid range of Limit Slenderness</source>
+        <translation>Недопустимое значение предельной гибкости</translation>
+    </message>
+    <message>
+        <source>Invalid range of required flexural stength</source>
+        <translation>Недопустимое значение требуемой несущей способности при изгибе</translation>
+    </message>
+    <message>
+        <source>Invalid range of Effective length factor Kx</source>
+        <translation>Недопустимое значение коэффициента расчётной длины Kx</translation>
+    </message>
+    <message>
+        <source>Invalid range of Effective length factor Ky</source>
+        <translation>Недопустимое значение коэффициента расчётной длины Ky</translation>
+    </message>
+    <message>
+        <source>Invalid range of Effective length factor Kt</source>
+        <translation>Недопустимое значение коэффициента расчётной длины Kt</translation>
+    </message>
+    <message>
+        <source>Invalid range of Unbraced length for bending about X-axis</source>
+        <translation>Недопустимое значение расчётной длины при изгибе относительно оси X</translation>
+    </message>
+    <message>
+        <source>Invalid range of Unbraced length for bending about Y-axis</source>
+        <translation>Недопустимое значение расчётной длины при изгибе относительно оси Y</translation>
+    </message>
+    <message>
+        <source>Invalid range of Unbraced length of member for twisting</source>
+        <translation>Недопустимое значение расчётной длины при кручении</translation>
+    </message>
+    <message>
+        <source>Invalid range of Distance between discrete restraints</source>
+        <translation>Недопустимое значение расстояния между раскреплениями</translation>
+    </message>
+    <message>
+        <source>Invalid value of intermediate fastener spacing</source>
+        <translation>Недопустимое значение шага промежуточных связей</translation>
+    </message>
+    <message>
+        <source>Invalid value of CTF</source>
+        <translation>Недопустимое значение CTF</translation>
+    </message>
+    <message>
+        <source>Invalid range of Mmax</source>
+        <translation>Недопустимое значение Mmax</translation>
+    </message>
+    <message>
+        <source>Invalid range of MA</source>
+        <translation>Недопустимое значение MA</translation>
+    </message>
+    <message>
+        <source>Invalid range of MB</source>
+        <translation>Недопустимое значение MB</translation>
+    </message>
+    <message>
+        <source>Invalid range of MC</source>
+        <translation>Недопустимое значение MC</translation>
+    </message>
+    <message>
+        <source>Invalid range of Cm</source>
+        <translation>Недопустимое значение Cm</translation>
+    </message>
+    <message>
+        <source>Invalid value of hole diameter</source>
+        <translation>Недопустимое значение диаметра отверстий</translation>
+    </message>
+    <message>
+        <source>Invalid value of hole spacing</source>
+        <translation>Недопустимое значение шага отверстий</translation>
+    </message>
+    <message>
+        <source>Invalid range of Limit slenderness</source>
+        <translation>Недопустимое значение предельной гибкости</translation>
+    </message>
+    <message>
+        <source>Value of Buckling length factor related to rotation at the end section is not consistent with Lateral torsional buckling length.  Do you want to continue?</source>
+        <translation>Значение коэффициента расчётной длины, учитывающего поворот опорного сечения, не согласуется с расчётной длиной при потере устойчивости плоской формы изгиба.  Продолжить?</translation>
+    </message>
+    <message>
+        <source>NEd exceeds Ncr.The calculation is terminated</source>
+        <translation>NEd превышает Ncr. Расчёт прекращён</translation>
+    </message>
+    <message>
+        <source>Invalid value of psi-factor from Moment Diagram</source>
+        <translation>Недопустимое значение коэффициента ψ эпюры моментов</translation>
+    </message>
+    <message>
+        <source>Invalid range of design bending Moment from Moment Diagram (General case)</source>
+        <translation>Недопустимое значение изгибающего момента эпюры моментов (общий случай)</translation>
+    </message>
+    <message>
+        <source>Value of member deflection (Moment Diagram: General case) should not be zero</source>
+        <translation>Прогиб элемента (эпюра моментов: общий случай) не должен быть равен нулю</translation>
+    </message>
+    <message>
+        <source>Intermediate fastener spacing to minimum radius of guration (a/ri) ratio exeeds one-half the governing slenderness ratio of the built-up member (Requirement 1 of Section D.1). Do you want to continue?</source>
+        <translation>Отношение шага промежуточных связей к минимальному радиусу инерции (a/ri) превышает половину определяющей гибкости составного элемента (требование 1 раздела D.1). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Width-to-thickness ratio Wweb/t exceeds the maximum value 70 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение Wweb/t превышает предельное значение 70 (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Ratio dh/Wweb exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/Wweb превышает предельное значение 0,5 (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Invalid distance between centres of holes (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимое расстояние между центрами отверстий (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Invalid diameter of a hole (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимый размер отверстия (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Ratio dh/h exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/h превышает предельное значение 0,5 (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Invalid range of Cb</source>
+        <translation>Недопустимое значение Cb</translation>
+    </message>
+    <message>
+        <source>Individual ratio of interaction equation exceeds unity. Do you want to continue?</source>
+        <translation>Отдельное слагаемое формулы взаимодействия превышает единицу. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Invalid value of the coefficient of the section shape influence</source>
+        <translation>Недопустимое значение коэффициента влияния формы сечения</translation>
+    </message>
+    <message>
+        <source>Invalid value of M1 or M2</source>
+        <translation>Недопустимое значение M1 или M2</translation>
+    </message>
+    <message>
+        <source>Value of M1 should be positive</source>
+        <translation>Значение M1 должно быть положительным</translation>
+    </message>
+    <message>
+        <source>It must be M1 &gt;= abs(M2)</source>
+        <translation>Должно быть M1 &gt;= abs(M2)</translation>
+    </message>
+    <message>
+        <source> mef &gt; 20. Design should be performed as for bending member</source>
+        <translation> mef &gt; 20. Расчёт следует выполнять как для изгибаемого элемента</translation>
+    </message>
+    <message>
+        <source>Value of Mx should not be zero</source>
+        <translation>Значение Mx не должно быть равно нулю</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length for Lateral-Torsional buckling</source>
+        <translation>Недопустимое значение расчётной длины при потере устойчивости плоской формы изгиба</translation>
+    </message>
+    <message>
+        <source>Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details</source>
+        <translation>Предельная гибкость (таблица 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в главном меню: Параметры - Параметры расчёта</translation>
+    </message>
+    <message>
+        <source>Fastener spacing exceeds the maximum value 30*ief</source>
+        <translation>Шаг соединительных элементов превышает предельное значение 30*ief</translation>
+    </message>
+    <message>
+        <source>Beam-Column</source>
+        <translation>Внецентренно сжатый элемент</translation>
+    </message>
+    <message>
+        <source>Member &amp;name</source>
+        <translation>&amp;Имя элемента</translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Member &amp;Length </source>
+        <translation>&amp;Длина элемента </translation>
+    </message>
+    <message>
+        <source> Section </source>
+        <translation> Сечение </translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>Weakening</source>
+        <translation>Ослабления</translation>
+    </message>
+    <message>
+        <source>Select ...</source>
+        <translation>Выбрать ...</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Desing axial compression &amp;Force</source>
+        <translation>Расчётная продольная &amp;сила</translation>
+    </message>
+    <message>
+        <source>Design bending Moment (buckling)</source>
+        <translation>Расчётный изгибающий момент (устойчивость)</translation>
+    </message>
+    <message>
+        <source>Design bending Moment (strength)</source>
+        <translation>Расчётный изгибающий момент (прочность)</translation>
+    </message>
+    <message>
+        <source>Perform strength check</source>
+        <translation>Выполнить проверку прочности</translation>
+    </message>
+    <message>
+        <source>Input flexural bucling lengths:</source>
+        <translation>Ввод расчётных длин:</translation>
+    </message>
+    <message>
+        <source>Input flexural buckling factors:</source>
+        <translation>Ввод коэффициентов расчётной длины:</translation>
+    </message>
+    <message>
+        <source>Torsional buckling length</source>
+        <translation>Расчётная длина при кручении</translation>
+    </message>
+    <message>
+        <source>Lateral torsional buckling</source>
+        <translation>Устойчивость плоской формы изгиба</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Одиночное</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Составное</translation>
+    </message>
+    <message>
+        <source>&amp;Transverse load level ...</source>
+        <translation>&amp;Уровень приложения нагрузки ...</translation>
+    </message>
+    <message>
+        <source>&amp;Transverse load level ... </source>
+        <translation>&amp;Уровень приложения нагрузки ... </translation>
+    </message>
+    <message>
+        <source>Moment &amp;Diagram ...</source>
+        <translation>&amp;Эпюра моментов ...</translation>
+    </message>
+    <message>
+        <source>Li&amp;mit Slenderness</source>
+        <translation>Пре&amp;дельная гибкость</translation>
+    </message>
+    <message>
+        <source>Required &amp;compressive axial strength </source>
+        <translation>Требуемая несущая способность при &amp;сжатии </translation>
+    </message>
+    <message>
+        <source>Required &amp;flexural strength</source>
+        <translation>Требуемая несущая способность при &amp;изгибе</translation>
+    </message>
+    <message>
+        <source>KL/r  limit</source>
+        <translation>Предел KL/r</translation>
+    </message>
+    <message>
+        <source>Distance between discrete &amp;restraints</source>
+        <translation>Расстояние между &amp;раскреплениями</translation>
+    </message>
+    <message>
+        <source>Continuously restrained member</source>
+        <translation>Элемент непрерывно раскреплён</translation>
+    </message>
+    <message>
+        <source>Holes are &amp;available</source>
+        <translation>Есть &amp;отверстия</translation>
+    </message>
+    <message>
+        <source>Diameter of h&amp;oles</source>
+        <translation>Диаметр о&amp;тверстий</translation>
+    </message>
+    <message>
+        <source>Hole &amp;spacing</source>
+        <translation>&amp;Шаг отверстий</translation>
+    </message>
+    <message>
+        <source> Cs = +1</source>
+        <translation> Cs = +1</translation>
+    </message>
+    <message>
+        <source>  Cs = - 1</source>
+        <translation>  Cs = - 1</translation>
+    </message>
+    <message>
+        <source>Intermediate &amp;fastener spacing</source>
+        <translation>Шаг промежуточных &amp;связей</translation>
+    </message>
+    <message>
+        <source>Cb = 1</source>
+        <translation>Cb = 1</translation>
+    </message>
+    <message>
+        <source>γ.c (buckling)</source>
+        <translation>γ.c (устойчивость)</translation>
+    </message>
+    <message>
+        <source>γ.c (strength)</source>
+        <translation>γ.c (прочность)</translation>
+    </message>
+    <message>
+        <source>&amp;Type of loading</source>
+        <translation>&amp;Вид нагружения</translation>
+    </message>
+    <message>
+        <source>Compression with eccentricity</source>
+        <translation>Внецентренное сжатие</translation>
+    </message>
+    <message>
+        <source>Compression with moment</source>
+        <translation>Сжатие с изгибом</translation>
+    </message>
+    <message>
+        <source>&amp;Eccentricity</source>
+        <translation>&amp;Эксцентриситет</translation>
+    </message>
+    <message>
+        <source>Moment for buckling design</source>
+        <translation>Момент для расчёта на устойчивость</translation>
+    </message>
+    <message>
+        <source>Moment for determining of effective cross-section</source>
+        <translation>Момент для определения эффективного сечения</translation>
+    </message>
+    <message>
+        <source>Moment for  strength check</source>
+        <translation>Момент для  проверки прочности</translation>
+    </message>
+    <message>
+        <source>Moment for calculation of mx (clause 9.2.6)</source>
+        <translation>Момент для вычисления mx (п. 9.2.6)</translation>
+    </message>
+    <message>
+        <source>mef according to Table D.5 SP16</source>
+        <translation>mef по таблице Д.5 СП 16</translation>
+    </message>
+    <message>
+        <source>Defining mef according to Table D.5 (clause 9.2.3)</source>
+        <translation>Определение mef по таблице Д.5 (п. 9.2.3)</translation>
+    </message>
+    <message>
+        <source>Calculation of coefficient Fib according to Annex Ж </source>
+        <translation>Вычисление коэффициента φb по приложению Ж </translation>
+    </message>
+    <message>
+        <source>B&amp;uckling length for calculation of fib (clause 8.4.2)</source>
+        <translation>Ра&amp;счётная длина для вычисления φb (п. 8.4.2)</translation>
+    </message>
+    <message>
+        <source>Design details</source>
+        <translation>Параметры расчёта</translation>
+    </message>
+    <message>
+        <source>Meff = Mbuckl</source>
+        <translation>Meff = Mbuckl</translation>
+    </message>
+    <message>
+        <source>Check the strength for input moment</source>
+        <translation>Проверить прочность при заданном моменте</translation>
+    </message>
+    <message>
+        <source>Design bending &amp;Moment (buckling)</source>
+        <translation>Расчётный изгибающий &amp;момент (устойчивость)</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition (buckling)</source>
+        <translation>Коэффициент условий работы (устойчивость)</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition (strength)</source>
+        <translation>Коэффициент условий работы (прочность)</translation>
+    </message>
+    <message>
+        <source>Separate part of double section member</source>
+        <translation>Ветвь составного сечения</translation>
+    </message>
+    <message>
+        <source>Intermediate fastener spacing</source>
+        <translation>Шаг соединительных элементов</translation>
+    </message>
+    <message>
+        <source>compression</source>
+        <translation>сжатие</translation>
+    </message>
+</context>
+<context>
+    <name>TMBCMomentDiagramForm</name>
+    <message>
+        <source>Moment Diagram</source>
+        <translation>Эпюра моментов</translation>
+    </message>
+    <message>
+        <source>General case</source>
+        <translation>Общий случай</translation>
+    </message>
+    <message>
+        <source>Max bending moment M(x)</source>
+        <translation>Наибольший изгибающий момент M(x)</translation>
+    </message>
+    <message>
+        <source>Max member deflection</source>
+        <translation>Наибольший прогиб элемента</translation>
+    </message>
+    <message>
+        <source>Invalid value of a factor</source>
+        <translation>Недопустимое значение коэффициента</translation>
+    </message>
+    <message>
+        <source>Invalid range of design bending Moment</source>
+        <translation>Недопустимое значение расчётного изгибающего момента</translation>
+    </message>
+    <message>
+        <source>Invalid range of the member deflection</source>
+        <translation>Недопустимое значение прогиба элемента</translation>
+    </message>
+</context>
+<context>
+    <name>TMBCLoadLevelForm</name>
+    <message>
+        <source>Transverse Load Level</source>
+        <translation>Уровень приложения поперечной нагрузки</translation>
+    </message>
+    <message>
+        <source>Shear centre</source>
+        <translation>Центр изгиба</translation>
+    </message>
+</context>
+<!-- end of the beam-column window and its dialogs -->
 </TS>

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "BeamColumnPictures.h"
 #include "SamplesAndSketches.h"
 #include "TensionPictures.h"
 #include "model/VelmoraTypes.h"
@@ -55,5 +56,20 @@ int main(int argc, char **argv)
     for (const char *glyph : {"BTNAXIS", "BTNAXIS2", "BTNCENTER", "BTNGRID"})
         ok &= save(ButtonGlyph(QLatin1String(glyph)), dir, QLatin1String(glyph));
     ok &= SaveTensionPictures(dir);
+    // The beam-column task.
+    for (int i = 0; i < BeamColumnFormulaCount; ++i)
+        ok &= save(FormulaPicture(QString::fromUtf8(BeamColumnFormulas[i].notation)), dir,
+                   QString::fromLatin1(BeamColumnFormulas[i].name).toUpper());
+    for (int code : {10, 11, 12, 13, 21, 22, 23, 30, 31, 32})
+        ok &= save(LoadLevelPicture(code), dir, QStringLiteral("LOADLEVEL%1").arg(code));
+    for (int kind = 1; kind <= 4; ++kind)
+        ok &= save(MomentDiagramPicture(kind), dir, QStringLiteral("MOMENTDIAGRAM%1").arg(kind));
+    for (int mode = 1; mode <= 2; ++mode) {
+        ok &= save(MomentDirectionPicture(mode, false), dir, QStringLiteral("MBED%1").arg(mode));
+        ok &= save(MomentDirectionPicture(mode, false), dir, QStringLiteral("MSED%1").arg(mode));
+        ok &= save(MomentDirectionPicture(mode, true), dir, QStringLiteral("ECCSP16_%1").arg(mode));
+    }
+    ok &= save(FormulaPicture(QStringLiteral("C.s. = +1")), dir, QStringLiteral("CSPLUS"));
+    ok &= save(FormulaPicture(QStringLiteral("C.s. = −1")), dir, QStringLiteral("CSMINUS"));
     return ok ? 0 : 1;
 }

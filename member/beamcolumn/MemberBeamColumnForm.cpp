@@ -1,0 +1,1003 @@
+#include "beamcolumn/MemberBeamColumnForm.h"
+
+#include <exception>
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "beamcolumn/BeamColumnCalculation.h"
+#include "beamcolumn/BeamColumnPictures.h"
+#include "beamcolumn/BeamColumnReport.h"
+#include "beamcolumn/BeamColumnState.h"
+#include "beamcolumn/MBCLoadLevelForm.h"
+#include "beamcolumn/MBCMomentDiagramForm.h"
+#include "common/DesignCodes.h"
+#include "model/NumberText.h"
+#include "model/ProductNames.h"
+#include "model/ProgramState.h"
+#include "model/UnitsDataModule.h"
+#include "report/ReportData.h"
+#include "report/ReportForm.h"
+#include "section/DrawSectionFrame.h"
+#include "section/EngineProcedures.h"
+#include "section/Pictures.h"
+#include "section/SectionGeometry.h"
+#include "section/select/HoleArrangement.h"
+#include "section/select/HoleArrangementForm.h"
+#include "section/select/HoleDataPanel.h"
+#include "section/select/SelectProfileForm.h"
+#include "section/select/SelectSteelFrame.h"
+#include "widgets/ButtonsFrame.h"
+#include "widgets/HelpKeywords.h"
+#include "widgets/MeasureEdit.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/NumberEdit.h"
+
+namespace {
+
+TMeasure *measure(TMeasure *TDM::*aMember) { return DM ? DM->*aMember : nullptr; }
+
+TLabeledMeasureEdit *measureEdit(QFormLayout *aForm, const QString &aCaption, TMeasure *TDM::*aMeasure)
+{
+    auto *edit = new TLabeledMeasureEdit;
+    edit->SetMeasure(measure(aMeasure));
+    aForm->addRow(aCaption, edit);
+    return edit;
+}
+
+TNumberEdit *numberEdit(QFormLayout *aForm, const QString &aCaption)
+{
+    auto *edit = new TNumberEdit;
+    aForm->addRow(aCaption, edit);
+    return edit;
+}
+
+// A page control whose pages the user cannot change: only the code's page
+// and the kind's page are ever shown.
+QTabWidget *fixedPages(QWidget *aParent)
+{
+    auto *pages = new QTabWidget(aParent);
+    pages->tabBar()->setEnabled(false);
+    return pages;
+}
+
+QFormLayout *formOn(QWidget *aPage)
+{
+    auto *form = new QFormLayout(aPage);
+    form->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    return form;
+}
+
+void setPicture(QLabel *aLabel, const QImage &aImage) { aLabel->setPixmap(QPixmap::fromImage(aImage)); }
+
+// The picture with the word "compression" written on it.
+QImage compressionPicture(const QString &aName)
+{
+    QImage image = ProgramPicture(aName);
+    if (image.isNull()) return image;
+    QPainter p(&image);
+    QFont f = p.font();
+    f.setPointSize(std::max(1, f.pointSize() - 1));
+    p.setFont(f);
+    p.setPen(Qt::black);
+    p.drawText(image.rect(), Qt::AlignTop | Qt::AlignHCenter, QCoreApplication::translate("TMemberBeamColumnForm", "compression"));
+    return image;
+}
+
+} // namespace
+
+TMemberBeamColumnForm::TMemberBeamColumnForm(QWidget *parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("MemberBeamColumnForm"));
+    setWindowTitle(tr("Beam-Column"));
+    SetHelpKeyword(this, QStringLiteral("MemberBeamColumnForm"));
+    LoadLevelForm = new TMBCLoadLevelForm(this);
+    MomentDiagramForm = new TMBCMomentDiagramForm(this);
+
+    auto *member = new QGroupBox(this);
+    auto *memberForm = formOn(member);
+    Edit1 = new QLineEdit;
+    Edit2 = new QLineEdit;
+    memberForm->addRow(tr("Member &name"), Edit1);
+    memberForm->addRow(tr("Commentary"), Edit2);
+    boxL = new QGroupBox(member);
+    LabeledMeasureEdit1 = measureEdit(formOn(boxL), tr("Member &Length "), &TDM::mLengths);
+    memberForm->addRow(boxL);
+
+    auto *sectionBox = new QGroupBox(tr(" Section "), this);
+    auto *sectionLayout = new QVBoxLayout(sectionBox);
+    btnSelectProfile = new QPushButton(tr("&Select..."));
+    edtProfile = new QLineEdit;
+    edtProfile->setReadOnly(true);
+    frameGrossSection = new TDrawSectionFrame;
+    sectionLayout->addWidget(btnSelectProfile);
+    sectionLayout->addWidget(edtProfile);
+    sectionLayout->addWidget(frameGrossSection);
+
+    SelectSteelFrame1 = new TSelectSteelFrame(this);
+    boxWeakening = new QGroupBox(tr("Weakening"), this);
+    auto *weakLayout = new QVBoxLayout(boxWeakening);
+    Button1 = new QPushButton(tr("Select ..."));
+    panelWeakeningData = new QWidget;
+    panelWeakeningData->setMinimumHeight(60);
+    weakLayout->addWidget(Button1);
+    weakLayout->addWidget(panelWeakeningData);
+
+    ctrlNorms = fixedPages(this);
+    TabSheet1 = new QWidget;
+    TabSheet2 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet10 = new QWidget;
+    ctrlNorms->addTab(TabSheet1, QStringLiteral("EC"));
+    ctrlNorms->addTab(TabSheet2, QStringLiteral("AISI"));
+    ctrlNorms->addTab(TabSheet3, QStringLiteral("СП"));
+    ctrlNorms->addTab(TabSheet10, QStringLiteral("СП260"));
+    BuildEC3();
+    BuildAISI();
+    BuildSP16();
+    BuildSP260();
+
+    ButtonsFrame1 = new TButtonsFrame(this);
+    ButtonsFrame1->btnOk->setText(tr("Calculate"));
+    ButtonsFrame1->btnCancel->setText(tr("Close"));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(member);
+    left->addWidget(sectionBox);
+    left->addWidget(SelectSteelFrame1);
+    left->addWidget(boxWeakening);
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(ctrlNorms, 1);
+    auto *layout = new QVBoxLayout(this);
+    layout->addLayout(columns);
+    layout->addWidget(ButtonsFrame1);
+
+    connect(ButtonsFrame1->btnOk, &QPushButton::clicked, this, &TMemberBeamColumnForm::ButtonsFrame1btnOkClick);
+    connect(btnSelectProfile, &QPushButton::clicked, this, &TMemberBeamColumnForm::btnSelectProfileClick);
+    connect(Button1, &QPushButton::clicked, this, &TMemberBeamColumnForm::Button1Click);
+
+    frameGrossSection->Init(TDrawSectionOpts{dsGrid, dsAxis}, TDrawType::dtFullSection, true);
+    CheckBox6->setChecked(prContiRestrDistortion);
+    for (double v : LimitSlendernessValues) {
+        ComboBox3->addItem(numtext::FloatToStr(v));
+        ComboBox2->addItem(numtext::FloatToStr(v));
+    }
+    ComboBox4->addItem(numtext::FloatToStr(0.85));
+    ComboBox4->addItem(numtext::FloatToStr(1.0));
+    ComboBox4->setCurrentIndex(1);
+    LabeledMeasureEdit35->SetNumber(HoleDataAISI.DDh);
+    LabeledMeasureEdit36->SetNumber(HoleDataAISI.SSh);
+    LabeledMeasureEdit34->SetNumber(FastSpacingContBuildUp);
+    LabeledMeasureEdit52->SetNumber(DetermMcrSP260 == 2 ? McrLT : 0.0);
+    LabeledMeasureEdit52->setEnabled(DetermMcrSP260 == 2);
+}
+
+TMemberBeamColumnForm::~TMemberBeamColumnForm() = default;
+
+void TMemberBeamColumnForm::BuildEC3()
+{
+    auto *page = new QVBoxLayout(TabSheet1);
+    auto *top = new QWidget;
+    auto *f = formOn(top);
+    LabeledMeasureEdit3 = measureEdit(f, tr("Desing axial compression &Force"), &TDM::mForses);
+    LabeledMeasureEdit28 = measureEdit(f, tr("Design bending Moment (buckling)"), &TDM::mMoments);
+    LabeledMeasureEdit30 = measureEdit(f, tr("Design bending Moment (strength)"), &TDM::mMoments);
+    Panel12 = new QWidget;
+    auto *p12 = new QHBoxLayout(Panel12);
+    RadioButton11 = new QRadioButton;
+    RadioButton12 = new QRadioButton;
+    p12->addWidget(RadioButton11);
+    p12->addWidget(RadioButton12);
+    f->addRow(Panel12);
+    CheckBox5 = new QCheckBox(tr("Perform strength check"));
+    f->addRow(CheckBox5);
+    RadioButton7 = new QRadioButton(tr("Input flexural bucling lengths:"));
+    RadioButton8 = new QRadioButton(tr("Input flexural buckling factors:"));
+    f->addRow(RadioButton7);
+    LabeledMeasureEdit24 = measureEdit(f, QStringLiteral("L.cr,y"), &TDM::mLengths);
+    LabeledMeasureEdit25 = measureEdit(f, QStringLiteral("L.cr,z"), &TDM::mLengths);
+    f->addRow(RadioButton8);
+    NumberEdit5 = numberEdit(f, QStringLiteral("k.y"));
+    NumberEdit7 = numberEdit(f, QStringLiteral("k.z"));
+    LabeledMeasureEdit26 = measureEdit(f, tr("Torsional buckling length"), &TDM::mLengths);
+    CheckBox4 = new QCheckBox(tr("Lateral torsional buckling"));
+    f->addRow(CheckBox4);
+    LabeledMeasureEdit27 = measureEdit(f, QStringLiteral("L.cr,LT"), &TDM::mLengths);
+    page->addWidget(top);
+    PageControl2 = fixedPages(TabSheet1);
+    TabSheet6 = new QWidget;
+    TabSheet7 = new QWidget;
+    PageControl2->addTab(TabSheet6, tr("Single"));
+    PageControl2->addTab(TabSheet7, tr("Double"));
+    auto *s = formOn(TabSheet6);
+    NumberEdit9 = numberEdit(s, QStringLiteral("C.1"));
+    NumberEdit10 = numberEdit(s, QStringLiteral("C.2"));
+    NumberEdit11 = numberEdit(s, QStringLiteral("C.3"));
+    NumberEdit3 = numberEdit(s, QStringLiteral("k"));
+    NumberEdit4 = numberEdit(s, QStringLiteral("k.w"));
+    RadioButton9 = new QRadioButton;
+    RadioButton10 = new QRadioButton;
+    s->addRow(RadioButton9, RadioButton10);
+    Button2 = new QPushButton(tr("&Transverse load level ..."));
+    Image7 = new QLabel;
+    s->addRow(Button2, Image7);
+    auto *d = formOn(TabSheet7);
+    NumberEdit12 = numberEdit(d, QStringLiteral("C.1"));
+    NumberEdit13 = numberEdit(d, QStringLiteral("C.2"));
+    NumberEdit6 = numberEdit(d, QStringLiteral("k"));
+    NumberEdit2 = numberEdit(d, QStringLiteral("k.w"));
+    Button3 = new QPushButton(tr("&Transverse load level ... "));
+    Image8 = new QLabel;
+    d->addRow(Button3, Image8);
+    page->addWidget(PageControl2);
+    auto *bottom = new QWidget;
+    auto *b = formOn(bottom);
+    Button4 = new QPushButton(tr("Moment &Diagram ..."));
+    Image12 = new QLabel;
+    b->addRow(Button4, Image12);
+    ComboBox2 = new QComboBox;
+    ComboBox2->setEditable(true);
+    b->addRow(tr("Li&mit Slenderness"), ComboBox2);
+    page->addWidget(bottom);
+
+    setPicture(new QLabel(RadioButton9), compressionPicture(MbEdPictureName(1)));
+    connect(LabeledMeasureEdit28, &QLineEdit::textChanged, this, &TMemberBeamColumnForm::LabeledMeasureEdit28Change);
+    connect(RadioButton7, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton7Click);
+    connect(RadioButton8, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton8Click);
+    connect(Button2, &QPushButton::clicked, this, &TMemberBeamColumnForm::Button2Click);
+    connect(Button3, &QPushButton::clicked, this, &TMemberBeamColumnForm::Button2Click);
+    connect(Button4, &QPushButton::clicked, this, &TMemberBeamColumnForm::Button4Click);
+}
+
+void TMemberBeamColumnForm::BuildAISI()
+{
+    auto *page = new QVBoxLayout(TabSheet2);
+    auto *top = new QWidget;
+    auto *f = formOn(top);
+    LabeledMeasureEdit5 = measureEdit(f, tr("Required &compressive axial strength "), &TDM::mForses);
+    NumberEdit14 = numberEdit(f, QStringLiteral("K.x"));
+    LabeledMeasureEdit19 = measureEdit(f, QStringLiteral("L.x"), &TDM::mLengths);
+    NumberEdit15 = numberEdit(f, QStringLiteral("K.y"));
+    LabeledMeasureEdit29 = measureEdit(f, QStringLiteral("L.y"), &TDM::mLengths);
+    NumberEdit16 = numberEdit(f, QStringLiteral("K.t"));
+    LabeledMeasureEdit31 = measureEdit(f, QStringLiteral("L.t"), &TDM::mLengths);
+    LabeledMeasureEdit32 = measureEdit(f, tr("Required &flexural strength"), &TDM::mMoments);
+    ComboBox4 = new QComboBox;
+    ComboBox4->setEditable(true);
+    f->addRow(QStringLiteral("C.m"), ComboBox4);
+    ComboBox3 = new QComboBox;
+    ComboBox3->setEditable(true);
+    f->addRow(tr("KL/r  limit"), ComboBox3);
+    LabeledMeasureEdit33 = measureEdit(f, tr("Distance between discrete &restraints"), &TDM::mLengths);
+    CheckBox6 = new QCheckBox(tr("Continuously restrained member"));
+    f->addRow(CheckBox6);
+    CheckBox7 = new QCheckBox(tr("Holes are &available"));
+    f->addRow(CheckBox7);
+    LabeledMeasureEdit35 = measureEdit(f, tr("Diameter of h&oles"), &TDM::mCSDimensions);
+    LabeledMeasureEdit36 = measureEdit(f, tr("Hole &spacing"), &TDM::mCSDimensions);
+    page->addWidget(top);
+    PageControl3 = fixedPages(TabSheet2);
+    TabSheet8 = new QWidget;
+    TabSheet9 = new QWidget;
+    PageControl3->addTab(TabSheet8, tr("Single"));
+    PageControl3->addTab(TabSheet9, tr("Double"));
+    auto *s = formOn(TabSheet8);
+    NumberEdit17 = numberEdit(s, QStringLiteral("C.TF"));
+    RadioButton15 = new QRadioButton(tr(" Cs = +1"));
+    RadioButton16 = new QRadioButton(tr("  Cs = - 1"));
+    s->addRow(RadioButton15, RadioButton16);
+    auto *d = formOn(TabSheet9);
+    LabeledMeasureEdit34 = measureEdit(d, tr("Intermediate &fastener spacing"), &TDM::mCSDimensions);
+    RadioButton17 = new QRadioButton(tr("Calculate"));
+    RadioButton18 = new QRadioButton(tr("Cb = 1"));
+    d->addRow(RadioButton17, RadioButton18);
+    LabeledMeasureEdit37 = measureEdit(d, QStringLiteral("M.max"), &TDM::mMoments);
+    LabeledMeasureEdit38 = measureEdit(d, QStringLiteral("M.A"), &TDM::mMoments);
+    LabeledMeasureEdit39 = measureEdit(d, QStringLiteral("M.B"), &TDM::mMoments);
+    LabeledMeasureEdit40 = measureEdit(d, QStringLiteral("M.C"), &TDM::mMoments);
+    page->addWidget(PageControl3);
+}
+
+void TMemberBeamColumnForm::BuildSP16()
+{
+    auto *page = new QVBoxLayout(TabSheet3);
+    auto *top = new QWidget;
+    auto *f = formOn(top);
+    LabeledMeasureEdit6 = measureEdit(f, QStringLiteral("N"), &TDM::mForses);
+    LabeledMeasureEdit2 = measureEdit(f, QStringLiteral("l.efx"), &TDM::mLengths);
+    LabeledMeasureEdit4 = measureEdit(f, QStringLiteral("l.efy"), &TDM::mLengths);
+    NumberEdit8 = numberEdit(f, tr("γ.c (buckling)"));
+    NumberEdit1 = numberEdit(f, tr("γ.c (strength)"));
+    auto *loading = new QGroupBox(tr("&Type of loading"));
+    auto *ll = new QVBoxLayout(loading);
+    RadioButton1 = new QRadioButton(tr("Compression with eccentricity"));
+    RadioButton2 = new QRadioButton(tr("Compression with moment"));
+    ll->addWidget(RadioButton1);
+    ll->addWidget(RadioButton2);
+    f->addRow(loading);
+    page->addWidget(top);
+    PageControl1 = fixedPages(TabSheet3);
+    TabSheet4 = new QWidget;
+    TabSheet5 = new QWidget;
+    PageControl1->addTab(TabSheet4, tr("Single"));
+    PageControl1->addTab(TabSheet5, tr("Double"));
+    auto *single = new QVBoxLayout(TabSheet4);
+    groupEccentricity = new QGroupBox(tr("&Eccentricity"));
+    auto *ge = formOn(groupEccentricity);
+    RadioButton3 = new QRadioButton;
+    LabeledMeasureEdit7 = measureEdit(ge, QStringLiteral("e"), &TDM::mCSDimensions);
+    ge->addRow(RadioButton3);
+    RadioButton4 = new QRadioButton;
+    LabeledMeasureEdit8 = measureEdit(ge, QStringLiteral("e"), &TDM::mCSDimensions);
+    ge->addRow(RadioButton4);
+    single->addWidget(groupEccentricity);
+    groupMoment = new QGroupBox(tr("Moment for buckling design"));
+    auto *gm = formOn(groupMoment);
+    RadioButton5 = new QRadioButton;
+    gm->addRow(RadioButton5);
+    LabeledMeasureEdit9 = measureEdit(gm, QStringLiteral("M"), &TDM::mMoments);
+    LabeledMeasureEdit11 = measureEdit(gm, tr("Moment for determining of effective cross-section"), &TDM::mMoments);
+    RadioButton6 = new QRadioButton;
+    gm->addRow(RadioButton6);
+    LabeledMeasureEdit10 = measureEdit(gm, QStringLiteral("M"), &TDM::mMoments);
+    LabeledMeasureEdit12 = measureEdit(gm, tr("Moment for determining of effective cross-section"), &TDM::mMoments);
+    RadioButton13 = new QRadioButton(tr("Moment for  strength check"));
+    LabeledMeasureEdit13 = measureEdit(gm, QStringLiteral("M"), &TDM::mMoments);
+    RadioButton14 = new QRadioButton;
+    LabeledMeasureEdit14 = measureEdit(gm, QStringLiteral("M"), &TDM::mMoments);
+    gm->addRow(RadioButton13, RadioButton14);
+    single->addWidget(groupMoment);
+    auto *d = formOn(TabSheet5);
+    LabeledMeasureEdit15 = measureEdit(d, QStringLiteral("e"), &TDM::mCSDimensions);
+    LabeledMeasureEdit16 = measureEdit(d, QStringLiteral("M.buckl"), &TDM::mMoments);
+    LabeledMeasureEdit17 = measureEdit(d, QStringLiteral("M.str"), &TDM::mMoments);
+    LabeledMeasureEdit18 = measureEdit(d, QStringLiteral("M.eff"), &TDM::mMoments);
+    LabeledMeasureEdit22 = measureEdit(d, tr("Moment for calculation of mx (clause 9.2.6)"), &TDM::mMoments);
+    auto *d5 = new QGroupBox(tr("mef according to Table D.5 SP16"));
+    auto *d5f = formOn(d5);
+    CheckBox3 = new QCheckBox(tr("Defining mef according to Table D.5 (clause 9.2.3)"));
+    d5f->addRow(CheckBox3);
+    LabeledMeasureEdit20 = measureEdit(d5f, QStringLiteral("M.1"), &TDM::mMoments);
+    LabeledMeasureEdit21 = measureEdit(d5f, QStringLiteral("M.2"), &TDM::mMoments);
+    d->addRow(d5);
+    auto *fib = new QGroupBox(tr("Calculation of coefficient Fib according to Annex Ж "));
+    LabeledMeasureEdit23 = measureEdit(formOn(fib), tr("B&uckling length for calculation of fib (clause 8.4.2)"),
+                                       &TDM::mLengths);
+    d->addRow(fib);
+    page->addWidget(PageControl1);
+    auto *details = new QGroupBox(tr("Design details"));
+    auto *dd = formOn(details);
+    CheckBox1 = new QCheckBox(tr("Meff = Mbuckl"));
+    CheckBox2 = new QCheckBox(tr("Check the strength for input moment"));
+    dd->addRow(CheckBox1);
+    dd->addRow(CheckBox2);
+    ComboBox1 = new QComboBox;
+    dd->addRow(tr("Li&mit Slenderness"), ComboBox1);
+    page->addWidget(details);
+
+    connect(RadioButton1, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton1Click);
+    connect(RadioButton2, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton2Click);
+    connect(RadioButton3, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton3Click);
+    connect(RadioButton4, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton4Click);
+    connect(RadioButton5, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton5Click);
+    connect(RadioButton6, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton6Click);
+    connect(RadioButton13, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton13Click);
+    connect(RadioButton14, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton14Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TMemberBeamColumnForm::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TMemberBeamColumnForm::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::clicked, this, &TMemberBeamColumnForm::CheckBox3Click);
+    connect(ComboBox1, &QComboBox::activated, this, &TMemberBeamColumnForm::ComboBox1Select);
+}
+
+void TMemberBeamColumnForm::BuildSP260()
+{
+    auto *page = new QVBoxLayout(TabSheet10);
+    auto *top = new QWidget;
+    auto *f = formOn(top);
+    LabeledMeasureEdit43 = measureEdit(f, tr("Desing axial compression &Force"), &TDM::mForses);
+    LabeledMeasureEdit44 = measureEdit(f, tr("Design bending &Moment (buckling)"), &TDM::mMoments);
+    LabeledMeasureEdit47 = measureEdit(f, tr("Design bending Moment (strength)"), &TDM::mMoments);
+    Panel16 = new QWidget;
+    auto *p16 = new QHBoxLayout(Panel16);
+    RadioButton22 = new QRadioButton;
+    RadioButton23 = new QRadioButton;
+    p16->addWidget(RadioButton22);
+    p16->addWidget(RadioButton23);
+    f->addRow(Panel16);
+    CheckBox8 = new QCheckBox(tr("Perform strength check"));
+    f->addRow(CheckBox8);
+    RadioButton21 = new QRadioButton(tr("Input flexural bucling lengths:"));
+    RadioButton24 = new QRadioButton(tr("Input flexural buckling factors:"));
+    f->addRow(RadioButton21);
+    LabeledMeasureEdit42 = measureEdit(f, QStringLiteral("l.efx"), &TDM::mLengths);
+    LabeledMeasureEdit41 = measureEdit(f, QStringLiteral("l.efy"), &TDM::mLengths);
+    f->addRow(RadioButton24);
+    NumberEdit27 = numberEdit(f, QStringLiteral("μ.x"));
+    NumberEdit28 = numberEdit(f, QStringLiteral("μ.y"));
+    LabeledMeasureEdit45 = measureEdit(f, tr("Torsional buckling length"), &TDM::mLengths);
+    CheckBox9 = new QCheckBox(tr("Lateral torsional buckling"));
+    f->addRow(CheckBox9);
+    LabeledMeasureEdit46 = measureEdit(f, QStringLiteral("L.crLT"), &TDM::mLengths);
+    NumberEdit29 = numberEdit(f, tr("Coefficient of condition (buckling)"));
+    NumberEdit30 = numberEdit(f, tr("Coefficient of condition (strength)"));
+    LabeledMeasureEdit52 = measureEdit(f, QStringLiteral("M.cr"), &TDM::mMoments);
+    page->addWidget(top);
+    PageControl4 = fixedPages(TabSheet10);
+    TabSheet11 = new QWidget;
+    TabSheet12 = new QWidget;
+    PageControl4->addTab(TabSheet11, tr("Single"));
+    PageControl4->addTab(TabSheet12, tr("Double"));
+    auto *s = formOn(TabSheet11);
+    NumberEdit20 = numberEdit(s, QStringLiteral("C.1"));
+    NumberEdit21 = numberEdit(s, QStringLiteral("C.2"));
+    NumberEdit22 = numberEdit(s, QStringLiteral("C.3"));
+    NumberEdit18 = numberEdit(s, QStringLiteral("k"));
+    NumberEdit19 = numberEdit(s, QStringLiteral("k.w"));
+    RadioButton19 = new QRadioButton;
+    RadioButton20 = new QRadioButton;
+    s->addRow(RadioButton19, RadioButton20);
+    Button5 = new QPushButton(tr("&Transverse load level ..."));
+    Image23 = new QLabel;
+    s->addRow(Button5, Image23);
+    auto *d = formOn(TabSheet12);
+    NumberEdit25 = numberEdit(d, QStringLiteral("C.1"));
+    NumberEdit26 = numberEdit(d, QStringLiteral("C.2"));
+    NumberEdit23 = numberEdit(d, QStringLiteral("k.T"));
+    NumberEdit24 = numberEdit(d, QStringLiteral("k.w"));
+    Button6 = new QPushButton(tr("&Transverse load level ..."));
+    Image26 = new QLabel;
+    d->addRow(Button6, Image26);
+    auto *part = new QGroupBox(tr("Separate part of double section member"));
+    LabeledMeasureEdit48 = measureEdit(formOn(part), tr("Intermediate fastener spacing"), &TDM::mLengths);
+    d->addRow(part);
+    page->addWidget(PageControl4);
+    connect(LabeledMeasureEdit44, &QLineEdit::textChanged, this, &TMemberBeamColumnForm::LabeledMeasureEdit44Change);
+    connect(RadioButton21, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton7Click);
+    connect(RadioButton24, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton8Click);
+    connect(Button5, &QPushButton::clicked, this, &TMemberBeamColumnForm::Button2Click);
+    connect(Button6, &QPushButton::clicked, this, &TMemberBeamColumnForm::Button2Click);
+}
+
+void TMemberBeamColumnForm::showEvent(QShowEvent *aEvent)
+{
+    QDialog::showEvent(aEvent);
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+}
+
+void TMemberBeamColumnForm::FormShow()
+{
+    const TBeamColumnInput in = BeamColumnInputFromState();
+    SelectSteelFrame1->Init();
+    SelectSteelFrame1->SetData(CurrentSteel);
+    if (CurrentProfileType == TProfileType::LippedZedFlate) ShowMessage(tr("Z-profile is not implemented"));
+    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    CalcSectionProp();
+    const bool aisi = Norms == CodeAISI;
+    boxWeakening->setVisible(!aisi);
+    boxL->setVisible(!aisi);
+    if (!aisi) ShowHoleArrangement(panelWeakeningData);
+    // The load level follows the section kind.
+    if (CurrentSingleDouble != 2 && LoadLevel >= LoadLevelShearCentre) LoadLevel = LoadLevelSingleDefault;
+    if (CurrentSingleDouble == 2 && LoadLevel < LoadLevelShearCentre) LoadLevel = LoadLevelUpper;
+    MomentDiagramImage();
+    TransLoadLevelImage();
+    ctrlNorms->setCurrentIndex(Norms - 1);
+    for (TLabeledMeasureEdit *n : {LabeledMeasureEdit3, LabeledMeasureEdit5, LabeledMeasureEdit6, LabeledMeasureEdit43})
+        n->SetNumber(Nc);
+    LabeledMeasureEdit1->SetNumber(MemberLength);
+    // SP 16.
+    LabeledMeasureEdit2->SetNumber(Lefx);
+    LabeledMeasureEdit4->SetNumber(Lefy);
+    NumberEdit8->SetNumber(GammaCcom);
+    NumberEdit1->SetNumber(GammaCstrength);
+    LabeledMeasureEdit15->SetNumber(std::fabs(in.ei_));
+    LabeledMeasureEdit16->SetNumber(in.M_buckl);
+    LabeledMeasureEdit18->SetNumber(in.M_eff);
+    LabeledMeasureEdit17->SetNumber(in.M_prochn);
+    LabeledMeasureEdit22->SetNumber(in.Mxmx);
+    LabeledMeasureEdit23->SetNumber(in.Leffib);
+    LabeledMeasureEdit20->SetNumber(in.M1);
+    LabeledMeasureEdit21->SetNumber(in.M2);
+    const bool eNeg = in.eSingle < 0, mNeg = in.MbucklSingle < 0, sNeg = in.MprochnSingle < 0;
+    (eNeg ? RadioButton4 : RadioButton3)->setChecked(true);
+    LabeledMeasureEdit7->SetNumber(eNeg ? 0 : std::fabs(in.eSingle));
+    LabeledMeasureEdit8->SetNumber(eNeg ? std::fabs(in.eSingle) : 0);
+    (mNeg ? RadioButton6 : RadioButton5)->setChecked(true);
+    LabeledMeasureEdit9->SetNumber(mNeg ? 0 : std::fabs(in.MbucklSingle));
+    LabeledMeasureEdit10->SetNumber(mNeg ? std::fabs(in.MbucklSingle) : 0);
+    LabeledMeasureEdit11->SetNumber(mNeg ? 0 : std::fabs(in.MeffSingle));
+    LabeledMeasureEdit12->SetNumber(mNeg ? std::fabs(in.MeffSingle) : 0);
+    (sNeg ? RadioButton14 : RadioButton13)->setChecked(true);
+    LabeledMeasureEdit13->SetNumber(sNeg ? 0 : std::fabs(in.MprochnSingle));
+    LabeledMeasureEdit14->SetNumber(sNeg ? std::fabs(in.MprochnSingle) : 0);
+    CheckBox1->setChecked(true); // "Meff = Mbuckl" at every opening
+    CheckBox2->setChecked(in.prStrengthCheckSP16);
+    CheckBox3->setChecked(in.TableD5);
+    ComboBox1->clear();
+    for (const char *text : LimitSlendernessTexts) ComboBox1->addItem(QString::fromUtf8(text));
+    ComboBox1->setCurrentIndex(std::clamp(in.LimitSlendernessIndexSP16, 0, int(LimitSlendernessTexts.size()) - 1));
+    (TypeOfLoadingSP == 2 ? RadioButton2 : RadioButton1)->setChecked(true);
+    SetSP16Loading(TypeOfLoadingSP);
+    // EC3.
+    ComboBox2->setEditText(numtext::FloatToStr(LambdaUcEC));
+    (prInpBucklLehgthFactor == 2 ? RadioButton8 : RadioButton7)->setChecked(true);
+    (prInpBucklLehgthFactorSP260 == 2 ? RadioButton24 : RadioButton21)->setChecked(true);
+    if (prInpBucklLehgthFactor == 2) RadioButton8Click();
+    else RadioButton7Click();
+    (MbEdMode == 2 ? RadioButton10 : RadioButton9)->setChecked(true);
+    (MbEdMode == 2 ? RadioButton20 : RadioButton19)->setChecked(true);
+    (MsEdMode == 2 ? RadioButton12 : RadioButton11)->setChecked(true);
+    (MsEdMode == 2 ? RadioButton23 : RadioButton22)->setChecked(true);
+    NumberEdit29->SetNumber(GammaCsp260com);
+    NumberEdit30->SetNumber(GammaCsp260strength);
+    LabeledMeasureEdit28->SetNumber(in.MyEd);
+    LabeledMeasureEdit30->SetNumber(in.MysEd);
+    NumberEdit5->SetNumber(ky);
+    NumberEdit7->SetNumber(kz);
+    for (TLabeledMeasureEdit *l : {LabeledMeasureEdit24, LabeledMeasureEdit25, LabeledMeasureEdit26, LabeledMeasureEdit27})
+        l->SetNumber(MemberLength);
+    NumberEdit3->SetNumber(kEnd);
+    NumberEdit6->SetNumber(kEnd);
+    NumberEdit4->SetNumber(kw);
+    NumberEdit2->SetNumber(kw);
+    // SP 260.
+    LabeledMeasureEdit44->SetNumber(in.Mbuckl);
+    LabeledMeasureEdit47->SetNumber(in.Mstr);
+    for (TLabeledMeasureEdit *l : {LabeledMeasureEdit42, LabeledMeasureEdit41, LabeledMeasureEdit45, LabeledMeasureEdit46})
+        l->SetNumber(MemberLength);
+    NumberEdit27->SetNumber(miuX);
+    NumberEdit28->SetNumber(miuY);
+    NumberEdit18->SetNumber(kEnd);
+    NumberEdit23->SetNumber(kEnd);
+    NumberEdit19->SetNumber(kw);
+    NumberEdit24->SetNumber(kw);
+    LabeledMeasureEdit48->SetNumber(SpacingBuildUp);
+    if (prCheckLTB_EC) {
+        CheckBox4->setChecked(true);
+        CheckBox9->setChecked(true);
+    }
+    if (prPerformStrengthCheckEC) CheckBox5->setChecked(true);
+    if (prPerformStrengthCheckSP260) CheckBox8->setChecked(true);
+    for (TNumberEdit *e : {NumberEdit9, NumberEdit12, NumberEdit20, NumberEdit25}) e->SetNumber(C1);
+    for (TNumberEdit *e : {NumberEdit10, NumberEdit13, NumberEdit21, NumberEdit26}) e->SetNumber(C2);
+    for (TNumberEdit *e : {NumberEdit11, NumberEdit22}) e->SetNumber(C3);
+    ShowKindPages();
+    // AISI.
+    LabeledMeasureEdit19->SetNumber(LxAI);
+    LabeledMeasureEdit29->SetNumber(LyAI);
+    LabeledMeasureEdit31->SetNumber(LtAI);
+    LabeledMeasureEdit33->SetNumber(LxAI);
+    LabeledMeasureEdit32->SetNumber(in.M_AISI);
+    NumberEdit14->SetNumber(KxcAI);
+    NumberEdit15->SetNumber(KycAI);
+    NumberEdit16->SetNumber(KtAI);
+    NumberEdit17->SetNumber(CTF);
+    (CsAISI < 0 ? RadioButton16 : RadioButton15)->setChecked(true);
+    (CbModeAISI == 0 ? RadioButton17 : RadioButton18)->setChecked(true);
+    LabeledMeasureEdit37->SetNumber(in.M_AISI);
+    LabeledMeasureEdit38->SetNumber(in.MA);
+    LabeledMeasureEdit39->SetNumber(in.MB);
+    LabeledMeasureEdit40->SetNumber(in.MC);
+    ComboBox3->setEditText(numtext::FloatToStr(LambdaUcAISI));
+    CheckBox7->setChecked(prHolesAISI);
+    setWindowTitle(tr("Beam-Column") + QStringLiteral("   [") + DesignCodeName(Norms) + QStringLiteral("]"));
+    SetHelpKeyword(this, QStringLiteral("MemberBeamColumnForm") + NormsName());
+}
+
+void TMemberBeamColumnForm::ShowKindPages()
+{
+    const int page = CurrentSingleDouble == 2 ? 1 : 0;
+    for (QTabWidget *p : {PageControl1, PageControl2, PageControl3, PageControl4}) p->setCurrentIndex(page);
+    Panel12->setVisible(CurrentSingleDouble != 2);
+    Panel16->setVisible(CurrentSingleDouble != 2);
+}
+
+void TMemberBeamColumnForm::CalcSectionProp()
+{
+    TGeometry4Draw geometry;
+    InitGeometry4Draw(CurrentProfile, geometry);
+    CalcEffSectionGeometry(CurrentProfile, geometry);
+    frameGrossSection->SetData(CurrentProfile, geometry);
+}
+
+void TMemberBeamColumnForm::TransLoadLevelImage()
+{
+    FLoadLevelImage = LoadLevelForm->ImageByVal(CurrentSingleDouble, LoadLevel);
+    if (Norms == CodeEC3) {
+        setPicture(Image7, FLoadLevelImage);
+        setPicture(Image8, FLoadLevelImage);
+    } else if (Norms == CodeSP260) {
+        setPicture(Image23, FLoadLevelImage);
+        setPicture(Image26, FLoadLevelImage);
+    }
+}
+
+void TMemberBeamColumnForm::MomentDiagramImage()
+{
+    FMomentDiagramImage = MomentDiagramForm->DiagramImage(MomentDiagramKind - 1);
+    if (Norms == CodeEC3) setPicture(Image12, FMomentDiagramImage);
+}
+
+void TMemberBeamColumnForm::btnSelectProfileClick()
+{
+    // The C edits of the EC3 page of the current kind.
+    try {
+        C1 = (CurrentSingleDouble == 2 ? NumberEdit12 : NumberEdit9)->GetNumber();
+        C2 = (CurrentSingleDouble == 2 ? NumberEdit13 : NumberEdit10)->GetNumber();
+    } catch (const std::exception &) {
+    }
+    const int old = CurrentSingleDouble;
+    TProfileTypes allowed = LibraryProfileTypes;
+    allowed.exclude(TProfileType::LippedZedFlate);
+    SelectCurrentProfile(allowed);
+    AfterProfileChange(old);
+}
+
+void TMemberBeamColumnForm::AfterProfileChange(int aOldSingleDouble)
+{
+    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    CalcSectionProp();
+    if (CurrentSingleDouble != aOldSingleDouble) LoadLevel = CurrentSingleDouble == 2 ? LoadLevelUpper : LoadLevelSingleDefault;
+    (CurrentSingleDouble == 2 ? NumberEdit12 : NumberEdit9)->SetNumber(C1);
+    (CurrentSingleDouble == 2 ? NumberEdit13 : NumberEdit10)->SetNumber(C2);
+    ShowKindPages();
+    TransLoadLevelImage();
+    if (HoleArrangementHasHoles(CurrentHoleArrangement)) ShowHoleArrangement(panelWeakeningData);
+}
+
+void TMemberBeamColumnForm::Button1Click()
+{
+    THoleArrangementForm form(this);
+    form.exec();
+    ShowHoleArrangement(panelWeakeningData);
+}
+
+void TMemberBeamColumnForm::Button2Click()
+{
+    LoadLevelForm->exec();
+    AfterLoadLevel();
+}
+
+void TMemberBeamColumnForm::AfterLoadLevel() { TransLoadLevelImage(); }
+
+void TMemberBeamColumnForm::Button4Click()
+{
+    MomentDiagramForm->exec();
+    AfterMomentDiagram();
+}
+
+void TMemberBeamColumnForm::AfterMomentDiagram() { MomentDiagramImage(); }
+
+// ---- SP 16 page ----------------------------------------------------------
+
+void TMemberBeamColumnForm::SetSP16Loading(int aLoading)
+{
+    const bool ecc = aLoading == 1, mom = !ecc;
+    const bool meff = CheckBox1->isChecked(), strength = CheckBox2->isChecked();
+    CheckBox1->setEnabled(mom);
+    CheckBox2->setEnabled(mom);
+    groupMoment->setEnabled(mom);
+    groupEccentricity->setEnabled(ecc);
+    RadioButton3->setEnabled(ecc);
+    RadioButton4->setEnabled(ecc);
+    LabeledMeasureEdit7->setEnabled(ecc && RadioButton3->isChecked());
+    LabeledMeasureEdit8->setEnabled(ecc && RadioButton4->isChecked());
+    LabeledMeasureEdit15->setEnabled(ecc);
+    for (QRadioButton *b : {RadioButton5, RadioButton6}) b->setEnabled(mom);
+    LabeledMeasureEdit9->setEnabled(mom && RadioButton5->isChecked());
+    LabeledMeasureEdit10->setEnabled(mom && RadioButton6->isChecked());
+    LabeledMeasureEdit11->setEnabled(mom && !meff && RadioButton5->isChecked());
+    LabeledMeasureEdit12->setEnabled(mom && !meff && RadioButton6->isChecked());
+    for (QRadioButton *b : {RadioButton13, RadioButton14}) b->setEnabled(mom && strength);
+    LabeledMeasureEdit13->setEnabled(mom && strength && RadioButton13->isChecked());
+    LabeledMeasureEdit14->setEnabled(mom && strength && RadioButton14->isChecked());
+    LabeledMeasureEdit16->setEnabled(mom);
+    LabeledMeasureEdit17->setEnabled(mom && strength);
+    LabeledMeasureEdit18->setEnabled(mom && !meff);
+    LabeledMeasureEdit22->setEnabled(mom);
+    LabeledMeasureEdit20->setEnabled(mom && CheckBox3->isChecked());
+    LabeledMeasureEdit21->setEnabled(mom && CheckBox3->isChecked());
+}
+
+void TMemberBeamColumnForm::RadioButton1Click()
+{
+    TypeOfLoadingSP = 1;
+    SetSP16Loading(1);
+}
+
+void TMemberBeamColumnForm::RadioButton2Click()
+{
+    TypeOfLoadingSP = 2;
+    SetSP16Loading(2);
+}
+
+void TMemberBeamColumnForm::CheckBox1Click() { SetSP16Loading(RadioButton2->isChecked() ? 2 : 1); }
+
+void TMemberBeamColumnForm::CheckBox2Click()
+{
+    BeamColumnRemembered.prStrengthCheckSP16 = CheckBox2->isChecked();
+    SetSP16Loading(RadioButton2->isChecked() ? 2 : 1);
+}
+
+void TMemberBeamColumnForm::CheckBox3Click()
+{
+    LabeledMeasureEdit20->setEnabled(CheckBox3->isChecked());
+    LabeledMeasureEdit21->setEnabled(CheckBox3->isChecked());
+}
+
+void TMemberBeamColumnForm::ComboBox1Select()
+{
+    // The stored row stays within the list.
+    BeamColumnRemembered.LimitSlendernessIndexSP16 =
+        std::clamp(ComboBox1->currentIndex(), 0, int(LimitSlendernessTexts.size()) - 1);
+}
+
+void TMemberBeamColumnForm::RadioButton3Click()
+{
+    BeamColumnRemembered.EccDirectionSP16 = 0;
+    SetSP16Loading(1);
+}
+
+void TMemberBeamColumnForm::RadioButton4Click()
+{
+    BeamColumnRemembered.EccDirectionSP16 = 1;
+    SetSP16Loading(1);
+}
+
+void TMemberBeamColumnForm::RadioButton5Click()
+{
+    BeamColumnRemembered.MomentSignSP16 = 0;
+    SetSP16Loading(2);
+}
+
+void TMemberBeamColumnForm::RadioButton6Click()
+{
+    BeamColumnRemembered.MomentSignSP16 = 1;
+    SetSP16Loading(2);
+}
+
+void TMemberBeamColumnForm::RadioButton13Click()
+{
+    BeamColumnRemembered.StrengthMomentSignSP16 = 0;
+    SetSP16Loading(2);
+}
+
+void TMemberBeamColumnForm::RadioButton14Click()
+{
+    BeamColumnRemembered.StrengthMomentSignSP16 = 1;
+    SetSP16Loading(2);
+}
+
+// ---- EC3 and SP 260 pages ------------------------------------------------
+
+void TMemberBeamColumnForm::RadioButton7Click()
+{
+    if (sender() == RadioButton21 || sender() == RadioButton24) return; // only recorded
+    LabeledMeasureEdit24->setEnabled(true);
+    LabeledMeasureEdit25->setEnabled(true);
+    NumberEdit5->setEnabled(false);
+    NumberEdit7->setEnabled(false);
+}
+
+void TMemberBeamColumnForm::RadioButton8Click()
+{
+    if (sender() == RadioButton21 || sender() == RadioButton24) return;
+    LabeledMeasureEdit24->setEnabled(false);
+    LabeledMeasureEdit25->setEnabled(false);
+    NumberEdit5->setEnabled(true);
+    NumberEdit7->setEnabled(true);
+}
+
+void TMemberBeamColumnForm::LabeledMeasureEdit28Change()
+{
+    try {
+        LabeledMeasureEdit30->SetNumber(LabeledMeasureEdit28->GetNumber());
+    } catch (const std::exception &) {
+    }
+}
+
+void TMemberBeamColumnForm::LabeledMeasureEdit44Change()
+{
+    try {
+        LabeledMeasureEdit47->SetNumber(LabeledMeasureEdit44->GetNumber());
+    } catch (const std::exception &) {
+    }
+}
+
+// ---- the calculation -----------------------------------------------------
+
+TBeamColumnInput TMemberBeamColumnForm::ReadInput()
+{
+    TBeamColumnInput in = BeamColumnInputFromState();
+    const bool dbl = in.SingleDouble == 2;
+    in.ElementName = Edit1->text();
+    in.Commentary = Edit2->text();
+    in.L = LabeledMeasureEdit1->GetNumber();
+    switch (Norms) {
+    case CodeEC3:
+        in.N = LabeledMeasureEdit3->GetNumber();
+        in.MyEd = LabeledMeasureEdit28->GetNumber();
+        in.prPerformStrengthCheckEC = CheckBox5->isChecked();
+        if (in.prPerformStrengthCheckEC) in.MysEd = LabeledMeasureEdit30->GetNumber();
+        in.prInpBucklLehgthFactor = RadioButton8->isChecked() ? 2 : 1;
+        if (in.prInpBucklLehgthFactor == 1) {
+            in.LcrYEC = LabeledMeasureEdit24->GetNumber();
+            in.LcrZEC = LabeledMeasureEdit25->GetNumber();
+        } else {
+            in.ky = NumberEdit5->GetNumber();
+            in.kz = NumberEdit7->GetNumber();
+        }
+        in.LcrT = LabeledMeasureEdit26->GetNumber();
+        in.prCheckLTB_EC = CheckBox4->isChecked();
+        in.LcrLT = LabeledMeasureEdit27->GetNumber();
+        in.kEnd = (dbl ? NumberEdit6 : NumberEdit3)->GetNumber();
+        in.kw = (dbl ? NumberEdit2 : NumberEdit4)->GetNumber();
+        in.C1 = (dbl ? NumberEdit12 : NumberEdit9)->GetNumber();
+        in.C2 = (dbl ? NumberEdit13 : NumberEdit10)->GetNumber();
+        if (!dbl) {
+            in.C3 = NumberEdit11->GetNumber();
+            in.MbEdMode = RadioButton10->isChecked() ? 2 : 1;
+            in.MsEdMode = RadioButton12->isChecked() ? 2 : 1;
+        }
+        in.LambdaUcEC = numtext::StrToFloat(ComboBox2->currentText());
+        break;
+    case CodeAISI:
+        in.N = LabeledMeasureEdit5->GetNumber();
+        in.M_AISI = LabeledMeasureEdit32->GetNumber();
+        in.KxcAI = NumberEdit14->GetNumber();
+        in.KycAI = NumberEdit15->GetNumber();
+        in.KtAI = NumberEdit16->GetNumber();
+        in.LxAI = LabeledMeasureEdit19->GetNumber();
+        in.LyAI = LabeledMeasureEdit29->GetNumber();
+        in.LtAI = LabeledMeasureEdit31->GetNumber();
+        in.prContiRestrDistortion = CheckBox6->isChecked();
+        if (!in.prContiRestrDistortion) in.Lm = LabeledMeasureEdit33->GetNumber();
+        if (dbl) in.FastSpacingContBuildUp = LabeledMeasureEdit34->GetNumber();
+        in.CTF = NumberEdit17->GetNumber();
+        in.CsAISI = RadioButton16->isChecked() ? -1 : 1;
+        in.CbModeAISI = RadioButton17->isChecked() ? 0 : 1;
+        if (in.CbModeAISI == 0 && dbl) {
+            in.Mmax = LabeledMeasureEdit37->GetNumber();
+            in.MA = LabeledMeasureEdit38->GetNumber();
+            in.MB = LabeledMeasureEdit39->GetNumber();
+            in.MC = LabeledMeasureEdit40->GetNumber();
+        }
+        in.CmAISI = numtext::StrToFloat(ComboBox4->currentText());
+        in.prHolesAISI = CheckBox7->isChecked();
+        if (in.prHolesAISI) {
+            in.HoleDataAISI.DDh = LabeledMeasureEdit35->GetNumber();
+            in.HoleDataAISI.SSh = LabeledMeasureEdit36->GetNumber();
+        }
+        in.LambdaUcAISI = numtext::StrToFloat(ComboBox3->currentText());
+        break;
+    case CodeSP16:
+        in.N = LabeledMeasureEdit6->GetNumber();
+        in.Lefx = LabeledMeasureEdit2->GetNumber();
+        in.Lefy = LabeledMeasureEdit4->GetNumber();
+        in.GammaCcom = NumberEdit8->GetNumber();
+        in.GammaCstrength = NumberEdit1->GetNumber();
+        in.TypeOfLoadingSP = RadioButton2->isChecked() ? 2 : 1;
+        in.MeffEqualsMbuckl = CheckBox1->isChecked();
+        in.prStrengthCheckSP16 = CheckBox2->isChecked();
+        in.TableD5 = CheckBox3->isChecked();
+        in.LimitSlendernessIndexSP16 = BeamColumnRemembered.LimitSlendernessIndexSP16;
+        if (dbl) {
+            if (in.TypeOfLoadingSP == 1) {
+                in.ei_ = LabeledMeasureEdit15->GetNumber();
+            } else {
+                in.M_buckl = LabeledMeasureEdit16->GetNumber();
+                in.M_eff = LabeledMeasureEdit18->GetNumber();
+                in.M_prochn = LabeledMeasureEdit17->GetNumber();
+                in.Mxmx = LabeledMeasureEdit22->GetNumber();
+                in.M1 = LabeledMeasureEdit20->GetNumber();
+                in.M2 = LabeledMeasureEdit21->GetNumber();
+            }
+            in.Leffib = LabeledMeasureEdit23->GetNumber();
+        } else {
+            in.EccDirectionSP16 = RadioButton4->isChecked() ? 1 : 0;
+            in.MomentSignSP16 = RadioButton6->isChecked() ? 1 : 0;
+            in.StrengthMomentSignSP16 = RadioButton14->isChecked() ? 1 : 0;
+            in.eSingle = (in.EccDirectionSP16 ? LabeledMeasureEdit8 : LabeledMeasureEdit7)->GetNumber();
+            in.MbucklSingle = (in.MomentSignSP16 ? LabeledMeasureEdit10 : LabeledMeasureEdit9)->GetNumber();
+            in.MeffSingle = (in.MomentSignSP16 ? LabeledMeasureEdit12 : LabeledMeasureEdit11)->GetNumber();
+            in.MprochnSingle = (in.StrengthMomentSignSP16 ? LabeledMeasureEdit14 : LabeledMeasureEdit13)->GetNumber();
+        }
+        break;
+    case CodeSP260:
+        in.N = LabeledMeasureEdit43->GetNumber();
+        in.prPerformStrengthCheckSP260 = CheckBox8->isChecked();
+        in.prCheckLTB_EC = CheckBox9->isChecked();
+        in.prInpBucklLehgthFactorSP260 = RadioButton24->isChecked() ? 2 : 1;
+        in.Mbuckl = LabeledMeasureEdit44->GetNumber();
+        if (in.prPerformStrengthCheckSP260) in.Mstr = LabeledMeasureEdit47->GetNumber();
+        if (in.prInpBucklLehgthFactorSP260 == 1) {
+            in.Lefx = LabeledMeasureEdit42->GetNumber();
+            in.Lefy = LabeledMeasureEdit41->GetNumber();
+        } else {
+            in.miuX = NumberEdit27->GetNumber();
+            in.miuY = NumberEdit28->GetNumber();
+        }
+        in.LefTT = LabeledMeasureEdit45->GetNumber();
+        in.LcrLT = LabeledMeasureEdit46->GetNumber();
+        in.GammaCsp260com = NumberEdit29->GetNumber();
+        in.GammaCsp260strength = NumberEdit30->GetNumber();
+        if (DetermMcrSP260 == 2) in.McrINP = LabeledMeasureEdit52->GetNumber();
+        in.kEnd = (dbl ? NumberEdit23 : NumberEdit18)->GetNumber();
+        in.kw = (dbl ? NumberEdit24 : NumberEdit19)->GetNumber();
+        in.C1 = (dbl ? NumberEdit25 : NumberEdit20)->GetNumber();
+        in.C2 = (dbl ? NumberEdit26 : NumberEdit21)->GetNumber();
+        if (dbl) {
+            in.SpacingBuildUp = LabeledMeasureEdit48->GetNumber();
+        } else {
+            in.C3 = NumberEdit22->GetNumber();
+            in.MbEdMode = RadioButton20->isChecked() ? 2 : 1;
+            in.MsEdMode = RadioButton23->isChecked() ? 2 : 1;
+        }
+        break;
+    default: break;
+    }
+    return in;
+}
+
+bool TMemberBeamColumnForm::Calculate()
+{
+    TBeamColumnInput in;
+    try {
+        SelectSteelFrame1->GetData(CurrentSteel);
+        in = ReadInput();
+    } catch (const std::exception &error) {
+        ShowMessage(QString::fromUtf8(error.what()));
+        return false;
+    }
+    const TBeamColumnOptions o = BeamColumnOptionsFromState();
+    // The pictures as the window shows them now.
+    const QImage mbEd = ProgramPicture(MbEdPictureName(in.MbEdMode));
+    const QImage msEd = ProgramPicture(MsEdPictureName(in.MsEdMode));
+    std::optional<TBeamColumnResult> result = CalculateBeamColumn(in, o, EngineProcedures());
+    StoreBeamColumnInput(in);
+    if (!result) return false;
+    // Lengths derived from their factors are stored with the run.
+    if (o.Norms == CodeEC3) {
+        BeamColumnRemembered.LcrYEC = result->In.LcrYEC;
+        BeamColumnRemembered.LcrZEC = result->In.LcrZEC;
+    } else if (o.Norms == CodeSP260) {
+        Lefx = result->In.Lefx;
+        Lefy = result->In.Lefy;
+    } else if (o.Norms == CodeSP16 && in.TypeOfLoadingSP == 2) {
+        BeamColumnRemembered.ei_ = 0; // the section step passed no eccentricity
+    }
+    result->MbEd = mbEd;
+    result->MsEd = msEd;
+    result->TransverseLoadLevel = FLoadLevelImage;
+    result->MomentDiagram = FMomentDiagramImage;
+    FLastResult = std::make_shared<const TBeamColumnResult>(std::move(*result));
+    return true;
+}
+
+void TMemberBeamColumnForm::ButtonsFrame1btnOkClick()
+{
+    if (Calculate()) ShowReport();
+}
+
+void TMemberBeamColumnForm::ShowReport()
+{
+    if (!FLastResult) return;
+    ::ShowReport(this, BeamColumnReportRequest(FLastResult));
+}

@@ -1,0 +1,257 @@
+// The writers of the beam-column report on a recording template, per code
+// and branch: every name they write is a place (value or picture) of the
+// shipped EN and RU template of its page, every block they delete is a
+// block there (the single-section blocks are not shipped), every place of a
+// shipped page is written by some case, every picture named resolves, and
+// the templates serve the grid and the workbook from one file.
+#include <functional>
+#include <map>
+#include <set>
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+#include "BeamColumnFixture.h"
+#include "../report/ReportTestSupport.h"
+#include "../section/DataModuleFixture.h"
+#include "beamcolumn/BeamColumnReport.h"
+#include "report/ReportData.h"
+#include "report/TemplatePage.h"
+#include "section/Pictures.h"
+
+using namespace bc_test;
+
+namespace {
+
+const QString LangDir = QStringLiteral(BC_LANG_DIR);
+
+// Blocks of single sections, which the double-section run deletes and the
+// shipped templates do not carry.
+const std::set<QString> SingleSectionBlocks = {
+    QStringLiteral("prLTB_1"), QStringLiteral("prLTB_3"), QStringLiteral("Single_MsEd"), QStringLiteral("Single"),
+    QStringLiteral("CS_line"), QStringLiteral("SlendernessLimCheck_Single"), QStringLiteral("single"),
+    QStringLiteral("single1"), QStringLiteral("single2")};
+
+struct PageCalls {
+    std::set<QString> places; // Val, Str, Img
+    std::set<QString> deleted;
+    std::set<QString> pictures; // Img by picture name
+};
+
+using Pages = std::map<QString, PageCalls>; // page name -> calls
+
+void record(const RecordingTemplate &t, PageCalls &p)
+{
+    for (const RecordedCall &c : t.calls) {
+        if (c.op == QLatin1String("Del")) p.deleted.insert(c.name);
+        else p.places.insert(c.name);
+        if (c.op == QLatin1String("Img") && !c.text.isEmpty()) p.pictures.insert(c.text);
+    }
+}
+
+QString codeName(std::uint8_t aNorms)
+{
+    switch (aNorms) {
+    case CodeEC3: return QStringLiteral("EC3");
+    case CodeAISI: return QStringLiteral("AISI");
+    case CodeSP16: return QStringLiteral("SP16");
+    default: return QStringLiteral("SP260");
+    }
+}
+
+void writeAll(const TBeamColumnResult &r, Pages &pages)
+{
+    const QString code = codeName(r.Norms);
+    RecordingTemplate general;
+    BeamColumnPutGeneralData(r, general);
+    record(general, pages[code]);
+    RecordingTemplate summary;
+    BeamColumnPutCheck(r, summary, 0);
+    record(summary, pages[QStringLiteral("Check_%1_main").arg(code)]);
+    for (int n = 1; n <= 10; ++n) {
+        if (!CheckPageOn[std::size_t(n)]) continue;
+        RecordingTemplate detail;
+        BeamColumnPutCheck(r, detail, n);
+        record(detail, pages[QStringLiteral("Check_%1_%2").arg(code).arg(n)]);
+    }
+}
+
+// The runs of every code and branch.
+Pages allCases()
+{
+    Pages pages;
+    const auto run = [&](std::uint8_t norms, const std::function<void(TBeamColumnInput &, TBeamColumnOptions &)> &change) {
+        recorder() = Recorder{};
+        ScopedScriptedMessages msgs;
+        for (int i = 0; i < 8; ++i) msgs.boxes.enqueue(MsgResult::Yes);
+        TBeamColumnInput in = baseInput();
+        TBeamColumnOptions o = baseOptions(norms);
+        change(in, o);
+        const auto r = CalculateBeamColumn(in, o, recordingEngine());
+        EXPECT_TRUE(r.has_value()) << codeName(norms).toStdString();
+        if (r) writeAll(*r, pages);
+    };
+    const auto holes = [](TBeamColumnInput &in) {
+        in.HolesPresent = true;
+        in.Holes.NumberHolesWeb = 1;
+        in.Holes.HoleSpacingWeb[0] = 10;
+        in.Holes.dia0w = 1.4;
+    };
+    // EC3: class 4 with LTB; then holes, factors, no LTB, no slenderness row.
+    run(CodeEC3, [](auto &, auto &) {});
+    run(CodeEC3, [&](auto &in, auto &o) {
+        holes(in);
+        in.prInpBucklLehgthFactor = 2;
+        in.prCheckLTB_EC = false;
+        o.SlendernessLimCheck = false;
+    });
+    run(CodeEC3, [](auto &, auto &) { recorder().uniformFullyEffective = 1; }); // class 3
+    // AISI: ASD, Cb calculated, holes along the member; LRFD restrained.
+    run(CodeAISI, [](auto &in, auto &o) {
+        o.prASDLRFD = 0;
+        in.CbModeAISI = 0;
+        in.Mmax = 400;
+        in.MA = in.MB = in.MC = 300;
+        in.prHolesAISI = true;
+        in.HoleDataAISI.DDh = 1;
+        in.HoleDataAISI.SSh = 50;
+    });
+    run(CodeAISI, [](auto &in, auto &o) {
+        in.prContiRestrDistortion = true;
+        o.SlendernessLimCheck = false;
+    });
+    // SP16: eccentricity with holes; moment with Table D.5 and strength;
+    // mx between 5 and 10 (the φb length shown); mef above 20.
+    run(CodeSP16, [&](auto &in, auto &) { holes(in); });
+    run(CodeSP16, [](auto &in, auto &) {
+        in.TypeOfLoadingSP = 2;
+        in.TableD5 = true;
+        in.M1 = 300;
+        in.prStrengthCheckSP16 = true;
+        in.M_prochn = 320;
+    });
+    run(CodeSP16, [&](auto &in, auto &) {
+        holes(in);
+        in.TypeOfLoadingSP = 2;
+        in.Mxmx = 3000;
+        in.prStrengthCheckSP16 = true;
+        in.M_prochn = 320;
+    });
+    run(CodeSP16, [](auto &in, auto &o) {
+        in.ei_ = 100;
+        in.Leffib = 150;
+        o.SlendernessLimCheck = false;
+        recorder().eff.AAeff = 14; // m larger, mef above 20
+    });
+    run(CodeSP16, [](auto &, auto &) {
+        recorder().eff.IIxeff = 150; // moment about the axis of the larger inertia
+        recorder().eff.iiixeff = 4;
+        recorder().eff.iiiyeff = 1.8;
+    });
+    // SP260: strength without holes; holes with the net row, factors, no LTB, Mcr entered.
+    run(CodeSP260, [](auto &, auto &) {});
+    run(CodeSP260, [&](auto &in, auto &o) {
+        holes(in);
+        in.prInpBucklLehgthFactorSP260 = 2;
+        in.prCheckLTB_EC = false;
+        o.DetermMcrSP260 = 2;
+        in.McrINP = 5000;
+    });
+    return pages;
+}
+
+TTemplatePage loadPage(const QString &aLang, const QString &aPage)
+{
+    QFile f(LangDir + QStringLiteral("/%1/templates/MemberBeamColumn_%2.txt").arg(aLang, aPage));
+    TTemplatePage page;
+    if (!f.open(QIODevice::ReadOnly)) return page;
+    QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
+    while (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    page.ParsePage(lines);
+    return page;
+}
+
+QString shortName(const QString &aName) { return aName.section(QLatin1Char('.'), -1); }
+
+} // namespace
+
+TEST(BeamColumnReport, EveryNameInEveryShippedTemplateAndBack)
+{
+    DataModuleScope dm;
+    const Pages pages = allCases();
+    recorder() = Recorder{};
+    ASSERT_GE(pages.size(), 20u);
+    for (const QString lang : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+        for (const auto &[name, calls] : pages) {
+            SCOPED_TRACE((lang + QLatin1Char('/') + name).toStdString());
+            const TTemplatePage page = loadPage(lang, name);
+            ASSERT_TRUE(page.Loaded());
+            for (const QString &place : calls.places)
+                EXPECT_TRUE(page.FindVar(place) || page.FindImg(place)) << place.toStdString();
+            for (const QString &block : calls.deleted)
+                EXPECT_TRUE(page.FindBlock(block) || SingleSectionBlocks.count(block)) << block.toStdString();
+            for (const QString &block : SingleSectionBlocks) EXPECT_FALSE(page.FindBlock(block)) << block.toStdString();
+            for (const TPlace &v : page.Vars) EXPECT_TRUE(calls.places.count(shortName(v.Name))) << v.Name.toStdString();
+            for (const TPlace &v : page.Imgs) EXPECT_TRUE(calls.places.count(shortName(v.Name))) << v.Name.toStdString();
+        }
+    }
+    // Every shipped page is written by some case.
+    for (const QString lang : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+        const QStringList files = QDir(LangDir + QLatin1Char('/') + lang + QStringLiteral("/templates"))
+                                      .entryList({QStringLiteral("MemberBeamColumn_*.txt")});
+        for (const QString &f : files) {
+            const QString page = f.mid(QStringLiteral("MemberBeamColumn_").size()).chopped(4);
+            EXPECT_TRUE(pages.count(page)) << page.toStdString();
+        }
+    }
+}
+
+TEST(BeamColumnReport, PicturesResolveAndTemplatesServeGridAndWorkbook)
+{
+    DataModuleScope dm;
+    const Pages pages = allCases();
+    recorder() = Recorder{};
+    for (const auto &[name, calls] : pages)
+        for (const QString &picture : calls.pictures)
+            EXPECT_FALSE(ProgramPicture(picture).isNull()) << picture.toStdString();
+    for (const QString lang : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+        QFile qrc(LangDir + QStringLiteral("/%1/VelmoraRes%1.qrc").arg(lang));
+        ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(qrc.readAll());
+        for (const auto &[name, calls] : pages) {
+            const QString file = QStringLiteral("templates/MemberBeamColumn_%1.txt").arg(name);
+            const QString full = QStringLiteral("%1_MemberBeamColumn_%2").arg(lang, name).toUpper();
+            const QString book = full.section(QLatin1Char('_'), 0, -2), sheet = full.section(QLatin1Char('_'), -1);
+            EXPECT_TRUE(text.contains(QStringLiteral("\"GRIDTEMPLATE/%1\">%2<").arg(full, file))) << full.toStdString();
+            EXPECT_TRUE(text.contains(QStringLiteral("\"EXCELTEMPLATE/%1/%2\">%3<").arg(book, sheet, file)))
+                << full.toStdString();
+        }
+    }
+}
+
+// Summary texts: " = 1" passes; a slenderness row compares two numbers.
+TEST(BeamColumnReport, SummaryRatioTextsAndDetailSwitches)
+{
+    DataModuleScope dm;
+    TBeamColumnResult r;
+    r.Norms = CodeEC3;
+    r.rows[RowEC3_625] = {true, 1.0};
+    r.rows[RowEC3Slenderness] = {true, 0};
+    r.v.set("LambdaECMax", 120);
+    r.v.set("LambdaUcEC", 200);
+    RecordingTemplate t;
+    BeamColumnPutCheck(r, t, 0);
+    ASSERT_NE(t.find(QStringLiteral("checkEC313_6_2_5")), nullptr);
+    EXPECT_TRUE(t.find(QStringLiteral("checkEC313_6_2_5"))->text.endsWith(QStringLiteral(" = 1")));
+    EXPECT_EQ(t.find(QStringLiteral("Ok3"))->text, CheckSignText(true));
+    EXPECT_TRUE(t.find(QStringLiteral("checkLambda"))->text.contains(QStringLiteral(" < ")));
+    EXPECT_NE(t.find(QStringLiteral("4"), QStringLiteral("Del")), nullptr);
+    EXPECT_FALSE(CheckPageOn[4]);
+    EXPECT_TRUE(CheckPageOn[3]);
+    // χLT = 1: no Mcr on detail 3.
+    RecordingTemplate d;
+    BeamColumnPutCheck(r, d, 3);
+    EXPECT_NE(d.find(QStringLiteral("hiLT_LT_1"), QStringLiteral("Del")), nullptr);
+    EXPECT_EQ(d.find(QStringLiteral("Mcr")), nullptr);
+}

@@ -1,0 +1,254 @@
+// SP 16 checks of the beam-column against a hand calculation of SP 16.13330
+// 9.2.2 (109), 9.2.3 (Table D.5), 9.2.4 (111)-(114), 9.2.9 (115), 9.1.1
+// (106) and Table 32, on the hand-worked section of the fixture. φ by
+// formula (8) of the amended 7.1.3; η by the type-5 rows of Table D.2; φe and
+// mef by linear interpolation between the printed cells of Tables D.3 and
+// D.5 quoted below (shared/data/sp16, the amended 2017 text).
+#include <algorithm>
+
+#include "BeamColumnFixture.h"
+
+using namespace bc_test;
+
+namespace {
+
+constexpr double E = 20600, Ryn = 35, GammaM = 1.05, Ry = Ryn / GammaM, N = 60;
+
+// 7.1.3 formula (8), type "b": α = 0.04, β = 0.09 (Table 7).
+double phiB(double lb)
+{
+    const double d = 9.87 * (1 - 0.04 + 0.09 * lb) + lb * lb;
+    return 0.5 * (d - std::sqrt(d * d - 39.48 * lb * lb)) / (lb * lb);
+}
+
+// Table D.2, type 5, λ̄ ≤ 5 and 0.1 ≤ m ≤ 5, between the rows Af/Aw = 0.25 and 0.5.
+double eta5(double lb, double m, double ratio)
+{
+    const double r25 = (1.45 - 0.05 * m) - 0.01 * (5 - m) * lb;
+    const double r50 = (1.75 - 0.1 * m) - 0.02 * (5 - m) * lb;
+    return r25 + (ratio - 0.25) / 0.25 * (r50 - r25);
+}
+
+// Linear interpolation of a printed grid between two rows and two columns.
+double bilinear(double x, double x0, double x1, double y, double y0, double y1, double c00, double c01, double c10,
+                double c11)
+{
+    const double u = (x - x0) / (x1 - x0), v = (y - y0) / (y1 - y0);
+    return (1 - u) * ((1 - v) * c00 + v * c01) + u * ((1 - v) * c10 + v * c11);
+}
+
+// Table D.3, rows λ̄ 1.0 and 1.5, columns mef 0.5, 0.75 and 1.0.
+double phiE(double lb, double mef)
+{
+    EXPECT_TRUE(lb >= 1.0 && lb <= 1.5 && mef >= 0.5 && mef <= 1.0);
+    if (mef < 0.75) return bilinear(lb, 1.0, 1.5, mef, 0.5, 0.75, 0.778, 0.711, 0.716, 0.647);
+    return bilinear(lb, 1.0, 1.5, mef, 0.75, 1.0, 0.711, 0.653, 0.647, 0.593);
+}
+
+struct Hand {
+    double Aeff, Wx, lbx, lby, lamx, lamy;
+};
+
+Hand hand(const TBeamColumnSection &s)
+{
+    Hand h{};
+    h.Aeff = s.Eff.AAeff;
+    h.Wx = s.Eff.WWxupeff;
+    h.lamx = 300 / s.Eff.iiixeff;
+    h.lamy = 150 / s.Eff.iiiyeff;
+    h.lbx = h.lamx * std::sqrt(Ry / E);
+    h.lby = h.lamy * std::sqrt(Ry / E);
+    return h;
+}
+
+const double ratioAfAw = bg * tg / (hg * tg); // 0.35
+
+bool run(const TBeamColumnInput &in, const TBeamColumnSection &s, TBeamColumnResult &r,
+         const TBeamColumnOptions &o = baseOptions(CodeSP16))
+{
+    return BeamColumnChecksSP16({in, o, DesignStrengths(CodeSP16, Ryn, 45, GammaM)}, s, r);
+}
+
+} // namespace
+
+// Loading 1 (e0 = 4 cm): (109) with φe from Table D.3, (111) with c of (112),
+// net strength (106) and the Table 32 limits.
+TEST(BeamColumnSP16, EccentricityInAndOutOfPlaneNetAndLimits)
+{
+    ScopedScriptedMessages msgs;
+    TBeamColumnInput in = baseInput();
+    in.HolesPresent = true;
+    in.LimitSlendernessIndexSP16 = 0; // "180-60*alfa"
+    TBeamColumnOptions o = baseOptions(CodeSP16);
+    o.GammaCc = 0.9;
+    const TBeamColumnSection s = section();
+    TBeamColumnResult r;
+    ASSERT_TRUE(run(in, s, r, o));
+    const Hand h = hand(s);
+    const double e = 0.35 + 4, m = e * h.Aeff / h.Wx;
+    const double eta = eta5(h.lbx, m, ratioAfAw), mef = m * eta;
+    EXPECT_NEAR(r.v["eta"], eta, 1e-9);
+    EXPECT_NEAR(r.v["mef"], mef, 1e-9);
+    const double phie = std::min(phiE(h.lbx, mef), phiB(h.lbx));
+    EXPECT_NEAR(r.v["fiEE"], phie, 5e-4);
+    EXPECT_NEAR(r.rows[RowSP16_109].value, N / (phie * h.Aeff * Ry), 1e-3);
+    // (112), mx ≤ 1: α = 0.7, β = 1 (λ̄y ≤ 3.14); c not above 1.
+    const double c = 1 / (1 + 0.7 * m);
+    const double phiy = phiB(h.lby);
+    EXPECT_NEAR(r.v["c111"], c, 1e-9);
+    EXPECT_NEAR(r.v["fiY"], phiy, 1e-3);
+    EXPECT_NEAR(r.rows[RowSP16_111].value, N / (c * phiy * h.Aeff * Ry), 2e-3);
+    EXPECT_FALSE(r.rows[RowSP16_115].performed);
+    EXPECT_FALSE(r.rows[RowSP16_106mef20].performed);
+    // (106) on the net section, γc·γc,holes for Ryn ≤ 44.
+    EXPECT_NEAR(r.rows[RowSP16_106net_].value, (N * e / s.Wnet + N / s.Anet) / (Ry * 0.9), 1e-12);
+    // Table 32: α = N/(φ·A·Ry·γc), at least 0.5.
+    const double ax = std::max(0.5, N / (phie * h.Aeff * Ry)), ay = std::max(0.5, N / (phiy * h.Aeff * Ry));
+    EXPECT_NEAR(r.v["LambdaUcX"], 180 - 60 * ax, 0.1);
+    EXPECT_NEAR(r.v["LambdaUcY"], 180 - 60 * ay, 0.1);
+    EXPECT_TRUE(msgs.boxes.shown().isEmpty());
+
+    // Ryn above 44 kN/cm²: no γc of the holes.
+    TBeamColumnResult high;
+    ASSERT_TRUE(BeamColumnChecksSP16({in, o, DesignStrengths(CodeSP16, 44.01, 55, GammaM)}, s, high));
+    const double RyHigh = 44.01 / GammaM;
+    EXPECT_NEAR(high.rows[RowSP16_106net_].value, (N * e / s.Wnet + N / s.Anet) / RyHigh, 1e-12);
+}
+
+// Loading 2 with Table D.5 (M1 = 300, M2 = 0): mef from the end moments.
+TEST(BeamColumnSP16, MomentWithTableD5AndStrength)
+{
+    ScopedScriptedMessages msgs;
+    TBeamColumnInput in = baseInput();
+    in.TypeOfLoadingSP = 2;
+    in.TableD5 = true;
+    in.M1 = 300;
+    in.M2 = 0;
+    in.prStrengthCheckSP16 = true;
+    in.M_prochn = 320;
+    const TBeamColumnSection s = section();
+    TBeamColumnResult r;
+    ASSERT_TRUE(run(in, s, r));
+    const Hand h = hand(s);
+    const double m = (0.35 + 300 / N) * h.Aeff / h.Wx;
+    const double eta = eta5(h.lbx, m, ratioAfAw);
+    // Table D.5, δ = 0: rows λ̄ 1 and 2, columns mef,1 1.0 and 1.5.
+    const double mef1 = eta * 300 * h.Aeff / (N * h.Wx);
+    ASSERT_TRUE(mef1 >= 1 && mef1 <= 1.5);
+    const double mef = bilinear(h.lbx, 1, 2, mef1, 1, 1.5, 0.70, 1.12, 0.60, 0.90);
+    EXPECT_NEAR(r.v["mef"], mef, 1e-6);
+    const double phie = std::min(phiE(h.lbx, mef), phiB(h.lbx));
+    EXPECT_NEAR(r.rows[RowSP16_109].value, N / (phie * h.Aeff * Ry), 1e-3);
+    // (106) for the given strength moment on the effective section.
+    EXPECT_NEAR(r.rows[RowSP16_106eff].value, (320 / h.Wx + N / h.Aeff) / Ry, 1e-12);
+    EXPECT_FALSE(r.rows[RowSP16_106net].performed);
+}
+
+// c of (111) around mx = 5 and 10: (112) at 5, (113) at 10, (114) between.
+TEST(BeamColumnSP16, OutOfPlaneCoefficientAroundFiveAndTen)
+{
+    const TBeamColumnSection s = section();
+    const Hand h = hand(s);
+    const double phiy = phiB(h.lby);
+    // (113) needs φb of Annex Zh, welded I-section of the pair: b = 2·bf + S,
+    // t1 = tw = tg, web 2·tw³, hw = hg − tg, lef = 150 (Zh.5); ψ = 2.25 +
+    // 0.07·α (α ≤ 40); φ1 (Zh.3); φb = 0.68 + 0.21·φ1 ≤ 1 for φ1 > 0.85.
+    const double hw = hg - tg, lef = 150, b = 2 * bg, t1 = tg;
+    const double alpha = 8 * std::pow(lef * t1 / (hw * b), 2) * (1 + 0.5 * hw * 2 * std::pow(tg, 3) / (b * std::pow(t1, 3)));
+    const double phi1 = (2.25 + 0.07 * alpha) * (gross().IIyg / gross().IIxg) * std::pow(hw / lef, 2) * E / Ry;
+    const double phib = phi1 <= 0.85 ? phi1 : std::min(1.0, 0.68 + 0.21 * phi1);
+    const auto c112 = [](double mx) { return 1 / (1 + (0.65 + 0.05 * mx) * mx); };
+    const auto c113 = [&](double mx) { return 1 / (1 + mx * phiy / phib); };
+    for (double mx : {5.0, 7.5, 10.0}) {
+        SCOPED_TRACE(mx);
+        TBeamColumnInput in = baseInput();
+        in.TypeOfLoadingSP = 2;
+        in.Mxmx = N * (mx * h.Wx / h.Aeff - 0.35);
+        TBeamColumnResult r;
+        ScopedScriptedMessages msgs;
+        ASSERT_TRUE(run(in, s, r));
+        const double expected = mx == 5.0    ? c112(5)
+                                : mx == 10.0 ? c113(10)
+                                             : c112(5) * (2 - 0.2 * mx) + c113(10) * (0.2 * mx - 1);
+        EXPECT_NEAR(r.v["m"], mx, 1e-9);
+        EXPECT_NEAR(r.v["c111"], expected, 1e-6);
+    }
+}
+
+// (115) when the moment acts about the axis of the larger inertia; mef > 20
+// gives the note and the strength row (106) in place of (109).
+TEST(BeamColumnSP16, Equation115AndMefAbove20)
+{
+    {
+        TBeamColumnSection s = section();
+        std::swap(s.Eff.IIxeff, s.Eff.IIyeff);
+        s.Eff.iiixeff = 4.0; // λx = 75 < λy = 150/1.8
+        s.Eff.iiiyeff = 1.8;
+        TBeamColumnInput in = baseInput();
+        TBeamColumnResult r;
+        ScopedScriptedMessages msgs;
+        ASSERT_TRUE(run(in, s, r));
+        const double lby = 150 / 1.8 * std::sqrt(Ry / E);
+        EXPECT_FALSE(r.rows[RowSP16_111].performed);
+        EXPECT_NEAR(r.rows[RowSP16_115].value, N / (phiB(lby) * s.Eff.AAeff * Ry), 2e-3);
+    }
+    {
+        ScopedScriptedMessages msgs;
+        TBeamColumnInput in = baseInput();
+        in.ei_ = 120; // m ≈ 19, η = 1.22 (m > 5): mef ≈ 23
+        const TBeamColumnSection s = section();
+        TBeamColumnResult r;
+        ASSERT_TRUE(run(in, s, r));
+        ASSERT_EQ(msgs.boxes.shown().size(), 1u);
+        EXPECT_EQ(msgs.boxes.shown()[0].text, QStringLiteral(" mef > 20. Design should be performed as for bending member"));
+        const double e = 0.35 + 120, m = e * s.Eff.AAeff / s.Eff.WWxupeff;
+        EXPECT_NEAR(r.v["mef"], m * (1.2 + 0.4 * 0.05), 1e-9); // Table D.2, m > 5: 1.2 and 1.25
+        EXPECT_FALSE(r.rows[RowSP16_109].performed);
+        EXPECT_NEAR(r.rows[RowSP16_106mef20].value, (N / s.Eff.AAeff + N * e / s.Eff.WWxupeff) / Ry, 1e-12);
+    }
+}
+
+// Messages that end the calculation.
+TEST(BeamColumnSP16, RefusedTableD5AndLengths)
+{
+    struct Refusal {
+        double M1, M2, Leffib;
+        const char *message;
+    };
+    const Refusal refusals[] = {
+        {0, 0, 150, "Invalid value of M1 or M2"},
+        {-5, 1, 150, "Value of M1 should be positive"},
+        {10, -10.01, 150, "It must be M1 >= abs(M2)"},
+        {10, -10, 0, "Invalid range of buckling length for Lateral-Torsional buckling"},
+    };
+    for (const Refusal &f : refusals) {
+        SCOPED_TRACE(f.message);
+        ScopedScriptedMessages msgs;
+        TBeamColumnInput in = baseInput();
+        in.TypeOfLoadingSP = 2;
+        in.TableD5 = true;
+        in.M1 = f.M1;
+        in.M2 = f.M2;
+        in.Leffib = f.Leffib;
+        TBeamColumnResult r;
+        EXPECT_FALSE(run(in, section(), r));
+        ASSERT_EQ(msgs.boxes.shown().size(), 1u);
+        EXPECT_EQ(msgs.boxes.shown()[0].text, QString::fromUtf8(f.message));
+    }
+}
+
+// Table D.2 starts at m = 0.1: a smaller m takes η and mef at m = 0.1.
+TEST(BeamColumnSP16, RelativeEccentricityBelowTheTable)
+{
+    ScopedScriptedMessages msgs;
+    TBeamColumnInput in = baseInput();
+    in.ei_ = 0.01;
+    const TBeamColumnSection s = section();
+    TBeamColumnResult r;
+    ASSERT_TRUE(run(in, s, r));
+    const Hand h = hand(s);
+    ASSERT_LT((0.35 + 0.01) * h.Aeff / h.Wx, 0.1);
+    const double eta = eta5(h.lbx, 0.1, ratioAfAw);
+    EXPECT_NEAR(r.v["eta"], eta, 1e-9);
+    EXPECT_NEAR(r.v["mef"], 0.1 * eta, 1e-9);
+}
