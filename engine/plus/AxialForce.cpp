@@ -153,23 +153,11 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
         checkArithmeticFaults();
         trace.AAeff[k] = eff.AAeff;
         trace.eeNx[k] = eff.eeNx;
-        // Settled when the next cycle's fibre stresses and the centroid have
-        // each changed by less than the tolerance.
         const CycleStresses next = fibreStresses(a.N, gross, eff, k + 1);
-        return cycleSettled({{c.line.sigmaLeft, next.line.sigmaLeft, kSettlingStressFloor},
-                             {c.line.sigmaRight, next.line.sigmaRight, kSettlingStressFloor},
-                             {start, eff.XXceff, kSettlingLengthFloor}});
+        return forceCycleSettled({c.line.sigmaLeft, next.line.sigmaLeft}, {c.line.sigmaRight, next.line.sigmaRight},
+                                 {start, eff.XXceff});
     };
-    // Under a force the smaller effective area is the more conservative.
-    const OuterIterationResult loop = iterateOuterCycles(
-        cycle,
-        [](const TEffGeometryLippedChannelPLUS &, const TEffSectionPropertiesSingle &p, const int32_t &) {
-            return p.AAeff;
-        },
-        e, eff, PlateFlag);
-    trace.cycles = loop.cycles;
-    trace.settled = loop.settled;
-    trace.kept = loop.kept;
+    iterateUnderForce(trace, cycle, e, eff, PlateFlag);
     FullyEffective = fullyEffective(e);
     return true;
 }

@@ -266,17 +266,10 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
         writeEffectiveProperties(s, elementsWebInParts(s, e), e, gross, eff);
         checkArithmeticFaults();
         const CycleStresses next = fibreStresses(a, gross, eff, k + 1);
-        return cycleSettled({{c.line.sigmaLeft, next.line.sigmaLeft, kSettlingStressFloor},
-                             {c.line.sigmaRight, next.line.sigmaRight, kSettlingStressFloor},
-                             {start, eff.XXceff, kSettlingLengthFloor}});
+        return forceCycleSettled({c.line.sigmaLeft, next.line.sigmaLeft}, {c.line.sigmaRight, next.line.sigmaRight},
+                                 {start, eff.XXceff});
     };
-    // Under a force the smaller effective area is the more conservative.
-    const OuterIterationResult loop = iterateOuterCycles(
-        cycle, [](const TEffGeometryLippedChannelPLUS &, const TEffSectionPropertiesSingle &p) { return p.AAeff; }, e,
-        eff);
-    trace.cycles = loop.cycles;
-    trace.settled = loop.settled;
-    trace.kept = loop.kept;
+    iterateUnderForce(trace, cycle, e, eff);
     FullyEffective = fullyEffective(e);
     return true;
 }
