@@ -16,19 +16,13 @@
 
 #include "DoubleCase.h"
 #include "Korvane.h"
+#include "common/ForceCaseInputs.h"
 #include "common/OuterIteration.h"
 
 namespace korvane::doublelipped {
 
-struct ForceCaseArguments {
-    const TGeometryDoubleLippedChannel &geometry;
-    uint8_t DistFlag;
-    double E, Nu;
-    double N;   // kN; |N| is taken
-    double Ecc; // cm
-    double M;   // kN·cm
-    double Fy, GammaM0, Tcoat;
-};
+// |N| is taken.
+using ForceCaseArguments = ForceCaseInputs<TGeometryDoubleLippedChannel>;
 
 // One outer cycle, for inspection.
 struct EccentricCycle {
