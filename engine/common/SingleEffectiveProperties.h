@@ -23,7 +23,7 @@ struct LipSideFibreLine {
 // the outer faces of flange 1 and of the web (half the core thickness t
 // beyond the midlines) and to flange 2 over the core depth hg − Tcoat;
 // radii of gyration, elastic moduli and the shift eN of the effective
-// centroid from the gross one. Every field written, in record order but for zz0eff.
+// centroid from the gross one. Every field written, in record order.
 void writeSingleEffectiveProperties(const SectionSums &sums, double t, double hg, double Tcoat,
                                     const LipSideFibreLine &lipFibre, const TGrossSectionPropertiesSingle &gross,
                                     TEffSectionPropertiesSingle &out);

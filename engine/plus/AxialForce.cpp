@@ -14,6 +14,7 @@
 #include "common/GrossAsEffective.h"
 #include "common/PlateReduction.h"
 #include "common/PlateRules.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::plus {
 namespace {
@@ -104,8 +105,9 @@ bool reduceSide(const PlateDesign &base, const ForceCaseArguments &a, const Plus
         const Real reduced = std::min(rho * bp, bp);
         r.atLip = stored(reduced - partNextToWeb(reduced, psi));
         r.ineffective = stored(bp - (static_cast<Real>(r.atWeb) + r.atLip));
-        r.returnEffective = stored(std::min(rhoOutstandAtReducedStress(atLip, ret.lambdaP, chiD) * dp, dp));
-        r.returnIneffective = stored(dp - r.returnEffective);
+        const OutstandParts d = resplitOutstand(dp, rhoOutstandAtReducedStress(atLip, ret.lambdaP, chiD));
+        r.returnEffective = d.effective;
+        r.returnIneffective = d.ineffective;
         return StiffenerWidths{r.atLip, r.returnEffective};
     });
     // EN 1993-1-3 (5.17) with the stress at the stiffener from the line.
