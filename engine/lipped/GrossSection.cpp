@@ -5,10 +5,8 @@
 
 #include "common/ArithmeticGuard.h"
 #include "common/CornerArc.h"
-#include "common/MessageSink.h"
-#include "common/PrincipalAxes.h"
-#include "common/ThinWalledLineModel.h"
 #include "common/Precision.h"
+#include "common/LineModelStep.h"
 
 namespace korvane::lipped {
 namespace {
@@ -134,15 +132,7 @@ bool runGrossStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoa
 
     // EN 1993-1-3 Annex C: the line model gives the product moment, then,
     // after the principal axes, torsion, warping and the shear centre.
-    const LineModel m = lineModel(work.nodeX, work.nodeY, work.t);
-    gross.IIxy = m.Ixy;
-    writePrincipalAxes(gross);
-    if (!writeTorsionAndShearCentre(m, work.nodeX, work.nodeY, work.t, gross)) {
-        reportMessage(shearCentreWarning, MessageIcon::Warning);
-        return false;
-    }
-    checkArithmeticFaults();
-    return true;
+    return writeLineModelProperties(work.nodeX, work.nodeY, work.t, shearCentreWarning, gross);
 }
 
 } // namespace

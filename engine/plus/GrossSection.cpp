@@ -4,10 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "common/ArithmeticGuard.h"
-#include "common/MessageSink.h"
-#include "common/PrincipalAxes.h"
-#include "common/ThinWalledLineModel.h"
+#include "common/LineModelStep.h"
 
 namespace korvane::plus {
 namespace {
@@ -110,15 +107,7 @@ bool grossSectionStep(const TGeometryFullSectionLippedChannelPLUS &geometry, dou
 
     // EN 1993-1-3 Annex C on the midline polyline.
     const Nodes nodes = midlineNodes(work);
-    const LineModel m = lineModel(nodes.x, nodes.y, work.t);
-    gross.IIxy = m.Ixy;
-    writePrincipalAxes(gross);
-    if (!writeTorsionAndShearCentre(m, nodes.x, nodes.y, work.t, gross)) {
-        reportMessage(shearCentreWarning, MessageIcon::Warning);
-        return false;
-    }
-    checkArithmeticFaults();
-    return true;
+    return writeLineModelProperties(nodes.x, nodes.y, work.t, shearCentreWarning, gross);
 }
 
 } // namespace korvane::plus
