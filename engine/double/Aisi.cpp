@@ -22,9 +22,9 @@ constexpr Real kNeutralAxisTolerance = 0.001L;
 constexpr int kMaxPasses = 50;
 
 // What both procedures derive once the gross step has run.
-struct AisiDouble {
+struct AisiDouble : AisiStress {
     DoubleChannel dc;
-    Real f = 0.0L, E = 0.0L, K = 0.0L, t = 0.0L;
+    Real t = 0.0L;
     Real h = 0.0L, w = 0.0L, d = 0.0L; // flat widths of web, flange, lip
 };
 
@@ -37,9 +37,7 @@ bool start(const TGeometryDoubleLippedChannel &geometry, double E, double Nu, do
     const std::optional<AisiStress> stress = aisiStress(F, E, Nu, kAisiZeroStress);
     if (!stress)
         return false;
-    c.f = stress->f;
-    c.E = stress->E;
-    c.K = stress->K;
+    static_cast<AisiStress &>(c) = *stress;
     c.t = c.dc.t;
     c.h = c.dc.Lh;
     c.w = c.dc.Lb;

@@ -26,9 +26,7 @@ bool startAisiCase(const TGeometryFullSectionLippedChannel &geometry, double E, 
     const std::optional<AisiStress> stress = aisiStress(F, E, Nu, kAisiZeroStress);
     if (!stress)
         return false;
-    c.f = stress->f;
-    c.E = stress->E;
-    c.K = stress->K;
+    static_cast<AisiStress &>(c) = *stress;
     c.t = c.work.t;
     c.h = c.work.W;
     c.w1 = c.work.F1;
