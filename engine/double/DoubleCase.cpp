@@ -89,10 +89,8 @@ StiffenerBuckling stiffenerBuckling(Real E, Real Nu, Real stress, const DoubleCh
 {
     StiffenerBuckling b;
     b.section = section;
-    b.K = stored(distortional::springStiffness(E, Nu, dc.t, section.Xs, otherLever, dc.hw, kf));
-    b.sigmaCr = stored(distortional::criticalStress(b.K, E, section.Is, section.As));
-    b.lambdaD = stored(distortional::slenderness(stress, b.sigmaCr));
-    b.chiD = stored(distortional::reductionFactor(b.lambdaD));
+    static_cast<distortional::StiffenerBucklingValues &>(b) = distortional::stiffenerBuckling(
+        E, Nu, dc.t, section.Xs, otherLever, dc.hw, kf, section.Is, section.As, stress);
     return b;
 }
 

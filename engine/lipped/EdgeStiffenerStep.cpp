@@ -90,11 +90,9 @@ StiffenerBuckling stiffenerBucklingAt(Real E, Real Nu, Real stress, const Lipped
 {
     StiffenerBuckling b;
     b.section = section;
-    b.K = stored(distortional::springStiffness(E, Nu, work.t, section.Xs, otherLever, work.B, kf));
-    b.sigmaCr = stored(distortional::criticalStress(b.K, E, section.Is, section.As));
+    static_cast<distortional::StiffenerBucklingValues &>(b) = distortional::stiffenerBuckling(
+        E, Nu, work.t, section.Xs, otherLever, work.B, kf, section.Is, section.As, stress);
     b.stress = stored(stress);
-    b.lambdaD = stored(distortional::slenderness(stress, b.sigmaCr));
-    b.chiD = stored(distortional::reductionFactor(b.lambdaD));
     return b;
 }
 
