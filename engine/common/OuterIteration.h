@@ -85,6 +85,14 @@ OuterIterationResult iterateOuterCycles(Cycle &&cycle, Conservative &&conservati
     return result;
 }
 
+// What a force or moment case tells of its outer cycles, for inspection.
+struct OuterTrace {
+    bool compressed = false; // some fibre compressed: the outer iteration ran
+    int cycles = 0;
+    bool settled = false; // the last cycle settled before the cap
+    int kept = 0;         // the cycle whose outputs stand
+};
+
 // The cycle's records of a trace: how many cycles ran, whether the last one
 // settled and which cycle's outputs stand.
 template <class Trace>

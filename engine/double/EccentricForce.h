@@ -35,12 +35,8 @@ struct EccentricCycle {
     double YYceff = 0.0;
 };
 
-struct EccentricForceTrace {
-    bool compressed = false; // some fibre of the gross section was compressed
+struct EccentricForceTrace : OuterTrace {
     std::array<EccentricCycle, kMaxOuterCycles> cycle{};
-    int cycles = 0;
-    bool settled = false;
-    int kept = 0;
 };
 
 // The chain of DoubleLippedChannelFullEffSectionEM: gross step (quarter

@@ -36,11 +36,7 @@ struct EccentricCycle {
     TEffSectionPropertiesDouble eff{};              // the properties it computed
 };
 
-struct EccentricForceTrace {
-    bool compressed = false; // some fibre compressed: the outer iteration ran
-    int cycles = 0;
-    bool settled = false;
-    int kept = 0;            // the cycle whose outputs stand
+struct EccentricForceTrace : OuterTrace {
     std::array<EccentricCycle, kMaxOuterCycles> cycle{};
 };
 

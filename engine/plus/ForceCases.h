@@ -21,13 +21,6 @@ namespace korvane::plus {
 // when it compresses the lips, or Mx.
 using ForceCaseArguments = ForceCaseInputs<TGeometryFullSectionLippedChannelPLUS>;
 
-struct OuterTrace {
-    bool compressed = false; // some fibre compressed: the outer iteration ran
-    int cycles = 0;
-    bool settled = false;
-    int kept = 0; // the cycle whose outputs stand
-};
-
 struct AxialForceTrace : OuterTrace {
     std::array<double, kMaxOuterCycles> AAeff{}; // the effective area each cycle computed, cm²
     std::array<double, kMaxOuterCycles> eeNx{};  // the centroid's shift each cycle computed, cm
