@@ -6,6 +6,7 @@
 #include "common/ArithmeticGuard.h"
 #include "common/CornerArc.h"
 #include "common/Precision.h"
+#include "common/GrossModuli.h"
 #include "common/LineModelStep.h"
 
 namespace korvane::lipped {
@@ -114,12 +115,7 @@ void roundedCornerProperties(const LippedChannelGross &w, TGrossSectionPropertie
         + std::sin(static_cast<Real>(w.phi22)) * t / 2.0L - gross.XXcgg;
     gross.XXgright = stored(std::max(right1, right2));
     gross.zz0g = stored(static_cast<Real>(gross.XXcgg) + t / 2.0L);
-    gross.iiixg = stored(std::sqrt(static_cast<Real>(gross.IIxg) / gross.AAg));
-    gross.iiiyg = stored(std::sqrt(static_cast<Real>(gross.IIyg) / gross.AAg));
-    gross.WWxgdown = stored(static_cast<Real>(gross.IIxg) / gross.YYdown);
-    gross.WWxgup = stored(static_cast<Real>(gross.IIxg) / gross.YYup);
-    gross.WWygleft = stored(static_cast<Real>(gross.IIyg) / gross.XXgleft);
-    gross.WWygright = stored(static_cast<Real>(gross.IIyg) / gross.XXgright);
+    writeGrossRadiiAndModuli(gross);
 }
 
 template <class EffGeomRecord>

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "common/GrossModuli.h"
 #include "common/LineModelStep.h"
 
 namespace korvane::plus {
@@ -53,12 +54,7 @@ void roundedCornerProperties(const PlusSection &s, TGrossSectionPropertiesSingle
     gross.XXgleft = stored(halfT + gross.XXcgg);
     gross.XXgright = stored(std::max(halfT + s.side1.bm - gross.XXcgg, halfT + s.side2.bm - gross.XXcgg));
     gross.zz0g = stored(halfT + gross.XXcgg);
-    gross.iiixg = stored(std::sqrt(static_cast<Real>(gross.IIxg) / gross.AAg));
-    gross.iiiyg = stored(std::sqrt(static_cast<Real>(gross.IIyg) / gross.AAg));
-    gross.WWxgdown = stored(static_cast<Real>(gross.IIxg) / gross.YYdown);
-    gross.WWxgup = stored(static_cast<Real>(gross.IIxg) / gross.YYup);
-    gross.WWygleft = stored(static_cast<Real>(gross.IIyg) / gross.XXgleft);
-    gross.WWygright = stored(static_cast<Real>(gross.IIyg) / gross.XXgright);
+    writeGrossRadiiAndModuli(gross);
 }
 
 // The eight midline nodes: free edge of return 1, lip 1 meets return 1,
