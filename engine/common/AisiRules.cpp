@@ -58,6 +58,23 @@ GradientWebSplit gradientWebSplit(Real be, Real psi, Real depthToFlange)
     return {b1, psi <= kPsiSplitLimit ? be - b1 : be / 2.0L};
 }
 
+// AISI S100 B2.3 (a), webs: the compressed depth in b1, b2 and the rest.
+CompressedWebParts compressedWebParts(Real hc, const GradientWebSplit &split)
+{
+    CompressedWebParts p;
+    p.atFlange = stored(split.b1);
+    p.atAxis = stored(split.b2);
+    const Real hi = hc - split.b1 - split.b2;
+    if (hi < 0.0L) {
+        p.atFlange = stored(hc / 2.0L);
+        p.atAxis = p.atFlange;
+        p.ineffective = 0.0;
+    } else {
+        p.ineffective = stored(hi);
+    }
+    return p;
+}
+
 // AISI S100 B4, uniformly compressed elements with a simple lip edge stiffener.
 LipEdgeStiffener lipEdgeStiffener(Real w, Real d, Real beta, Real D, Real dPrime, Real t, Real f, Real E, Real K)
 {

@@ -58,6 +58,16 @@ struct GradientWebSplit {
 // ho/bo > 4: b2 = be/(1 + ψ) − b1.
 GradientWebSplit gradientWebSplit(Real be, Real psi, Real depthToFlange);
 
+// B2.3 (a): the compressed depth hc of a web split into b1 next to the
+// compressed flange and b2 next to the neutral axis, the rest ineffective;
+// where b1 + b2 exceed hc the compressed depth is whole, hc/2 each.
+struct CompressedWebParts {
+    double atFlange = 0.0;
+    double atAxis = 0.0;
+    double ineffective = 0.0;
+};
+CompressedWebParts compressedWebParts(Real hc, const GradientWebSplit &split);
+
 // B4: flange of flat width w with a simple lip edge stiffener of flat width
 // d, bend angle beta (π/2 for a right-angled lip) and out-to-out depth D.
 inline constexpr Real kNoStiffenerLimit = 0.328L;  // w/t ≤ 0.328·S: no stiffener needed

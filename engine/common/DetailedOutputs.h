@@ -18,6 +18,22 @@ using DetailedGross = std::array<double *, 33>;
 // The 18 effective outputs in record order.
 using DetailedEffective = std::array<double *, 18>;
 
+// The caller's outputs of a detailed procedure whose parameters are named as
+// in KORVANE_DETAILED_GROSS and KORVANE_DETAILED_EFFECTIVE.
+#define KORVANE_DETAILED_GROSS_POINTERS                                                                         \
+    korvane::DetailedGross                                                                                     \
+    {                                                                                                          \
+        AAg, XXcgg, YYcgg, IIxg, IIyg, YYdown, YYup, XXgleft, XXgright, zz0g, iiixg, iiiyg, WWxgdown, WWxgup,  \
+            WWygleft, WWygright, IIxy, AlfaGRADUS, IImax, IImin, iiimax, iiimin, IIt, WWt, IIw, wwmax, WWw,    \
+            IIp, Xci, YYci, XXci, lc, weight                                                                   \
+    }
+#define KORVANE_DETAILED_EFFECTIVE_POINTERS                                                                     \
+    korvane::DetailedEffective                                                                                 \
+    {                                                                                                          \
+        AAeff, XXceff, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, XXlefteff, XXrighteff, iiixeff, iiiyeff,    \
+            zz0eff, WWxdowneff, WWxupeff, WWylefteff, WWyrighteff, eeNx, eeNy                                  \
+    }
+
 void copyIn(const DetailedGross &outputs, TGrossSectionPropertiesSingle &gross);
 void copyOut(const TGrossSectionPropertiesSingle &gross, const DetailedGross &outputs);
 void copyIn(const DetailedEffective &outputs, TEffSectionPropertiesSingle &eff);

@@ -35,6 +35,18 @@ Real reductionFactor(Real lambdaD)
     return kElasticNumerator / lambdaD;
 }
 
+// EN 1993-1-3 5.5.3.1(5), 5.5.3.2(7), 5.5.3.1(7)
+StiffenerBucklingValues stiffenerBuckling(Real E, Real nu, Real t, Real b1, Real b2, Real hw, Real kf, Real Is,
+                                          Real As, Real stress)
+{
+    StiffenerBucklingValues v;
+    v.K = stored(springStiffness(E, nu, t, b1, b2, hw, kf));
+    v.sigmaCr = stored(criticalStress(v.K, E, Is, As));
+    v.lambdaD = stored(slenderness(stress, v.sigmaCr));
+    v.chiD = stored(reductionFactor(v.lambdaD));
+    return v;
+}
+
 // EN 1993-1-3 5.5.3.2(3), with the design stress of 5.5.3.2(10)
 Real referenceStress(const PlateDesign &design)
 {

@@ -29,6 +29,22 @@ Real slenderness(Real stress, Real sigmaCr);
 // 0.66/λd when λd ≥ 1.38.
 Real reductionFactor(Real lambdaD);
 
+// K, σcr,s, λd and χd of one stiffener, each the 64-bit rounding of its value
+// and the next one computed from that rounding. Every family's record of a
+// stiffener's buckling carries them.
+struct StiffenerBucklingValues {
+    double K = 0.0;       // spring stiffness per unit length, kN/cm²
+    double sigmaCr = 0.0; // elastic critical stress, kN/cm²
+    double lambdaD = 0.0;
+    double chiD = 1.0;
+};
+
+// EN 1993-1-3 5.5.3.1(5), 5.5.3.2(7), 5.5.3.1(7): the chain above for a
+// stiffener of area As and second moment Is at the lever b1, with the other
+// stiffener's lever b2, the web depth hw and kf, at the stress in λd.
+StiffenerBucklingValues stiffenerBuckling(Real E, Real nu, Real t, Real b1, Real b2, Real hw, Real kf, Real Is,
+                                          Real As, Real stress);
+
 // The stress in λd: σcom,Ed under StressMode 1; otherwise fy/γM0 (Eurocode)
 // or fy (SP). Every StressMode other than 1 acts as 0.
 Real referenceStress(const PlateDesign &design);

@@ -12,6 +12,25 @@
 
 #include "Korvane.h"
 
+// The caller's outputs of a detailed procedure whose parameters are named as
+// in KORVANE_DOUBLE_DETAILED_GROSS and KORVANE_DOUBLE_DETAILED_EFFECTIVE_*.
+#define KORVANE_DOUBLE_EFFECTIVE_POINTERS_UNIFORM                                                              \
+    korvane::DoubleDetailedEffectiveUniform                                                                    \
+    {                                                                                                          \
+        AAeff, XXceffSingl, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, iiixeff, iiiyeff, WWxdowneff, WWyeff \
+    }
+#define KORVANE_DOUBLE_EFFECTIVE_POINTERS_ALL                                                                  \
+    korvane::DoubleDetailedEffectiveAll                                                                        \
+    {                                                                                                          \
+        AAeff, XXceffSingl, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, iiixeff, iiiyeff, WWxdowneff, WWxupeff, \
+            WWyeff, eeNy                                                                                       \
+    }
+#define KORVANE_DOUBLE_GROSS_POINTERS                                                                           \
+    korvane::DoubleDetailedGross                                                                               \
+    {                                                                                                          \
+        AAg, XXcggSingl, YYcgg, IIxg, IIyg, YYdown, YYup, iiixg, iiiyg, WWxg, WWyg, IIt, IIw, weight           \
+    }
+
 namespace korvane {
 
 using DoubleDetailedGross = std::array<double *, 14>;

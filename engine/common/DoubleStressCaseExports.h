@@ -18,23 +18,6 @@
 #include "StressCaseExports.h"
 #include "common/ArithmeticGuard.h"
 
-#define KORVANE_DOUBLE_EFFECTIVE_POINTERS_UNIFORM                                                              \
-    korvane::DoubleDetailedEffectiveUniform                                                                    \
-    {                                                                                                          \
-        AAeff, XXceffSingl, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, iiixeff, iiiyeff, WWxdowneff, WWyeff \
-    }
-#define KORVANE_DOUBLE_EFFECTIVE_POINTERS_ALL                                                                  \
-    korvane::DoubleDetailedEffectiveAll                                                                        \
-    {                                                                                                          \
-        AAeff, XXceffSingl, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, iiixeff, iiiyeff, WWxdowneff, WWxupeff, \
-            WWyeff, eeNy                                                                                       \
-    }
-#define KORVANE_DOUBLE_GROSS_POINTERS                                                                           \
-    korvane::DoubleDetailedGross                                                                               \
-    {                                                                                                          \
-        AAg, XXcggSingl, YYcgg, IIxg, IIyg, YYdown, YYup, iiixg, iiiyg, WWxg, WWyg, IIt, IIw, weight           \
-    }
-
 #define KORVANE_DOUBLE_STRESS_CASE_RECORD_EXPORT_OF(ExportName, GeometryType, ArgumentsType, EffGeomType,         \
                                                     caseFunction, rules)                                          \
     void ExportName(KORVANE_STRESS_CASE_INPUTS_OF(GeometryType), TGrossSectionPropertiesDouble *Gross,            \

@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <tuple>
 
+#include "ArithmeticGuard.h"
 #include "Precision.h"
 
 namespace korvane {
@@ -82,6 +83,94 @@ OuterIterationResult iterateOuterCycles(Cycle &&cycle, Conservative &&conservati
         result.kept = result.cycles - 2;
     }
     return result;
+}
+
+// What a force or moment case tells of its outer cycles, for inspection.
+struct OuterTrace {
+    bool compressed = false; // some fibre compressed: the outer iteration ran
+    int cycles = 0;
+    bool settled = false; // the last cycle settled before the cap
+    int kept = 0;         // the cycle whose outputs stand
+};
+
+// The cycle's records of a trace: how many cycles ran, whether the last one
+// settled and which cycle's outputs stand.
+template <class Trace>
+void noteOuterCycles(const OuterIterationResult &loop, Trace &trace)
+{
+    trace.cycles = loop.cycles;
+    trace.settled = loop.settled;
+    trace.kept = loop.kept;
+}
+
+// The outer cycles of a case under an axial force (with or without an
+// eccentricity and a moment): under a force the smaller effective area is
+// the more conservative. Extra records of the cycle are kept or restored
+// with the geometry and the properties.
+template <class Trace, class Cycle, class Geometry, class Properties, class... Extra>
+OuterIterationResult iterateUnderForce(Trace &trace, Cycle &&cycle, Geometry &geometry, Properties &properties,
+                                       Extra &...extra)
+{
+    const OuterIterationResult loop = iterateOuterCycles(
+        cycle, [](const Geometry &, const Properties &p, const Extra &...) { return p.AAeff; }, geometry, properties,
+        extra...);
+    noteOuterCycles(loop, trace);
+    return loop;
+}
+
+// The outer cycles of a case under a given major-axis moment: under a
+// moment the smaller effective modulus of the compressed flange is the more
+// conservative.
+template <class Trace, class Cycle, class Geometry, class Properties>
+OuterIterationResult iterateUnderMoment(Trace &trace, Cycle &&cycle, Geometry &geometry, Properties &properties)
+{
+    const OuterIterationResult loop = iterateOuterCycles(
+        cycle, [](const Geometry &, const Properties &p) { return p.WWxupeff; }, geometry, properties);
+    noteOuterCycles(loop, trace);
+    return loop;
+}
+
+// A value at the start of a cycle and the value the cycle left for the next.
+struct SettlingPair {
+    Real before = 0.0L;
+    Real after = 0.0L;
+};
+
+// A force cycle has settled when the stresses of both extreme fibres that it
+// leaves for the next cycle and the effective centroid have each changed by
+// less than the tolerance.
+inline bool forceCycleSettled(SettlingPair fibre1, SettlingPair fibre2, SettlingPair centroid)
+{
+    return cycleSettled({{fibre1.before, fibre1.after, kSettlingStressFloor},
+                         {fibre2.before, fibre2.after, kSettlingStressFloor},
+                         {centroid.before, centroid.after, kSettlingLengthFloor}});
+}
+
+// The compressed-flange stress of a given moment, sigma = M/W, and the
+// modulus W it came from: first the gross modulus, then each cycle's
+// effective one.
+struct MomentCycleStress {
+    double sigma = 0.0;
+    double modulus = 0.0;
+};
+
+inline MomentCycleStress firstMomentStress(Real M, double grossModulus)
+{
+    return {stored(M / grossModulus), grossModulus};
+}
+
+// Moves the moment cycle on to the stress M/W of the cycle's effective
+// modulus; settled when that stress and the modulus have each changed by
+// less than the tolerance.
+inline bool settleMomentCycle(Real M, double effectiveModulus, MomentCycleStress &stress)
+{
+    const double next = stored(M / effectiveModulus);
+    checkArithmeticFaults();
+    const bool settled = cycleSettled(
+        {{stress.sigma, next, kSettlingStressFloor}, {stress.modulus, effectiveModulus, kSettlingLengthFloor}});
+    stress.sigma = next;
+    stress.modulus = effectiveModulus;
+    return settled;
 }
 
 } // namespace korvane

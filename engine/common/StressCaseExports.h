@@ -38,15 +38,9 @@
     void ExportName(KORVANE_STRESS_CASE_INPUTS_OF(GeometryType), KORVANE_DETAILED_GROSS, EffGeomType *EffGeom,  \
                     int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE)                                        \
     {                                                                                                           \
-        const korvane::DetailedGross gross{                                                                     \
-            AAg, XXcgg, YYcgg, IIxg, IIyg, YYdown, YYup, XXgleft, XXgright, zz0g, iiixg,                        \
-            iiiyg, WWxgdown, WWxgup, WWygleft, WWygright, IIxy, AlfaGRADUS, IImax, IImin, iiimax, iiimin,       \
-            IIt, WWt, IIw, wwmax, WWw, IIp, Xci, YYci, XXci, lc, weight};                                       \
-        const korvane::DetailedEffective eff{                                                                   \
-            AAeff, XXceff, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, XXlefteff, XXrighteff,                   \
-            iiixeff, iiiyeff, zz0eff, WWxdowneff, WWxupeff, WWylefteff, WWyrighteff, eeNx, eeNy};               \
         korvane::runOnDetailedOutputs(                                                                          \
-            gross, eff, [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {                 \
+            KORVANE_DETAILED_GROSS_POINTERS, KORVANE_DETAILED_EFFECTIVE_POINTERS,                               \
+            [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {                             \
                 ExportName##EC(Geometry, DistFlag, StressMode, E, Nu, Fy, GammaM0, SigmaComEd, Tcoat, &g,       \
                                EffGeom, FullyEffective, &e);                                                    \
             });                                                                                                 \

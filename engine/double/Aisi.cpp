@@ -8,6 +8,7 @@
 #include "DoubleChannel.h"
 #include "DoubleMessages.h"
 #include "common/AisiRules.h"
+#include "common/AisiStress.h"
 #include "common/ArithmeticGuard.h"
 #include "common/FullyEffective.h"
 #include "common/MessageSink.h"
@@ -16,16 +17,14 @@
 namespace korvane::doublelipped {
 namespace {
 
-// Below this |F| no effective section is computed.
-constexpr Real kZeroStress = 0.001L;
 constexpr uint8_t kHoleFlagHoles = 1;
 constexpr Real kNeutralAxisTolerance = 0.001L;
 constexpr int kMaxPasses = 50;
 
 // What both procedures derive once the gross step has run.
-struct AisiDouble {
+struct AisiDouble : AisiStress {
     DoubleChannel dc;
-    Real f = 0.0L, E = 0.0L, K = 0.0L, t = 0.0L;
+    Real t = 0.0L;
     Real h = 0.0L, w = 0.0L, d = 0.0L; // flat widths of web, flange, lip
 };
 
@@ -35,13 +34,10 @@ bool start(const TGeometryDoubleLippedChannel &geometry, double E, double Nu, do
 {
     c.dc = prepareDoubleChannel(geometry, Tcoat, CornerModel::QuarterAnnulus);
     grossSectionStep(c.dc, effGeom, gross);
-    c.f = std::fabs(static_cast<Real>(F));
-    if (c.f < kZeroStress) {
-        reportMessage(kAisiZeroStress, MessageIcon::Error);
+    const std::optional<AisiStress> stress = aisiStress(F, E, Nu, kAisiZeroStress);
+    if (!stress)
         return false;
-    }
-    c.E = E;
-    c.K = aisi::plateConstant(E, Nu);
+    static_cast<AisiStress &>(c) = *stress;
     c.t = c.dc.t;
     c.h = c.dc.Lh;
     c.w = c.dc.Lb;
@@ -187,16 +183,10 @@ WebEstimate gradientWeb(const AisiDouble &c, Real yNA, TEffGeometryDoubleLippedC
     est.f1 = c.f * est.hc / yc;
     est.be = aisi::plateRule(c.h, aisi::stiffenedGradientK(psi), c.t, est.f1, c.K).b;
     const aisi::GradientWebSplit split = aisi::gradientWebSplit(est.be, psi, static_cast<Real>(dc.hg) / dc.bg);
-    e.he2 = stored(split.b1);
-    e.he1 = stored(split.b2);
-    const Real hi = est.hc - split.b1 - split.b2;
-    if (hi < 0.0L) {
-        e.he2 = stored(est.hc / 2.0L);
-        e.he1 = e.he2;
-        e.hi = 0.0;
-    } else {
-        e.hi = stored(hi);
-    }
+    const aisi::CompressedWebParts web = aisi::compressedWebParts(est.hc, split);
+    e.he2 = web.atFlange;
+    e.he1 = web.atAxis;
+    e.hi = web.ineffective;
     return est;
 }
 

@@ -5,6 +5,7 @@
 #include "common/InputChecks.h"
 #include "common/MessageSink.h"
 #include "common/PlateRules.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::doublelipped {
 namespace {
@@ -88,10 +89,8 @@ StiffenerBuckling stiffenerBuckling(Real E, Real Nu, Real stress, const DoubleCh
 {
     StiffenerBuckling b;
     b.section = section;
-    b.K = stored(distortional::springStiffness(E, Nu, dc.t, section.Xs, otherLever, dc.hw, kf));
-    b.sigmaCr = stored(distortional::criticalStress(b.K, E, section.Is, section.As));
-    b.lambdaD = stored(distortional::slenderness(stress, b.sigmaCr));
-    b.chiD = stored(distortional::reductionFactor(b.lambdaD));
+    static_cast<distortional::StiffenerBucklingValues &>(b) = distortional::stiffenerBuckling(
+        E, Nu, dc.t, section.Xs, otherLever, dc.hw, kf, section.Is, section.As, stress);
     return b;
 }
 
@@ -103,15 +102,10 @@ void reduceStiffenerPlates(const DoubleChannel &dc, Real flangeLambda, Real lipL
                            FlangeWithLip w)
 {
     const Real bp = dc.bp, cp = dc.cp;
-    const Real rhoFlange = plate::rhoInternal(flangeLambda * factor, 1.0L, plate::kLambdaLimitUniform);
-    Real beff = rhoFlange * bp;
-    if (beff > bp)
-        beff = bp;
-    Real atLip = 0.5L * beff;
-    if (static_cast<Real>(w.atWeb) + atLip > bp)
-        atLip = bp - w.atWeb;
-    w.atLip = stored(atLip);
-    w.ineffective = stored(bp - w.atWeb - w.atLip);
+    const FlangeAtLip f =
+        resplitFlangeAtLip(bp, w.atWeb, plate::rhoInternal(flangeLambda * factor, 1.0L, plate::kLambdaLimitUniform));
+    w.atLip = f.atLip;
+    w.ineffective = f.ineffective;
     const plate::LipParts lip = plate::splitOutstand(cp, plate::rhoOutstand(lipLambda * factor));
     w.lipEffective = stored(lip.effective);
     w.lipIneffective = stored(cp - w.lipEffective);

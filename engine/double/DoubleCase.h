@@ -55,12 +55,8 @@ StiffenerSection stiffenerSection(const DoubleChannel &dc, double B, double C);
 
 // Spring, critical stress, slenderness and χd of one stiffener, λd taken at
 // the given stress; otherLever and kf as EN 1993-1-3 (5.10b).
-struct StiffenerBuckling {
+struct StiffenerBuckling : distortional::StiffenerBucklingValues {
     StiffenerSection section;
-    double K = 0.0;
-    double sigmaCr = 0.0;
-    double lambdaD = 0.0;
-    double chiD = 1.0;
 };
 StiffenerBuckling stiffenerBuckling(Real E, Real Nu, Real stress, const DoubleChannel &dc,
                                     const StiffenerSection &section, double otherLever, double kf);

@@ -275,22 +275,12 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesDouble &gross,
         e.hi = stored(static_cast<Real>(dc.hp) - e.he1 - e.he2);
         writeEffectiveProperties(dc, effectiveElements(dc, notionalFlats(dc, e, e.he1, e.he2)), gross, eff);
         t.YYceff = eff.YYceff;
-        // Settled when the next cycle's fibre stresses and the centroid have
-        // each changed by less than the tolerance.
         double next1 = 0.0, next2 = 0.0;
         fibreStresses(a, N, eff, next1, next2);
         checkArithmeticFaults();
-        return cycleSettled({{t.sigma1, next1, kSettlingStressFloor},
-                             {t.sigma2, next2, kSettlingStressFloor},
-                             {startCentroid, eff.YYceff, kSettlingLengthFloor}});
+        return forceCycleSettled({t.sigma1, next1}, {t.sigma2, next2}, {startCentroid, eff.YYceff});
     };
-    // Under a force the smaller effective area is the more conservative.
-    const OuterIterationResult loop = iterateOuterCycles(
-        cycle, [](const TEffGeometryDoubleLippedChannel &, const TEffSectionPropertiesDouble &p) { return p.AAeff; }, e,
-        eff);
-    trace.cycles = loop.cycles;
-    trace.settled = loop.settled;
-    trace.kept = loop.kept;
+    iterateUnderForce(trace, cycle, e, eff);
     FullyEffective = fullyEffective(e, dc.t);
     return true;
 }

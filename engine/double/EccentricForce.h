@@ -16,19 +16,13 @@
 
 #include "DoubleCase.h"
 #include "Korvane.h"
+#include "common/ForceCaseInputs.h"
 #include "common/OuterIteration.h"
 
 namespace korvane::doublelipped {
 
-struct ForceCaseArguments {
-    const TGeometryDoubleLippedChannel &geometry;
-    uint8_t DistFlag;
-    double E, Nu;
-    double N;   // kN; |N| is taken
-    double Ecc; // cm
-    double M;   // kN·cm
-    double Fy, GammaM0, Tcoat;
-};
+// |N| is taken.
+using ForceCaseArguments = ForceCaseInputs<TGeometryDoubleLippedChannel>;
 
 // One outer cycle, for inspection.
 struct EccentricCycle {
@@ -41,12 +35,8 @@ struct EccentricCycle {
     double YYceff = 0.0;
 };
 
-struct EccentricForceTrace {
-    bool compressed = false; // some fibre of the gross section was compressed
+struct EccentricForceTrace : OuterTrace {
     std::array<EccentricCycle, kMaxOuterCycles> cycle{};
-    int cycles = 0;
-    bool settled = false;
-    int kept = 0;
 };
 
 // The chain of DoubleLippedChannelFullEffSectionEM: gross step (quarter

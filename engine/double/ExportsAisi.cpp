@@ -1,12 +1,12 @@
 // Exports of the AISI S100 effective sections of the double lipped channel.
 #include "Aisi.h"
+#include "common/AisiExports.h"
 #include "common/ArithmeticGuard.h"
 
 extern "C" {
 
-void DoubleLippedChannelFullEffSectionUniformCompAISI(const TGeometryDoubleLippedChannel *Geometry, uint8_t HoleFlag,
-                                                      const THoleDataAISI *Holes, double E, double Nu, double F,
-                                                      double Tcoat, TEffGeometryDoubleLippedChannel *EffGeom,
+void DoubleLippedChannelFullEffSectionUniformCompAISI(KORVANE_AISI_INPUTS_OF(TGeometryDoubleLippedChannel),
+                                                      TEffGeometryDoubleLippedChannel *EffGeom,
                                                       TGrossSectionPropertiesDouble *Gross, int32_t *FullyEffective,
                                                       TEffSectionPropertiesDouble *Eff)
 {
@@ -16,9 +16,8 @@ void DoubleLippedChannelFullEffSectionUniformCompAISI(const TGeometryDoubleLippe
     });
 }
 
-void DoubleLippedChannelFullEffSectionBendXAISI(const TGeometryDoubleLippedChannel *Geometry, int32_t Mode,
-                                                uint8_t HoleFlag, double E, double Nu, double F, double Tcoat,
-                                                const THoleDataAISI *Holes, TEffGeometryDoubleLippedChannel *EffGeom,
+void DoubleLippedChannelFullEffSectionBendXAISI(KORVANE_AISI_MAJOR_AXIS_INPUTS_OF(TGeometryDoubleLippedChannel),
+                                                TEffGeometryDoubleLippedChannel *EffGeom,
                                                 TGrossSectionPropertiesDouble *Gross, int32_t *FullyEffective,
                                                 TEffSectionPropertiesDouble *Eff)
 {

@@ -23,10 +23,7 @@ void DoubleLippedChannelFullEffSectionEM(const TGeometryDoubleLippedChannel *Geo
                                          KORVANE_DOUBLE_DETAILED_EFFECTIVE_ALL)
 {
     korvane::runOnDoubleDetailedOutputs(
-        korvane::DoubleDetailedGross{AAg, XXcggSingl, YYcgg, IIxg, IIyg, YYdown, YYup, iiixg, iiiyg, WWxg, WWyg, IIt,
-                                     IIw, weight},
-        korvane::DoubleDetailedEffectiveAll{AAeff, XXceffSingl, YYceff, IIxeff, IIyeff, YYdowneff, YYupeff, iiixeff,
-                                            iiiyeff, WWxdowneff, WWxupeff, WWyeff, eeNy},
+        KORVANE_DOUBLE_GROSS_POINTERS, KORVANE_DOUBLE_EFFECTIVE_POINTERS_ALL,
         [&](TGrossSectionPropertiesDouble &g, TEffSectionPropertiesDouble &e) {
             DoubleLippedChannelFullEffSectionEM_41(Geometry, DistFlag, &g, E, Nu, N, Ecc, M, Fy, GammaM0, Tcoat,
                                                    EffGeom, FullyEffective, &e);

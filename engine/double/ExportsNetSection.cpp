@@ -1,12 +1,12 @@
 // Exports of the net and effective-net section of the double lipped channel.
 #include "NetSection.h"
 #include "common/ArithmeticGuard.h"
+#include "common/NetSectionExports.h"
 
 extern "C" {
 
-void DoubleLippedChannelNetSectionProperties(const TGeometryDoubleLippedChannel *Geometry,
-                                             const TSectionHoleArrangement *Holes, TNetSectionPropertiesDouble *Net,
-                                             double Dia0w, double Dia0f, double Tcoat)
+void DoubleLippedChannelNetSectionProperties(
+    KORVANE_NET_SECTION_PARAMETERS_OF(TGeometryDoubleLippedChannel, TNetSectionPropertiesDouble))
 {
     korvane::runGuarded([&] {
         const TGeometryDoubleLippedChannel geometry = *Geometry;
@@ -15,9 +15,8 @@ void DoubleLippedChannelNetSectionProperties(const TGeometryDoubleLippedChannel 
     });
 }
 
-void DoubleLippedChannelEffNetSectionProperties(const TGeometryDoubleLippedChannel *Geometry,
-                                                const TEffGeometryDoubleLippedChannel *EffGeom,
-                                                const TSectionHoleArrangement *Holes, double Tcoat, double *AeffNet)
+void DoubleLippedChannelEffNetSectionProperties(
+    KORVANE_EFF_NET_SECTION_PARAMETERS_OF(TGeometryDoubleLippedChannel, TEffGeometryDoubleLippedChannel))
 {
     korvane::runGuarded([&] {
         const TGeometryDoubleLippedChannel geometry = *Geometry;

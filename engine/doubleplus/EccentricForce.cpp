@@ -320,21 +320,12 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesDouble &gross,
         c.geometry = e;
         c.eff = eff;
         checkArithmeticFaults();
-        // Settled when the next cycle's fibre stresses and the centroid have
-        // each changed by less than the tolerance.
         EccentricCycle next;
         fibreStresses(a, N, gross, eff, k + 1, next);
-        return cycleSettled({{c.sigmaTop, next.sigmaTop, kSettlingStressFloor},
-                             {c.sigmaBottom, next.sigmaBottom, kSettlingStressFloor},
-                             {startCentroid, eff.YYceff, kSettlingLengthFloor}});
+        return forceCycleSettled({c.sigmaTop, next.sigmaTop}, {c.sigmaBottom, next.sigmaBottom},
+                                 {startCentroid, eff.YYceff});
     };
-    // Under a force the smaller effective area is the more conservative.
-    const OuterIterationResult loop = iterateOuterCycles(
-        cycle, [](const TEffGeometryDoubleLippedChannelPLUS &, const TEffSectionPropertiesDouble &p) { return p.AAeff; },
-        e, eff);
-    trace.cycles = loop.cycles;
-    trace.settled = loop.settled;
-    trace.kept = loop.kept;
+    iterateUnderForce(trace, cycle, e, eff);
     FullyEffective = fullyEffective(e);
     return true;
 }

@@ -15,20 +15,14 @@
 #include <cstdint>
 
 #include "Korvane.h"
+#include "common/ForceCaseInputs.h"
 #include "common/OuterIteration.h"
 
 namespace korvane::doubleplus {
 
-struct ForceCaseArguments {
-    const TGeometryDoubleLippedChannelPLUS &geometry; // outside dimensions, cm; Alfa3 in degrees
-    uint8_t DistFlag;  // 1: treat the edge stiffeners for distortional buckling
-    double E, Nu;      // kN/cm²; Poisson's ratio
-    double N;          // axial force, kN; only |N| is used
-    double Ecc;        // its eccentricity, cm; positive towards the top flange
-    double M;          // major-axis moment, kN·cm; positive compressing the top flange
-    double Fy, GammaM0;
-    double Tcoat;      // cm
-};
+// Only |N| is used; Ecc positive towards the top flange; M the major-axis
+// moment, positive compressing the top flange.
+using ForceCaseArguments = ForceCaseInputs<TGeometryDoubleLippedChannelPLUS>;
 
 // One cycle of the outer iteration, for inspection.
 struct EccentricCycle {
@@ -42,11 +36,7 @@ struct EccentricCycle {
     TEffSectionPropertiesDouble eff{};              // the properties it computed
 };
 
-struct EccentricForceTrace {
-    bool compressed = false; // some fibre compressed: the outer iteration ran
-    int cycles = 0;
-    bool settled = false;
-    int kept = 0;            // the cycle whose outputs stand
+struct EccentricForceTrace : OuterTrace {
     std::array<EccentricCycle, kMaxOuterCycles> cycle{};
 };
 

@@ -3,6 +3,7 @@
 #include "DrawingRecords.h"
 #include "NetSection.h"
 #include "common/ArithmeticGuard.h"
+#include "common/NetSectionExports.h"
 
 extern "C" {
 void DoubleLippedChannelPLUStransform(const TEffGeometryDoubleLippedChannelPLUS *EffGeom,
@@ -12,18 +13,14 @@ void DoubleLippedChannelPLUStransform(const TEffGeometryDoubleLippedChannelPLUS 
     korvane::doubleplus::drawingRecords(*EffGeom, *Uni, *Add);
 }
 
-void DoubleLippedChannelPLUSNetSectionProperties(const TGeometryDoubleLippedChannelPLUS *Geometry,
-                                                 const TSectionHoleArrangement *Holes,
-                                                 TNetSectionPropertiesDouble *Net, double Dia0w, double Dia0f,
-                                                 double Tcoat)
+void DoubleLippedChannelPLUSNetSectionProperties(
+    KORVANE_NET_SECTION_PARAMETERS_OF(TGeometryDoubleLippedChannelPLUS, TNetSectionPropertiesDouble))
 {
     korvane::runGuarded([&] { korvane::doubleplus::netSection(*Geometry, *Holes, Dia0w, Dia0f, Tcoat, *Net); });
 }
 
-void DoubleLippedChannelPLUSEffNetSectionProperties(const TGeometryDoubleLippedChannelPLUS *Geometry,
-                                                    const TEffGeometryDoubleLippedChannelPLUS *EffGeom,
-                                                    const TSectionHoleArrangement *Holes, double Tcoat,
-                                                    double *AeffNet)
+void DoubleLippedChannelPLUSEffNetSectionProperties(
+    KORVANE_EFF_NET_SECTION_PARAMETERS_OF(TGeometryDoubleLippedChannelPLUS, TEffGeometryDoubleLippedChannelPLUS))
 {
     // The effective widths and t come from EffGeom: the coating is not read.
     (void)Tcoat;

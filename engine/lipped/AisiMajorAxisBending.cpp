@@ -83,16 +83,10 @@ struct Bending {
         const Real be = aisi::plateRule(c.h, k, c.t, est.f1, c.K).b;
         e.heff = stored(be);
         const aisi::GradientWebSplit split = aisi::gradientWebSplit(be, psi, static_cast<Real>(g.hg) / g.bg2);
-        e.he2 = stored(split.b1);
-        e.he1 = stored(split.b2);
-        const Real hi = est.hc - split.b1 - split.b2;
-        if (hi < 0.0L) {
-            e.he2 = stored(est.hc / 2.0L);
-            e.he1 = e.he2;
-            e.hi = 0.0;
-        } else {
-            e.hi = stored(hi);
-        }
+        const aisi::CompressedWebParts web = aisi::compressedWebParts(est.hc, split);
+        e.he2 = web.atFlange;
+        e.he1 = web.atAxis;
+        e.hi = web.ineffective;
         return est;
     }
 

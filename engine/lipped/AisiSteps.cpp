@@ -7,13 +7,11 @@
 #include "EffectiveProperties.h"
 #include "GrossSection.h"
 #include "common/ArithmeticGuard.h"
+#include "common/AisiStress.h"
 #include "common/MessageSink.h"
 
 namespace korvane::lipped {
 namespace {
-
-// Below this |F| no effective section is computed.
-constexpr Real kZeroStress = 0.001L;
 
 constexpr int32_t kHoleFlagHoles = 1;
 
@@ -25,13 +23,10 @@ bool startAisiCase(const TGeometryFullSectionLippedChannel &geometry, double E, 
 {
     if (!grossSectionStep(geometry, Tcoat, kAisiShearCentreWarning, gross, effGeom, c.work))
         return false;
-    c.f = std::fabs(static_cast<Real>(F));
-    if (c.f < kZeroStress) {
-        reportMessage(kAisiZeroStress, MessageIcon::Error);
+    const std::optional<AisiStress> stress = aisiStress(F, E, Nu, kAisiZeroStress);
+    if (!stress)
         return false;
-    }
-    c.E = E;
-    c.K = aisi::plateConstant(E, Nu);
+    static_cast<AisiStress &>(c) = *stress;
     c.t = c.work.t;
     c.h = c.work.W;
     c.w1 = c.work.F1;

@@ -14,15 +14,14 @@
 #include "Korvane.h"
 #include "LippedChannelGross.h"
 #include "common/AisiRules.h"
+#include "common/AisiStress.h"
 
 namespace korvane::lipped {
 
-// What every AISI procedure derives once the gross step has run.
-struct AisiCase {
+// What every AISI procedure derives once the gross step has run: the
+// stress f and the constants E, K, then the section.
+struct AisiCase : AisiStress {
     LippedChannelGross work;
-    Real f = 0.0L; // |F|, kN/cm²
-    Real E = 0.0L;
-    Real K = 0.0L; // π²E/(12(1 − ν²))
     Real t = 0.0L;
     // flat widths: web, flanges, lips
     Real h = 0.0L, w1 = 0.0L, w2 = 0.0L, d1 = 0.0L, d2 = 0.0L;

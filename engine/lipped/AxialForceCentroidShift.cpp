@@ -164,21 +164,12 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
         effectiveSectionProperties(work, e, gross, eff);
         c.XXceff = eff.XXceff;
         checkArithmeticFaults();
-        // Settled when the next cycle's fibre stresses and the centroid have
-        // each changed by less than the tolerance.
         CentroidShiftCycle next;
         fibreStresses(a.N, gross, eff, k + 1, next);
-        return cycleSettled({{c.line.sigmaLeft, next.line.sigmaLeft, kSettlingStressFloor},
-                             {c.line.sigmaRight, next.line.sigmaRight, kSettlingStressFloor},
-                             {c.startValue, eff.XXceff, kSettlingLengthFloor}});
+        return forceCycleSettled({c.line.sigmaLeft, next.line.sigmaLeft}, {c.line.sigmaRight, next.line.sigmaRight},
+                                 {c.startValue, eff.XXceff});
     };
-    // Under a force the smaller effective area is the more conservative.
-    const OuterIterationResult loop = iterateOuterCycles(
-        cycle, [](const TEffGeometryLippedChannel &, const TEffSectionPropertiesSingle &p) { return p.AAeff; }, e,
-        eff);
-    trace.cycles = loop.cycles;
-    trace.settled = loop.settled;
-    trace.kept = loop.kept;
+    iterateUnderForce(trace, cycle, e, eff);
     FullyEffective = fullyEffective(e, work.t);
     return true;
 }

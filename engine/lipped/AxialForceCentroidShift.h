@@ -44,11 +44,8 @@ struct CentroidShiftCycle {
     double XXceff = 0.0;     // the effective centroid the cycle computed (before a reset at the cap)
 };
 
-struct AxialForceTrace {
-    bool compressed = false; // N > 0: the outer iteration ran
-    int cycles = 0;
-    bool settled = false;    // the last cycle settled before the cap
-    int kept = 0;            // the cycle whose outputs stand
+// compressed: N > 0, the outer iteration ran.
+struct AxialForceTrace : OuterTrace {
     std::array<CentroidShiftCycle, kMaxOuterCycles> cycle{};
 };
 

@@ -12,6 +12,21 @@ TGeometrySectionLippedChannelAdd channelAdd(const EngineRecord &e)
     return {e.cp1, e.bp1, e.hp, e.bp2, e.cp2, e.deltaB, e.deltaB12, e.deltaB22, e.gr11, e.gr12, e.gr21, e.gr22};
 }
 
+// The web, flange 2 and lip 2, whose effective parts next to a corner take
+// the corner's part d (web-flange) or d22 (flange-lip).
+template <class EffGeomRecord>
+void webAndSide2(const EffGeomRecord &e, double d, double d22, TGeometryEffSectionLippedChannelUni &uni)
+{
+    uni.he1 = e.he1 + d;
+    uni.hi = e.hi;
+    uni.he2 = e.he2 + d;
+    uni.b2e1 = e.b2e1 + d;
+    uni.b2i = e.b2i;
+    uni.b2e2 = e.b2e2 + d22;
+    uni.c2e = e.c2e + d22;
+    uni.c2i = e.c2i;
+}
+
 } // namespace
 
 void transformChannel(WidthKind kind, const TEffGeometryLippedChannel &effGeom,
@@ -24,14 +39,7 @@ void transformChannel(WidthKind kind, const TEffGeometryLippedChannel &effGeom,
     uni.b1e1 = e.b1e1 + d;
     uni.b1i = e.b1i;
     uni.b1e2 = e.b1e2 + d12;
-    uni.he1 = e.he1 + d;
-    uni.hi = e.hi;
-    uni.he2 = e.he2 + d;
-    uni.b2e1 = e.b2e1 + d;
-    uni.b2i = e.b2i;
-    uni.b2e2 = e.b2e2 + d22;
-    uni.c2e = e.c2e + d22;
-    uni.c2i = e.c2i;
+    webAndSide2(e, d, d22, uni);
     uni.tred1 = e.tred1;
     uni.tred2 = e.tred2;
     add = channelAdd(e);
@@ -49,14 +57,7 @@ void transformChannelBend(WidthKind kind, const TGeometryFullSectionLippedChanne
     uni.b1e1 = e.bp1 / 2.0;
     uni.b1i = 0.0;
     uni.b1e2 = e.bp1 / 2.0;
-    uni.he1 = e.he1 + d;
-    uni.hi = e.hi;
-    uni.he2 = e.he2 + d;
-    uni.b2e1 = e.b2e1 + d;
-    uni.b2i = e.b2i;
-    uni.b2e2 = e.b2e2 + d22;
-    uni.c2e = e.c2e + d22;
-    uni.c2i = e.c2i;
+    webAndSide2(e, d, d22, uni);
     uni.tred1 = tg;
     uni.tred2 = e.tred2;
     add = channelAdd(e);

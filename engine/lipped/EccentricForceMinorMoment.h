@@ -66,11 +66,7 @@ struct EccentricCycle {
     double XXceff = 0.0;     // the effective centroid the cycle computed (before a reset at the cap)
 };
 
-struct EccentricForceTrace {
-    bool compressed = false; // some fibre compressed: the outer iteration ran
-    int cycles = 0;
-    bool settled = false;    // the last cycle settled before the cap
-    int kept = 0;            // the cycle whose outputs stand
+struct EccentricForceTrace : OuterTrace {
     std::array<EccentricCycle, kMaxOuterCycles> cycle{};
 };
 

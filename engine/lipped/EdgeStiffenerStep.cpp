@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/PlateRules.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::lipped {
 namespace {
@@ -42,15 +43,10 @@ auto uniformReduction(const PlateDesign &design, const LippedChannelGross &work,
     const Real ratio = distortional::iterationStressRatio(design);
     return [=](double chiD) {
         const Real factor = std::sqrt(chiD * ratio);
-        const Real rhoFlange = plate::rhoInternal(slenderness.flange * factor, 1.0L, plate::kLambdaLimitUniform);
-        Real beff = rhoFlange * bp;
-        if (beff > bp)
-            beff = bp;
-        Real atLip = 0.5L * beff;
-        if (static_cast<Real>(fields.flangeAtWeb) + atLip > bp)
-            atLip = bp - fields.flangeAtWeb;
-        fields.flangeAtLip = stored(atLip);
-        fields.flangeIneffective = stored(bp - fields.flangeAtWeb - fields.flangeAtLip);
+        const FlangeAtLip flange = resplitFlangeAtLip(
+            bp, fields.flangeAtWeb, plate::rhoInternal(slenderness.flange * factor, 1.0L, plate::kLambdaLimitUniform));
+        fields.flangeAtLip = flange.atLip;
+        fields.flangeIneffective = flange.ineffective;
 
         const Real rhoLip = plate::rhoOutstand(slenderness.lip * factor);
         const plate::LipParts lip = plate::splitOutstand(cp, rhoLip);
@@ -94,11 +90,9 @@ StiffenerBuckling stiffenerBucklingAt(Real E, Real Nu, Real stress, const Lipped
 {
     StiffenerBuckling b;
     b.section = section;
-    b.K = stored(distortional::springStiffness(E, Nu, work.t, section.Xs, otherLever, work.B, kf));
-    b.sigmaCr = stored(distortional::criticalStress(b.K, E, section.Is, section.As));
+    static_cast<distortional::StiffenerBucklingValues &>(b) = distortional::stiffenerBuckling(
+        E, Nu, work.t, section.Xs, otherLever, work.B, kf, section.Is, section.As, stress);
     b.stress = stored(stress);
-    b.lambdaD = stored(distortional::slenderness(stress, b.sigmaCr));
-    b.chiD = stored(distortional::reductionFactor(b.lambdaD));
     return b;
 }
 

@@ -25,13 +25,9 @@ enum class StiffenerSide { Flange1 = 0, Flange2 = 1 };
 StiffenerSection lippedStiffenerSection(const LippedChannelGross &work, StiffenerSide side, double B, double C);
 
 // Spring, critical stress, slenderness and χd of one stiffener.
-struct StiffenerBuckling {
+struct StiffenerBuckling : distortional::StiffenerBucklingValues {
     StiffenerSection section;
-    double K = 0.0;       // spring stiffness per unit length, kN/cm²
-    double sigmaCr = 0.0; // elastic critical stress, kN/cm²
-    double stress = 0.0;  // the stress in λd, kN/cm²
-    double lambdaD = 0.0;
-    double chiD = 1.0;
+    double stress = 0.0; // the stress in λd, kN/cm²
 };
 
 // EN 1993-1-3 5.5.3.1(5) to 5.5.3.2(7) for a stiffener with the given

@@ -6,31 +6,15 @@
 
 #include "EffectiveElements.h"
 #include "common/FullyEffective.h"
+#include "common/SingleEffectiveProperties.h"
 
 namespace korvane::lipped {
 
 void writeEffectiveProperties(const LippedChannelGross &work, const SectionSums &sums, const LipSideFibre &fibre,
                               const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out)
 {
-    const Real halfT = static_cast<Real>(work.t) / 2.0L;
-    out.AAeff = sums.area;
-    out.XXceff = sums.xc;
-    out.YYceff = sums.yc;
-    out.IIxeff = sums.Ix;
-    out.IIyeff = sums.Iy;
-    out.YYdowneff = stored(halfT + out.YYceff);
-    out.YYupeff = stored((static_cast<Real>(work.hg) - work.Tcoat) - out.YYdowneff);
-    out.XXlefteff = stored(halfT + out.XXceff);
-    out.XXrighteff = stored(std::max(fibre.lipEnd1, fibre.lipEnd2) - out.XXceff + fibre.halfThickness);
-    out.iiixeff = stored(std::sqrt(static_cast<Real>(out.IIxeff) / out.AAeff));
-    out.iiiyeff = stored(std::sqrt(static_cast<Real>(out.IIyeff) / out.AAeff));
-    out.zz0eff = stored(halfT + out.XXceff);
-    out.WWxdowneff = stored(static_cast<Real>(out.IIxeff) / out.YYdowneff);
-    out.WWxupeff = stored(static_cast<Real>(out.IIxeff) / out.YYupeff);
-    out.WWylefteff = stored(static_cast<Real>(out.IIyeff) / out.XXlefteff);
-    out.WWyrighteff = stored(static_cast<Real>(out.IIyeff) / out.XXrighteff);
-    out.eeNx = stored(static_cast<Real>(out.XXceff) - gross.XXcgg);
-    out.eeNy = stored(static_cast<Real>(out.YYceff) - gross.YYcgg);
+    writeSingleEffectiveProperties(sums, work.t, work.hg, work.Tcoat,
+                                   {std::max(fibre.lipEnd1, fibre.lipEnd2), fibre.halfThickness}, gross, out);
 }
 
 LipSideFibre effectiveSectionProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &eff,

@@ -2,30 +2,25 @@
 #include "AisiMajorAxisBending.h"
 #include "AisiMinorAxisBending.h"
 #include "AisiUniformCompression.h"
+#include "common/AisiExports.h"
 #include "common/ArithmeticGuard.h"
 
-using korvane::lipped::MinorAxisCase;
-
-namespace {
-
-void minorAxis(MinorAxisCase which, const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag,
-               const THoleDataAISI *Holes, double E, double Nu, double F, double Tcoat,
-               TGrossSectionPropertiesSingle *Gross, TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective,
-               TEffSectionPropertiesSingle *Eff)
-{
-    korvane::runGuarded([&] {
-        korvane::lipped::aisiMinorAxisBending(which, *Geometry, HoleFlag, *Holes, E, Nu, F, Tcoat, *Gross, *EffGeom,
-                                              *FullyEffective, *Eff);
-    });
-}
-
-} // namespace
+// The three minor-axis exports differ only in their name and their case.
+#define KORVANE_LIPPED_AISI_MINOR_AXIS_EXPORT(ExportName, which)                                                \
+    void ExportName(KORVANE_AISI_INPUTS_OF(TGeometryFullSectionLippedChannel), TGrossSectionPropertiesSingle *Gross, \
+                    TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff) \
+    {                                                                                                           \
+        korvane::runGuarded([&] {                                                                               \
+            korvane::lipped::aisiMinorAxisBending(korvane::lipped::MinorAxisCase::which, *Geometry, HoleFlag,   \
+                                                  *Holes, E, Nu, F, Tcoat, *Gross, *EffGeom, *FullyEffective,   \
+                                                  *Eff);                                                        \
+        });                                                                                                     \
+    }
 
 extern "C" {
 
-void LippedChannelFullEffSectionUniformCompAISI(const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag,
-                                                const THoleDataAISI *Holes, double E, double Nu, double F,
-                                                double Tcoat, TGrossSectionPropertiesSingle *Gross,
+void LippedChannelFullEffSectionUniformCompAISI(KORVANE_AISI_INPUTS_OF(TGeometryFullSectionLippedChannel),
+                                                TGrossSectionPropertiesSingle *Gross,
                                                 TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective,
                                                 TEffSectionPropertiesSingle *Eff)
 {
@@ -35,9 +30,8 @@ void LippedChannelFullEffSectionUniformCompAISI(const TGeometryFullSectionLipped
     });
 }
 
-void LippedChannelFullEffSectionBendXAISI(const TGeometryFullSectionLippedChannel *Geometry, int32_t Mode,
-                                          uint8_t HoleFlag, double E, double Nu, double F, double Tcoat,
-                                          const THoleDataAISI *Holes, TGrossSectionPropertiesSingle *Gross,
+void LippedChannelFullEffSectionBendXAISI(KORVANE_AISI_MAJOR_AXIS_INPUTS_OF(TGeometryFullSectionLippedChannel),
+                                          TGrossSectionPropertiesSingle *Gross,
                                           TEffGeometryLippedChannelBend *EffGeom, int32_t *FullyEffective,
                                           TEffSectionPropertiesSingle *Eff)
 {
@@ -48,34 +42,8 @@ void LippedChannelFullEffSectionBendXAISI(const TGeometryFullSectionLippedChanne
     });
 }
 
-void LippedChannelFullEffSectionBendYcomprLipAISI(const TGeometryFullSectionLippedChannel *Geometry,
-                                                  uint8_t HoleFlag, const THoleDataAISI *Holes, double E, double Nu,
-                                                  double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
-                                                  TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective,
-                                                  TEffSectionPropertiesSingle *Eff)
-{
-    minorAxis(MinorAxisCase::LipsCompressed, Geometry, HoleFlag, Holes, E, Nu, F, Tcoat, Gross, EffGeom,
-              FullyEffective, Eff);
-}
-
-void LippedChannelFullEffSectionBendYcomprWebAISI(const TGeometryFullSectionLippedChannel *Geometry,
-                                                  uint8_t HoleFlag, const THoleDataAISI *Holes, double E, double Nu,
-                                                  double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
-                                                  TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective,
-                                                  TEffSectionPropertiesSingle *Eff)
-{
-    minorAxis(MinorAxisCase::WebCompressed, Geometry, HoleFlag, Holes, E, Nu, F, Tcoat, Gross, EffGeom,
-              FullyEffective, Eff);
-}
-
-void LippedChannelFullEffSectionBendYcomprWebAISI_(const TGeometryFullSectionLippedChannel *Geometry,
-                                                   uint8_t HoleFlag, const THoleDataAISI *Holes, double E, double Nu,
-                                                   double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
-                                                   TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective,
-                                                   TEffSectionPropertiesSingle *Eff)
-{
-    minorAxis(MinorAxisCase::WebAtStress, Geometry, HoleFlag, Holes, E, Nu, F, Tcoat, Gross, EffGeom,
-              FullyEffective, Eff);
-}
+KORVANE_LIPPED_AISI_MINOR_AXIS_EXPORT(LippedChannelFullEffSectionBendYcomprLipAISI, LipsCompressed)
+KORVANE_LIPPED_AISI_MINOR_AXIS_EXPORT(LippedChannelFullEffSectionBendYcomprWebAISI, WebCompressed)
+KORVANE_LIPPED_AISI_MINOR_AXIS_EXPORT(LippedChannelFullEffSectionBendYcomprWebAISI_, WebAtStress)
 
 } // extern "C"

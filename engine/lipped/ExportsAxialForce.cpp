@@ -22,28 +22,15 @@ void LippedChannelFullEffSectionCompNc(const TGeometryFullSectionLippedChannel *
 
 void LippedChannelFullEffSectionComp(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu, double N,
-    double Fy, double GammaM0, double Tcoat, double *XXcgg, double *YYcgg, double *IIxg, double *IIyg, double *YYdown,
-    double *YYup, double *XXgleft, double *XXgright, double *zz0g, double *iiixg, double *iiiyg, double *WWxgdown,
-    double *WWxgup, double *WWygleft, double *WWygright, double *IIxy, double *AlfaGRADUS, double *IImax,
-    double *IImin, double *iiimax, double *iiimin, double *IIt, double *WWt, double *IIw, double *wwmax,
-    double *WWw, double *IIp, double *Xci, double *YYci, double *XXci, double *lc, double *weight,
-    TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, double *AAeff, double *XXceff, double *YYceff,
-    double *IIxeff, double *IIyeff, double *YYdowneff, double *YYupeff, double *XXlefteff, double *XXrighteff,
-    double *iiixeff, double *iiiyeff, double *zz0eff, double *WWxdowneff, double *WWxupeff, double *WWylefteff,
-    double *WWyrighteff, double *eeNx, double *eeNy)
+    double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
+    TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE)
 {
-    const korvane::lipped::DetailedGross gross{
-        AAg,    XXcgg,      YYcgg,  IIxg,   IIyg,   YYdown, YYup,   XXgleft, XXgright, zz0g, iiixg,
-        iiiyg,  WWxgdown,   WWxgup, WWygleft, WWygright, IIxy, AlfaGRADUS, IImax, IImin, iiimax, iiimin,
-        IIt,    WWt,        IIw,    wwmax,  WWw,    IIp,    Xci,    YYci,    XXci,     lc,   weight};
-    const korvane::lipped::DetailedEffective eff{
-        AAeff,   XXceff,  YYceff, IIxeff,     IIyeff,   YYdowneff,  YYupeff,     XXlefteff, XXrighteff,
-        iiixeff, iiiyeff, zz0eff, WWxdowneff, WWxupeff, WWylefteff, WWyrighteff, eeNx,      eeNy};
-    korvane::lipped::runOnDetailedOutputs(gross, eff, [&](TGrossSectionPropertiesSingle &g,
-                                                          TEffSectionPropertiesSingle &e) {
-        LippedChannelFullEffSectionCompNc(Geometry, DistFlag, &g, E, Nu, N, Fy, GammaM0, Tcoat, EffGeom,
-                                          FullyEffective, &e);
-    });
+    korvane::lipped::runOnDetailedOutputs(
+        KORVANE_DETAILED_GROSS_POINTERS, KORVANE_DETAILED_EFFECTIVE_POINTERS,
+        [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {
+            LippedChannelFullEffSectionCompNc(Geometry, DistFlag, &g, E, Nu, N, Fy, GammaM0, Tcoat, EffGeom,
+                                              FullyEffective, &e);
+        });
 }
 
 } // extern "C"

@@ -2,12 +2,12 @@
 #include "GrossSection.h"
 #include "NetSection.h"
 #include "common/ArithmeticGuard.h"
+#include "common/NetSectionExports.h"
 
 extern "C" {
 
-void LippedChannelNetSectionProperties(const TGeometryFullSectionLippedChannel *Geometry,
-                                       const TSectionHoleArrangement *Holes, TNetSectionPropertiesSingle *Net,
-                                       double Dia0w, double Dia0f, double Tcoat)
+void LippedChannelNetSectionProperties(
+    KORVANE_NET_SECTION_PARAMETERS_OF(TGeometryFullSectionLippedChannel, TNetSectionPropertiesSingle))
 {
     korvane::runGuarded([&] {
         const TGeometryFullSectionLippedChannel geometry = *Geometry;
@@ -19,9 +19,8 @@ void LippedChannelNetSectionProperties(const TGeometryFullSectionLippedChannel *
     });
 }
 
-void LippedChannelEffNetSectionProperties(const TGeometryFullSectionLippedChannel *Geometry,
-                                          const TEffGeometryLippedChannel *EffGeom,
-                                          const TSectionHoleArrangement *Holes, double Tcoat, double *AeffNet)
+void LippedChannelEffNetSectionProperties(
+    KORVANE_EFF_NET_SECTION_PARAMETERS_OF(TGeometryFullSectionLippedChannel, TEffGeometryLippedChannel))
 {
     korvane::runGuarded([&] {
         const TGeometryFullSectionLippedChannel geometry = *Geometry;

@@ -5,10 +5,9 @@
 
 #include "common/ArithmeticGuard.h"
 #include "common/CornerArc.h"
-#include "common/MessageSink.h"
-#include "common/PrincipalAxes.h"
-#include "common/ThinWalledLineModel.h"
 #include "common/Precision.h"
+#include "common/GrossModuli.h"
+#include "common/LineModelStep.h"
 
 namespace korvane::lipped {
 namespace {
@@ -116,12 +115,7 @@ void roundedCornerProperties(const LippedChannelGross &w, TGrossSectionPropertie
         + std::sin(static_cast<Real>(w.phi22)) * t / 2.0L - gross.XXcgg;
     gross.XXgright = stored(std::max(right1, right2));
     gross.zz0g = stored(static_cast<Real>(gross.XXcgg) + t / 2.0L);
-    gross.iiixg = stored(std::sqrt(static_cast<Real>(gross.IIxg) / gross.AAg));
-    gross.iiiyg = stored(std::sqrt(static_cast<Real>(gross.IIyg) / gross.AAg));
-    gross.WWxgdown = stored(static_cast<Real>(gross.IIxg) / gross.YYdown);
-    gross.WWxgup = stored(static_cast<Real>(gross.IIxg) / gross.YYup);
-    gross.WWygleft = stored(static_cast<Real>(gross.IIyg) / gross.XXgleft);
-    gross.WWygright = stored(static_cast<Real>(gross.IIyg) / gross.XXgright);
+    writeGrossRadiiAndModuli(gross);
 }
 
 template <class EffGeomRecord>
@@ -134,15 +128,7 @@ bool runGrossStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoa
 
     // EN 1993-1-3 Annex C: the line model gives the product moment, then,
     // after the principal axes, torsion, warping and the shear centre.
-    const LineModel m = lineModel(work.nodeX, work.nodeY, work.t);
-    gross.IIxy = m.Ixy;
-    writePrincipalAxes(gross);
-    if (!writeTorsionAndShearCentre(m, work.nodeX, work.nodeY, work.t, gross)) {
-        reportMessage(shearCentreWarning, MessageIcon::Warning);
-        return false;
-    }
-    checkArithmeticFaults();
-    return true;
+    return writeLineModelProperties(work.nodeX, work.nodeY, work.t, shearCentreWarning, gross);
 }
 
 } // namespace

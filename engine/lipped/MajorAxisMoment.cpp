@@ -20,31 +20,16 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
     const PlateDesign base = actingStressDesign(a.E, a.Nu, checked.Fy, checked.GammaM0, 0.0L);
 
     // The stress at the outer fibre of flange 2, first from the gross modulus.
-    double sigma = stored(Mx / gross.WWxgup);
-    double modulus = gross.WWxgup;
+    MomentCycleStress stress = firstMomentStress(Mx, gross.WWxgup);
     const auto cycle = [&](int k) {
-        trace.sigma[k] = sigma;
-        (void)majorAxisEffectiveWidths(DesignRules::Eurocode, atActingStress(base, sigma), a.DistFlag, work, e,
+        trace.sigma[k] = stress.sigma;
+        (void)majorAxisEffectiveWidths(DesignRules::Eurocode, atActingStress(base, stress.sigma), a.DistFlag, work, e,
                                        trace.last);
         majorAxisEffectiveSectionProperties(work, e, gross, eff);
         trace.modulus[k] = eff.WWxupeff;
-        const double next = stored(Mx / eff.WWxupeff);
-        checkArithmeticFaults();
-        // Settled when the stress of the next cycle and the modulus have each
-        // changed by less than the tolerance.
-        const bool settled = cycleSettled(
-            {{sigma, next, kSettlingStressFloor}, {modulus, eff.WWxupeff, kSettlingLengthFloor}});
-        sigma = next;
-        modulus = eff.WWxupeff;
-        return settled;
+        return settleMomentCycle(Mx, eff.WWxupeff, stress);
     };
-    // Under a moment the smaller effective modulus is the more conservative.
-    const OuterIterationResult loop = iterateOuterCycles(
-        cycle, [](const TEffGeometryLippedChannelBend &, const TEffSectionPropertiesSingle &p) { return p.WWxupeff; },
-        e, eff);
-    trace.cycles = loop.cycles;
-    trace.settled = loop.settled;
-    trace.kept = loop.kept;
+    iterateUnderMoment(trace, cycle, e, eff);
     FullyEffective = fullyEffectiveMajorAxis(e, work.t);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "common/ArithmeticGuard.h"
+#include "common/SingleNetProperties.h"
 
 namespace korvane::lipped {
 namespace {
@@ -55,26 +56,13 @@ std::array<SectionElement, kNetElementCount> netSectionElements(const LippedChan
 
 void writeNetProperties(const LippedChannelGross &w, const SectionSums &sums, TNetSectionPropertiesSingle &net)
 {
-    const Real halfT = static_cast<Real>(w.t) / 2.0L;
-    net.AAnet = sums.area;
-    net.XXcnet = sums.xc;
-    net.YYcnet = sums.yc;
-    net.IIxnet = sums.Ix;
-    net.IIynet = sums.Iy;
-    net.YYdownnet = stored(static_cast<Real>(net.YYcnet) + halfT);
-    net.YYupnet = stored((static_cast<Real>(w.hg) - w.Tcoat) - net.YYdownnet);
-    net.XXleftnet = stored(static_cast<Real>(net.XXcnet) + halfT);
-    const Real phi1 = w.phi12, phi2 = w.phi22;
-    const Real R1 = static_cast<Real>(w.xP12) + std::cos(phi1) * w.L1p - net.XXcnet + std::sin(phi1) * halfT;
-    const Real R2 = static_cast<Real>(w.xP22) + std::cos(phi2) * w.L2p - net.XXcnet + std::sin(phi2) * halfT;
-    net.XXrightnet = stored(R1 > R2 ? R1 : R2);
-    net.iiixnet = stored(std::sqrt(static_cast<Real>(net.IIxnet) / net.AAnet));
-    net.iiiynet = stored(std::sqrt(static_cast<Real>(net.IIynet) / net.AAnet));
-    net.zz0net = stored(static_cast<Real>(net.XXcnet) + halfT);
-    net.WWxdownnet = stored(static_cast<Real>(net.IIxnet) / net.YYdownnet);
-    net.WWxupnet = stored(static_cast<Real>(net.IIxnet) / net.YYupnet);
-    net.WWyleftnet = stored(static_cast<Real>(net.IIynet) / net.XXleftnet);
-    net.WWyrightnet = stored(static_cast<Real>(net.IIynet) / net.XXrightnet);
+    // The outer corner of the farther lip tip.
+    writeSingleNetProperties(sums, w.t, w.hg, w.Tcoat, [&](Real halfT, Real xc) {
+        const Real phi1 = w.phi12, phi2 = w.phi22;
+        const Real R1 = static_cast<Real>(w.xP12) + std::cos(phi1) * w.L1p - xc + std::sin(phi1) * halfT;
+        const Real R2 = static_cast<Real>(w.xP22) + std::cos(phi2) * w.L2p - xc + std::sin(phi2) * halfT;
+        return R1 > R2 ? R1 : R2;
+    }, net);
 }
 
 Real effectiveNetArea(const LippedChannelGross &w, const TGeometryFullSectionLippedChannel &g,

@@ -14,6 +14,7 @@
 #include "common/GrossAsEffective.h"
 #include "common/PlateReduction.h"
 #include "common/PlateRules.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::plus {
 namespace {
@@ -104,8 +105,9 @@ bool reduceSide(const PlateDesign &base, const ForceCaseArguments &a, const Plus
         const Real reduced = std::min(rho * bp, bp);
         r.atLip = stored(reduced - partNextToWeb(reduced, psi));
         r.ineffective = stored(bp - (static_cast<Real>(r.atWeb) + r.atLip));
-        r.returnEffective = stored(std::min(rhoOutstandAtReducedStress(atLip, ret.lambdaP, chiD) * dp, dp));
-        r.returnIneffective = stored(dp - r.returnEffective);
+        const OutstandParts d = resplitOutstand(dp, rhoOutstandAtReducedStress(atLip, ret.lambdaP, chiD));
+        r.returnEffective = d.effective;
+        r.returnIneffective = d.ineffective;
         return StiffenerWidths{r.atLip, r.returnEffective};
     });
     // EN 1993-1-3 (5.17) with the stress at the stiffener from the line.
@@ -153,23 +155,11 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
         checkArithmeticFaults();
         trace.AAeff[k] = eff.AAeff;
         trace.eeNx[k] = eff.eeNx;
-        // Settled when the next cycle's fibre stresses and the centroid have
-        // each changed by less than the tolerance.
         const CycleStresses next = fibreStresses(a.N, gross, eff, k + 1);
-        return cycleSettled({{c.line.sigmaLeft, next.line.sigmaLeft, kSettlingStressFloor},
-                             {c.line.sigmaRight, next.line.sigmaRight, kSettlingStressFloor},
-                             {start, eff.XXceff, kSettlingLengthFloor}});
+        return forceCycleSettled({c.line.sigmaLeft, next.line.sigmaLeft}, {c.line.sigmaRight, next.line.sigmaRight},
+                                 {start, eff.XXceff});
     };
-    // Under a force the smaller effective area is the more conservative.
-    const OuterIterationResult loop = iterateOuterCycles(
-        cycle,
-        [](const TEffGeometryLippedChannelPLUS &, const TEffSectionPropertiesSingle &p, const int32_t &) {
-            return p.AAeff;
-        },
-        e, eff, PlateFlag);
-    trace.cycles = loop.cycles;
-    trace.settled = loop.settled;
-    trace.kept = loop.kept;
+    iterateUnderForce(trace, cycle, e, eff, PlateFlag);
     FullyEffective = fullyEffective(e);
     return true;
 }

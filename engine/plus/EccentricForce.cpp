@@ -15,6 +15,7 @@
 #include "common/PlateReduction.h"
 #include "common/PlateRules.h"
 #include "common/RoundedSlenderness.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::plus {
 namespace {
@@ -228,10 +229,10 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
                         const SidePlates &p = plates[side == Side::One ? 0 : 1];
                         const Real lambdaP = eurocodeSlenderness(atLip, g.bp, p.kSigma, s.t);
                         writeSplit(p.split, g.bp, rhoInternalAtReducedStress(atLip, lambdaP, chiD, psi, limit), r);
-                        const Real dp = g.dp;
-                        r.returnEffective =
-                            stored(std::min(rhoOutstandAtReducedStress(atLip, p.ret.lambdaP, chiD) * dp, dp));
-                        r.returnIneffective = stored(dp - r.returnEffective);
+                        const OutstandParts d =
+                            resplitOutstand(g.dp, rhoOutstandAtReducedStress(atLip, p.ret.lambdaP, chiD));
+                        r.returnEffective = d.effective;
+                        r.returnIneffective = d.ineffective;
                         return StiffenerWidths{r.atLip, r.returnEffective};
                     };
                 };
@@ -266,17 +267,10 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
         writeEffectiveProperties(s, elementsWebInParts(s, e), e, gross, eff);
         checkArithmeticFaults();
         const CycleStresses next = fibreStresses(a, gross, eff, k + 1);
-        return cycleSettled({{c.line.sigmaLeft, next.line.sigmaLeft, kSettlingStressFloor},
-                             {c.line.sigmaRight, next.line.sigmaRight, kSettlingStressFloor},
-                             {start, eff.XXceff, kSettlingLengthFloor}});
+        return forceCycleSettled({c.line.sigmaLeft, next.line.sigmaLeft}, {c.line.sigmaRight, next.line.sigmaRight},
+                                 {start, eff.XXceff});
     };
-    // Under a force the smaller effective area is the more conservative.
-    const OuterIterationResult loop = iterateOuterCycles(
-        cycle, [](const TEffGeometryLippedChannelPLUS &, const TEffSectionPropertiesSingle &p) { return p.AAeff; }, e,
-        eff);
-    trace.cycles = loop.cycles;
-    trace.settled = loop.settled;
-    trace.kept = loop.kept;
+    iterateUnderForce(trace, cycle, e, eff);
     FullyEffective = fullyEffective(e);
     return true;
 }

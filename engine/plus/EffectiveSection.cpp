@@ -5,6 +5,7 @@
 
 #include "common/ElementSums.h"
 #include "common/FullyEffective.h"
+#include "common/SingleEffectiveProperties.h"
 
 namespace korvane::plus {
 namespace {
@@ -110,29 +111,12 @@ void writeEffectiveProperties(const PlusSection &s, std::span<const SectionEleme
                               const TEffGeometryLippedChannelPLUS &e, const TGrossSectionPropertiesSingle &gross,
                               TEffSectionPropertiesSingle &out)
 {
-    const SectionSums sums = sumElements(elements);
-    const Real halfT = static_cast<Real>(s.t) / 2.0L;
-    out.AAeff = sums.area;
-    out.XXceff = sums.xc;
-    out.YYceff = sums.yc;
-    out.IIxeff = sums.Ix;
-    out.IIyeff = sums.Iy;
-    out.YYdowneff = stored(halfT + out.YYceff);
-    out.YYupeff = stored((static_cast<Real>(s.hg) - s.Tcoat) - out.YYdowneff);
-    out.XXlefteff = stored(halfT + out.XXceff);
     // Half the mean reduced thickness of the two stiffeners added to the lip
     // line: the fibre as these sections have always been measured.
-    out.XXrighteff = stored(std::max(static_cast<Real>(s.side1.bm), static_cast<Real>(s.side2.bm)) - out.XXceff
-                            + (static_cast<Real>(e.tred1) + e.tred2) / 4.0L);
-    out.zz0eff = stored(halfT + out.XXceff);
-    out.iiixeff = stored(std::sqrt(static_cast<Real>(out.IIxeff) / out.AAeff));
-    out.iiiyeff = stored(std::sqrt(static_cast<Real>(out.IIyeff) / out.AAeff));
-    out.WWxdowneff = stored(static_cast<Real>(out.IIxeff) / out.YYdowneff);
-    out.WWxupeff = stored(static_cast<Real>(out.IIxeff) / out.YYupeff);
-    out.WWylefteff = stored(static_cast<Real>(out.IIyeff) / out.XXlefteff);
-    out.WWyrighteff = stored(static_cast<Real>(out.IIyeff) / out.XXrighteff);
-    out.eeNx = stored(static_cast<Real>(out.XXceff) - gross.XXcgg);
-    out.eeNy = stored(static_cast<Real>(out.YYceff) - gross.YYcgg);
+    writeSingleEffectiveProperties(sumElements(elements), s.t, s.hg, s.Tcoat,
+                                   {std::max(static_cast<Real>(s.side1.bm), static_cast<Real>(s.side2.bm)),
+                                    (static_cast<Real>(e.tred1) + e.tred2) / 4.0L},
+                                   gross, out);
 }
 
 int32_t fullyEffective(const TEffGeometryLippedChannelPLUS &e)

@@ -3,6 +3,7 @@
 // sections.
 #include "NetSection.h"
 #include "common/ArithmeticGuard.h"
+#include "common/NetSectionExports.h"
 
 extern "C" {
 
@@ -17,9 +18,8 @@ void LippedChannelPLUStransform(const TEffGeometryLippedChannelPLUS *EffGeom,
             e.deltaB11, e.deltaB13, e.deltaB24};
 }
 
-void LippedChannelPLUSNetSectionProperties(const TGeometryFullSectionLippedChannelPLUS *Geometry,
-                                           const TSectionHoleArrangement *Holes, TNetSectionPropertiesSingle *Net,
-                                           double Dia0w, double Dia0f, double Tcoat)
+void LippedChannelPLUSNetSectionProperties(
+    KORVANE_NET_SECTION_PARAMETERS_OF(TGeometryFullSectionLippedChannelPLUS, TNetSectionPropertiesSingle))
 {
     korvane::runGuarded([&] {
         const TGeometryFullSectionLippedChannelPLUS geometry = *Geometry;
@@ -31,11 +31,10 @@ void LippedChannelPLUSNetSectionProperties(const TGeometryFullSectionLippedChann
     });
 }
 
-void LippedChannelPLUSEffNetSectionProperties(const TGeometryFullSectionLippedChannelPLUS *Geometry,
-                                              const TEffGeometryLippedChannelPLUS *EffGeom,
-                                              const TSectionHoleArrangement *Holes, double /*Tcoat*/,
-                                              double *AeffNet)
+void LippedChannelPLUSEffNetSectionProperties(
+    KORVANE_EFF_NET_SECTION_PARAMETERS_OF(TGeometryFullSectionLippedChannelPLUS, TEffGeometryLippedChannelPLUS))
 {
+    (void)Tcoat; // the coating is not read
     korvane::runGuarded([&] {
         const TGeometryFullSectionLippedChannelPLUS geometry = *Geometry;
         const TEffGeometryLippedChannelPLUS effGeom = *EffGeom;

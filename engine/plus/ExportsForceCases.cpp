@@ -10,16 +10,6 @@
 using korvane::runGuarded;
 using korvane::plus::ForceCaseArguments;
 
-#define KORVANE_PLUS_DETAILED_OUTPUTS                                                                          \
-    const korvane::DetailedGross gross{AAg,     XXcgg,  YYcgg,    IIxg,      IIyg,  YYdown,     YYup,          \
-                                       XXgleft, XXgright, zz0g,   iiixg,     iiiyg, WWxgdown,   WWxgup,        \
-                                       WWygleft, WWygright, IIxy, AlfaGRADUS, IImax, IImin,     iiimax,        \
-                                       iiimin,  IIt,    WWt,      IIw,       wwmax, WWw,        IIp,           \
-                                       Xci,     YYci,   XXci,     lc,        weight};                          \
-    const korvane::DetailedEffective eff{AAeff,   XXceff,  YYceff, IIxeff,     IIyeff,   YYdowneff,            \
-                                         YYupeff, XXlefteff, XXrighteff, iiixeff, iiiyeff, zz0eff,            \
-                                         WWxdowneff, WWxupeff, WWylefteff, WWyrighteff, eeNx, eeNy}
-
 namespace {
 
 // The chain of the given major-axis moment; it has no record export.
@@ -58,11 +48,12 @@ void LippedChannelPLUSFullEffSectionComp(const TGeometryFullSectionLippedChannel
                                          double *Spare2, double *Spare3, double *Spare4, int32_t *FullyEffective,
                                          KORVANE_DETAILED_EFFECTIVE)
 {
-    KORVANE_PLUS_DETAILED_OUTPUTS;
-    korvane::runOnDetailedOutputs(gross, eff, [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {
-        LippedChannelPLUSFullEffSectionCompNc(Geometry, DistFlag, &g, E, Nu, N, Fy, GammaM0, Tcoat, EffGeom,
-                                              PlateFlag, Spare1, Spare2, Spare3, Spare4, FullyEffective, &e);
-    });
+    korvane::runOnDetailedOutputs(
+        KORVANE_DETAILED_GROSS_POINTERS, KORVANE_DETAILED_EFFECTIVE_POINTERS,
+        [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {
+            LippedChannelPLUSFullEffSectionCompNc(Geometry, DistFlag, &g, E, Nu, N, Fy, GammaM0, Tcoat, EffGeom,
+                                                  PlateFlag, Spare1, Spare2, Spare3, Spare4, FullyEffective, &e);
+        });
 }
 
 void LippedChannelPLUSFullEffSectionBendMx(const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag,
@@ -71,10 +62,11 @@ void LippedChannelPLUSFullEffSectionBendMx(const TGeometryFullSectionLippedChann
                                            TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective,
                                            KORVANE_DETAILED_EFFECTIVE)
 {
-    KORVANE_PLUS_DETAILED_OUTPUTS;
-    korvane::runOnDetailedOutputs(gross, eff, [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {
-        bendMxRecord(Geometry, DistFlag, &g, E, Nu, Mx, Fy, GammaM0, Tcoat, EffGeom, FullyEffective, &e);
-    });
+    korvane::runOnDetailedOutputs(
+        KORVANE_DETAILED_GROSS_POINTERS, KORVANE_DETAILED_EFFECTIVE_POINTERS,
+        [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {
+            bendMxRecord(Geometry, DistFlag, &g, E, Nu, Mx, Fy, GammaM0, Tcoat, EffGeom, FullyEffective, &e);
+        });
 }
 
 void LippedChannelPLUSFullEffSectionEM_EC(const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag,
@@ -93,11 +85,12 @@ void LippedChannelPLUSFullEffSectionEM(const TGeometryFullSectionLippedChannelPL
                                        TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective,
                                        KORVANE_DETAILED_EFFECTIVE)
 {
-    KORVANE_PLUS_DETAILED_OUTPUTS;
-    korvane::runOnDetailedOutputs(gross, eff, [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {
-        LippedChannelPLUSFullEffSectionEM_EC(Geometry, DistFlag, &g, E, Nu, N, Ecc, M, Fy, GammaM0, Tcoat, EffGeom,
-                                             FullyEffective, &e);
-    });
+    korvane::runOnDetailedOutputs(
+        KORVANE_DETAILED_GROSS_POINTERS, KORVANE_DETAILED_EFFECTIVE_POINTERS,
+        [&](TGrossSectionPropertiesSingle &g, TEffSectionPropertiesSingle &e) {
+            LippedChannelPLUSFullEffSectionEM_EC(Geometry, DistFlag, &g, E, Nu, N, Ecc, M, Fy, GammaM0, Tcoat, EffGeom,
+                                                 FullyEffective, &e);
+        });
 }
 
 } // extern "C"

@@ -11,30 +11,15 @@
 #include <cstdint>
 
 #include "Korvane.h"
+#include "common/ForceCaseInputs.h"
 #include "common/OuterIteration.h"
 
 namespace korvane::plus {
 
-// The inputs of a force or moment procedure as the caller passed them.
-struct ForceCaseArguments {
-    const TGeometryFullSectionLippedChannelPLUS &geometry; // outside dimensions, cm; angles in degrees
-    uint8_t DistFlag; // 1: treat the edge stiffeners for distortional buckling
-    double E;         // modulus of elasticity, kN/cm²
-    double Nu;        // Poisson's ratio
-    double N;         // axial force, kN, compression positive
-    double Ecc;       // eccentricity of N from the gross centroid, cm, positive towards the lips
-    double M;         // moment, kN·cm: about y, positive when it compresses the lips; or Mx
-    double Fy;        // yield strength, kN/cm²
-    double GammaM0;   // partial factor
-    double Tcoat;     // total coating thickness, cm
-};
-
-struct OuterTrace {
-    bool compressed = false; // some fibre compressed: the outer iteration ran
-    int cycles = 0;
-    bool settled = false;
-    int kept = 0; // the cycle whose outputs stand
-};
+// The inputs of a force or moment procedure as the caller passed them: N
+// compression positive; Ecc positive towards the lips; M about y, positive
+// when it compresses the lips, or Mx.
+using ForceCaseArguments = ForceCaseInputs<TGeometryFullSectionLippedChannelPLUS>;
 
 struct AxialForceTrace : OuterTrace {
     std::array<double, kMaxOuterCycles> AAeff{}; // the effective area each cycle computed, cm²

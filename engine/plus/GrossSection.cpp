@@ -4,10 +4,8 @@
 #include <array>
 #include <cmath>
 
-#include "common/ArithmeticGuard.h"
-#include "common/MessageSink.h"
-#include "common/PrincipalAxes.h"
-#include "common/ThinWalledLineModel.h"
+#include "common/GrossModuli.h"
+#include "common/LineModelStep.h"
 
 namespace korvane::plus {
 namespace {
@@ -56,12 +54,7 @@ void roundedCornerProperties(const PlusSection &s, TGrossSectionPropertiesSingle
     gross.XXgleft = stored(halfT + gross.XXcgg);
     gross.XXgright = stored(std::max(halfT + s.side1.bm - gross.XXcgg, halfT + s.side2.bm - gross.XXcgg));
     gross.zz0g = stored(halfT + gross.XXcgg);
-    gross.iiixg = stored(std::sqrt(static_cast<Real>(gross.IIxg) / gross.AAg));
-    gross.iiiyg = stored(std::sqrt(static_cast<Real>(gross.IIyg) / gross.AAg));
-    gross.WWxgdown = stored(static_cast<Real>(gross.IIxg) / gross.YYdown);
-    gross.WWxgup = stored(static_cast<Real>(gross.IIxg) / gross.YYup);
-    gross.WWygleft = stored(static_cast<Real>(gross.IIyg) / gross.XXgleft);
-    gross.WWygright = stored(static_cast<Real>(gross.IIyg) / gross.XXgright);
+    writeGrossRadiiAndModuli(gross);
 }
 
 // The eight midline nodes: free edge of return 1, lip 1 meets return 1,
@@ -110,15 +103,7 @@ bool grossSectionStep(const TGeometryFullSectionLippedChannelPLUS &geometry, dou
 
     // EN 1993-1-3 Annex C on the midline polyline.
     const Nodes nodes = midlineNodes(work);
-    const LineModel m = lineModel(nodes.x, nodes.y, work.t);
-    gross.IIxy = m.Ixy;
-    writePrincipalAxes(gross);
-    if (!writeTorsionAndShearCentre(m, nodes.x, nodes.y, work.t, gross)) {
-        reportMessage(shearCentreWarning, MessageIcon::Warning);
-        return false;
-    }
-    checkArithmeticFaults();
-    return true;
+    return writeLineModelProperties(nodes.x, nodes.y, work.t, shearCentreWarning, gross);
 }
 
 } // namespace korvane::plus

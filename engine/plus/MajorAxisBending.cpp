@@ -11,6 +11,7 @@
 #include "StressCaseStart.h"
 #include "common/ArithmeticGuard.h"
 #include "common/PlateRules.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::plus {
 namespace {
@@ -25,15 +26,13 @@ ReducedStiffenerPass flange2Pass(const PlateDesign &design, const PlusSection &s
 {
     return [=, &s, &e](double chiD) {
         const Real bp = s.side2.bp, dp = s.side2.dp;
-        const Real rhoFlange = rhoInternalAtReducedStress(design, flange.lambdaP, chiD, 1.0L, plate::kLambdaLimitUniform);
-        Real atLip = 0.5L * std::min(rhoFlange * bp, bp);
-        if (static_cast<Real>(e.b2e1) + atLip > bp)
-            atLip = bp - e.b2e1;
-        e.b2e2 = stored(atLip);
-        e.b2i = stored(bp - e.b2e1 - e.b2e2);
-        const Real rhoReturn = rhoOutstandAtReducedStress(design, ret.lambdaP, chiD);
-        e.d2e = stored(std::min(rhoReturn * dp, dp));
-        e.d2i = stored(dp - e.d2e);
+        const FlangeAtLip f = resplitFlangeAtLip(
+            bp, e.b2e1, rhoInternalAtReducedStress(design, flange.lambdaP, chiD, 1.0L, plate::kLambdaLimitUniform));
+        e.b2e2 = f.atLip;
+        e.b2i = f.ineffective;
+        const OutstandParts d = resplitOutstand(dp, rhoOutstandAtReducedStress(design, ret.lambdaP, chiD));
+        e.d2e = d.effective;
+        e.d2i = d.ineffective;
         return StiffenerWidths{e.b2e2, e.d2e};
     };
 }

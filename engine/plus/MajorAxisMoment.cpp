@@ -30,31 +30,16 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
     // The stress at the outer fibre of flange 2, first from the gross modulus;
     // the effective section of major-axis bending at that stress, in the
     // Eurocode form at the design stress (EN 1993-1-5 4.4(4)).
-    double sigma = stored(Mx / gross.WWxgup);
-    double modulus = gross.WWxgup;
+    MomentCycleStress stress = firstMomentStress(Mx, gross.WWxgup);
     const auto cycle = [&](int k) {
-        trace.sigma[k] = sigma;
-        const CheckedStresses atSigma{checked.Fy, checked.GammaM0, sigma};
+        trace.sigma[k] = stress.sigma;
+        const CheckedStresses atSigma{checked.Fy, checked.GammaM0, stress.sigma};
         const PlateDesign design = plusPlateDesign(DesignRules::Eurocode, kStressModeDesignStress, a.E, a.Nu, atSigma);
         (void)majorAxisEffectiveWidths(design, a.DistFlag, s, e); // the Eurocode form never refuses
         writeMajorAxisEffectiveProperties(s, e, gross, eff);
-        const double next = stored(Mx / eff.WWxupeff);
-        checkArithmeticFaults();
-        // Settled when the stress of the next cycle and the modulus have each
-        // changed by less than the tolerance.
-        const bool settled = cycleSettled(
-            {{sigma, next, kSettlingStressFloor}, {modulus, eff.WWxupeff, kSettlingLengthFloor}});
-        sigma = next;
-        modulus = eff.WWxupeff;
-        return settled;
+        return settleMomentCycle(Mx, eff.WWxupeff, stress);
     };
-    // Under a moment the smaller effective modulus is the more conservative.
-    const OuterIterationResult loop = iterateOuterCycles(
-        cycle, [](const TEffGeometryLippedChannelPLUS &, const TEffSectionPropertiesSingle &p) { return p.WWxupeff; },
-        e, eff);
-    trace.cycles = loop.cycles;
-    trace.settled = loop.settled;
-    trace.kept = loop.kept;
+    iterateUnderMoment(trace, cycle, e, eff);
     FullyEffective = fullyEffective(e);
     return true;
 }

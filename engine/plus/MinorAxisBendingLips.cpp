@@ -11,6 +11,7 @@
 #include "StressCaseStart.h"
 #include "common/ArithmeticGuard.h"
 #include "common/PlateRules.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::plus {
 namespace {
@@ -110,10 +111,9 @@ ReducedStiffenerPass reducedStressPass(const PlateDesign &design, const PlusSect
                                                           plate::lambdaLimitInternal(st.psi));
         f.atLip = stored(kShareAtLip * rhoFlange * st.bc);
         f.ineffective = stored(st.bc - f.atWeb - f.atLip);
-        const Real dp = g.dp;
-        const Real rhoReturn = rhoOutstandAtReducedStress(design, st.ret.lambdaP, chiD);
-        f.returnEffective = stored(std::min(rhoReturn * dp, dp));
-        f.returnIneffective = stored(dp - f.returnEffective);
+        const OutstandParts d = resplitOutstand(g.dp, rhoOutstandAtReducedStress(design, st.ret.lambdaP, chiD));
+        f.returnEffective = d.effective;
+        f.returnIneffective = d.ineffective;
         return StiffenerWidths{f.atLip, f.returnEffective};
     };
 }

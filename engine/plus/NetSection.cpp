@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/SingleNetProperties.h"
+
 namespace korvane::plus {
 namespace {
 
@@ -47,23 +49,10 @@ std::array<SectionElement, kNetElementCount> netSectionElements(const PlusSectio
 
 void writeNetProperties(const PlusSection &s, const SectionSums &sums, TNetSectionPropertiesSingle &net)
 {
-    const Real halfT = static_cast<Real>(s.t) / 2.0L;
-    net.AAnet = sums.area;
-    net.XXcnet = sums.xc;
-    net.YYcnet = sums.yc;
-    net.IIxnet = sums.Ix;
-    net.IIynet = sums.Iy;
-    net.YYdownnet = stored(halfT + net.YYcnet);
-    net.YYupnet = stored((static_cast<Real>(s.hg) - s.Tcoat) - net.YYdownnet);
-    net.XXleftnet = stored(halfT + net.XXcnet);
-    net.XXrightnet = stored(std::max(halfT + s.side1.bm - net.XXcnet, halfT + s.side2.bm - net.XXcnet));
-    net.zz0net = stored(halfT + net.XXcnet);
-    net.iiixnet = stored(std::sqrt(static_cast<Real>(net.IIxnet) / net.AAnet));
-    net.iiiynet = stored(std::sqrt(static_cast<Real>(net.IIynet) / net.AAnet));
-    net.WWxdownnet = stored(static_cast<Real>(net.IIxnet) / net.YYdownnet);
-    net.WWxupnet = stored(static_cast<Real>(net.IIxnet) / net.YYupnet);
-    net.WWyleftnet = stored(static_cast<Real>(net.IIynet) / net.XXleftnet);
-    net.WWyrightnet = stored(static_cast<Real>(net.IIynet) / net.XXrightnet);
+    // The outer face of the farther lip.
+    writeSingleNetProperties(sums, s.t, s.hg, s.Tcoat, [&](Real halfT, Real xc) {
+        return std::max(halfT + s.side1.bm - xc, halfT + s.side2.bm - xc);
+    }, net);
 }
 
 Real effectiveNetArea(const TGeometryFullSectionLippedChannelPLUS &g, const TEffGeometryLippedChannelPLUS &e,

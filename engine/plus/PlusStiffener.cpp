@@ -55,11 +55,9 @@ StiffenerBuckling stiffenerBuckling(const PlateDesign &design, const PlusSection
     StiffenerBuckling b;
     b.section = section;
     b.lever = leverOf(s, side, section);
-    b.K = stored(distortional::springStiffness(design.E, design.Nu, s.t, b.lever, otherLever, s.hm, kf));
-    b.sigmaCr = stored(distortional::criticalStress(b.K, design.E, section.Is, section.As));
     const Real stress = stressAt ? stressAt(side, section) : distortional::referenceStress(design);
-    b.lambdaD = stored(distortional::slenderness(stress, b.sigmaCr));
-    b.chiD = stored(distortional::reductionFactor(b.lambdaD));
+    static_cast<distortional::StiffenerBucklingValues &>(b) = distortional::stiffenerBuckling(
+        design.E, design.Nu, s.t, b.lever, otherLever, s.hm, kf, section.Is, section.As, stress);
     return b;
 }
 

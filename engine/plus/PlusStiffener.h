@@ -21,13 +21,9 @@ struct StiffenerWidths {
 };
 
 // One evaluation of a stiffener.
-struct StiffenerBuckling {
+struct StiffenerBuckling : distortional::StiffenerBucklingValues {
     StiffenerSection section; // As, Is, Xs, Ys in the stiffener's axes
     double lever = 0.0;       // b = bm − Xs, from the web midline to the centroid
-    double K = 0.0;           // spring stiffness per unit length, kN/cm²
-    double sigmaCr = 0.0;     // σcr,s, kN/cm²
-    double lambdaD = 0.0;
-    double chiD = 1.0;
 };
 
 // EN 1993-1-3 5.5.3.2(3) with the return: the section of side's stiffener.

@@ -9,6 +9,7 @@
 #include "StressCaseStart.h"
 #include "common/ArithmeticGuard.h"
 #include "common/PlateRules.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::plus {
 namespace {
@@ -62,15 +63,13 @@ ReducedStiffenerPass reducedStressPass(const PlateDesign &design, const PlusSect
     return [=, &s](double chiD) {
         const SideGeometry &g = s.side(side);
         const Real bp = g.bp, dp = g.dp;
-        const Real rhoFlange = rhoInternalAtReducedStress(design, flange.lambdaP, chiD, 1.0L, plate::kLambdaLimitUniform);
-        Real atLip = 0.5L * std::min(rhoFlange * bp, bp);
-        if (static_cast<Real>(f.atWeb) + atLip > bp)
-            atLip = bp - f.atWeb;
-        f.atLip = stored(atLip);
-        f.ineffective = stored(bp - f.atWeb - f.atLip);
-        const Real rhoReturn = rhoOutstandAtReducedStress(design, ret.lambdaP, chiD);
-        f.returnEffective = stored(std::min(rhoReturn * dp, dp));
-        f.returnIneffective = stored(dp - f.returnEffective);
+        const FlangeAtLip atLip = resplitFlangeAtLip(
+            bp, f.atWeb, rhoInternalAtReducedStress(design, flange.lambdaP, chiD, 1.0L, plate::kLambdaLimitUniform));
+        f.atLip = atLip.atLip;
+        f.ineffective = atLip.ineffective;
+        const OutstandParts d = resplitOutstand(dp, rhoOutstandAtReducedStress(design, ret.lambdaP, chiD));
+        f.returnEffective = d.effective;
+        f.returnIneffective = d.ineffective;
         return StiffenerWidths{f.atLip, f.returnEffective};
     };
 }

@@ -1,0 +1,25 @@
+#include "LineModelStep.h"
+
+#include "ArithmeticGuard.h"
+#include "MessageSink.h"
+#include "PrincipalAxes.h"
+#include "ThinWalledLineModel.h"
+
+namespace korvane {
+
+// EN 1993-1-3 Annex C, C.3
+bool writeLineModelProperties(std::span<const double> X, std::span<const double> Y, Real t,
+                              const char *shearCentreWarning, TGrossSectionPropertiesSingle &gross)
+{
+    const LineModel m = lineModel(X, Y, t);
+    gross.IIxy = m.Ixy;
+    writePrincipalAxes(gross);
+    if (!writeTorsionAndShearCentre(m, X, Y, t, gross)) {
+        reportMessage(shearCentreWarning, MessageIcon::Warning);
+        return false;
+    }
+    checkArithmeticFaults();
+    return true;
+}
+
+} // namespace korvane
