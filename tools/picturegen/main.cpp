@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QGuiApplication>
 
+#include "FormulaPictures.h"
 #include "SamplesAndSketches.h"
 #include "model/VelmoraTypes.h"
 
@@ -53,5 +54,7 @@ int main(int argc, char **argv)
         ok &= save(FlangeHolesPicture(item), dir, QStringLiteral("HOLESFLANGE%1").arg(item));
     for (const char *glyph : {"BTNAXIS", "BTNAXIS2", "BTNCENTER", "BTNGRID"})
         ok &= save(ButtonGlyph(QLatin1String(glyph)), dir, QLatin1String(glyph));
+    for (const TFormulaPicture &f : FormulaPictures())
+        ok &= save(FormulaPicture(f.formula), dir, f.name);
     return ok ? 0 : 1;
 }
