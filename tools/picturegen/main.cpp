@@ -55,6 +55,6 @@ int main(int argc, char **argv)
     for (const char *glyph : {"BTNAXIS", "BTNAXIS2", "BTNCENTER", "BTNGRID"})
         ok &= save(ButtonGlyph(QLatin1String(glyph)), dir, QLatin1String(glyph));
     for (const TFormulaPicture &f : FormulaPictures())
-        ok &= save(FormulaPicture(f.formula), dir, f.name);
+        ok &= save(FormulaPicture(f.formula), dir, f.name.toUpper());
     return ok ? 0 : 1;
 }
