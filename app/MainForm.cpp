@@ -16,6 +16,7 @@
 #include "widgets/HelpModule.h"
 #include "widgets/MessageBoxes.h"
 #include "OptionsProgramForm.h"
+#include "column/MemberComprForm.h"
 #include "OptionsUnitsForm.h"
 #include "files/ProgramSettings.h"
 #include "model/ProgramState.h"
@@ -199,7 +200,12 @@ QStringList TMainForm::SiblingCommandArguments() const
 // they exist; until then their actions lead nowhere.
 void TMainForm::actSectionPropertyExecute() {}
 void TMainForm::actMemberTensionExecute() {}
-void TMainForm::actMemberColumnExecute() {}
+void TMainForm::actMemberColumnExecute()
+{
+    // Nothing follows the window: the column saves no settings.
+    TMemberComprForm form(this);
+    form.exec();
+}
 void TMainForm::actMemberBeamColumnExecute() {}
 void TMainForm::actDesignDetailsExecute() {}
 
