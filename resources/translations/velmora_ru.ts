@@ -570,4 +570,303 @@
         <translation>Не удалось записать книгу &quot;%1&quot;: %2</translation>
     </message>
 </context>
+<context>
+    <name>TMemberComprForm</name>
+    <message>
+        <source> Section </source>
+        <translation> Сечение </translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>Bending about the Y axis. Compression of the outer ends of the flanges. This case is not implemented</source>
+        <translation>Изгиб относительно оси Y. Сжаты концы полок. Этот случай не реализован</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Invalid diameter of a hole (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимый размер отверстия (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Invalid distance between centres of holes (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимое расстояние между центрами отверстий (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Ratio dh/Wweb exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/Wweb превышает наибольшее значение 0,5 (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Ratio dh/h exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/h превышает наибольшее значение 0,5 (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Width-to-thickness ratio Wweb/t exceeds the maximum value 70 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение Wweb/t превышает наибольшее значение 70 (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation to torsional-flexural buckling according to equation (111) SP16: coefficient c is required, but such a case is not provided in Table 21 SP16</source>
+        <translation>Расчёт на изгибно-крутильную форму по формуле (111) СП 16: требуется коэффициент c, но такой случай не предусмотрен таблицей 21 СП 16</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Колонна</translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Continuously restrained member</source>
+        <translation>Непрерывно закреплённый элемент</translation>
+    </message>
+    <message>
+        <source>Diameter of holes</source>
+        <translation>Диаметр отверстий</translation>
+    </message>
+    <message>
+        <source>Distortional buckling</source>
+        <translation>Искажение контура</translation>
+    </message>
+    <message>
+        <source>Fastener spacing exceeds the maximum value 30*ief</source>
+        <translation>Шаг соединений превышает наибольшее значение 30*ief</translation>
+    </message>
+    <message>
+        <source>Hole spacing</source>
+        <translation>Шаг отверстий</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>Отверстия</translation>
+    </message>
+    <message>
+        <source>Holes are available</source>
+        <translation>Есть отверстия</translation>
+    </message>
+    <message>
+        <source>Individual ratio of interaction equation exceeds unity. Do you want to continue?</source>
+        <translation>Отдельное слагаемое формулы взаимодействия больше единицы. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Intermediate fastener spacing</source>
+        <translation>Шаг соединений ветвей</translation>
+    </message>
+    <message>
+        <source>Intermediate fastener spacing to minimum radius of gyration (a/ri) ratio exeeds one-half the governing slenderness ratio of the built-up member (Requirement (a) of Section I1.2). Do you want to continue?</source>
+        <translation>Отношение шага соединений к наименьшему радиусу инерции (a/ri) больше половины расчётной гибкости составного элемента (требование (a) раздела I1.2). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Invalid numeric value of the coefficient of the influence of the cross section shape (Table Д.2 SP16)</source>
+        <translation>Недопустимое значение коэффициента влияния формы сечения (табл. Д.2 СП 16)</translation>
+    </message>
+    <message>
+        <source>Invalid range of Distance between discrete restraints</source>
+        <translation>Недопустимое расстояние между закреплениями</translation>
+    </message>
+    <message>
+        <source>Invalid range of Effective length factor Kt</source>
+        <translation>Недопустимое значение коэффициента расчётной длины Kt</translation>
+    </message>
+    <message>
+        <source>Invalid range of Effective length factor Kx</source>
+        <translation>Недопустимое значение коэффициента расчётной длины Kx</translation>
+    </message>
+    <message>
+        <source>Invalid range of Effective length factor Ky</source>
+        <translation>Недопустимое значение коэффициента расчётной длины Ky</translation>
+    </message>
+    <message>
+        <source>Invalid range of Limit slenderness</source>
+        <translation>Недопустимое значение предельной гибкости</translation>
+    </message>
+    <message>
+        <source>Invalid range of Member Length L</source>
+        <translation>Недопустимое значение длины элемента L</translation>
+    </message>
+    <message>
+        <source>Invalid range of Unbraced length about X-axis</source>
+        <translation>Недопустимая длина между закреплениями относительно оси X</translation>
+    </message>
+    <message>
+        <source>Invalid range of Unbraced length about Y-axis</source>
+        <translation>Недопустимая длина между закреплениями относительно оси Y</translation>
+    </message>
+    <message>
+        <source>Invalid range of Unbraced length of member for twisting</source>
+        <translation>Недопустимая длина между закреплениями от закручивания</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor about the x-x axis</source>
+        <translation>Недопустимое значение коэффициента расчётной длины относительно оси x-x</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor about the y-y axis</source>
+        <translation>Недопустимое значение коэффициента расчётной длины относительно оси y-y</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor kT</source>
+        <translation>Недопустимое значение коэффициента расчётной длины kT</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor ky</source>
+        <translation>Недопустимое значение коэффициента расчётной длины ky</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor kz</source>
+        <translation>Недопустимое значение коэффициента расчётной длины kz</translation>
+    </message>
+    <message>
+        <source>Invalid range of coefficient of conditions for member</source>
+        <translation>Недопустимое значение коэффициента условий работы</translation>
+    </message>
+    <message>
+        <source>Invalid range of compression Force</source>
+        <translation>Недопустимое значение сжимающей силы</translation>
+    </message>
+    <message>
+        <source>Invalid range of torsional buckling length factor</source>
+        <translation>Недопустимое значение коэффициента расчётной длины при кручении</translation>
+    </message>
+    <message>
+        <source>Invalid value of Mcr</source>
+        <translation>Недопустимое значение Mcr</translation>
+    </message>
+    <message>
+        <source>Invalid value of buckling length for separate part</source>
+        <translation>Недопустимое значение расчётной длины ветви</translation>
+    </message>
+    <message>
+        <source>Invalid value of hole diameter</source>
+        <translation>Недопустимый диаметр отверстия</translation>
+    </message>
+    <message>
+        <source>Invalid value of hole spacing</source>
+        <translation>Недопустимый шаг отверстий</translation>
+    </message>
+    <message>
+        <source>Invalid value of intermediate fastener spacing</source>
+        <translation>Недопустимый шаг соединений</translation>
+    </message>
+    <message>
+        <source>Invalid value of intermediate fastener spacing for separate part</source>
+        <translation>Недопустимый шаг соединений ветви</translation>
+    </message>
+    <message>
+        <source>KL/r   limit</source>
+        <translation>Предельная KL/r</translation>
+    </message>
+    <message>
+        <source>Li&amp;mit Slenderness</source>
+        <translation>Пре&amp;дельная гибкость</translation>
+    </message>
+    <message>
+        <source>Li&amp;mit slenderness</source>
+        <translation>Пре&amp;дельная гибкость</translation>
+    </message>
+    <message>
+        <source>Limit slenderness</source>
+        <translation>Предельная гибкость</translation>
+    </message>
+    <message>
+        <source>Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details</source>
+        <translation>Предельная гибкость (табл. 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в Параметры - Параметры расчёта</translation>
+    </message>
+    <message>
+        <source>Member &amp;Length </source>
+        <translation>&amp;Длина элемента </translation>
+    </message>
+    <message>
+        <source>Member &amp;name</source>
+        <translation>&amp;Название элемента</translation>
+    </message>
+    <message>
+        <source>Reset Hole Arrangement?</source>
+        <translation>Сбросить расположение отверстий?</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Separate part of double section member :</source>
+        <translation>Отдельная ветвь составного сечения :</translation>
+    </message>
+    <message>
+        <source>Slenderness limitation</source>
+        <translation>Ограничение гибкости</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
+    </message>
+    <message>
+        <source>This profile type is not implemented</source>
+        <translation>Этот тип профиля не реализован</translation>
+    </message>
+    <message>
+        <source>Weakening</source>
+        <translation>Ослабления</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio b/t exceeds the maximum code value. Do you want to continue?</source>
+        <translation>Отношение b/t превышает наибольшее значение норм. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio b/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?</source>
+        <translation>Отношение b/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio b/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <translation>Отношение b/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio c/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?</source>
+        <translation>Отношение c/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio c/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <translation>Отношение c/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio d/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?</source>
+        <translation>Отношение d/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio d/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <translation>Отношение d/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio h/t exceeds the maximum code value. Do you want to continue?</source>
+        <translation>Отношение h/t превышает наибольшее значение норм. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio h/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?</source>
+        <translation>Отношение h/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio h/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <translation>Отношение h/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Z-profile is not implemented</source>
+        <translation>Z-профиль не реализован</translation>
+    </message>
+    <message>
+        <source>γ.c (buckling)</source>
+        <translation>γ.c (устойчивость)</translation>
+    </message>
+    <message>
+        <source>γ.c (strength)</source>
+        <translation>γ.c (прочность)</translation>
+    </message>
+</context>
 </TS>
