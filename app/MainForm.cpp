@@ -16,11 +16,14 @@
 #include "widgets/HelpModule.h"
 #include "widgets/MessageBoxes.h"
 #include "OptionsProgramForm.h"
+#include "OptionsDesignDetailsForm.h"
+#include "tension/MemberTensionForm.h"
 #include "column/MemberComprForm.h"
 #include "OptionsUnitsForm.h"
 #include "files/ProgramSettings.h"
 #include "model/ProgramState.h"
 #include "ResourceLibrary.h"
+#include "SectionPropertyForm.h"
 #include "SiblingPrograms.h"
 #include "model/UnitsDataModule.h"
 
@@ -196,10 +199,19 @@ QStringList TMainForm::SiblingCommandArguments() const
     return SiblingArguments(quint64(const_cast<TMainForm *>(this)->winId()), PortableMode());
 }
 
-// The task dialogs of the section and member subsystems open from here once
-// they exist; until then their actions lead nowhere.
-void TMainForm::actSectionPropertyExecute() {}
-void TMainForm::actMemberTensionExecute() {}
+void TMainForm::actSectionPropertyExecute()
+{
+    TSectionPropertyForm form(this);
+    form.exec();
+}
+
+// The task dialogs of the member subsystem open from here once they exist;
+// until then their actions lead nowhere.
+void TMainForm::actMemberTensionExecute()
+{
+    TMemberTensionForm form(this);
+    form.exec();
+}
 void TMainForm::actMemberColumnExecute()
 {
     // Nothing follows the window: the column saves no settings.
@@ -207,7 +219,21 @@ void TMainForm::actMemberColumnExecute()
     form.exec();
 }
 void TMainForm::actMemberBeamColumnExecute() {}
-void TMainForm::actDesignDetailsExecute() {}
+
+void TMainForm::actDesignDetailsExecute()
+{
+    TOptionsDesignDetailsForm form(this);
+    DesignDetailsClosed(form.exec());
+}
+
+void TMainForm::DesignDetailsClosed(int result)
+{
+    if (result != QDialog::Accepted)
+        return;
+    InitDesignDetails2();
+    SaveProgramSettings();
+    CorrectMenuMember();
+}
 
 void TMainForm::actTrussExecute()
 {

@@ -64,6 +64,9 @@ public:
     // What follows the options dialogs: their group of settings is saved on OK only.
     void UnitsDialogClosed(int result);
     void ProgramOptionsClosed(int result);
+    // OK of the design details: working values derived, the design options
+    // of both settings files saved, the member tasks enabled.
+    void DesignDetailsClosed(int result);
 
     // The command-line arguments a sibling program is started with.
     QStringList SiblingCommandArguments() const;

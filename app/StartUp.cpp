@@ -4,6 +4,8 @@
 
 #include "files/Folders.h"
 #include "files/LanguageOverride.h"
+#include "SelectionPictures.h"
+#include "section/Pictures.h"
 #include "widgets/EngineMessages.h"
 
 void PrepareStart(QApplication &app, const QStringList &aArguments)
@@ -14,4 +16,5 @@ void PrepareStart(QApplication &app, const QStringList &aArguments)
     InstallInterfaceTranslation(app, InterfaceLanguageFor(GetExeFile()));
     InstallSampleLibraries();
     InstallEngineMessageHandler();
+    SetSelectionPictureLookup(ProgramPicture);
 }

@@ -699,9 +699,22 @@ KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendX)
 KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendYcomprLip)
 KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendYcomprWeb)
 
-/* Axial force N (kN) at the gross centroid with the shift of the effective
- * centroid; the first gross output stands third. PlateFlag is written;
- * Spare1 .. Spare4 are never read or written. */
+/* ---- Force and moment cases, drawing records, net sections of the channel
+ * with double-bent lips. The detailed procedures (the gross area third)
+ * return every property through its own pointer and give the bits of the
+ * record procedures. The effective section and the stresses are iterated
+ * together until the fibre stresses and the tracked output (the effective
+ * centroid, or the modulus of flange 2's fibre) settle within 0.5 %; after 50
+ * cycles the more conservative of the last two (the smaller area, or the
+ * smaller modulus) stands whole. */
+
+/* Axial force N (kN, compression positive) at the gross centroid with the
+ * shift of the effective centroid. Each side is reduced on its own widths.
+ * PlateFlag: 1 when flange 1 came out fully effective. N ≤ 0 gives the gross
+ * section: widths whole, tred1 = tred2 = t, PlateFlag 1, FullyEffective 1.
+ * No input is checked or refused: Fy, GammaM0 or E of zero or less raise
+ * korvane::ArithmeticError. Spare1 .. Spare4 are never read or written (null
+ * is allowed). */
 KORVANE_API void LippedChannelPLUSFullEffSectionComp(
     const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
     double N, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
@@ -713,14 +726,21 @@ KORVANE_API void LippedChannelPLUSFullEffSectionCompNc(
     int32_t *PlateFlag, double *Spare1, double *Spare2, double *Spare3, double *Spare4, int32_t *FullyEffective,
     TEffSectionPropertiesSingle *Eff);
 
-/* Given major-axis moment Mx (kN·cm), compressing flange 2. */
+/* Given major-axis moment Mx (kN·cm): |Mx| compresses flange 2 whatever its
+ * sign; the stress |Mx|/W of flange 2's fibre is not checked against Fy/γM0.
+ * Fy and GammaM0 are used by their magnitudes; Fy below 0.001 is refused with
+ * the yield-strength message. Zero GammaM0 or E raises
+ * korvane::ArithmeticError. */
 KORVANE_API void LippedChannelPLUSFullEffSectionBendMx(
     const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
     double Mx, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
     TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, KORVANE_DETAILED_EFFECTIVE);
 
-/* Axial force N (kN) with eccentricity Ecc (cm) and minor-axis moment M
- * (kN·cm). */
+/* Axial force N (kN) with eccentricity Ecc (cm, positive towards the lips)
+ * and minor-axis moment M (kN·cm, positive when it compresses the lips). No
+ * fibre in compression (N = M = 0, or the section wholly in tension) gives
+ * the gross section, widths whole, FullyEffective 1. No input is checked or
+ * refused: Fy, GammaM0 or E of zero or less raise korvane::ArithmeticError. */
 KORVANE_API void LippedChannelPLUSFullEffSectionEM(
     const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
     double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
@@ -730,8 +750,14 @@ KORVANE_API void LippedChannelPLUSFullEffSectionEM_EC(
     double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat,
     TEffGeometryLippedChannelPLUS *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
 
-/* The drawing records of an effective geometry, and the net and effective-net
- * sections (hole diameters Dia0w, Dia0f in cm; AeffNet in cm²). */
+/* The drawing records of an effective geometry (input read whole first, so an
+ * output may share its storage), and the net and effective-net sections. The
+ * net section takes the hole diameters Dia0w, Dia0f (cm) in place of the
+ * record's and Tcoat (cm); the effective-net area (cm²) takes the record's
+ * dia0w, dia0f and the widths of a uniform-compression EffGeom of the same
+ * Geometry, and ignores Tcoat. Neither shows a message; NumberHolesWeb
+ * outside 0..4 raises korvane::ArithmeticError (invalid operation) before
+ * anything is written. */
 KORVANE_API void LippedChannelPLUStransform(const TEffGeometryLippedChannelPLUS *EffGeom,
                                             TGeometryEffSectionLippedChannelPLUSuni *Uni,
                                             TGeometrySectionLippedChannelPLUSAdd *Add);
@@ -744,6 +770,111 @@ KORVANE_API void LippedChannelPLUSEffNetSectionProperties(const TGeometryFullSec
                                                           const TSectionHoleArrangement *Holes, double Tcoat,
                                                           double *AeffNet);
 /* === end of the channel with double-bent lips ============================ */
+
+/* ===========================================================================
+ * The back-to-back channel with double-bent lips ("DoubleLippedChannelPLUS"):
+ * two equal channels whose lips end in a second return, webs parallel, gap S
+ * between the webs. Gross section (torsion and warping constants in closed
+ * form), effective sections in uniform compression, major-axis bending and
+ * under an eccentric force with a major-axis moment, drawing records, net
+ * and effective-net sections. Widths in TEffGeometryDoubleLippedChannelPLUS
+ * are those of one channel; the property records describe the pair, with
+ * XXcggSingl / XXceffSingl of one channel from its web midline and YYcgg /
+ * YYceff from the midline of flange 1 (the bottom flange).
+ * ======================================================================== */
+
+/* The engine's own effective-geometry record: twenty-five doubles. Index 1
+ * is the bottom flange with its lip and return, index 2 the top. Widths
+ * along the element midline on the notional flat widths (cm); the lips are
+ * never reduced, only weakened through tred1, tred2. Fields rc .. dp are the
+ * section constants that every load case writes first. */
+typedef struct TEffGeometryDoubleLippedChannelPLUS {
+    double b1e1, b1e2, b1i;     /* bottom flange: effective next to the web / next to the lip, ineffective */
+    double b2e1, b2e2, b2i;     /* top flange, likewise */
+    double he1, he2, hi;        /* web: effective next to flange 1 (or the neutral axis) / flange 2, ineffective */
+    double d1e, d1i, d2e, d2i;  /* returns: effective next to their corner, ineffective at the free edge */
+    double tred1, tred2;        /* reduced thickness of the bottom / top edge stiffener */
+    double rc;                  /* midline radius of every corner, r + tg/2 */
+    double t;                   /* core thickness tg − Tcoat */
+    double gr11, gr13;          /* corner widths: right-angled, lip–return */
+    double deltaB11, deltaB13;  /* end of a notional width to the start of the flat part */
+    double bp, hp, cp, dp;      /* notional flat widths of flange, web, lip, return */
+} TEffGeometryDoubleLippedChannelPLUS;
+
+/* Uniform compression at SigmaComEd. Geometry: hg, tg, bg, cg, dg, r, S in
+ * cm, Alfa3 the interior lip–return angle in degrees (90: the return
+ * parallel to the flange, pointing back to the web). Other inputs as the
+ * single channel's procedures; the SP procedure takes the design resistance
+ * as Fy. The detailed procedure computes what the EC one computes; the EC
+ * and SP procedures also write eeNy = YYceff − YYcgg. */
+KORVANE_API void DoubleLippedChannelPLUSFullEffSectionUniformComp(
+    const TGeometryDoubleLippedChannelPLUS *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    KORVANE_DOUBLE_DETAILED_GROSS, TEffGeometryDoubleLippedChannelPLUS *EffGeom, int32_t *FullyEffective,
+    KORVANE_DOUBLE_DETAILED_EFFECTIVE_UNIFORM);
+KORVANE_API void DoubleLippedChannelPLUSFullEffSectionUniformCompEC(
+    const TGeometryDoubleLippedChannelPLUS *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannelPLUS *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+KORVANE_API void DoubleLippedChannelPLUSFullEffSectionUniformCompSP(
+    const TGeometryDoubleLippedChannelPLUS *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannelPLUS *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* Major-axis bending, the top flanges compressed at SigmaComEd (StressMode
+ * 1) or Fy/GammaM0, the bottom half whole. The detailed procedure returns
+ * the gross modulus twice, WWxdowng and WWxupg, in place of WWxg. */
+KORVANE_API void DoubleLippedChannelPLUSFullEffSectionBendX(
+    const TGeometryDoubleLippedChannelPLUS *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    double *AAg, double *XXcggSingl, double *YYcgg, double *IIxg, double *IIyg, double *YYdown, double *YYup,
+    double *iiixg, double *iiiyg, double *WWxdowng, double *WWxupg, double *WWyg, double *IIt, double *IIw,
+    double *weight, TEffGeometryDoubleLippedChannelPLUS *EffGeom, int32_t *FullyEffective,
+    KORVANE_DOUBLE_DETAILED_EFFECTIVE_ALL);
+KORVANE_API void DoubleLippedChannelPLUSFullEffSectionBendXEC(
+    const TGeometryDoubleLippedChannelPLUS *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannelPLUS *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+KORVANE_API void DoubleLippedChannelPLUSFullEffSectionBendXSP(
+    const TGeometryDoubleLippedChannelPLUS *Geometry, uint8_t DistFlag, int32_t StressMode,
+    double E, double Nu, double Fy, double GammaM0, double SigmaComEd, double Tcoat,
+    TGrossSectionPropertiesDouble *Gross, TEffGeometryDoubleLippedChannelPLUS *EffGeom,
+    int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* Axial force N (kN, |N| taken) at the eccentricity Ecc (cm) in the plane
+ * of the webs with the major-axis moment M (kN·cm); positive N·Ecc and M
+ * compress the top flanges. Iterated on the effective centroid (at most 50
+ * cycles). Only Fy is checked. AAg stands third, before the reals; the
+ * other 13 gross properties follow Tcoat. */
+KORVANE_API void DoubleLippedChannelPLUSFullEffSectionEM(
+    const TGeometryDoubleLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg,
+    double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat,
+    KORVANE_DOUBLE_DETAILED_GROSS_AFTER_AAG, TEffGeometryDoubleLippedChannelPLUS *EffGeom,
+    int32_t *FullyEffective, KORVANE_DOUBLE_DETAILED_EFFECTIVE_ALL);
+/* The same with records; Gross stands third. */
+KORVANE_API void DoubleLippedChannelPLUSFullEffSectionEM_41(
+    const TGeometryDoubleLippedChannelPLUS *Geometry, uint8_t DistFlag, TGrossSectionPropertiesDouble *Gross,
+    double E, double Nu, double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat,
+    TEffGeometryDoubleLippedChannelPLUS *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
+
+/* The drawing records of an effective geometry (rc and t have no field
+ * there), the net section of the pair (the same holes in both channels, web
+ * holes of diameter Dia0w and flange holes of diameter Dia0f, cm) and the
+ * effective-net area AeffNet (cm²) of a uniform-compression EffGeom less the
+ * holes of Holes with their own diameters. */
+KORVANE_API void DoubleLippedChannelPLUStransform(const TEffGeometryDoubleLippedChannelPLUS *EffGeom,
+    TGeometryEffSectionDoubleLippedChannelPLUSuni *Uni, TGeometrySectionDoubleLippedChannelPLUSAdd *Add);
+KORVANE_API void DoubleLippedChannelPLUSNetSectionProperties(const TGeometryDoubleLippedChannelPLUS *Geometry,
+    const TSectionHoleArrangement *Holes, TNetSectionPropertiesDouble *Net, double Dia0w, double Dia0f,
+    double Tcoat);
+KORVANE_API void DoubleLippedChannelPLUSEffNetSectionProperties(const TGeometryDoubleLippedChannelPLUS *Geometry,
+    const TEffGeometryDoubleLippedChannelPLUS *EffGeom, const TSectionHoleArrangement *Holes, double Tcoat,
+    double *AeffNet);
+
+/* === end of the back-to-back channel with double-bent lips =============== */
 
 #ifdef __cplusplus
 } /* extern "C" */
@@ -816,6 +947,9 @@ static_assert(sizeof(TNetSectionPropertiesDouble) == 12 * 8);
 static_assert(offsetof(TNetSectionPropertiesDouble, WWynet) == 11 * 8);
 /* The channel with double-bent lips. */
 static_assert(sizeof(TEffGeometryLippedChannelPLUS) == 30 * 8);
+/* The back-to-back channel with double-bent lips. */
+static_assert(sizeof(TEffGeometryDoubleLippedChannelPLUS) == 25 * 8);
+static_assert(offsetof(TEffGeometryDoubleLippedChannelPLUS, rc) == 15 * 8);
 #endif
 
 #endif /* KORVANE_H */

@@ -452,7 +452,7 @@ void PutNetSectionData(TReportTemplate &t)
 QImage DrawSectionMetafile(const TProfile &aProfile, const TGeometry4Draw &aGeometry, TDrawType aDrawType)
 {
     QImage image(SectionPictureWidth, SectionPictureHeight, QImage::Format_RGB32);
-    const TDrawSectionOpts opts = aDrawType == TDrawType::dtFullSection ? (TDrawSectionOpts{dsGrid, dsAxis, dsSCenter, dsAxis2})
+    const TDrawSectionOpts opts = aDrawType == TDrawType::dtFullSection ? TDrawSectionOpts{dsGrid, dsAxis, dsSCenter, dsAxis2}
                                                                        : TDrawSectionOpts{dsGrid, dsAxis};
     PaintSectionPicture(image, aProfile, aGeometry, aDrawType, opts);
     return image;

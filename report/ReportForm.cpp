@@ -52,7 +52,7 @@ QTableWidget *NewReportGrid(QWidget *aParent, bool aSelectRows)
 // turned.
 TDrawSectionOpts FrameOptions()
 {
-    TDrawSectionOpts opts = TDrawSectionOpts{dsGrid, dsAxis};
+    TDrawSectionOpts opts{dsGrid, dsAxis};
     if (!IsDoubleProfile(CurrentProfileType)) {
         opts.include(dsSCenter);
         if (CurrentProfileType == TProfileType::LippedZedFlate || std::fabs(Alfa) > 0.0001)

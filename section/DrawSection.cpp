@@ -14,7 +14,10 @@ namespace {
 
 constexpr double NoAngle = 0.00001; // degrees: principal axes not inclined
 
-QString tr(const char *aText) { return QCoreApplication::translate("DrawSection", aText); }
+// The texts of this file, in the translation context "DrawSection".
+struct DrawSectionText {
+    Q_DECLARE_TR_FUNCTIONS(DrawSection)
+};
 
 enum class OutlineKind { Full, Effective };
 
@@ -296,7 +299,7 @@ void DrawSectionAxes(TSectionCanvas &aCanvas, int aGridLeft, int aGridBottom, in
             c.Line(QPoint(aXc, y2), QPoint(aXc - 3, y2 + 10));
             c.Line(QPoint(aXc, y2), QPoint(aXc + 3, y2 + 10));
         }
-        centreMark(c, aXc, aYc, tr("cg"), aColours);
+        centreMark(c, aXc, aYc, DrawSectionText::tr("cg"), aColours);
     }
     if (axis2 && inclined) {
         const double s = std::sin(aAlfa * std::numbers::pi / 180);
@@ -324,7 +327,7 @@ void DrawSectionAxes(TSectionCanvas &aCanvas, int aGridLeft, int aGridBottom, in
 
 void DrawShearCentre(TSectionCanvas &aCanvas, int aX, int aY, const TSectionColours &aColours)
 {
-    centreMark(aCanvas, aX, aY, QCoreApplication::translate("DrawSection", "sc"), aColours);
+    centreMark(aCanvas, aX, aY, DrawSectionText::tr("sc"), aColours);
     TSectionPen pen = aCanvas.Pen();
     pen.Dash = TPenDash::Solid;
     aCanvas.SetPen(pen);

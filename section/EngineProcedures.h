@@ -11,28 +11,41 @@
     X(LippedChannelFullEffSectionUniformCompEC)                                                                        \
     X(LippedChannelTransformC)                                                                                         \
     X(DoubleLippedChannelFullEffSectionUniformCompEC)                                                                  \
-    X(DoubleLippedChannelTransform)
+    X(DoubleLippedChannelTransform)                                                                                    \
+    VELMORA_SECTION_TASK_ENGINE_PROCEDURES(X)
+
+// The further procedures of the Section task: the effective sections of the
+// four load conditions by each code, their transforms and the net sections.
+#define VELMORA_SECTION_TASK_ENGINE_PROCEDURES(X)                                                                      \
+    X(LippedChannelFullEffSectionUniformCompSP)                                                                        \
+    X(LippedChannelFullEffSectionBendXEC)                                                                              \
+    X(LippedChannelFullEffSectionBendXSP)                                                                              \
+    X(LippedChannelFullEffSectionBendYcomprWebEC)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprWebSP)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprLipEC)                                                                      \
+    X(LippedChannelFullEffSectionBendYcomprLipSP)                                                                      \
+    X(LippedChannelFullEffSectionUniformCompAISI)                                                                      \
+    X(LippedChannelFullEffSectionBendXAISI)                                                                            \
+    X(LippedChannelFullEffSectionBendYcomprWebAISI)                                                                    \
+    X(LippedChannelFullEffSectionBendYcomprLipAISI)                                                                    \
+    X(LippedChannelTransform)                                                                                          \
+    X(LippedChannelTransformCAISI)                                                                                     \
+    X(LippedChannelTransformAISI)                                                                                      \
+    X(LippedChannelNetSectionProperties)                                                                               \
+    X(DoubleLippedChannelFullEffSectionUniformCompSP)                                                                  \
+    X(DoubleLippedChannelFullEffSectionBendXEC)                                                                        \
+    X(DoubleLippedChannelFullEffSectionBendXSP)                                                                        \
+    X(DoubleLippedChannelFullEffSectionUniformCompAISI)                                                                \
+    X(DoubleLippedChannelFullEffSectionBendXAISI)                                                                      \
+    X(DoubleLippedChannelTransformAISI)                                                                                \
+    X(DoubleLippedChannelNetSectionProperties)
 
 // ---- the column's procedures (member design) -------------------------------
 #define VELMORA_COLUMN_ENGINE_PROCEDURES(X)                                                                            \
-    X(LippedChannelFullEffSectionUniformCompSP)                                                                        \
     X(LippedChannelFullEffSectionCompNc)                                                                               \
-    X(LippedChannelFullEffSectionBendYcomprLipEC)                                                                      \
-    X(LippedChannelFullEffSectionBendYcomprWebEC)                                                                      \
-    X(LippedChannelFullEffSectionBendYcomprLipSP)                                                                      \
-    X(LippedChannelFullEffSectionBendYcomprWebSP)                                                                      \
-    X(LippedChannelFullEffSectionUniformCompAISI)                                                                      \
-    X(LippedChannelFullEffSectionBendYcomprLipAISI)                                                                    \
-    X(LippedChannelFullEffSectionBendYcomprWebAISI)                                                                    \
     X(LippedChannelFullEffSectionBendYcomprWebAISI_)                                                                   \
-    X(LippedChannelTransformCAISI)                                                                                     \
-    X(LippedChannelNetSectionProperties)                                                                               \
     X(LippedChannelEffNetSectionProperties)                                                                            \
-    X(DoubleLippedChannelFullEffSectionUniformCompSP)                                                                  \
     X(DoubleLippedChannelFullEffSectionEM_41)                                                                          \
-    X(DoubleLippedChannelFullEffSectionUniformCompAISI)                                                                \
-    X(DoubleLippedChannelTransformAISI)                                                                                \
-    X(DoubleLippedChannelNetSectionProperties)                                                                         \
     X(DoubleLippedChannelEffNetSectionProperties)
 // ---- end of the column's procedures ----------------------------------------
 

@@ -48,6 +48,7 @@ inline TEffGeometryLippedChannel EffGeomLippedChannel{};
 inline TEffGeometryLippedChannel EffGeomLippedChannel2{};
 inline TEffGeometryDoubleLippedChannel EffGeomDoubleLippedChannel{};
 inline TEffGeometryDoubleLippedChannel EffGeomDoubleLippedChannel2{};
+// Net sections of the single and the back-to-back lipped channel.
 inline TNetSectionPropertiesSingle NetPropsLippedChannel{};
 inline TNetSectionPropertiesDouble NetPropsDoubleLippedChannel{};
 // Output of the engine's effective-section calls: not 0 when the effective
@@ -62,6 +63,13 @@ inline double ModulusG = 21000.0 / 2.6;
 inline double SteelFy = 0.0;
 inline double SteelFu = 0.0;
 inline double SteelFya = 0.0;
+// Normative and design strengths (SP16, SP260) of the running calculation.
+inline double Ryn = 0.0;
+inline double Run = 0.0;
+inline double Ry = 0.0;
+inline double Ru = 0.0;
+// The design compressive stress of the EC and SP calls, kN/cm².
+inline double SigmaComEd = 1.0;
 inline double BoltFub = 0.0;
 inline QString BoltClassName;
 // Index into BoltClassNames, counted from 0; 5 is "8.8".

@@ -27,4 +27,11 @@ SectionSums sumElements(std::span<const SectionElement> elements)
     return s;
 }
 
+// Parallel-axis theorem from the centroid to the shifted axis.
+Real secondMomentAboutParallelAxis(const SectionSums &sums, Real offset)
+{
+    const Real arm = static_cast<Real>(sums.xc) + offset;
+    return static_cast<Real>(sums.Iy) + sums.area * arm * arm;
+}
+
 } // namespace korvane

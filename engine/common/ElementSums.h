@@ -33,4 +33,9 @@ struct SectionSums {
 // with a negative length enters with its negative area, unchanged.
 SectionSums sumElements(std::span<const SectionElement> elements);
 
+// The second moment about an axis parallel to y at the distance offset on
+// the side x < 0 (the axis of symmetry of a back-to-back pair, offset from
+// the web midline of one member): Iy + area·(xc + offset)², from the sums.
+Real secondMomentAboutParallelAxis(const SectionSums &sums, Real offset);
+
 } // namespace korvane

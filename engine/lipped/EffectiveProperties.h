@@ -10,6 +10,7 @@
 #include "Korvane.h"
 #include "LippedChannelGross.h"
 #include "common/ElementSums.h"
+#include "common/GrossAsEffective.h"
 
 namespace korvane::lipped {
 
@@ -40,10 +41,9 @@ void writeEffectiveProperties(const LippedChannelGross &work, const SectionSums 
 LipSideFibre effectiveSectionProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &eff,
                                 const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out);
 
-// A section that carries no compression is its gross section: every field
-// of the effective record receives the gross value of the same meaning, the
-// centroid shifts are zero.
-void writeGrossAsEffective(const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out);
+// A section that carries no compression is its gross section
+// (common/GrossAsEffective.h).
+using korvane::writeGrossAsEffective;
 
 // The widths and thicknesses of a section with nothing reduced, in record
 // order: lip 1 whole (c1e = cp1, c1i = 0), flange 1 in two halves, the web in

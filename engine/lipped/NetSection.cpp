@@ -10,43 +10,11 @@ namespace {
 
 constexpr Real kRightCornerInertia = 0.149L;
 constexpr Real kRightCornerCentroid = 1.0L - 0.637L;
-// A web whose ineffective width is at most this (cm) is fully effective.
-constexpr Real kWebFullyEffective = 0.001L;
-// The web area below which two or more holes leave a fifth of the web.
-constexpr Real kWebAreaFloorFraction = 0.2L;
-constexpr uint8_t kFlagSet = 1;
-
-int32_t checkedHoleCount(int32_t n)
-{
-    if (n < 0 || n > kMaxWebHoles)
-        raiseInvalidOperation();
-    return n;
-}
 
 SectionElement rightCorner(Real arc, Real x, Real y, Real rm, Real t, RightCornerOwn own)
 {
     const Real i = own(rm, t);
     return {arc * t, x, y, i, i};
-}
-
-struct FlangeParts {
-    Real atLip, atWeb;
-};
-
-// A flange of flat length bf split at its hole (centre bh from the web's
-// outer face) or in two halves.
-FlangeParts flangeParts(uint8_t flag, Real bf, Real outerWeb, Real bh, Real df)
-{
-    if (flag != kFlagSet)
-        return {bf / 2.0L, bf / 2.0L};
-    return {bf + outerWeb - bh - df / 2.0L, bh - outerWeb - df / 2.0L};
-}
-
-// Length of [from, to] outside the hole [h0, h1].
-Real outsideHole(Real from, Real to, Real h0, Real h1)
-{
-    const Real overlap = std::max(0.0L, std::min(to, h1) - std::max(from, h0));
-    return (to - from) - overlap;
 }
 
 } // namespace
@@ -58,28 +26,12 @@ std::array<SectionElement, kNetElementCount> netSectionElements(const LippedChan
                                                                 const TSectionHoleArrangement &holes, Real dia0w,
                                                                 Real dia0f, RightCornerOwn cornerOwn)
 {
-    const int32_t n = checkedHoleCount(holes.NumberHolesWeb);
     const Real t = w.t, tg = g.tg, H = w.B;
     const Real outer11 = static_cast<Real>(g.r11) + tg, outer21 = static_cast<Real>(g.r21) + tg;
     const Real D = dia0w;
-    const double *s = holes.HoleSpacingWeb;
-
-    // Web parts between the holes.
-    std::array<Real, 5> web{};
-    if (n == 0) {
-        web[0] = w.W;
-    } else {
-        web[0] = static_cast<Real>(s[0]) - outer11 - D / 2.0L;
-        Real sum = s[0];
-        for (int k = 1; k < n; ++k) {
-            web[k] = static_cast<Real>(s[k]) - D;
-            sum += s[k];
-        }
-        web[n] = static_cast<Real>(g.hg) - sum - outer21 - D / 2.0L;
-    }
-
-    const FlangeParts f1 = flangeParts(holes.prHoleFlange1, w.F1, outer11, holes.bh1, dia0f);
-    const FlangeParts f2 = flangeParts(holes.prHoleFlange2, w.F2, outer21, holes.bh2, dia0f);
+    const auto web = webPartsBetweenHoles(holes, {g.hg, w.W, outer11, outer21}, D);
+    const FlangeParts f1 = flangePartsAroundHole(holes.prHoleFlange1, w.F1, outer11, holes.bh1, dia0f);
+    const FlangeParts f2 = flangePartsAroundHole(holes.prHoleFlange2, w.F2, outer21, holes.bh2, dia0f);
 
     std::array<SectionElement, kNetElementCount> e{};
     e[0] = lipFlatPart(w, Side::One, w.L1, t);
@@ -88,7 +40,7 @@ std::array<SectionElement, kNetElementCount> netSectionElements(const LippedChan
     e[3] = flangePartAtWeb(w, Side::One, f1.atWeb);
     e[4] = rightCorner(w.s11, kRightCornerCentroid * w.rm11, kRightCornerCentroid * w.rm11, w.rm11, t, cornerOwn);
     Real y = w.rm11;
-    for (int j = 0; j < 5; ++j) {
+    for (std::size_t j = 0; j < web.size(); ++j) {
         e[5 + j] = webPart(w, web[j], y + web[j] / 2.0L);
         y += web[j] + D;
     }
@@ -125,36 +77,9 @@ void writeNetProperties(const LippedChannelGross &w, const SectionSums &sums, TN
     net.WWyrightnet = stored(static_cast<Real>(net.IIynet) / net.XXrightnet);
 }
 
-Real effectiveNetWebArea(const NetWeb &web)
-{
-    const Real t = web.t;
-    if (web.n == 0)
-        return (web.hf - web.hi) * t;
-    if (web.hi <= kWebFullyEffective)
-        return (web.hf - web.n * web.D) * t;
-    if (web.n == 1) {
-        const Real h0 = web.a1, h1 = web.a1 + web.D;
-        return t * (outsideHole(0.0L, web.e1, h0, h1) + outsideHole(web.hf - web.e2, web.hf, h0, h1));
-    }
-    const Real floor = kWebAreaFloorFraction * web.hf * t;
-    Real area = web.hf * t - web.n * web.D * t - web.hi * t;
-    if (area < 0.0L)
-        area = floor;
-    if (web.a1 <= web.e1 && web.a2 <= web.e2) {
-        const Real between = std::max(0.0L, web.m * t - web.hi * t);
-        area = web.a1 * t + web.a2 * t + between;
-        if (area < 0.0L)
-            area = floor;
-    }
-    if (web.a1 >= web.e1 && web.a2 >= web.e2)
-        area = web.hf * t - web.hi * t;
-    return area;
-}
-
 Real effectiveNetArea(const LippedChannelGross &w, const TGeometryFullSectionLippedChannel &g,
                       const TEffGeometryLippedChannel &eff, const TSectionHoleArrangement &holes)
 {
-    const int32_t n = checkedHoleCount(holes.NumberHolesWeb);
     const Real t = w.t, tg = g.tg;
     const Real k1 = std::tan(static_cast<Real>(w.phi12) / 2.0L), k2 = std::tan(static_cast<Real>(w.phi22) / 2.0L);
     const Real outer11 = static_cast<Real>(g.r11) + tg, outer21 = static_cast<Real>(g.r21) + tg;
@@ -168,34 +93,14 @@ Real effectiveNetArea(const LippedChannelGross &w, const TGeometryFullSectionLip
     const Real f21 = eff.b2e1 - dB21, f22 = eff.b2e2 - dB22;
 
     const Real df = holes.dia0f;
-    auto flangeArea = [&](uint8_t flag, Real atWeb, Real atLip, Real bh, Real outerWeb, Real bf, Real tred) {
-        if (flag != kFlagSet)
-            return atWeb * t + atLip * tred;
-        const Real inner = bh - outerWeb - df / 2.0L;
-        const Real outer = bf + outerWeb - bh - df / 2.0L;
-        return std::min(atWeb, inner) * t + std::min(atLip, outer) * tred;
-    };
-    const Real af1 = flangeArea(holes.prHoleFlange1, f11, f12, holes.bh1, outer11, w.F1, eff.tred1);
-    const Real af2 = flangeArea(holes.prHoleFlange2, f21, f22, holes.bh2, outer21, w.F2, eff.tred2);
+    const Real af1 = effectiveNetFlangeArea(holes.prHoleFlange1, f11, f12, w.F1, outer11, holes.bh1, df, t, eff.tred1);
+    const Real af2 = effectiveNetFlangeArea(holes.prHoleFlange2, f21, f22, w.F2, outer21, holes.bh2, df, t, eff.tred2);
 
-    NetWeb web{};
-    web.hf = w.W;
+    NetWeb web = netWebHoles(holes, {g.hg, w.W, outer11, outer21}, holes.dia0w);
     web.hi = eff.hi;
     web.e1 = eff.he1 - dB11;
     web.e2 = eff.he2 - dB21;
     web.t = t;
-    web.D = holes.dia0w;
-    web.n = n;
-    if (n >= 1) {
-        const double *s = holes.HoleSpacingWeb;
-        Real sum = 0.0L;
-        for (int k = 0; k < n; ++k)
-            sum += s[k];
-        web.a1 = static_cast<Real>(s[0]) - outer11 - web.D / 2.0L;
-        web.a2 = static_cast<Real>(g.hg) - sum - outer21 - web.D / 2.0L;
-        for (int k = 1; k < n; ++k)
-            web.m += static_cast<Real>(s[k]) - web.D;
-    }
     const Real aw = effectiveNetWebArea(web);
 
     return c1 * eff.tred1 + w.s12 * eff.tred1 + af1 + w.s11 * t + aw + w.s21 * t + af2 + w.s22 * eff.tred2

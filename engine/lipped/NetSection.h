@@ -11,6 +11,7 @@
 #include "EffectiveElements.h"
 #include "Korvane.h"
 #include "LippedChannelGross.h"
+#include "common/BoltHoles.h"
 
 namespace korvane::lipped {
 
@@ -20,7 +21,6 @@ using RightCornerOwn = Real (*)(Real rm, Real t);
 // 0.149·rm³·t, as the gross section of the single channel.
 Real rightCornerOwnSingle(Real rm, Real t);
 
-inline constexpr int kMaxWebHoles = 4;
 inline constexpr int kNetElementCount = 15;
 
 // The 15 elements in order: lip 1, corner 12, flange 1 at the lip, flange 1
@@ -37,21 +37,10 @@ std::array<SectionElement, kNetElementCount> netSectionElements(const LippedChan
 // All 16 fields of the net record from the sums of those elements.
 void writeNetProperties(const LippedChannelGross &work, const SectionSums &sums, TNetSectionPropertiesSingle &net);
 
-// The effective web's flat lengths with the web holes.
-struct NetWeb {
-    Real hf;         // flat web
-    Real hi;         // ineffective width
-    Real e1, e2;     // effective flat parts next to flange 1 and flange 2
-    Real t;          // core thickness
-    Real D;          // diameter of the web holes
-    int32_t n;       // number of web holes, 0..4
-    Real a1;         // flat length from flange 1 to the first hole
-    Real a2;         // flat length from the last hole to flange 2
-    Real m;          // clear lengths between neighbouring holes, summed
-};
-// The web area of the effective net section. One hole: t × the parts of e1
-// (from flange 1) and of e2 (from flange 2) outside the hole [a1, a1 + D].
-Real effectiveNetWebArea(const NetWeb &web);
+// The web area rule of the effective net section (common/BoltHoles.h).
+using korvane::effectiveNetWebArea;
+using korvane::kMaxWebHoles;
+using korvane::NetWeb;
 
 // LippedChannelEffNetSectionProperties: the effective area of the widths of
 // effGeom (notional widths, less the corner parts) less the holes.

@@ -38,17 +38,6 @@ void writeSectionConstants(const PlusSection &s, TEffGeometryLippedChannelPLUS &
     e.dp2 = s.side2.dp;
 }
 
-// The thirteen elements, from the free edge of return 1 to that of return 2.
-std::array<SectionElement, 13> grossElements(const PlusSection &s)
-{
-    const Real t = s.t;
-    return {returnPart(s, Side::One, s.side1.df, t), lipReturnCorner(s, Side::One, t), lipFlat(s, Side::One, t),
-            flangeLipCorner(s, Side::One, t),        flangeFlat(s, Side::One, t),      webFlangeCorner(s, Side::One),
-            webFlat(s),                              webFlangeCorner(s, Side::Two),    flangeFlat(s, Side::Two, t),
-            flangeLipCorner(s, Side::Two, t),        lipFlat(s, Side::Two, t),         lipReturnCorner(s, Side::Two, t),
-            returnPart(s, Side::Two, s.side2.df, t)};
-}
-
 // Area, weight, centroid, second moments, fibre distances, radii, moduli.
 void roundedCornerProperties(const PlusSection &s, TGrossSectionPropertiesSingle &gross)
 {
@@ -57,8 +46,7 @@ void roundedCornerProperties(const PlusSection &s, TGrossSectionPropertiesSingle
     const Real halfT = static_cast<Real>(s.t) / 2.0L;
     gross.lc = s.lc;
     gross.AAg = sums.area;
-    gross.weight = stored(kFaces * gross.lc * kCentimetresPerMetre * kZincPerFaceArea
-                          + gross.AAg * kCentimetresPerMetre * kSteelDensity);
+    gross.weight = channelWeight(s, gross.AAg);
     gross.XXcgg = sums.xc;
     gross.YYcgg = sums.yc;
     gross.IIxg = sums.Ix;
@@ -96,6 +84,21 @@ Nodes midlineNodes(const PlusSection &s)
 }
 
 } // namespace
+
+std::array<SectionElement, 13> grossElements(const PlusSection &s)
+{
+    const Real t = s.t;
+    return {returnPart(s, Side::One, s.side1.df, t), lipReturnCorner(s, Side::One, t), lipFlat(s, Side::One, t),
+            flangeLipCorner(s, Side::One, t),        flangeFlat(s, Side::One, t),      webFlangeCorner(s, Side::One),
+            webFlat(s),                              webFlangeCorner(s, Side::Two),    flangeFlat(s, Side::Two, t),
+            flangeLipCorner(s, Side::Two, t),        lipFlat(s, Side::Two, t),         lipReturnCorner(s, Side::Two, t),
+            returnPart(s, Side::Two, s.side2.df, t)};
+}
+
+double channelWeight(const PlusSection &s, double area)
+{
+    return stored(kFaces * s.lc * kCentimetresPerMetre * kZincPerFaceArea + area * kCentimetresPerMetre * kSteelDensity);
+}
 
 bool grossSectionStep(const TGeometryFullSectionLippedChannelPLUS &geometry, double Tcoat,
                       const char *shearCentreWarning, TGrossSectionPropertiesSingle &gross,

@@ -2,10 +2,20 @@
 // every procedure of the family.
 #pragma once
 
+#include <array>
+
 #include "Korvane.h"
 #include "PlusSection.h"
 
 namespace korvane::plus {
+
+// The thirteen elements of the rounded-corner model at t, from the free edge
+// of return 1 to that of return 2.
+std::array<SectionElement, 13> grossElements(const PlusSection &s);
+
+// Mass per metre (kg/m) of the channel of the given core area (cm²): zinc
+// on both faces of the developed length and the steel of the core.
+double channelWeight(const PlusSection &s, double area);
 
 // Writes the section constants of the effective-geometry record (rc to dp2),
 // then every field of the gross record: the rounded-corner model of thirteen

@@ -20,6 +20,13 @@ inline constexpr char kYieldStrengthZero[] =
     " С-профиль с двойными отгибами. Вычисление характеристик эффективного сечения: Предел текучести стали "
     "равен нулю. Откорректируйте данные";
 
+// Error: Fy below 0.001 under a given major-axis moment (one line, three
+// blanks).
+inline constexpr char kYieldStrengthZeroMoment[] =
+    "Lipped Channel+. Yield strength is equal to zero. Update input data.   "
+    "С-профиль с двойными отгибами. Вычисление характеристик эффективного сечения: Предел текучести стали "
+    "равен нулю. Откорректируйте данные";
+
 // Error: the design stress above Fy/γM0, EC and detailed procedures ("exceed").
 inline constexpr char kStressExceedsYieldEurocode[] =
     "Lipped Channel+. The design compressive stress exceed the yield strength. Update input data. \n"

@@ -170,6 +170,13 @@ SectionElement webPartAt(const PlusSection &s, Side side, Real len)
             cube(t) * len / 12.0L};
 }
 
+SectionElement webPartAbove(const PlusSection &s, Real offset, Real len)
+{
+    const Real t = s.t;
+    return {len * t, 0.0L, static_cast<Real>(s.rc) + offset + len / 2.0L, cube(len) * t / 12.0L,
+            cube(t) * len / 12.0L};
+}
+
 SectionElement webFlat(const PlusSection &s)
 {
     const Real t = s.t, hf = s.hf;

@@ -75,6 +75,9 @@ SectionElement flangeFlat(const PlusSection &s, Side side, Real th);
 SectionElement webFlangeCorner(const PlusSection &s, Side side);
 // A web part of length len starting at the web–flange corner of the side.
 SectionElement webPartAt(const PlusSection &s, Side side, Real len);
+// A web part of length len starting offset beyond the tangent point of the
+// web–flange 1 corner, at t.
+SectionElement webPartAbove(const PlusSection &s, Real offset, Real len);
 // The whole flat web, at t.
 SectionElement webFlat(const PlusSection &s);
 

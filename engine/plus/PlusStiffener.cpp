@@ -18,55 +18,94 @@ StiffenerSection plusStiffenerSection(const PlusSection &s, Side side, const Sti
     return section;
 }
 
-// EN 1993-1-3 5.5.3.1(5), 5.5.3.2(7), 5.5.3.1(7)
-StiffenerBuckling stiffenerBuckling(const PlateDesign &design, const PlusSection &s, Side side,
-                                    const StiffenerSection &section, double otherLever, double kf)
+namespace {
+
+double leverOf(const PlusSection &s, Side side, const StiffenerSection &section)
 {
-    StiffenerBuckling b;
-    b.section = section;
-    b.lever = stored(static_cast<Real>(s.side(side).bm) - section.Xs);
-    b.K = stored(distortional::springStiffness(design.E, design.Nu, s.t, b.lever, otherLever, s.hm, kf));
-    b.sigmaCr = stored(distortional::criticalStress(b.K, design.E, section.Is, section.As));
-    b.lambdaD = stored(distortional::slenderness(distortional::referenceStress(design), b.sigmaCr));
-    b.chiD = stored(distortional::reductionFactor(b.lambdaD));
-    return b;
+    return stored(static_cast<Real>(s.side(side).bm) - section.Xs);
 }
 
-// EN 1993-1-3 5.5.3.2(10)
-StiffenerOutcome refineStiffener(const PlateDesign &design, const PlusSection &s, Side side,
-                                 const StiffenerBuckling &first, double otherLever, double kf,
-                                 const ReducedStiffenerPass &pass)
+// Both flanges taken as equal.
+constexpr double kEqualFlanges = 1.0;
+
+// EN 1993-1-3 5.5.3.2(10): the passes, each evaluating the stiffener formed
+// by the pass's widths.
+template <class Evaluate>
+StiffenerOutcome refineWith(const PlusSection &s, Side side, const StiffenerBuckling &first,
+                            const ReducedStiffenerPass &pass, Evaluate &&evaluate)
 {
     StiffenerOutcome outcome{first, first, 0};
     if (first.chiD >= 1.0)
         return outcome;
     const distortional::ChiIteration chi = distortional::iterateChi(first.chiD, [&](double chiD) -> std::optional<double> {
-        const StiffenerSection section = plusStiffenerSection(s, side, pass(chiD));
-        outcome.last = stiffenerBuckling(design, s, side, section, otherLever, kf);
+        outcome.last = evaluate(plusStiffenerSection(s, side, pass(chiD)));
         return outcome.last.chiD;
     });
     outcome.passes = chi.passes;
     return outcome;
 }
 
+} // namespace
+
+// EN 1993-1-3 5.5.3.1(5), 5.5.3.2(7), 5.5.3.1(7)
+StiffenerBuckling stiffenerBuckling(const PlateDesign &design, const PlusSection &s, Side side,
+                                    const StiffenerSection &section, double otherLever, double kf,
+                                    const StiffenerStressAt &stressAt)
+{
+    StiffenerBuckling b;
+    b.section = section;
+    b.lever = leverOf(s, side, section);
+    b.K = stored(distortional::springStiffness(design.E, design.Nu, s.t, b.lever, otherLever, s.hm, kf));
+    b.sigmaCr = stored(distortional::criticalStress(b.K, design.E, section.Is, section.As));
+    const Real stress = stressAt ? stressAt(side, section) : distortional::referenceStress(design);
+    b.lambdaD = stored(distortional::slenderness(stress, b.sigmaCr));
+    b.chiD = stored(distortional::reductionFactor(b.lambdaD));
+    return b;
+}
+
+StiffenerBuckling equalFlangesBuckling(const PlateDesign &design, const PlusSection &s, Side side,
+                                       const StiffenerSection &section)
+{
+    return stiffenerBuckling(design, s, side, section, leverOf(s, side, section), kEqualFlanges);
+}
+
+// EN 1993-1-3 5.5.3.2(10)
+StiffenerOutcome refineStiffener(const PlateDesign &design, const PlusSection &s, Side side,
+                                 const StiffenerBuckling &first, double otherLever, double kf,
+                                 const ReducedStiffenerPass &pass, const StiffenerStressAt &stressAt)
+{
+    return refineWith(s, side, first, pass, [&](const StiffenerSection &section) {
+        return stiffenerBuckling(design, s, side, section, otherLever, kf, stressAt);
+    });
+}
+
+StiffenerOutcome refineEqualFlanges(const PlateDesign &design, const PlusSection &s, Side side,
+                                    const StiffenerBuckling &first, const ReducedStiffenerPass &pass)
+{
+    return refineWith(s, side, first, pass, [&](const StiffenerSection &section) {
+        return equalFlangesBuckling(design, s, side, section);
+    });
+}
+
 TwoStiffeners refineBothStiffeners(const PlateDesign &design, const PlusSection &s, const StiffenerWidths &widths1,
                                    const StiffenerWidths &widths2, const ReducedStiffenerPass &pass1,
-                                   const ReducedStiffenerPass &pass2, SecondStiffenerLever order)
+                                   const ReducedStiffenerPass &pass2, SecondStiffenerLever order,
+                                   const StiffenerStressAt &stressAt)
 {
     const StiffenerSection section1 = plusStiffenerSection(s, Side::One, widths1);
     const StiffenerSection section2 = plusStiffenerSection(s, Side::Two, widths2);
     TwoStiffeners both;
     both.kf1 = stored(static_cast<Real>(section2.As) / section1.As);
     both.kf2 = stored(static_cast<Real>(section1.As) / section2.As);
-    const double lever1 = stored(static_cast<Real>(s.side1.bm) - section1.Xs);
-    const double lever2 = stored(static_cast<Real>(s.side2.bm) - section2.Xs);
-    const StiffenerBuckling first1 = stiffenerBuckling(design, s, Side::One, section1, lever2, both.kf1);
-    const StiffenerBuckling first2 = stiffenerBuckling(design, s, Side::Two, section2, lever1, both.kf2);
+    const double lever1 = leverOf(s, Side::One, section1);
+    const double lever2 = leverOf(s, Side::Two, section2);
+    const StiffenerBuckling first1 = stiffenerBuckling(design, s, Side::One, section1, lever2, both.kf1, stressAt);
+    const StiffenerBuckling first2 = stiffenerBuckling(design, s, Side::Two, section2, lever1, both.kf2, stressAt);
     checkArithmeticFaults();
 
-    both.one = refineStiffener(design, s, Side::One, first1, lever2, both.kf1, pass1);
+    both.one = refineStiffener(design, s, Side::One, first1, lever2, both.kf1, pass1, stressAt);
     const double lever1ForTwo = order == SecondStiffenerLever::AfterFirstRefined ? both.one.last.lever : lever1;
-    both.two = refineStiffener(design, s, Side::Two, first2, lever1ForTwo, both.kf2, pass2);
+    both.two = refineStiffener(design, s, Side::Two, first2, lever1ForTwo, both.kf2, pass2, stressAt);
     checkArithmeticFaults();
     return both;
 }

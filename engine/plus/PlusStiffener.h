@@ -33,11 +33,22 @@ struct StiffenerBuckling {
 // EN 1993-1-3 5.5.3.2(3) with the return: the section of side's stiffener.
 StiffenerSection plusStiffenerSection(const PlusSection &s, Side side, const StiffenerWidths &widths);
 
+// The stress of a stiffener's slenderness λd where the stress varies across
+// the section (the force cases): found from the stiffener's section of each
+// evaluation. Empty: the design's reference stress.
+using StiffenerStressAt = std::function<Real(Side, const StiffenerSection &)>;
+
 // EN 1993-1-3 (5.10b), (5.15), (5.12): K with this stiffener's lever, the
 // other's lever and kf over the web depth hm; σcr,s; λd at the design's
-// reference stress; χd.
+// reference stress (or at stressAt of the section); χd.
 StiffenerBuckling stiffenerBuckling(const PlateDesign &design, const PlusSection &s, Side side,
-                                    const StiffenerSection &section, double otherLever, double kf);
+                                    const StiffenerSection &section, double otherLever, double kf,
+                                    const StiffenerStressAt &stressAt = {});
+
+// The same with both flanges taken as equal: kf = 1 and the other lever
+// this stiffener's own.
+StiffenerBuckling equalFlangesBuckling(const PlateDesign &design, const PlusSection &s, Side side,
+                                       const StiffenerSection &section);
 
 // One pass of the refinement: the stiffener's plates reduced again at χd·σ
 // (their new widths written to the record by the pass), giving the widths
@@ -56,7 +67,11 @@ struct StiffenerOutcome {
 // lever, otherLever and the first evaluation's kf.
 StiffenerOutcome refineStiffener(const PlateDesign &design, const PlusSection &s, Side side,
                                  const StiffenerBuckling &first, double otherLever, double kf,
-                                 const ReducedStiffenerPass &pass);
+                                 const ReducedStiffenerPass &pass, const StiffenerStressAt &stressAt = {});
+
+// The same refinement with both flanges taken as equal in every pass.
+StiffenerOutcome refineEqualFlanges(const PlateDesign &design, const PlusSection &s, Side side,
+                                    const StiffenerBuckling &first, const ReducedStiffenerPass &pass);
 
 // Which lever of stiffener 1 the refinement of stiffener 2 uses: its lever
 // after its own refinement (the single channel), or that of its first
@@ -72,7 +87,8 @@ struct TwoStiffeners {
 // As1/As2), then stiffener 1 refined to its end, then stiffener 2.
 TwoStiffeners refineBothStiffeners(const PlateDesign &design, const PlusSection &s, const StiffenerWidths &widths1,
                                    const StiffenerWidths &widths2, const ReducedStiffenerPass &pass1,
-                                   const ReducedStiffenerPass &pass2, SecondStiffenerLever order);
+                                   const ReducedStiffenerPass &pass2, SecondStiffenerLever order,
+                                   const StiffenerStressAt &stressAt = {});
 
 // EN 1993-1-3 (5.17): the reduced thickness of a stiffener at the extreme
 // fibre, t when the first χd is 1 or more.

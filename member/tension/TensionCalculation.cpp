@@ -67,6 +67,8 @@ std::optional<TTensionResult> CalculateTension(const TTensionInput &in, const TT
 
     TTensionResult r;
     generalValues(in, o, x.s, r);
+    r.v.set("fy", in.fy);
+    r.v.set("fu", in.fu);
     r.v.set("t", x.t);
     r.v.set("Ag", x.Ag);
     r.v.set("Anet", x.c.Anet);

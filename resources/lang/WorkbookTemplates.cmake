@@ -6,6 +6,9 @@
 # column line; the inserted rows (profile, holes, steel) are the screen
 # templates themselves. Sets WORKBOOK_QRC_<lang> to the generated resource list.
 set(WORKBOOK_CODES EC3 AISI SP16 SP260)
+# Task windows whose general page is a screen template <Module>_<code>.txt:
+# the book <lang>_<Module> with a sheet per code.
+set(WORKBOOK_TASK_MODULES SectionProperties)
 set(WORKBOOK_PROFILE_TYPES Channel LippedChannelFlate LippedChannelRif SigmaProfileLip LippedZedFlate
     DoubleChannelFlate DoubleLippedChannelFlate DoubleLippedChannelRif DoubleSigmaPrfLip
     LippedChannelPLUS DoubleLippedChannelPLUS)
@@ -34,6 +37,26 @@ function(velmora_workbook_templates lang)
       foreach(code ${WORKBOOK_CODES})
         string(APPEND entries "  <file alias=\"EXCELTEMPLATE/${lang}_${PAGE}_${code}/${SHEET}\">${out}/${page}_${sd}.txt</file>\n")
       endforeach()
+    endforeach()
+  endforeach()
+  # The general page names its element in its own rows: its header has no
+  # element line (nor that line's picture place).
+  string(REGEX REPLACE "[^\n]*\\[ElementName\\][^\n]*\n" "" generalHeader "${header}")
+  foreach(module ${WORKBOOK_TASK_MODULES})
+    string(TOUPPER "${module}" MODULE)
+    foreach(code ${WORKBOOK_CODES})
+      set(screen ${src}/${module}_${code}.txt)
+      if(NOT EXISTS ${screen})
+        continue()
+      endif()
+      set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${screen})
+      file(READ ${screen} text)
+      string(FIND "${text}" "\n" eol)
+      math(EXPR rest "${eol} + 1")
+      string(SUBSTRING "${text}" 0 ${rest} columnLine)
+      string(SUBSTRING "${text}" ${rest} -1 rows)
+      file(WRITE ${out}/${module}_${code}.txt "${columnLine}${generalHeader}${rows}")
+      string(APPEND entries "  <file alias=\"EXCELTEMPLATE/${lang}_${MODULE}/${code}\">${out}/${module}_${code}.txt</file>\n")
     endforeach()
   endforeach()
   foreach(type ${WORKBOOK_PROFILE_TYPES})

@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>DrawSection</name>
+    <message>
+        <source>cg</source>
+        <translation>цт</translation>
+    </message>
+    <message>
+        <source>sc</source>
+        <translation>ци</translation>
+    </message>
+</context>
+<context>
     <name>FileDataBase</name>
     <message>
         <source>Invalid File Format &quot;%1&quot;</source>
@@ -47,6 +58,45 @@
         <source>File &quot;%1&quot;: Line %2: Invalid fileds count: %3</source>
         <translation>Файл &quot;%1&quot;: строка %2: неверное число полей: %3</translation>
     </message>
+    <message>
+        <source>Cannot create file &quot;%1&quot;. %2</source>
+        <translation>Не удаётся создать файл &quot;%1&quot;. %2</translation>
+    </message>
+</context>
+<context>
+    <name>HoleArrangement</name>
+    <message>
+        <source>The mismatch between the location of the hole and the section type</source>
+        <translation>Расположение отверстия не соответствует типу сечения</translation>
+    </message>
+    <message>
+        <source>Distance &quot; a1 &quot; is very small</source>
+        <translation>Расстояние &quot; a1 &quot; слишком мало</translation>
+    </message>
+    <message>
+        <source>The sum of the distances &quot; a &quot; exceeds a permissible value</source>
+        <translation>Сумма расстояний &quot; a &quot; превышает допустимое значение</translation>
+    </message>
+    <message>
+        <source>Distance between holes is very small</source>
+        <translation>Расстояние между отверстиями слишком мало</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b1 &quot; is very small</source>
+        <translation>Расстояние &quot; b1 &quot; слишком мало</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b1 &quot; exceeds a permissible value</source>
+        <translation>Расстояние &quot; b1 &quot; превышает допустимое значение</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b2 &quot; is very small</source>
+        <translation>Расстояние &quot; b2 &quot; слишком мало</translation>
+    </message>
+    <message>
+        <source>Distance &quot; b2 &quot; exceeds a permissible value</source>
+        <translation>Расстояние &quot; b2 &quot; превышает допустимое значение</translation>
+    </message>
 </context>
 <context>
     <name>OptionsSave</name>
@@ -60,6 +110,25 @@
     <message>
         <source>EN</source>
         <translation>RU</translation>
+    </message>
+</context>
+<context>
+    <name>SectionProperty</name>
+    <message>
+        <source>The combination of this type of cross-section and entered loading condition is not implemented</source>
+        <translation>Сочетание этого типа сечения и заданного вида нагружения не реализовано</translation>
+    </message>
+    <message>
+        <source>Information about holes is not entered</source>
+        <translation>Данные об отверстиях не введены</translation>
+    </message>
+    <message>
+        <source>Do not implemented</source>
+        <translation>Не реализовано</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
     </message>
 </context>
 <context>
@@ -128,6 +197,55 @@
     </message>
 </context>
 <context>
+    <name>TDrawSectionFrame</name>
+    <message>
+        <source>Axes</source>
+        <translation>Оси</translation>
+    </message>
+    <message>
+        <source>Shear centre</source>
+        <translation>Центр изгиба</translation>
+    </message>
+    <message>
+        <source>Principal axes</source>
+        <translation>Главные оси</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Сетка</translation>
+    </message>
+</context>
+<context>
+    <name>TExcelTemplate</name>
+    <message>
+        <source>Report template &quot;%1&quot;: line %2 has no field</source>
+        <translation>Шаблон отчёта &quot;%1&quot;: строка %2 пуста</translation>
+    </message>
+    <message>
+        <source>The workbook has no sheet &quot;%1&quot;</source>
+        <translation>В книге нет листа &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>Can not create a folder for the report: %1</source>
+        <translation>Не удалось создать папку для отчёта: %1</translation>
+    </message>
+    <message>
+        <source>The desktop can not open the report &quot;%1&quot;</source>
+        <translation>Не удалось открыть отчёт &quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>THTMLfile</name>
+    <message>
+        <source>The folder cannot be made</source>
+        <translation>Не удаётся создать папку</translation>
+    </message>
+    <message>
+        <source>Error processing file</source>
+        <translation>Ошибка обработки файла</translation>
+    </message>
+</context>
+<context>
     <name>THelpDM</name>
     <message>
         <source>No executable file %1</source>
@@ -152,6 +270,49 @@
     <message>
         <source>No application can open %1</source>
         <translation>Нет приложения, которое может открыть %1</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation type="vanished">Файл не найден: %1</translation>
+    </message>
+</context>
+<context>
+    <name>THoleArrangementForm</name>
+    <message>
+        <source>Hole Arrangement</source>
+        <translation>Расположение отверстий</translation>
+    </message>
+    <message>
+        <source>Web</source>
+        <translation>Стенка</translation>
+    </message>
+    <message>
+        <source>No holes</source>
+        <translation>Нет отверстий</translation>
+    </message>
+    <message>
+        <source>Service hole</source>
+        <translation>Технологическое отверстие</translation>
+    </message>
+    <message>
+        <source>Flanges</source>
+        <translation>Полки</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистить</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Hole diameter</source>
+        <translation>Диаметр отверстия</translation>
     </message>
 </context>
 <context>
@@ -470,6 +631,251 @@
     </message>
 </context>
 <context>
+    <name>TReportForm</name>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>General Data</source>
+        <translation>Общие данные</translation>
+    </message>
+    <message>
+        <source>Gross cross-section properties</source>
+        <translation>Характеристики полного сечения</translation>
+    </message>
+    <message>
+        <source>Effective cross-section properties</source>
+        <translation>Характеристики эффективного сечения</translation>
+    </message>
+    <message>
+        <source>Effective cross-section properties (bending)</source>
+        <translation>Характеристики эффективного сечения (изгиб)</translation>
+    </message>
+    <message>
+        <source>Net cross-section properties</source>
+        <translation>Характеристики сечения нетто</translation>
+    </message>
+    <message>
+        <source>Design results</source>
+        <translation>Результаты расчёта</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TReportProgressForm</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTemplate</name>
+    <message>
+        <source>Report template line %1 has no field</source>
+        <translation>Строка %1 шаблона отчёта не содержит поля</translation>
+    </message>
+    <message>
+        <source>Report template &quot;%1&quot; not found</source>
+        <translation>Шаблон отчёта &quot;%1&quot; не найден</translation>
+    </message>
+</context>
+<context>
+    <name>TReportThread</name>
+    <message>
+        <source>Start Excel</source>
+        <translation>Запуск Excel</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Завершение</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>стр.</translation>
+    </message>
+</context>
+<context>
+    <name>TSectionPropertyForm</name>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>Calculation &amp;name</source>
+        <translation>&amp;Наименование расчёта</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Характеристики</translation>
+    </message>
+    <message>
+        <source>Gross section</source>
+        <translation>Полное сечение</translation>
+    </message>
+    <message>
+        <source>Effective section</source>
+        <translation>Эффективное сечение</translation>
+    </message>
+    <message>
+        <source>Net section</source>
+        <translation>Сечение нетто</translation>
+    </message>
+    <message>
+        <source>Load &amp;condition</source>
+        <translation>&amp;Вид нагружения</translation>
+    </message>
+    <message>
+        <source>Uniform compression</source>
+        <translation>Равномерное сжатие</translation>
+    </message>
+    <message>
+        <source>Bending about horizontal axis</source>
+        <translation>Изгиб относительно горизонтальной оси</translation>
+    </message>
+    <message>
+        <source>Bending about vertical axis. Web is in compression</source>
+        <translation>Изгиб относительно вертикальной оси. Стенка сжата</translation>
+    </message>
+    <message>
+        <source>Bending about vertical axis. Lips are in compression</source>
+        <translation>Изгиб относительно вертикальной оси. Отгибы сжаты</translation>
+    </message>
+    <message>
+        <source> Section </source>
+        <translation> Сечение </translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>&amp;Hole</source>
+        <translation>&amp;Отверстия</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Commentar&amp;y</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Reset Hole Arrangement?</source>
+        <translation>Сбросить расположение отверстий?</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectProfileForm</name>
+    <message>
+        <source>Profile Selection</source>
+        <translation>Выбор профиля</translation>
+    </message>
+    <message>
+        <source>Section Library</source>
+        <translation>Библиотека сечений</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Одиночный</translation>
+    </message>
+    <message>
+        <source>Single (Ctrl-1)</source>
+        <translation>Одиночный (Ctrl-1)</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Спаренный</translation>
+    </message>
+    <message>
+        <source>Double (Ctrl-2)</source>
+        <translation>Спаренный (Ctrl-2)</translation>
+    </message>
+    <message>
+        <source>Profile &amp;Type</source>
+        <translation>&amp;Тип профиля</translation>
+    </message>
+    <message>
+        <source>Profile &amp;Base</source>
+        <translation>&amp;Сортамент</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles</source>
+        <translation>&amp;Профили</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Изменить</translation>
+    </message>
+    <message>
+        <source>&amp;Commentary</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Double Z-sections are not calculated.</source>
+        <translation>Спаренные Z-профили не рассчитываются.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>On loaded Section Library occured follow errors:</source>
+        <translation>При загрузке библиотеки сечений возникли следующие ошибки:</translation>
+    </message>
+    <message>
+        <source>Any fields is not in range</source>
+        <translation>Некоторые значения вне допустимого диапазона</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectSteelFrame</name>
+    <message>
+        <source>Steel</source>
+        <translation>Сталь</translation>
+    </message>
+    <message>
+        <source>Standard Group</source>
+        <translation>Группа стандартов</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандарт</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>On loaded Steel Library occured follow errors:</source>
+        <translation>При загрузке библиотеки сталей возникли следующие ошибки:</translation>
+    </message>
+</context>
+<context>
     <name>VelmoraNames</name>
     <message>
         <source>https://www.velmora.example/</source>
@@ -489,6 +895,13 @@
     </message>
 </context>
 <context>
+    <name>XlsxFile</name>
+    <message>
+        <source>Can not write the workbook &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать книгу &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
     <name>numtext</name>
     <message>
         <source>Invalid character at position %1. Expected %2.</source>
@@ -500,74 +913,671 @@
     </message>
 </context>
 <context>
-    <name>TDrawSectionFrame</name>
+    <name>TOptionsDesignDetailsForm</name>
     <message>
-        <source>Axes</source>
-        <translation>Оси</translation>
+        <source>Design Details</source>
+        <translation>Параметры расчёта</translation>
     </message>
     <message>
-        <source>Shear centre</source>
-        <translation>Центр изгиба</translation>
+        <source>General</source>
+        <translation>Общие</translation>
     </message>
     <message>
-        <source>Principal axes</source>
-        <translation>Главные оси</translation>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
     </message>
     <message>
-        <source>Grid</source>
-        <translation>Сетка</translation>
+        <source>Norms</source>
+        <translation>Нормы</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>Tension members</source>
+        <translation>Растянутые элементы</translation>
+    </message>
+    <message>
+        <source>Additionally </source>
+        <translation>Дополнительно </translation>
+    </message>
+    <message>
+        <source>Check rupture in net cross-section of Channel</source>
+        <translation>Проверка разрыва сечения нетто швеллера</translation>
+    </message>
+    <message>
+        <source>by proposals:</source>
+        <translation>по предложениям:</translation>
+    </message>
+    <message>
+        <source>Partial safety factor</source>
+        <translation>Частный коэффициент надёжности</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Коэффициент</translation>
+    </message>
+    <message>
+        <source>Type of forming</source>
+        <translation>Способ изготовления</translation>
+    </message>
+    <message>
+        <source>Roll forming</source>
+        <translation>Профилирование на станах</translation>
+    </message>
+    <message>
+        <source>Other methods</source>
+        <translation>Другие способы</translation>
+    </message>
+    <message>
+        <source> Bolt </source>
+        <translation> Болт </translation>
+    </message>
+    <message>
+        <source>Diameters :</source>
+        <translation>Диаметры :</translation>
+    </message>
+    <message>
+        <source>Bolt </source>
+        <translation>Болт </translation>
+    </message>
+    <message>
+        <source>Hole </source>
+        <translation>Отверстие </translation>
+    </message>
+    <message>
+        <source>Bolt Class</source>
+        <translation>Класс болта</translation>
+    </message>
+    <message>
+        <source>Check Slenderness Limitation</source>
+        <translation>Проверять предельную гибкость</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Графика</translation>
+    </message>
+    <message>
+        <source>Thickness coefficient</source>
+        <translation>Коэффициент толщины</translation>
+    </message>
+    <message>
+        <source>Average yield strength</source>
+        <translation>Средний предел текучести</translation>
+    </message>
+    <message>
+        <source>Use fya in eq. (6.1) EN 1993-1-3</source>
+        <translation>Использовать fya в формуле (6.1) EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Use fy in eq. (6.1) EN 1993-1-3</source>
+        <translation>Использовать fy в формуле (6.1) EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Partial Factors</source>
+        <translation>Частные коэффициенты</translation>
+    </message>
+    <message>
+        <source>Resistance of cross-section, local</source>
+        <translation>Несущая способность сечения, местная</translation>
+    </message>
+    <message>
+        <source>  and distortional buckling   </source>
+        <translation>  и искажённая потеря устойчивости   </translation>
+    </message>
+    <message>
+        <source>Resistance of members where failure</source>
+        <translation>Несущая способность элементов при</translation>
+    </message>
+    <message>
+        <source>  is caused by global buckling         </source>
+        <translation>  общей потере устойчивости         </translation>
+    </message>
+    <message>
+        <source>Resistance of net sections at bolt holes  </source>
+        <translation>Несущая способность сечений нетто по отверстиям  </translation>
+    </message>
+    <message>
+        <source>Compression members</source>
+        <translation>Сжатые элементы</translation>
+    </message>
+    <message>
+        <source>Perform check for resistance of net cross-section</source>
+        <translation>Выполнять проверку прочности сечения нетто</translation>
+    </message>
+    <message>
+        <source>Limit slenderness</source>
+        <translation>Предельная гибкость</translation>
+    </message>
+    <message>
+        <source>Input buckling Lengths</source>
+        <translation>Ввод расчётных длин</translation>
+    </message>
+    <message>
+        <source>Input buckling Factors</source>
+        <translation>Ввод коэффициентов расчётной длины</translation>
+    </message>
+    <message>
+        <source>Channel: Define effective section according to:  </source>
+        <translation>Швеллер: эффективное сечение по:  </translation>
+    </message>
+    <message>
+        <source>Clause 5.5  EN 1993-1-3</source>
+        <translation>Пункт 5.5  EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Annex D  EN 1993-1-3</source>
+        <translation>Приложение D  EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Determination of elastic critical moment for LTB </source>
+        <translation>Определение упругого критического момента </translation>
+    </message>
+    <message>
+        <source>Calculation according to ECCS 119 </source>
+        <translation>Расчёт по ECCS 119 </translation>
+    </message>
+    <message>
+        <source>Input the value of Mcr</source>
+        <translation>Ввод значения Mcr</translation>
+    </message>
+    <message>
+        <source>Interaction factors kij in 6.3.3(4) </source>
+        <translation>Коэффициенты взаимодействия kij по 6.3.3(4) </translation>
+    </message>
+    <message>
+        <source>Method 1 (Annex A)</source>
+        <translation>Метод 1 (Приложение A)</translation>
+    </message>
+    <message>
+        <source>Method 2 (Annex B)</source>
+        <translation>Метод 2 (Приложение B)</translation>
+    </message>
+    <message>
+        <source>Parameters for Lateral torsional buckling</source>
+        <translation>Параметры изгибно-крутильной потери устойчивости</translation>
+    </message>
+    <message>
+        <source>Lateral torsional buckling curves according to:</source>
+        <translation>Кривые изгибно-крутильной потери устойчивости по:</translation>
+    </message>
+    <message>
+        <source>Clause 6.3.2.2 (General case)</source>
+        <translation>Пункт 6.3.2.2 (общий случай)</translation>
+    </message>
+    <message>
+        <source>Clause 6.3.2.3</source>
+        <translation>Пункт 6.3.2.3</translation>
+    </message>
+    <message>
+        <source>Use modified reduction factor</source>
+        <translation>Использовать модифицированный понижающий коэффициент</translation>
+    </message>
+    <message>
+        <source>Imperfection factors for lateral torsional </source>
+        <translation>Коэффициенты несовершенств для кривых </translation>
+    </message>
+    <message>
+        <source> buckling curves (Table 6.3)</source>
+        <translation> изгибно-крутильной потери устойчивости (таблица 6.3)</translation>
+    </message>
+    <message>
+        <source>Buckling curve:</source>
+        <translation>Кривая:</translation>
+    </message>
+    <message>
+        <source>Interaction formula</source>
+        <translation>Формула взаимодействия</translation>
+    </message>
+    <message>
+        <source>Clause 6.2.5 EN 1993-1-3</source>
+        <translation>Пункт 6.2.5 EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Clause 6.3.3 EN 1993-1-1</source>
+        <translation>Пункт 6.3.3 EN 1993-1-1</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Обе</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Type of bearing Connection</source>
+        <translation>Тип соединения на смятие</translation>
+    </message>
+    <message>
+        <source>Bolt with two washers</source>
+        <translation>Болт с двумя шайбами</translation>
+    </message>
+    <message>
+        <source>Bolt with one washer or without washers</source>
+        <translation>Болт с одной шайбой или без шайб</translation>
+    </message>
+    <message>
+        <source>Add 2 mm to hole diameter</source>
+        <translation>Добавить 2 мм к диаметру отверстия</translation>
+    </message>
+    <message>
+        <source>Perform check for resistance of netto cross-section</source>
+        <translation>Выполнять проверку прочности сечения нетто</translation>
+    </message>
+    <message>
+        <source>Use Fya</source>
+        <translation>Использовать Fya</translation>
+    </message>
+    <message>
+        <source>Use Fy</source>
+        <translation>Использовать Fy</translation>
+    </message>
+    <message>
+        <source>Compressive members</source>
+        <translation>Сжатые элементы</translation>
+    </message>
+    <message>
+        <source>KL/r   limit</source>
+        <translation>Предел KL/r  </translation>
+    </message>
+    <message>
+        <source>Lateral - torsional buckling</source>
+        <translation>Изгибно-крутильная потеря устойчивости</translation>
+    </message>
+    <message>
+        <source>Calculation of Fcre (F2.1.1 AISI S100) </source>
+        <translation>Расчёт Fcre (F2.1.1 AISI S100) </translation>
+    </message>
+    <message>
+        <source>(only for double sections)</source>
+        <translation>(только для составных сечений)</translation>
+    </message>
+    <message>
+        <source>Method (a)</source>
+        <translation>Метод (a)</translation>
+    </message>
+    <message>
+        <source>Method (b)</source>
+        <translation>Метод (b)</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition for member</source>
+        <translation>Коэффициент условий работы элемента</translation>
+    </message>
+    <message>
+        <source>Additional check for bearing tensile strength according to Recommendation of Melnikov Institute</source>
+        <translation>Дополнительная проверка на смятие по рекомендациям ЦНИИПСК им. Мельникова</translation>
+    </message>
+    <message>
+        <source>Additional check for tensile strength according to formula (6)</source>
+        <translation>Дополнительная проверка прочности по формуле (6)</translation>
+    </message>
+    <message>
+        <source>Coefficient of reliability for material </source>
+        <translation>Коэффициент надёжности по материалу </translation>
+    </message>
+    <message>
+        <source>Resistance of netto cross-section</source>
+        <translation>Прочность сечения нетто</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition for cross-section with holes accorging to clause 6 of Table 1 </source>
+        <translation>Коэффициент условий работы сечения с отверстиями по п.6 табл.1 </translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Calculate coefficient Alfa as for:</source>
+        <translation>Вычислять коэффициент альфа как для:</translation>
+    </message>
+    <message>
+        <source>Rolled I-section</source>
+        <translation>Прокатного двутавра</translation>
+    </message>
+    <message>
+        <source>Welded I-section</source>
+        <translation>Сварного двутавра</translation>
+    </message>
+    <message>
+        <source>Compression with bending</source>
+        <translation>Сжатие с изгибом</translation>
+    </message>
+    <message>
+        <source>Axial compression</source>
+        <translation>Центральное сжатие</translation>
+    </message>
+    <message>
+        <source>Calculate effective cross-section properties at yield stress</source>
+        <translation>Эффективные характеристики сечения при напряжении, равном пределу текучести</translation>
+    </message>
+    <message>
+        <source>Calculate effective cross-section properties when the stress level corresponding to the compression force</source>
+        <translation>Эффективные характеристики сечения при напряжении от сжимающей силы</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition for cross-section with holes</source>
+        <translation>Коэффициент условий работы сечения с отверстиями</translation>
+    </message>
+    <message>
+        <source>Additional check for tensile strength according to clause 7.7.2.4</source>
+        <translation>Дополнительная проверка прочности по п. 7.7.2.4</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition for cross-section with holes accorging to clause 5.4.1 </source>
+        <translation>Коэффициент условий работы сечения с отверстиями по п. 5.4.1 </translation>
+    </message>
+    <message>
+        <source>Calculation according to code </source>
+        <translation>Расчёт по нормам </translation>
+    </message>
+    <message>
+        <source>Clause 7.7.10.3 (7.99), (7.100)</source>
+        <translation>Пункт 7.7.10.3 (7.99), (7.100)</translation>
+    </message>
+    <message>
+        <source>Clause 7.7.10.5 (7.101)</source>
+        <translation>Пункт 7.7.10.5 (7.101)</translation>
+    </message>
+    <message>
+        <source>Numerical value of factor GammaC must be in the range from 0,5 to 3</source>
+        <translation>Значение коэффициента GammaC должно быть в пределах от 0,5 до 3</translation>
+    </message>
+    <message>
+        <source>Numerical value of factor GammaM must be in the range from 1,0 to 1,5</source>
+        <translation>Значение коэффициента GammaM должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM0 должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM1 must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM1 должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM2 must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM2 должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM0 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM0 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM1 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM1 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of factor (C.-L. Pan) must be in the range from 0,5 to 1,0</source>
+        <translation>Значение коэффициента (C.-L. Pan) должно быть в пределах от 0,5 до 1,0</translation>
+    </message>
+    <message>
+        <source>Numerical value of factor (L.H.Tech and B.P.Gilbert) must be in the range from 0,5 to 1,0</source>
+        <translation>Значение коэффициента (L.H.Tech и B.P.Gilbert) должно быть в пределах от 0,5 до 1,0</translation>
+    </message>
+    <message>
+        <source>Invalid value of bolt diameter</source>
+        <translation>Неверное значение диаметра болта</translation>
+    </message>
+    <message>
+        <source>Invalid value of hole diameter</source>
+        <translation>Неверное значение диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>Invalid range of Limit Slenderness</source>
+        <translation>Неверное значение предельной гибкости</translation>
+    </message>
+    <message>
+        <source>Numerical value of Imperfection factor AlphaLT must be in the range from 0 to 1</source>
+        <translation>Значение коэффициента несовершенств AlphaLT должно быть в пределах от 0 до 1</translation>
+    </message>
+    <message>
+        <source>Invalid range of Lambda_LT0</source>
+        <translation>Неверное значение Lambda_LT0</translation>
+    </message>
+    <message>
+        <source>Invalid range of Beta_LT</source>
+        <translation>Неверное значение Beta_LT</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
     </message>
 </context>
 <context>
-    <name>TReportThread</name>
+    <name>TMemberTensionForm</name>
     <message>
-        <source>Start Excel</source>
-        <translation>Запуск Excel</translation>
+        <source>Invalid range of yield strength. Numerical value of yield strength must be in the range from 140 N/mm2 to 600 N/mm2</source>
+        <translation>Неверное значение предела текучести. Предел текучести должен быть в пределах от 140 Н/мм2 до 600 Н/мм2</translation>
     </message>
     <message>
-        <source>Finish</source>
-        <translation>Завершение</translation>
+        <source>Invalid range of tensile strength. Numerical value of tensile strength must be in the range from 270 N/mm2 to 800 N/mm2</source>
+        <translation>Неверное значение временного сопротивления. Временное сопротивление должно быть в пределах от 270 Н/мм2 до 800 Н/мм2</translation>
     </message>
     <message>
-        <source>page</source>
-        <translation>стр.</translation>
+        <source>Invalid range of yield strength or tensile strength</source>
+        <translation>Неверное соотношение предела текучести и временного сопротивления</translation>
+    </message>
+    <message>
+        <source>Invalid range of tension Force</source>
+        <translation>Неверное значение растягивающего усилия</translation>
+    </message>
+    <message>
+        <source>Invalid range of Member Length L</source>
+        <translation>Неверное значение длины элемента L</translation>
+    </message>
+    <message>
+        <source>Z-profile is not implemented</source>
+        <translation>Z-профиль не реализован</translation>
+    </message>
+    <message>
+        <source>Invalid range of dimension e1</source>
+        <translation>Неверное значение размера e1</translation>
+    </message>
+    <message>
+        <source>Invalid range of dimension p1</source>
+        <translation>Неверное значение размера p1</translation>
+    </message>
+    <message>
+        <source>Invalid range of dimension p2</source>
+        <translation>Неверное значение размера p2</translation>
+    </message>
+    <message>
+        <source>Invalid range of dimension b1</source>
+        <translation>Неверное значение размера b1</translation>
+    </message>
+    <message>
+        <source>Invalid range of the count of vertical rows</source>
+        <translation>Неверное число поперечных рядов болтов</translation>
+    </message>
+    <message>
+        <source>Invalid range of Ultimate Slenderness</source>
+        <translation>Неверное значение предельной гибкости</translation>
+    </message>
+    <message>
+        <source>Dimension e1 does not satisfy code requirements</source>
+        <translation>Размер e1 не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Dimension p1 does not satisfy code requirements</source>
+        <translation>Размер p1 не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Dimension p2 does not satisfy code requirements</source>
+        <translation>Размер p2 не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Dimension e1 does not satisfy requirements of Specifications</source>
+        <translation>Размер e1 не удовлетворяет требованиям спецификации</translation>
+    </message>
+    <message>
+        <source>Dimension p1 does not satisfy requirements of Specifications</source>
+        <translation>Размер p1 не удовлетворяет требованиям спецификации</translation>
+    </message>
+    <message>
+        <source>Dimension p2 does not satisfy requirements of Specifications</source>
+        <translation>Размер p2 не удовлетворяет требованиям спецификации</translation>
+    </message>
+    <message>
+        <source>Distance from the center of fastener hole to the adjasent edge in the direction of load transfer does not satisfy code requirements</source>
+        <translation>Расстояние от центра отверстия до края элемента вдоль усилия не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Distance between centers of fastener holes in the direction of load transfer does not satisfy code requirements</source>
+        <translation>Расстояние между центрами отверстий вдоль усилия не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Distance between longitudinal rows of fasteners across direction of load transfer does not satisfy code requirements</source>
+        <translation>Расстояние между продольными рядами болтов поперёк усилия не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Dimension e1 does not satisfy code requirements. Do you want to continue?</source>
+        <translation>Размер e1 не удовлетворяет требованиям норм. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Dimension p1 does not satisfy code requirements. Do you want to continue?</source>
+        <translation>Размер p1 не удовлетворяет требованиям норм. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Dimension p2 does not satisfy code requirements. Do you want to continue?</source>
+        <translation>Размер p2 не удовлетворяет требованиям норм. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Connection with one cross-row of bolts: Design for rupture in net section is not implemented</source>
+        <translation>Соединение с одним поперечным рядом болтов: проверка разрыва сечения нетто не реализована</translation>
+    </message>
+    <message>
+        <source>Bearing resistance: factor k1 is not positive. Dimension p2 is too small for the hole diameter</source>
+        <translation>Смятие: коэффициент k1 не положителен. Размер p2 мал для диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>Bearing resistance: factor k1 is not positive. Dimension b1 leaves no edge distance to the lip end</source>
+        <translation>Смятие: коэффициент k1 не положителен. При размере b1 не остаётся расстояния до края отгиба</translation>
+    </message>
+    <message>
+        <source>Rupture in the net cross-section: There are no appropriate provisions for this case (one  row of holes in connection) in AISI S100</source>
+        <translation>Разрыв сечения нетто: в AISI S100 нет указаний для этого случая (один  ряд отверстий в соединении)</translation>
+    </message>
+    <message>
+        <source>There are no appropriate provisions for case t &gt; 4,76 mm in AISI S100</source>
+        <translation>В AISI S100 нет указаний для случая t &gt; 4,76 мм</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
+    </message>
+    <message>
+        <source>Zed section is not implemented</source>
+        <translation>Z-сечение не реализовано</translation>
+    </message>
+    <message>
+        <source>Mismatch between the type of cross-section and connection type</source>
+        <translation>Тип сечения не соответствует типу соединения</translation>
+    </message>
+    <message>
+        <source>Mismatch between the type of cross-section and the member opening type</source>
+        <translation>Тип сечения не соответствует типу отверстий по длине элемента</translation>
+    </message>
+    <message>
+        <source>Invalid numeric value</source>
+        <translation>Неверное числовое значение</translation>
+    </message>
+    <message>
+        <source>Invalid dimension of hole diameter</source>
+        <translation>Неверное значение диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>Растяжение</translation>
+    </message>
+    <message>
+        <source>Member &amp;Name</source>
+        <translation>&amp;Наименование элемента</translation>
+    </message>
+    <message>
+        <source>Desing tension &amp;Force</source>
+        <translation>Расчётное растягивающее &amp;усилие</translation>
+    </message>
+    <message>
+        <source>Tension Load </source>
+        <translation>Растягивающая нагрузка </translation>
+    </message>
+    <message>
+        <source>Design tension &amp;Force</source>
+        <translation>Расчётное растягивающее &amp;усилие</translation>
+    </message>
+    <message>
+        <source>Member &amp;Length</source>
+        <translation>&amp;Длина элемента</translation>
+    </message>
+    <message>
+        <source>Slenderness Limitation</source>
+        <translation>Ограничение гибкости</translation>
+    </message>
+    <message>
+        <source>Li&amp;mit Slenderness</source>
+        <translation>&amp;Предельная гибкость</translation>
+    </message>
+    <message>
+        <source> Construction </source>
+        <translation> Конструкция </translation>
+    </message>
+    <message>
+        <source>Member Scheme</source>
+        <translation>Схема элемента</translation>
+    </message>
+    <message>
+        <source> Section </source>
+        <translation> Сечение </translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>&amp;Commentary</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; не является целым числом</translation>
     </message>
 </context>
 <context>
-    <name>TReportProgressForm</name>
+    <name>TMTTypeOfConnectForm</name>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Export to Excel</source>
-        <translation>Экспорт в Excel</translation>
+        <source>Type of Connection</source>
+        <translation>Тип соединения</translation>
     </message>
 </context>
 <context>
-    <name>TExcelTemplate</name>
+    <name>TMTTypeOfOpeningsForm</name>
     <message>
-        <source>Report template &quot;%1&quot;: line %2 has no field</source>
-        <translation>Шаблон отчёта &quot;%1&quot;: строка %2 пуста</translation>
+        <source>Type of Opening along the Member</source>
+        <translation>Тип отверстий по длине элемента</translation>
     </message>
     <message>
-        <source>The workbook has no sheet &quot;%1&quot;</source>
-        <translation>В книге нет листа &quot;%1&quot;</translation>
-    </message>
-    <message>
-        <source>Can not create a folder for the report: %1</source>
-        <translation>Не удалось создать папку для отчёта: %1</translation>
-    </message>
-    <message>
-        <source>The desktop can not open the report &quot;%1&quot;</source>
-        <translation>Не удалось открыть отчёт &quot;%1&quot;</translation>
-    </message>
-</context>
-<context>
-    <name>XlsxFile</name>
-    <message>
-        <source>Can not write the workbook &quot;%1&quot;: %2</source>
-        <translation>Не удалось записать книгу &quot;%1&quot;: %2</translation>
+        <source>Hole Diameter</source>
+        <translation>Диаметр отверстия</translation>
     </message>
 </context>
 <context>

@@ -9,7 +9,10 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("HoleArrangement", text); }
+// The texts of this file, in the translation context "HoleArrangement".
+struct HoleArrangementText {
+    Q_DECLARE_TR_FUNCTIONS(HoleArrangement)
+};
 
 bool less(double a, double b) { return CompareWithTolerance(a, b) < 0; }
 bool greater(double a, double b) { return CompareWithTolerance(a, b) > 0; }
@@ -107,7 +110,7 @@ THoleGeometry currentHoleGeometry()
     return g;
 }
 
-QString mismatchMessage() { return tr("The mismatch between the location of the hole and the section type"); }
+QString mismatchMessage() { return HoleArrangementText::tr("The mismatch between the location of the hole and the section type"); }
 
 // Web holes of a stiffened web must keep clear of the stiffened middle band
 // [L0 - d0/2, L0 + L1 + d0/2].
@@ -168,29 +171,29 @@ bool CheckHoleArrangement(const TSectionHoleArrangement &aArrangement, QString &
         const double d0 = std::max(Hole, a.dia0w);
         const double *s = a.HoleSpacingWeb;
         if (less(s[0], g.r1 + g.t + d0 / 2))
-            return refuse(tr("Distance \" a1 \" is very small"));
+            return refuse(HoleArrangementText::tr("Distance \" a1 \" is very small"));
         if (greater(s[0] + s[1] + s[2] + s[3] + d0 / 2, g.h - g.r2 - g.t))
-            return refuse(tr("The sum of the distances \" a \" exceeds a permissible value"));
+            return refuse(HoleArrangementText::tr("The sum of the distances \" a \" exceeds a permissible value"));
         if (g.stiffenedWeb && !webHolesClearOfBand(g, a, d0))
             return refuse(mismatchMessage());
         for (int k = 1; k < std::min(n, 4); ++k)
             if (less(s[k], d0))
-                return refuse(tr("Distance between holes is very small"));
+                return refuse(HoleArrangementText::tr("Distance between holes is very small"));
     }
     const double d0 = std::max(Hole, a.dia0f);
     const double end1 = g.endLessHalfHole ? g.end1 - d0 / 2 : g.end1;
     const double end2 = g.endLessHalfHole ? g.end2 - d0 / 2 : g.end2;
     if (a.prHoleFlange1) {
         if (less(a.bh1, g.r1 + g.t + d0 / 2))
-            return refuse(tr("Distance \" b1 \" is very small"));
+            return refuse(HoleArrangementText::tr("Distance \" b1 \" is very small"));
         if (!less(a.bh1 + d0 / 2, end1))
-            return refuse(tr("Distance \" b1 \" exceeds a permissible value"));
+            return refuse(HoleArrangementText::tr("Distance \" b1 \" exceeds a permissible value"));
     }
     if (a.prHoleFlange2) {
         if (less(a.bh2, g.r2 + g.t + d0 / 2))
-            return refuse(tr("Distance \" b2 \" is very small"));
+            return refuse(HoleArrangementText::tr("Distance \" b2 \" is very small"));
         if (!less(a.bh2 + d0 / 2, end2))
-            return refuse(tr("Distance \" b2 \" exceeds a permissible value"));
+            return refuse(HoleArrangementText::tr("Distance \" b2 \" exceeds a permissible value"));
     }
     return true;
 }

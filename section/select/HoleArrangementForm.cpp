@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "MeasureField.h"
+#include "SelectionPictures.h"
 #include "model/ProgramState.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/ButtonsFrame.h"
@@ -19,15 +20,22 @@
 
 namespace {
 
-QListWidget *pictureList(QWidget *parent, const QStringList &items)
+// A list of pictures with their captions; aPicturePrefix + the item's index
+// names its picture.
+QListWidget *pictureList(QWidget *parent, const QStringList &items, const QString &aPicturePrefix)
 {
     auto *list = new QListWidget(parent);
     list->setViewMode(QListView::IconMode);
     list->setFlow(QListView::LeftToRight);
     list->setWrapping(false);
     list->setMovement(QListView::Static);
-    list->setFixedHeight(60);
-    list->addItems(items);
+    list->setIconSize(QSize(48, 48));
+    list->setFixedHeight(96);
+    list->setMinimumWidth(int(items.size()) * 62 + 8);
+    for (int i = 0; i < items.size(); ++i) {
+        const QImage picture = SelectionPicture(aPicturePrefix + QString::number(i));
+        list->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(picture)), items[i]));
+    }
     return list;
 }
 
@@ -38,12 +46,14 @@ QWidget *diameterPanel(QWidget *parent, TMeasureEdit *&edit, TNumberDropDownBox 
     auto *layout = new QHBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(new QLabel(THoleArrangementForm::tr("Hole diameter"), panel));
-    edit = new TLabeledMeasureEdit(panel);
+    auto *labeled = new TLabeledMeasureEdit(panel);
+    labeled->SetLabelSpacing(24); // the unit stands right of the drop button
+    edit = labeled;
     edit->SetMeasure(DM->mCSDimensions);
     edit->SetFilter(nfPositive);
     edit->setFixedWidth(70);
     layout->addWidget(edit);
-    layout->addSpacing(60);
+    layout->addSpacing(80);
     layout->addStretch();
     dropDown = new TNumberDropDownBox(panel);
     dropDown->SetLinkedEdit(edit);
@@ -65,7 +75,8 @@ THoleArrangementForm::THoleArrangementForm(QWidget *parent) : QDialog(parent)
 
     GroupBox1 = new QGroupBox(tr("Web"), this);
     ListView1 = pictureList(GroupBox1, {tr("No holes"), QStringLiteral("1"), QStringLiteral("2"),
-                                        QStringLiteral("3"), QStringLiteral("4")});
+                                        QStringLiteral("3"), QStringLiteral("4")},
+                            QStringLiteral("HOLESWEB"));
     auto *webEdits = new QGridLayout;
     LabeledMeasureEdit1 = AddMeasureField(GroupBox1, webEdits, 0, 0, QStringLiteral("a.1"), DM->mCSDimensions);
     LabeledMeasureEdit2 = AddMeasureField(GroupBox1, webEdits, 1, 0, QStringLiteral("a.2"), DM->mCSDimensions);
@@ -82,7 +93,8 @@ THoleArrangementForm::THoleArrangementForm(QWidget *parent) : QDialog(parent)
     web->addStretch();
 
     GroupBox2 = new QGroupBox(tr("Flanges"), this);
-    ListView2 = pictureList(GroupBox2, {tr("No holes"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")});
+    ListView2 = pictureList(GroupBox2, {tr("No holes"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")},
+                            QStringLiteral("HOLESFLANGE"));
     auto *flangeEdits = new QGridLayout;
     LabeledMeasureEdit5 = AddMeasureField(GroupBox2, flangeEdits, 0, 0, QStringLiteral("b.1"), DM->mCSDimensions);
     LabeledMeasureEdit6 = AddMeasureField(GroupBox2, flangeEdits, 1, 0, QStringLiteral("b.2"), DM->mCSDimensions);

@@ -38,6 +38,7 @@ void ShowHoleArrangement(QWidget *aPanel)
     const QList<QWidget *> children = aPanel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
     for (QWidget *child : children)
         delete child;
+    aPanel->setMinimumWidth(0);
     if (!HolesPresent)
         return;
     const TSectionHoleArrangement &a = CurrentHoleArrangement;
@@ -56,4 +57,6 @@ void ShowHoleArrangement(QWidget *aPanel)
         if (a.prHoleFlange2)
             AddHoleValueFrame(aPanel, left, HoleFlangeRowTop, QStringLiteral("b.2"), a.bh2);
     }
+    // The frames sit at fixed places: the panel (and its window) widens to show every value.
+    aPanel->setMinimumWidth(aPanel->childrenRect().right() + 1);
 }

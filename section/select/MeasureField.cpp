@@ -32,14 +32,17 @@ TLabeledMeasureEdit *AddMeasureField(QWidget *aParent, QGridLayout *aLayout, int
 {
     auto *caption = new TSignLabel(aParent);
     caption->setText(aCaption);
+    caption->setContentsMargins(0, 0, 6, 0); // room for the subscript
     auto *edit = new TLabeledMeasureEdit(aParent);
     edit->SetMeasure(aMeasure);
+    edit->EditLabel()->SetExtendedDraw(true); // "kN/cm^2" with the power raised
     edit->SetFilter(aFilter);
     edit->setFixedWidth(70);
     edit->setProperty("fieldCaption", QVariant::fromValue(static_cast<QObject *>(caption)));
     new CaptionFollower(edit, caption);
     if (aLayout) {
         aLayout->addWidget(caption, aRow, aColumn, Qt::AlignRight);
+        aLayout->setColumnMinimumWidth(aColumn, 36);
         aLayout->addWidget(edit, aRow, aColumn + 1, Qt::AlignLeft);
         // room for the unit label beside the edit
         aLayout->setColumnMinimumWidth(aColumn + 2, 40);

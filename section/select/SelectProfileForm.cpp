@@ -80,9 +80,13 @@ TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
     singleDouble->addWidget(btnDouble);
     singleDouble->addStretch();
     libraryGrid->addLayout(singleDouble, 0, 0, 1, 2);
-    libraryGrid->addWidget(new QLabel(tr("Profile &Type"), library), 1, 0);
+    auto *typeLabel = new QLabel(tr("Profile &Type"), library);
+    typeLabel->setBuddy(cbProfileTypes);
+    libraryGrid->addWidget(typeLabel, 1, 0);
     libraryGrid->addWidget(cbProfileTypes, 1, 1);
-    libraryGrid->addWidget(new QLabel(tr("Profile &Base"), library), 2, 0);
+    auto *baseLabel = new QLabel(tr("Profile &Base"), library);
+    baseLabel->setBuddy(lbBases);
+    libraryGrid->addWidget(baseLabel, 2, 0);
     libraryGrid->addWidget(lbBases, 2, 1);
 
     // Group "Section".
@@ -100,14 +104,16 @@ TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
         ctrlNumbers2->addWidget(BuildDimensionPage(2, code));
     }
     imgProfilePicture = new QLabel(section);
-    imgProfilePicture->setFixedSize(160, 160);
+    imgProfilePicture->setFixedSize(ProfileSketchSize); // the whole sketch with its dimension marks
     imgProfilePicture->setAlignment(Qt::AlignCenter);
     edtProfileName = new QLineEdit(section);
     auto *extras = new QGridLayout;
     edtTcoat = AddMeasureField(section, extras, 0, 0, QStringLiteral("t.coat"), DM->mCSDimensions);
     edtS = AddMeasureField(section, extras, 1, 0, QStringLiteral("S"), DM->mCSDimensions);
     auto *profiles = new QVBoxLayout;
-    profiles->addWidget(new QLabel(tr("&Profiles"), section));
+    auto *profilesLabel = new QLabel(tr("&Profiles"), section);
+    profilesLabel->setBuddy(lbProfileNames);
+    profiles->addWidget(profilesLabel);
     profiles->addWidget(lbProfileNames, 1);
     profiles->addWidget(btnEdit);
     auto *picture = new QVBoxLayout;
@@ -128,7 +134,9 @@ TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
     auto *main = new QVBoxLayout(this);
     main->addWidget(library);
     main->addWidget(section, 1);
-    main->addWidget(new QLabel(tr("&Commentary"), this));
+    auto *commentLabel = new QLabel(tr("&Commentary"), this);
+    commentLabel->setBuddy(txtComment);
+    main->addWidget(commentLabel);
     main->addWidget(txtComment);
     main->addWidget(ButtonsFrame1);
 
@@ -146,6 +154,9 @@ TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
     // The form sees Ctrl+1 and Ctrl+2 before its controls do.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
+    // GetNumberError: an edit whose text is no number takes the focus.
+    for (TMeasureEdit *edit : findChildren<TMeasureEdit *>())
+        edit->OnGetNumberError = [edit](QObject *, bool &) { edit->setFocus(); };
 }
 
 TSelectProfileForm::~TSelectProfileForm()

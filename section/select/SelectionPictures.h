@@ -6,6 +6,7 @@
 #include <functional>
 
 #include <QImage>
+#include <QSize>
 #include <QString>
 
 using TSelectionPictureLookup = std::function<QImage(const QString &aName)>;
@@ -16,4 +17,6 @@ void SetSelectionPictureLookup(TSelectionPictureLookup aLookup);
 QImage SelectionPicture(const QString &aName);
 
 // "PROFILESINGLE2", "PROFILEDOUBLE6": the sketch of a library type code.
+// Every sketch is drawn at ProfileSketchSize (pixels).
+inline constexpr QSize ProfileSketchSize{210, 264};
 QString ProfileSketchName(int aSingleDouble, int aCode);

@@ -7,6 +7,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
 
 #include "widgets/EngineMessages.h"
 #include "widgets/HelpModule.h"
@@ -14,6 +16,8 @@
 #include "files/LanguageOverride.h"
 #include "MainForm.h"
 #include "ProgramFolderFixture.h"
+#include "ReportForm.h"
+#include "widgets/ButtonsFrame.h"
 #include "model/ProgramState.h"
 #include "SiblingPrograms.h"
 
@@ -161,6 +165,38 @@ TEST_F(MainFormTest, RussianInterfaceTextsAreEmbedded)
     for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
         QCoreApplication::removeTranslator(t);
     EXPECT_FALSE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("EN")));
+}
+
+// The result window, the report file messages and the Section task's messages
+// speak Russian when the program does.
+TEST_F(MainFormTest, RussianTextsOfTheResultWindowAndTheSectionTask)
+{
+    ASSERT_TRUE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("RU")));
+    {
+        TReportForm form;
+        EXPECT_EQ(form.windowTitle(), QString::fromUtf8("Результаты"));
+        QStringList tabs;
+        for (int i = 0; i < form.ctrlPages->count(); ++i)
+            tabs << form.ctrlPages->tabText(i);
+        EXPECT_TRUE(tabs.contains(QString::fromUtf8("Общие данные"))) << tabs.join(u'|').toStdString();
+        EXPECT_TRUE(tabs.contains(QString::fromUtf8("Характеристики полного сечения")));
+        EXPECT_TRUE(tabs.contains(QString::fromUtf8("Характеристики сечения нетто")));
+        EXPECT_EQ(form.ButtonsFrame1->btnCancel->text(), QString::fromUtf8("Закрыть"));
+    }
+    const struct {
+        const char *context, *source, *russian;
+    } texts[] = {
+        {"THTMLfile", "Error processing file", "Ошибка обработки файла"},
+        {"TReportTemplate", "Report template \"%1\" not found", "Шаблон отчёта \"%1\" не найден"},
+        {"DrawSection", "cg", "цт"},
+        {"DrawSection", "sc", "ци"},
+        {"HoleArrangement", "Distance between holes is very small", "Расстояние между отверстиями слишком мало"},
+        {"SectionProperty", "Information about holes is not entered", "Данные об отверстиях не введены"},
+    };
+    for (const auto &t : texts)
+        EXPECT_EQ(QCoreApplication::translate(t.context, t.source), QString::fromUtf8(t.russian)) << t.source;
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(t);
 }
 
 namespace {

@@ -353,4 +353,121 @@ inline MajorAxisBending majorAxisBending(const Input &in = Input{})
     return m;
 }
 
+// --- Case 3: axial force N at the gross centroid, with the shift of the effective centroid
+// EN 1993-1-3 6.1.3(3), EN 1993-1-5 4.3(3): the effective centroid moves by e_N, and N
+// acting at the gross centroid bends the effective section about its minor axis by N·e_N.
+// The fibre stresses follow from the effective section of the previous step; the flanges
+// carry a linear stress from the web-side fibre to the lip-side fibre, the returns and lips
+// the lip-side stress, the web the web-side stress. Iterated to a fixed point of the
+// centroid.
+// Where the calculation follows the system's stated rules rather than plain EN:
+// - the flange split 2·beff/(5 - psi) always next to the web, and the refinement renews
+//   only the part at the lip;
+// - the stiffener's spring takes both flanges as equal (kf = 1, the other lever its own);
+//   its slenderness at the lip-side stress; its reduced area chi·As·sigma_d/sigma_s (at
+//   most As) with sigma_s the linear stress at its centroid and sigma_d the larger of that
+//   and the lip-side stress;
+// - the lip-side fibre lies at the farther lip midline plus (tred1 + tred2)/4 from the web
+//   midline;
+// - a fibre in tension is taken as 0.001 kN/cm².
+struct AxialForceStep {
+    double A, xc, eN; // effective area, centroid, shift from the gross centroid
+};
+
+struct AxialForce {
+    AxialForceStep first, converged;
+    int steps;
+};
+
+struct StiffenerAtStress {
+    double As, b, chi;
+};
+
+// 5.5.3.2: the stiffener of widths atLip, ret at the stress sigma, both flanges equal.
+inline StiffenerAtStress stiffenerAtStress(const Input &in, const Geometry &g, const SideGeometry &s, double atLip,
+                                           double ret, double sigma)
+{
+    const Sums p = sum(stiffenerPieces(g, s, atLip, ret, g.t, false));
+    const double b = p.xc;
+    const double K = in.E * g.t * g.t * g.t / (4.0 * (1.0 - in.nu * in.nu))
+        / (b * b * g.hm + b * b * b + 0.5 * b * b * g.hm * 1.0);      // (5.10b), kf = 1, b2 = b1
+    const double sigmaCr = 2.0 * std::sqrt(K * in.E * p.Ix) / p.A;    // (5.15)
+    return {p.A, b, chiD(std::sqrt(sigma / sigmaCr))};                // (5.12d)
+}
+
+inline AxialForce axialForce(double N, bool distortional, const Input &in = Input{})
+{
+    const Geometry g = geometry(in);
+    const Sums gross = sum(section(g, wholeSide(g.s1, g.t), wholeSide(g.s2, g.t), g.hf / 2.0, g.hf / 2.0));
+    const double xLip = std::max(g.s1.bm, g.s2.bm);
+    const double fy0 = in.fy / in.gammaM0;
+    AxialForce out{};
+    Sums cur = gross;
+    double tredMean = g.t;
+    for (int step = 0; step < 500; ++step) {
+        const double left = g.t / 2.0 + cur.xc, right = xLip - cur.xc + tredMean / 2.0;
+        const double eN = cur.xc - gross.xc;
+        const double sN = N / cur.A;
+        const double sw0 = sN + eN * N / (cur.Iy / left), sl0 = sN - eN * N / (cur.Iy / right);
+        // The stress along x, from the web-side fibre (x = -t/2) to the lip-side fibre.
+        auto stressAt = [&](double x) { return sw0 + (sl0 - sw0) * (x + g.t / 2.0) / (left + right); };
+        double sw = sw0, sl = sl0, psi, smax;
+        if (sw >= sl) {
+            sl = sl < 0 ? 0.001 : sl;
+            psi = sl / sw;
+            smax = sw;
+        } else {
+            sw = sw < 0 ? 0.001 : sw;
+            psi = sw / sl;
+            smax = sl;
+        }
+        SideWidths w[2];
+        const SideGeometry *sides[2] = {&g.s1, &g.s2};
+        for (int i = 0; i < 2; ++i) {
+            const SideGeometry &s = *sides[i];
+            const double kSigma = 8.2 / (1.05 + psi);                     // Table 4.1
+            const double lpF = lambdaP(s.bp, g.t, kSigma, in.fy, in.E);
+            const double limit = 0.5 + std::sqrt(0.085 - 0.055 * psi);
+            const double beff = rhoInternal(lpF * std::sqrt(smax / fy0), psi, limit) * s.bp; // 4.4(4)
+            w[i].atWeb = 2.0 * beff / (5.0 - psi);
+            w[i].atLip = beff - w[i].atWeb;
+            const double lpD = lambdaP(s.dp, g.t, 0.43, in.fy, in.E);
+            w[i].ret = rhoOutstand(lpD * std::sqrt(sl / fy0)) * s.dp;     // Table 4.2
+            w[i].tred = g.t;
+            if (!distortional)
+                continue;
+            StiffenerAtStress st = stiffenerAtStress(in, g, s, w[i].atLip, w[i].ret, sl);
+            if (st.chi < 1.0) {
+                double previous;
+                int passes = 0;
+                do { // 5.5.3.2(10)
+                    previous = st.chi;
+                    const double root = std::sqrt(st.chi);
+                    const double b2 = std::min(rhoInternal(lpF * std::sqrt(smax / fy0) * root, psi, limit) * s.bp, s.bp);
+                    w[i].atLip = b2 - 2.0 * b2 / (5.0 - psi);
+                    w[i].ret = std::min(rhoOutstand(lpD * std::sqrt(sl / fy0) * root) * s.dp, s.dp);
+                    st = stiffenerAtStress(in, g, s, w[i].atLip, w[i].ret, sl);
+                } while (++passes < 50 && std::fabs(previous - st.chi) / st.chi >= 0.001);
+            }
+            const double ss = stressAt(st.b);                              // 5.5.3.2(12), (5.17)
+            if (ss > 0.0)
+                w[i].tred = g.t * std::min(1.0, st.chi * std::max(sl, ss) / ss);
+        }
+        const double he = 0.5 * rhoInternal(lambdaP(g.hp, g.t, 4.0, in.fy, in.E) * std::sqrt(sw / fy0), 1.0, 0.673)
+            * g.hp;
+        const Sums next = sum(section(g, w[0], w[1], he - g.deltaB11, he - g.deltaB11));
+        tredMean = (w[0].tred + w[1].tred) / 2.0;
+        const AxialForceStep result{next.A, next.xc, next.xc - gross.xc};
+        if (step == 0)
+            out.first = result;
+        out.converged = result;
+        out.steps = step + 1;
+        const bool settled = std::fabs(next.xc - cur.xc) < 1e-10 && std::fabs(next.A - cur.A) < 1e-10;
+        cur = next;
+        if (settled)
+            break;
+    }
+    return out;
+}
+
 } // namespace handcalc_plus

@@ -82,7 +82,29 @@ const char *const kExports[] = {
     "LippedChannelPLUSFullEffSectionBendYcomprWeb",
     "LippedChannelPLUSFullEffSectionBendYcomprWebEC",
     "LippedChannelPLUSFullEffSectionBendYcomprWebSP",
+    // ---- The channel with double-bent lips: force cases, drawing records, net sections ----
+    "LippedChannelPLUSFullEffSectionComp",
+    "LippedChannelPLUSFullEffSectionCompNc",
+    "LippedChannelPLUSFullEffSectionBendMx",
+    "LippedChannelPLUSFullEffSectionEM",
+    "LippedChannelPLUSFullEffSectionEM_EC",
+    "LippedChannelPLUStransform",
+    "LippedChannelPLUSNetSectionProperties",
+    "LippedChannelPLUSEffNetSectionProperties",
     // ---- end of the channel with double-bent lips ----
+    // ---- The back-to-back channel with double-bent lips ----
+    "DoubleLippedChannelPLUSFullEffSectionUniformComp",
+    "DoubleLippedChannelPLUSFullEffSectionUniformCompEC",
+    "DoubleLippedChannelPLUSFullEffSectionUniformCompSP",
+    "DoubleLippedChannelPLUSFullEffSectionBendX",
+    "DoubleLippedChannelPLUSFullEffSectionBendXEC",
+    "DoubleLippedChannelPLUSFullEffSectionBendXSP",
+    "DoubleLippedChannelPLUSFullEffSectionEM",
+    "DoubleLippedChannelPLUSFullEffSectionEM_41",
+    "DoubleLippedChannelPLUStransform",
+    "DoubleLippedChannelPLUSNetSectionProperties",
+    "DoubleLippedChannelPLUSEffNetSectionProperties",
+    // ---- end of the back-to-back channel with double-bent lips ----
 };
 
 // What Korvane.h documents besides them: the type information of

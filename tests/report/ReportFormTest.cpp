@@ -160,7 +160,8 @@ TEST_F(ReportFormTest, WholeReportWithDetailsPerSummaryRow)
     EXPECT_TRUE(html.contains(QStringLiteral("Additional check A1")));
     EXPECT_LT(html.indexOf(QStringLiteral("Check 10")), html.indexOf(QStringLiteral("Check 1<")));
     EXPECT_LT(html.indexOf(QStringLiteral("Check 5")), html.indexOf(QStringLiteral("Additional check A1")));
-    // Four section pictures beside the tables and the profile's sketch.
+    // Four section pictures beside the tables and the profile sketch of the
+    // general page.
     EXPECT_EQ(QDir(QFileInfo(opened_.first()).absolutePath() + QStringLiteral("/report_files")).entryList(QDir::Files).size(), 5);
     if (!ShotDir().isEmpty())
         QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), QFileInfo(opened_.first()).absolutePath(),

@@ -3,10 +3,14 @@
 // nothing the template lacks.
 #include <gtest/gtest.h>
 
+#include <QDirIterator>
 #include <QResource>
 
 #include "ReportData.h"
 #include "ReportTestSupport.h"
+#include "TemplatePage.h"
+#include "TemplateText.h"
+#include "widgets/SignText.h"
 #include "model/ProgramState.h"
 
 namespace {
@@ -165,6 +169,47 @@ TEST_P(ShippedTemplatesTest, SectionPropertyPagesOfEveryTypeAndCode)
         }
     }
     Norms = saved;
+}
+
+// In a column drawn in the sub/superscript notation (title and header rows
+// are plain text) a sign opens a run only
+// before the run's text: a sentence stop followed by a blank ("axis. Web")
+// would set the rest of the sentence as a subscript on the page and in the
+// workbook.
+TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
+{
+    const TExtentedDrawParams signs;
+    int checked = 0;
+    QDirIterator it(QStringLiteral(":/velmorares/GRIDTEMPLATE"), QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        TTemplatePage page;
+        page.ParsePage(ReadTemplateText(path_, QStringLiteral("GRIDTEMPLATE"), name, {}));
+        ++checked;
+        for (int col = 0; col < page.ColCount(); ++col) {
+            if (!(page.StyleCols[std::size_t(col)] & StyleBit(gsExtentedDraw)))
+                continue;
+            for (int row = 0; row < page.RowCount(); ++row) {
+                const TGridCellStyle rowStyle = page.StyleRows[std::size_t(row)];
+                if (HasStyle(rowStyle, gsTitle) || HasStyle(rowStyle, gsHeader))
+                    continue; // drawn as plain text
+                const QString text = page.Cell(col, row).Text;
+                bool sub = false, sup = false;
+                for (qsizetype i = 0; i < text.size(); ++i) {
+                    const QChar ch = text[i];
+                    const bool opens = (ch == signs.SubSign && !sub) || (ch == signs.SupSign && !sup);
+                    if (opens)
+                        EXPECT_FALSE(i + 1 == text.size() || text[i + 1].isSpace())
+                            << name.toStdString() << " row " << row + 2 << ": " << text.toStdString();
+                    if (ch == signs.SubSign)
+                        sub = !sub;
+                    else if (ch == signs.SupSign)
+                        sup = !sup;
+                }
+            }
+        }
+    }
+    EXPECT_GT(checked, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTemplatesTest, ::testing::Values("EN", "RU"));

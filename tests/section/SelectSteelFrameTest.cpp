@@ -58,6 +58,26 @@ TEST_F(SelectSteelFrameTest, StrengthSymbolsFollowTheCode)
     }
 }
 
+// The unit labels of the strengths draw the power as a superscript: the sign
+// itself is never drawn ("kN/cm^2" shows as kN/cm²).
+TEST_F(SelectSteelFrameTest, StrengthUnitsDrawThePowerAsASuperscript)
+{
+    struct Recording : TFontSignCanvas {
+        using TFontSignCanvas::TFontSignCanvas;
+        QStringList drawn;
+        void TextOut(int, int, const QString &text) override { drawn << text; }
+    };
+    for (TLabeledMeasureEdit *edit : {frame.edtFy, frame.edtFu}) {
+        TMeasureSubLabel *label = edit->EditLabel();
+        ASSERT_TRUE(label->text().contains(QLatin1Char('^'))) << label->text().toStdString();
+        EXPECT_TRUE(label->ExtendedDraw()); // else the label paints its text as it stands
+        Recording canvas(label->font());
+        label->DrawCaption(canvas, label->rect());
+        EXPECT_FALSE(canvas.drawn.join(QString()).contains(QLatin1Char('^'))) << canvas.drawn.join(u'|').toStdString();
+        EXPECT_EQ(canvas.drawn.join(QString()), QStringLiteral("kN/cm2"));
+    }
+}
+
 TEST_F(SelectSteelFrameTest, GroupStandardGradeChooseTheStrengths)
 {
     EXPECT_EQ(items(frame.lstStandardGroup), (QStringList{"EN", "GOST"}));

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Writes the report templates of the column task ("MemberColumn"), English
-and Russian, one text per page, into resources/lang/<LANG>/templates/MemberColumn/.
+and Russian, one text per page, into resources/lang/<LANG>/templates/MemberColumn_*.txt.
 The screen grid reads each text as it stands; the workbook sheets are made
-from the same texts at build time (resources/lang/MemberColumnTemplates.cmake).
+from the same texts at build time (resources/lang/MemberTemplates.cmake).
 Run from the repository root after changing a page here."""
 import os
 
@@ -58,7 +58,7 @@ def general(code):
             (_, "Material factor γ.m.", "Коэффициент надёжности по материалу γ.m.", "[GammaMsp]"),
             ("VersionCalcComprSP16_EQ_1", "Effective section under the force N", "Эффективное сечение при силе N", ""),
             ("VersionCalcComprSP16_EQ_2", "Effective section at the design resistance", "Эффективное сечение при расчётном сопротивлении", ""),
-            ("SlendernessLimCheck", "Limit slenderness λ.u. (Table 32 SP 16)", "Предельная гибкость λ.u. (табл. 32 СП 16)", "[LambdaUc]"),
+            ("SlendernessLimCheck", "Limit slenderness λ.u. (Table 32 SP 16)", "Предельная гибкость λ.u. (таблица 32 СП 16)", "[LambdaUc]"),
         ]
     else:
         rows += [
@@ -73,7 +73,7 @@ def general(code):
             ("Double", "Separate part: buckling length l.ef,x1.", "Отдельная ветвь: расчётная длина l.ef,x1.", "[LefXone]"),
             ("Double", "Separate part: buckling length l.ef,y1.", "Отдельная ветвь: расчётная длина l.ef,y1.", "[LefYone]"),
             ("Double_DetermMcrSP260_2", "Separate part: M.cr1. (entered)", "Отдельная ветвь: M.cr1. (задан)", "[McrOneINP]"),
-            ("SlendernessLimCheck", "Limit slenderness λ.u. (Table 32 SP 16)", "Предельная гибкость λ.u. (табл. 32 СП 16)", "[LambdaUc]"),
+            ("SlendernessLimCheck", "Limit slenderness λ.u. (Table 32 SP 16)", "Предельная гибкость λ.u. (таблица 32 СП 16)", "[LambdaUc]"),
         ]
     rows += [(_, "Commentary", "Комментарий", "[CommentaryCompr]")]
     return STYLE_PAGE, rows
@@ -81,40 +81,40 @@ def general(code):
 # Summary rows: (row number, EN, RU, picture place or "")
 MAIN = {
     "EC3": [
-        (1, "Cross-section resistance N.Ed./N.c,Rd. (EN 1993-1-3 6.1.3)", "Прочность сечения N.Ed./N.c,Rd. (EN 1993-1-3 6.1.3)", ""),
+        (1, "Cross-section resistance N.Ed./N.c,Rd.", "Прочность сечения N.Ed./N.c,Rd.", ""),
         (2, "Net section N.Ed./N.c,Rd,net.", "Прочность сечения нетто N.Ed./N.c,Rd,net.", ""),
-        (3, "Axial force with the moment of the shifted centroid (EN 1993-1-3 6.1.9)", "Сила с моментом от смещения центра тяжести (EN 1993-1-3 6.1.9)", ""),
+        (3, "Axial force with the moment of the shifted centroid", "Сила с моментом от смещения центра тяжести", ""),
         (4, "The same, net section", "То же, сечение нетто", ""),
-        (5, "Flexural buckling N.Ed./N.b,Rd. (EN 1993-1-1 6.3.1)", "Изгибная форма потери устойчивости N.Ed./N.b,Rd. (EN 1993-1-1 6.3.1)", ""),
-        (6, "Torsional and torsional-flexural buckling (EN 1993-1-3 6.2.3)", "Крутильная и изгибно-крутильная форма (EN 1993-1-3 6.2.3)", ""),
-        (7, "Buckling with the moment of the shifted centroid (EN 1993-1-3 6.2.5)", "Устойчивость с моментом от смещения центра тяжести (EN 1993-1-3 6.2.5)", ""),
+        (5, "Flexural buckling N.Ed./N.b,Rd.", "Изгибная форма потери устойчивости N.Ed./N.b,Rd.", ""),
+        (6, "Torsional and torsional-flexural buckling", "Крутильная и изгибно-крутильная форма", ""),
+        (7, "Buckling with the moment of the shifted centroid", "Устойчивость с моментом от смещения центра тяжести", ""),
         (8, "Slenderness λ ≤ λ.u.", "Гибкость λ ≤ λ.u.", ""),
     ],
     "AISI": [
-        (1, "Flexural and torsional-flexural buckling P ≤ P.c. (C4.1)", "Изгибная и изгибно-крутильная форма P ≤ P.c. (C4.1)", ""),
-        (2, "Built-up member, flexural and torsional buckling P ≤ P.c. (C4.1, I1.2)", "Составной элемент, изгибная и крутильная форма P ≤ P.c. (C4.1, I1.2)", ""),
-        (3, "Distortional buckling P ≤ P.d. (C4.2)", "Искажение контура P ≤ P.d. (C4.2)", ""),
-        (4, "Axial force and the moment of the shifted centroid (H1.2)", "Сила и момент от смещения центра тяжести (H1.2)", "{formula1}"),
+        (1, "Flexural and torsional-flexural buckling P ≤ P.c.", "Изгибная и изгибно-крутильная форма P ≤ P.c.", ""),
+        (2, "Built-up member, flexural and torsional buckling P ≤ P.c.", "Составной элемент, изгибная и крутильная форма P ≤ P.c.", ""),
+        (3, "Distortional buckling P ≤ P.d.", "Искажение контура P ≤ P.d.", ""),
+        (4, "Axial force and the moment of the shifted centroid", "Сила и момент от смещения центра тяжести", "{formula1}"),
         (5, "Slenderness KL/r ≤ limit", "Гибкость KL/r ≤ предельной", ""),
     ],
     "SP16": [
-        (1, "Strength N/(A.n.R.y.γ.c.) (SP 16 7.1.1)", "Прочность N/(A.n.R.y.γ.c.) (СП 16 7.1.1)", ""),
-        (2, "Strength with the moment of the shifted centroid (SP 16 9.1.1)", "Прочность с моментом от смещения центра тяжести (СП 16 9.1.1)", ""),
-        (3, "Flexural buckling N/(φA.eff.R.y.γ.c.) (SP 16 7.1.3)", "Устойчивость N/(φA.eff.R.y.γ.c.) (СП 16 7.1.3)", ""),
+        (1, "Strength N/(A.n.R.y.γ.c.)", "Прочность N/(A.n.R.y.γ.c.)", ""),
+        (2, "Strength with the moment of the shifted centroid", "Прочность с моментом от смещения центра тяжести", ""),
+        (3, "Flexural buckling N/(φA.eff.R.y.γ.c.)", "Устойчивость N/(φA.eff.R.y.γ.c.)", ""),
         (4, "Torsional-flexural buckling (SP 16 (111))", "Изгибно-крутильная форма (СП 16 (111))", ""),
-        (5, "Eccentric compression in the plane of the moment (SP 16 9.2.2)", "Внецентренное сжатие в плоскости момента (СП 16 9.2.2)", ""),
-        (6, "Out of the plane of the moment (SP 16 9.2.4)", "Из плоскости момента (СП 16 9.2.4)", ""),
-        (7, "Slenderness λ ≤ λ.u. (Table 32)", "Гибкость λ ≤ λ.u. (табл. 32)", ""),
+        (5, "Eccentric compression in the plane of the moment", "Внецентренное сжатие в плоскости момента", ""),
+        (6, "Out of the plane of the moment", "Из плоскости момента", ""),
+        (7, "Slenderness λ ≤ λ.u. (Table 32)", "Гибкость λ ≤ λ.u. (таблица 32)", ""),
     ],
     "SP260": [
-        (1, "Strength (SP 260 7.7.2)", "Прочность (СП 260 7.7.2)", "{formula1}"),
-        (2, "Strength with the moment of the shifted centroid (SP 260 7.7.7)", "Прочность с моментом от смещения центра тяжести (СП 260 7.7.7)", "{formula2}"),
-        (3, "Flexural buckling (SP 260 7.7.3)", "Устойчивость (СП 260 7.7.3)", "{formula3}"),
-        (4, "Torsional-flexural buckling (SP 260 7.7.4)", "Изгибно-крутильная форма (СП 260 7.7.4)", "{formula3_}"),
-        (5, "Buckling with the moment of the shifted centroid (SP 260 7.7.10)", "Устойчивость с моментом от смещения центра тяжести (СП 260 7.7.10)", "{formula4}"),
+        (1, "Strength", "Прочность", "{formula1}"),
+        (2, "Strength with the moment of the shifted centroid", "Прочность с моментом от смещения центра тяжести", "{formula2}"),
+        (3, "Flexural buckling", "Устойчивость", "{formula3}"),
+        (4, "Torsional-flexural buckling", "Изгибно-крутильная форма", "{formula3_}"),
+        (5, "Buckling with the moment of the shifted centroid", "Устойчивость с моментом от смещения центра тяжести", "{formula4}"),
         (6, "Separate part: strength", "Отдельная ветвь: прочность", "{formula5}"),
         (7, "Separate part: buckling", "Отдельная ветвь: устойчивость", "{formula6}"),
-        (8, "Slenderness λ ≤ λ.u. (SP 16 Table 32)", "Гибкость λ ≤ λ.u. (СП 16 табл. 32)", ""),
+        (8, "Slenderness λ ≤ λ.u. (SP 16 Table 32)", "Гибкость λ ≤ λ.u. (СП 16, таблица 32)", ""),
     ],
 }
 MAIN_NAMES = {
@@ -137,7 +137,7 @@ def main(code):
 # Values of the detail pages: variable -> (EN label, RU label)
 V = {
     "Nc": ("Compression force N", "Сжимающая сила N"),
-    "Nc05": ("Force on one part 0.5·N", "Сила на одну ветвь 0,5·N"),
+    "Nc05": ("Force on one part 0,5·N", "Сила на одну ветвь 0,5·N"),
     "P_": ("Compression force P", "Сжимающая сила P"),
     "Ag": ("Gross area A.g.", "Площадь брутто A.g."),
     "Aeff": ("Effective area A.eff.", "Эффективная площадь A.eff."),
@@ -245,7 +245,7 @@ V = {
     "cmax": ("Factor c", "Коэффициент c"),
     "fic": ("Factor c·φ", "Коэффициент c·φ"),
     "m": ("Relative eccentricity m", "Относительный эксцентриситет m"),
-    "eta": ("Shape factor η (Table Д.2)", "Коэффициент влияния формы η (табл. Д.2)"),
+    "eta": ("Shape factor η", "Коэффициент влияния формы η "),
     "mef": ("Reduced eccentricity m.ef. = η·m", "Приведённый эксцентриситет m.ef. = η·m"),
     "fiEE": ("Buckling factor φ.e.", "Коэффициент устойчивости φ.e."),
     "LambdaMaxSP": ("Slenderness λ", "Гибкость λ"),
@@ -268,7 +268,7 @@ D = {
       "N.Ed./N.c,Rd. ≤ 1", "N.Ed./N.c,Rd. ≤ 1",
       ["Nc", ("block", "Aeff_LT_Ag_true", "Aeff"), ("block", "Aeff_LT_Ag_true", ("text", "N.c,Rd. = A.eff.·f.y./γ.M0.", "N.c,Rd. = A.eff.·f.y./γ.M0.")),
        ("block", "Aeff_LT_Ag_false", "Ag"), ("block", "Aeff_LT_Ag_false", "fya"),
-       ("block", "Aeff_LT_Ag_false", ("text", "N.c,Rd. = A.g.·(f.yb. + (f.ya. − f.yb.)·4·(1 − λ̄.p./0.673))/γ.M0. ≤ A.g.·f.ya./γ.M0.", "N.c,Rd. = A.g.·(f.yb. + (f.ya. − f.yb.)·4·(1 − λ̄.p./0.673))/γ.M0. ≤ A.g.·f.ya./γ.M0.")),
+       ("block", "Aeff_LT_Ag_false", ("text", "N.c,Rd. = A.g.·(f.yb. + (f.ya. − f.yb.)·4·(1 − λ̄.p./0,673))/γ.M0. ≤ A.g.·f.ya./γ.M0.", "N.c,Rd. = A.g.·(f.yb. + (f.ya. − f.yb.)·4·(1 − λ̄.p./0,673))/γ.M0. ≤ A.g.·f.ya./γ.M0.")),
        "fy", "GammaM0", "NcRd"]),
   2: ("EN 1993-1-1 6.2.4: net section", "EN 1993-1-1 6.2.4: сечение нетто",
       "N.Ed./N.c,Rd,net. ≤ 1, N.c,Rd,net. = A.net.·f.y./γ.M2.", "N.Ed./N.c,Rd,net. ≤ 1, N.c,Rd,net. = A.net.·f.y./γ.M2.",
@@ -288,7 +288,7 @@ D = {
       ["Nc", "Ag", "Aeff", "L", "ktf", "LcrT", "NcrT", "NcrTF", "LambdaEC_TTF",
        "a_bucklingCurveEC_TTF", "d_bucklingCurveEC_TTF", "hiTTF", "fy", "GammaM1", "NbTTFRd"]),
   7: ("EN 1993-1-3 6.2.5: compression with the moment of the shifted centroid", "EN 1993-1-3 6.2.5: сжатие с моментом от смещения центра тяжести",
-      "(N.Ed./N.b,Rd.)^0.8 + (e.N.·N.Ed./M.b,Rd.)^0.8 ≤ 1", "(N.Ed./N.b,Rd.)^0.8 + (e.N.·N.Ed./M.b,Rd.)^0.8 ≤ 1",
+      "(N.Ed./N.b,Rd.)^0,8^ + (e.N.·N.Ed./M.b,Rd.)^0,8^ ≤ 1", "(N.Ed./N.b,Rd.)^0,8^ + (e.N.·N.Ed./M.b,Rd.)^0,8^ ≤ 1",
       ["Nc", "eN", "Ag", "Aeff", "L", "ky", "kz", "LcrYEC", "LcrZEC", "LambdaEC_y", "LambdaEC_z",
        "a_bucklingCurveEC_y", "d_bucklingCurveEC_y", "a_bucklingCurveEC_z", "d_bucklingCurveEC_z", "hiF", "fy", "GammaM1", "NbFRd",
        "ktf", "LcrT", "NcrT", "NcrY", "NcrTF", "LambdaEC_TTF", "a_bucklingCurveEC_TTF", "d_bucklingCurveEC_TTF", "hiTTF", "NbTTFRd",
@@ -332,7 +332,7 @@ D = {
       ["Nc", "Lefx", "Lefy", "LambdaX", "LambdaY", "LambdaFic", "eN", "m", "eta", "mef", "fiEE", "Aeff", "Ry", "GammaCcom"]),
   6: ("SP 16 9.2.4 (115): out of the plane of the moment", "СП 16 9.2.4 (115): из плоскости момента", "N/(φ.y.·A.eff.·R.y.·γ.c.) ≤ 1", "N/(φ.y.·A.eff.·R.y.·γ.c.) ≤ 1",
       ["Nc", "Lefx", "Lefy", "LambdaX", "LambdaY", "LambdaFicX", "fi", "Aeff", "Ry", "GammaCcom"]),
-  7: ("SP 16 Table 32: limit slenderness", "СП 16 табл. 32: предельная гибкость", "λ ≤ λ.u.", "λ ≤ λ.u.", ["LambdaMaxSP", "LambdaUc"]),
+  7: ("SP 16 Table 32: limit slenderness", "СП 16 таблица 32: предельная гибкость", "λ ≤ λ.u.", "λ ≤ λ.u.", ["LambdaMaxSP", "LambdaUc"]),
  },
  "SP260": {
   1: ("SP 260 7.7.2: strength", "СП 260 7.7.2: прочность", "N/(A.n.·R.y.·γ.c.) ≤ 1", "N/(A.n.·R.y.·γ.c.) ≤ 1",
@@ -345,15 +345,15 @@ D = {
   4: ("SP 260 7.7.4: torsional-flexural buckling", "СП 260 7.7.4: изгибно-крутильная форма", "N/(φ.TF.·A.eff.·R.y.·γ.c.) ≤ 1", "N/(φ.TF.·A.eff.·R.y.·γ.c.) ≤ 1",
       ["Nc", "Aeff", "LefTT", "NcrT", "NcrTF", "Lambda_TTF", "fiTTF", "Ry", "GammaCsp260com"]),
   5: ("SP 260 7.7.10: compression with the moment N·e.N.", "СП 260 7.7.10: сжатие с моментом N·e.N.",
-      "(N/(φ.min.·A.eff.·R.y.·γ.c.))^0.8 + (N·e.N./(χ.LT.·W.eff.·R.y.·γ.c.))^0.8 ≤ 1", "(N/(φ.min.·A.eff.·R.y.·γ.c.))^0.8 + (N·e.N./(χ.LT.·W.eff.·R.y.·γ.c.))^0.8 ≤ 1",
+      "(N/(φ.min.·A.eff.·R.y.·γ.c.))^0,8^ + (N·e.N./(χ.LT.·W.eff.·R.y.·γ.c.))^0,8^ ≤ 1", "(N/(φ.min.·A.eff.·R.y.·γ.c.))^0,8^ + (N·e.N./(χ.LT.·W.eff.·R.y.·γ.c.))^0,8^ ≤ 1",
       ["Nc", "eN", "Aeff", "Wzeff", "fimin", "hiLT", "Ry", "GammaCsp260com"]),
   6: ("Separate part of the built-up member: strength", "Отдельная ветвь составного элемента: прочность",
-      "0.5·N·e.1./(W.eff1.·R.y.·γ.c.) + 0.5·N/(A.eff1.·R.y.·γ.c.) ≤ 1", "0,5·N·e.1./(W.eff1.·R.y.·γ.c.) + 0,5·N/(A.eff1.·R.y.·γ.c.) ≤ 1",
+      "0,5·N·e.1./(W.eff1.·R.y.·γ.c.) + 0,5·N/(A.eff1.·R.y.·γ.c.) ≤ 1", "0,5·N·e.1./(W.eff1.·R.y.·γ.c.) + 0,5·N/(A.eff1.·R.y.·γ.c.) ≤ 1",
       ["Nc05", ("named", "eN", ("Eccentricity of one part e.1.", "Эксцентриситет ветви e.1.")), "AAeff", "WWylefteff", "Ry", "GammaCsp260strength"]),
   7: ("Separate part of the built-up member: buckling", "Отдельная ветвь составного элемента: устойчивость",
-      "(0.5·N/(φ.min1.·A.eff1.·R.y.·γ.c.))^0.8 + (0.5·N·e.1./(χ.LT1.·W.eff1.·R.y.·γ.c.))^0.8 ≤ 1", "(0,5·N/(φ.min1.·A.eff1.·R.y.·γ.c.))^0.8 + (0,5·N·e.1./(χ.LT1.·W.eff1.·R.y.·γ.c.))^0.8 ≤ 1",
+      "(0,5·N/(φ.min1.·A.eff1.·R.y.·γ.c.))^0,8^ + (0,5·N·e.1./(χ.LT1.·W.eff1.·R.y.·γ.c.))^0,8^ ≤ 1", "(0,5·N/(φ.min1.·A.eff1.·R.y.·γ.c.))^0,8^ + (0,5·N·e.1./(χ.LT1.·W.eff1.·R.y.·γ.c.))^0,8^ ≤ 1",
       ["Nc05", ("named", "eN", ("Eccentricity of one part e.1.", "Эксцентриситет ветви e.1.")), "AAeff", "WWylefteff", "fiminOne", "hiLTone", "Ry", "GammaCsp260com"]),
-  8: ("SP 16 Table 32: limit slenderness", "СП 16 табл. 32: предельная гибкость", "λ ≤ λ.u.", "λ ≤ λ.u.", ["LambdaMaxSP", "LambdaUc"]),
+  8: ("SP 16 Table 32: limit slenderness", "СП 16 таблица 32: предельная гибкость", "λ ≤ λ.u.", "λ ≤ λ.u.", ["LambdaMaxSP", "LambdaUc"]),
  },
 }
 
@@ -384,14 +384,14 @@ def write(path, text):
 
 for lang in ("EN", "RU"):
     ru = lang == "RU"
-    base = f"resources/lang/{lang}/templates/MemberColumn"
+    base = f"resources/lang/{lang}/templates"
     for code in ("EC3", "AISI", "SP16", "SP260"):
         style, rows = general(code)
         text = [style] + [f"{tag}\t{ru_l if ru else en_l}" + (f"\t{place}" if place else "") for tag, en_l, ru_l, place in rows]
-        write(f"{base}/{code}.txt", "\n".join(text) + "\n")
+        write(f"{base}/MemberColumn_{code}.txt", "\n".join(text) + "\n")
         style, head, out = main(code)
         text = [style] + [f"{tag}\t{ru_l if ru else en_l}" + (f"\t{place}" if place else "") for tag, en_l, ru_l, place in head]
         text += [f"{tag}\t{ru_l if ru else en_l}\t{place}" for tag, en_l, ru_l, place in out]
-        write(f"{base}/Check_{code}_main.txt", "\n".join(text) + "\n")
+        write(f"{base}/MemberColumn_Check_{code}_main.txt", "\n".join(text) + "\n")
         for n in D[code]:
-            write(f"{base}/Check_{code}_{n}.txt", detail(code, n, lang))
+            write(f"{base}/MemberColumn_Check_{code}_{n}.txt", detail(code, n, lang))

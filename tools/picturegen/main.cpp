@@ -6,6 +6,7 @@
 
 #include "FormulaPictures.h"
 #include "SamplesAndSketches.h"
+#include "TensionPictures.h"
 #include "model/VelmoraTypes.h"
 
 namespace {
@@ -54,6 +55,7 @@ int main(int argc, char **argv)
         ok &= save(FlangeHolesPicture(item), dir, QStringLiteral("HOLESFLANGE%1").arg(item));
     for (const char *glyph : {"BTNAXIS", "BTNAXIS2", "BTNCENTER", "BTNGRID"})
         ok &= save(ButtonGlyph(QLatin1String(glyph)), dir, QLatin1String(glyph));
+    ok &= SaveTensionPictures(dir);
     for (const TFormulaPicture &f : FormulaPictures())
         ok &= save(FormulaPicture(f.formula), dir, f.name.toUpper());
     return ok ? 0 : 1;

@@ -1,0 +1,407 @@
+#include "tension/MemberTensionForm.h"
+
+#include <algorithm>
+
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "section/DrawSectionFrame.h"
+#include "section/EngineProcedures.h"
+#include "ReportData.h"
+#include "section/Pictures.h"
+#include "ReportForm.h"
+#include "section/SectionGeometry.h"
+#include "SelectProfileForm.h"
+#include "SelectSteelFrame.h"
+#include "model/Errors.h"
+#include "model/NumberText.h"
+#include "model/ProductNames.h"
+#include "model/ProgramState.h"
+#include "model/UnitsDataModule.h"
+#include "tension/MTTypeOfConnectForm.h"
+#include "tension/MTTypeOfOpeningsForm.h"
+#include "tension/TensionCalculation.h"
+#include "tension/TensionConstruction.h"
+#include "tension/TensionEngine.h"
+#include "tension/TensionOptions.h"
+#include "tension/TensionReport.h"
+#include "tension/TensionState.h"
+#include "widgets/ButtonsFrame.h"
+#include "widgets/HelpKeywords.h"
+#include "widgets/MeasureEdit.h"
+#include "widgets/MessageBoxes.h"
+
+namespace {
+
+TLabeledMeasureEdit *measureEdit(QWidget *parent, TMeasure *aMeasure, const QString &aName,
+                                 TNumberFilters aFilter = DefaultNumberFilter)
+{
+    auto *edit = new TLabeledMeasureEdit(parent);
+    edit->setObjectName(aName);
+    edit->SetMeasure(aMeasure);
+    edit->SetFilter(aFilter);
+    edit->OnGetNumberError = [edit](QObject *, bool &) { edit->setFocus(); };
+    return edit;
+}
+
+// The member scheme's size and the two hot spots on it, pixels.
+constexpr QSize SchemeSize(435, 90);
+constexpr QRect EndHotSpot(8, 20, 90, 50);
+constexpr QRect MiddleHotSpot(180, 20, 90, 50);
+
+} // namespace
+
+TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
+{
+    setWindowTitle(tr("Tension"));
+    SetHelpKeyword(this, QStringLiteral("MemberTensionForm"));
+
+    auto *nameLabel = new QLabel(tr("Member &Name"), this);
+    Edit1 = new QLineEdit(this);
+    nameLabel->setBuddy(Edit1);
+
+    ctrlNorms = new QTabWidget(this);
+    ctrlNorms->tabBar()->hide();
+    struct Page {
+        const char *title;
+        QString label;
+        QString sign;
+        TLabeledMeasureEdit **edit;
+        const char *name;
+        TNumberFilters filter;
+    } pages[] = {
+        {"EC", tr("Desing tension &Force"), QStringLiteral("N.Ed"), &LabeledMeasureEdit3, "LabeledMeasureEdit3", nfZero | nfPositive},
+        {"AISI", tr("Tension Load "), QStringLiteral("P"), &LabeledMeasureEdit5, "LabeledMeasureEdit5", nfPositive},
+        {"СП", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit6, "LabeledMeasureEdit6", DefaultNumberFilter},
+        {"СП260", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit1, "LabeledMeasureEdit1", DefaultNumberFilter},
+    };
+    for (Page &p : pages) {
+        auto *page = new QWidget;
+        auto *row = new QHBoxLayout(page);
+        row->addWidget(new QLabel(p.label + QStringLiteral("   ") + p.sign, page));
+        *p.edit = measureEdit(page, DM->mForses, QString::fromLatin1(p.name), p.filter);
+        row->addWidget(*p.edit);
+        row->addStretch();
+        ctrlNorms->addTab(page, QString::fromUtf8(p.title));
+    }
+    connect(ctrlNorms, &QTabWidget::currentChanged, this, [this](int aIndex) {
+        if (aIndex != FPage && !PageControlChanging())
+            ctrlNorms->setCurrentIndex(FPage);
+    });
+
+    auto *member = new QGridLayout;
+    LabeledMeasureEdit4 = measureEdit(this, DM->mLengths, QStringLiteral("LabeledMeasureEdit4"), nfPositive);
+    member->addWidget(new QLabel(tr("Member &Length") + QStringLiteral("   L"), this), 0, 0);
+    member->addWidget(LabeledMeasureEdit4, 0, 1);
+    auto *slenderness = new QGroupBox(tr("Slenderness Limitation"), this);
+    auto *sl = new QHBoxLayout(slenderness);
+    ComboBox1 = new QComboBox(slenderness);
+    ComboBox1->setEditable(true);
+    sl->addWidget(new QLabel(tr("Li&mit Slenderness") + QStringLiteral("   λu"), slenderness));
+    sl->addWidget(ComboBox1);
+
+    auto *construction = new QGroupBox(tr(" Construction "), this);
+    auto *cg = new QGridLayout(construction);
+    LabeledMeasureEdit9 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit9"));
+    LabeledMeasureEdit7 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit7"));
+    LabeledMeasureEdit8 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit8"));
+    Edit3 = new QLineEdit(construction);
+    Edit3->setValidator(new QIntValidator(0, 99, Edit3));
+    LabeledMeasureEdit10 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit10"), nfPositive);
+    const struct {
+        const char *sign;
+        QWidget *edit;
+    } dims[] = {{"p.2", LabeledMeasureEdit9}, {"e.1", LabeledMeasureEdit7}, {"p.1", LabeledMeasureEdit8},
+                {" n ", Edit3}, {"b.1", LabeledMeasureEdit10}};
+    for (int i = 0; i < 5; ++i) {
+        cg->addWidget(new QLabel(QString::fromLatin1(dims[i].sign), construction), 0, 2 * i);
+        cg->addWidget(dims[i].edit, 0, 2 * i + 1);
+    }
+    setTabOrder(LabeledMeasureEdit9, LabeledMeasureEdit7);
+    setTabOrder(LabeledMeasureEdit7, LabeledMeasureEdit8);
+    setTabOrder(LabeledMeasureEdit8, Edit3);
+    setTabOrder(Edit3, LabeledMeasureEdit10);
+    Image2 = new QLabel(construction);
+    Image2->setFixedSize(ConstructionWidth, ConstructionHeight);
+    Image2->setAlignment(Qt::AlignCenter);
+    cg->addWidget(Image2, 1, 0, 1, 10, Qt::AlignHCenter);
+
+    auto *scheme = new QGroupBox(tr("Member Scheme"), this);
+    auto *schemeLayout = new QVBoxLayout(scheme);
+    Image1 = new QLabel(scheme);
+    Image1->setFixedSize(SchemeSize);
+    Image1->setPixmap(QPixmap::fromImage(ProgramPicture(QStringLiteral("TensionMemberScheme"))));
+    schemeLayout->addWidget(Image1);
+    Shape1 = new QFrame(Image1);
+    Shape2 = new QFrame(Image1);
+    Shape1->setGeometry(EndHotSpot);
+    Shape2->setGeometry(MiddleHotSpot);
+    for (QFrame *shape : {Shape1, Shape2}) {
+        shape->setCursor(Qt::PointingHandCursor);
+        shape->setFrameShape(QFrame::NoFrame);
+        shape->setMouseTracking(true);
+        shape->installEventFilter(this);
+    }
+
+    auto *section = new QGroupBox(tr(" Section "), this);
+    auto *sectionLayout = new QVBoxLayout(section);
+    edtProfile = new QLineEdit(section);
+    edtProfile->setReadOnly(true);
+    btnSelectProfile = new QPushButton(tr("&Select..."), section);
+    auto *profileRow = new QHBoxLayout;
+    profileRow->addWidget(edtProfile, 1);
+    profileRow->addWidget(btnSelectProfile);
+    sectionLayout->addLayout(profileRow);
+    frameGrossSection = new TDrawSectionFrame(section);
+    frameGrossSection->setMinimumSize(240, 260);
+    sectionLayout->addWidget(frameGrossSection, 1);
+
+    SelectSteelFrame1 = new TSelectSteelFrame(this);
+    auto *commentLabel = new QLabel(tr("&Commentary"), this);
+    Edit2 = new QLineEdit(this);
+    commentLabel->setBuddy(Edit2);
+    ButtonsFrame1 = new TButtonsFrame(this);
+    ButtonsFrame1->btnOk->setText(tr("Calculate"));
+    ButtonsFrame1->btnCancel->setText(tr("Close"));
+
+    auto *left = new QVBoxLayout;
+    left->addWidget(nameLabel);
+    left->addWidget(Edit1);
+    left->addWidget(ctrlNorms);
+    left->addLayout(member);
+    left->addWidget(slenderness);
+    left->addWidget(SelectSteelFrame1);
+    left->addStretch();
+    auto *columns = new QHBoxLayout;
+    columns->addLayout(left);
+    columns->addWidget(section, 1);
+    auto *main = new QVBoxLayout(this);
+    main->addLayout(columns, 1);
+    main->addWidget(construction);
+    main->addWidget(scheme);
+    main->addWidget(commentLabel);
+    main->addWidget(Edit2);
+    main->addWidget(ButtonsFrame1);
+
+    connect(btnSelectProfile, &QPushButton::clicked, this, [this] { btnSelectProfileClick(); });
+    connect(ButtonsFrame1->btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
+    FormCreate();
+}
+
+TLabeledMeasureEdit *TMemberTensionForm::ForceEdit() const
+{
+    switch (Norms) {
+    case 2: return LabeledMeasureEdit5;
+    case 3: return LabeledMeasureEdit6;
+    case 4: return LabeledMeasureEdit1;
+    default: return LabeledMeasureEdit3;
+    }
+}
+
+void TMemberTensionForm::FormCreate()
+{
+    frameGrossSection->Init(TDrawSectionOpts{dsGrid, dsAxis, dsSCenter, dsAxis2}, TDrawType::dtFullSection, false);
+    FPage = std::clamp(int(Norms) - 1, 0, 3);
+    ctrlNorms->setCurrentIndex(FPage);
+    Edit1->setText(ElementNameTension);
+    ForceEdit()->SetNumber(TensionForce);
+    LabeledMeasureEdit4->SetNumber(MemberLength);
+    LabeledMeasureEdit7->SetNumber(TensionE1);
+    LabeledMeasureEdit8->SetNumber(TensionP1);
+    LabeledMeasureEdit9->SetNumber(TensionP2);
+    LabeledMeasureEdit10->SetNumber(TensionB1);
+    Edit3->setText(QString::number(TensionRows));
+    Edit2->setText(CommentaryTension);
+    ComboBox1->clear();
+    for (double v : TensionLimitSlenderness)
+        ComboBox1->addItem(numtext::FloatToStr(v));
+    ComboBox1->setEditText(numtext::FloatToStr(TensionLambdaU));
+}
+
+void TMemberTensionForm::showEvent(QShowEvent *event)
+{
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+    QDialog::showEvent(event);
+}
+
+void TMemberTensionForm::FormShow()
+{
+    SelectSteelFrame1->Init();
+    SelectSteelFrame1->SetData(CurrentSteel);
+    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    CalcEffSectionGeometry(CurrentProfile, TensionGeometry4Draw);
+    frameGrossSection->SetData(CurrentProfile, TensionGeometry4Draw);
+    CheckConstruction();
+    ForceEdit()->setFocus();
+    setWindowTitle(windowTitle() + QStringLiteral("   [") + DesignCodeName(Norms) + QLatin1Char(']'));
+    SetHelpKeyword(this, QStringLiteral("MemberTensionForm") + NormsName());
+}
+
+void TMemberTensionForm::btnSelectProfileClick()
+{
+    TProfileTypes types = LibraryProfileTypes;
+    types.exclude(TProfileType::LippedZedFlate);
+    if (SelectCurrentProfile(types))
+        ProfileChanged();
+}
+
+void TMemberTensionForm::ProfileChanged()
+{
+    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    CalcEffSectionGeometry(CurrentProfile, TensionGeometry4Draw);
+    CheckConstruction();
+    frameGrossSection->SetData(CurrentProfile, TensionGeometry4Draw);
+}
+
+void TMemberTensionForm::CheckConstruction()
+{
+    for (const QString &message : ConstructionMismatches(CurrentProfile.ProfileType, TypeOfConnection, TypeOfOpenings))
+        ShowMessage(message);
+    Image2->setPixmap(QPixmap::fromImage(ConstructionPicture()));
+}
+
+QImage TMemberTensionForm::ConstructionPicture() const
+{
+    return ConstructionImage(CurrentProfile.ProfileType, TypeOfConnection, TypeOfOpenings);
+}
+
+bool TMemberTensionForm::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *shape = qobject_cast<QFrame *>(watched);
+    if (shape && (shape == Shape1 || shape == Shape2)) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+        case QEvent::Enter:
+            shape->setStyleSheet(QStringLiteral("border: 1px dotted black; border-radius: 8px;"));
+            break;
+        case QEvent::Leave:
+            shape->setStyleSheet(QString());
+            break;
+        case QEvent::MouseButtonPress:
+            shape->setStyleSheet(QStringLiteral("border: 1px solid black; border-radius: 8px;"));
+            break;
+        case QEvent::MouseButtonRelease:
+            shape->setStyleSheet(QStringLiteral("border: 1px dotted black; border-radius: 8px;"));
+            if (shape == Shape1)
+                Shape1Click();
+            else
+                Shape2Click();
+            return true;
+        default:
+            break;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TMemberTensionForm::Shape1Click()
+{
+    TMTTypeOfConnectForm dialog(this);
+    dialog.SelectConnection(TypeOfConnection);
+    if (dialog.exec() == QDialog::Accepted)
+        ConnectionChosen(dialog.SelectedConnection());
+}
+
+void TMemberTensionForm::Shape2Click()
+{
+    TMTTypeOfOpeningsForm dialog(this);
+    dialog.ListView1->setCurrentRow(TypeOfOpenings);
+    dialog.LabeledMeasureEdit1->SetNumber(HoleDiaFar);
+    if (dialog.exec() == QDialog::Accepted)
+        OpeningsChosen(dialog.ListView1->currentRow(), dialog.LabeledMeasureEdit1->Number());
+}
+
+void TMemberTensionForm::ConnectionChosen(int aConnection)
+{
+    TypeOfConnection = aConnection;
+    CheckConstruction();
+}
+
+void TMemberTensionForm::OpeningsChosen(int aOpenings, double aDiameter)
+{
+    TypeOfOpenings = aOpenings;
+    HoleDiaFar = aDiameter;
+    OpeningsAlongMember = aOpenings > 0;
+    CheckConstruction();
+}
+
+TTensionInput TMemberTensionForm::ReadInput()
+{
+    // Each value goes into its program-wide value as it is read, so a value
+    // refused later is shown again at the next opening.
+    TTensionInput in;
+    in.fy = CurrentSteel.fy;
+    in.fu = CurrentSteel.fu;
+    ElementNameTension = in.ElementName = Edit1->text();
+    TensionForce = in.N = ForceEdit()->Number();
+    MemberLength = in.L = LabeledMeasureEdit4->Number();
+    TensionE1 = in.e1 = LabeledMeasureEdit7->Number();
+    TensionP1 = in.p1 = LabeledMeasureEdit8->Number();
+    TensionP2 = in.p2 = LabeledMeasureEdit9->Number();
+    TensionB1 = in.b1 = LabeledMeasureEdit10->Number();
+    bool ok = false;
+    const int rows = Edit3->text().trimmed().toInt(&ok);
+    if (!ok)
+        throw EConvertError(tr("'%1' is not a valid integer value").arg(Edit3->text()));
+    TensionRows = in.n = rows;
+    TensionLambdaU = in.LambdaU = numtext::StrToFloat(ComboBox1->currentText());
+    CommentaryTension = in.Commentary = Edit2->text();
+    in.Connection = TypeOfConnection;
+    in.Openings = TypeOfOpenings;
+    in.OpeningsAlongMember = OpeningsAlongMember;
+    in.HoleDiaFar = HoleDiaFar;
+    in.ProfileType = CurrentProfile.ProfileType;
+    in.SingleDouble = CurrentSingleDouble;
+    in.Tcoat = CurrentTcoat;
+    in.Geometry = GeomDoubleLippedChannel;
+    in.HasHeight = CurrentProfile.ProfileType != TProfileType::UnknownProfile;
+    in.Height = CurrentProfile.data[0]; // hg is the first field of every geometry record
+    return in;
+}
+
+bool TMemberTensionForm::Calculate()
+{
+    try {
+        SelectSteelFrame1->GetData(CurrentSteel);
+    } catch (const VelmoraError &error) {
+        ShowMessage(error.message());
+        return false;
+    }
+    const TTensionInput in = ReadInput();
+    const std::optional<TTensionResult> result =
+        CalculateTension(in, TensionOptionsFromState(), EngineTensionSection(EngineProcedures()));
+    if (!result)
+        return false;
+    StoreTensionResult(*result);
+    return true;
+}
+
+void TMemberTensionForm::ShowReport()
+{
+    InitGeometry4Draw(CurrentProfile, TensionGeometry4Draw);
+    SetGeometryCentres(TensionGeometry4Draw, Xcgg, Ycgg, Xxci, Yci, Xceff, Yceff, Alfa);
+    ::ShowReport(this, TensionReportRequest(TensionResult, TensionGeometry4Draw, ConstructionPicture()));
+}
+
+void TMemberTensionForm::btnOkClick()
+{
+    if (Calculate())
+        ShowReport();
+}

@@ -1,0 +1,270 @@
+// The Design Details dialog offscreen: range checks with their messages,
+// balloons and focus; the track bar; "Default"; the visible code page; and
+// that every way out but a successful OK puts the options back, while OK
+// alone makes the main window save them.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTabWidget>
+
+#include "MainForm.h"
+#include "OptionsDesignDetailsForm.h"
+#include "ProgramFolderFixture.h"
+#include "SelectSteelFrame.h"
+#include "model/DesignDefaults.h"
+#include "model/Errors.h"
+#include "model/ProgramState.h"
+#include "widgets/ButtonsFrame.h"
+#include "widgets/CheckNumberHelper.h"
+#include "widgets/MeasureEdit.h"
+#include "widgets/NumberEdit.h"
+
+namespace {
+
+class DesignDetailsTest : public ProgramFolderTest {
+protected:
+    void SetUp() override
+    {
+        ProgramFolderTest::SetUp();
+        InitDesignDetails();
+        Norms = 1;
+        koefDrawSection = 1.0;
+        FavoriteSteel = {};
+        FavoriteSteel.SteelName = QStringLiteral("S350");
+        FavoriteSteel.fy = 35;
+        FavoriteSteel.fu = 42;
+    }
+    void TearDown() override
+    {
+        InitDesignDetails();
+        ProgramFolderTest::TearDown();
+    }
+    QStringList shownTexts() const
+    {
+        QStringList list;
+        for (const MessageRequest &r : messages.boxes.shown())
+            list << r.text;
+        return list;
+    }
+};
+
+} // namespace
+
+TEST_F(DesignDetailsTest, RangeChecksInOrderWithBalloonsAndFocus)
+{
+    Norms = 4; // the SP 260 page shows
+    TOptionsDesignDetailsForm form;
+    form.show();
+    form.NumberEdit8->SetNumber(4);  // GammaCten: message and balloon
+    form.NumberEdit20->SetNumber(4); // GammaCc260: balloon only
+    form.NumberEdit1->SetNumber(2);  // GammaM0: message only
+    form.LabeledMeasureEdit1->SetNumber(1.4); // bolt = hole: message
+    form.btnOkClick();
+    EXPECT_EQ(shownTexts(), (QStringList{"Numerical value of factor GammaC must be in the range from 0,5 to 3",
+                                         "Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5",
+                                         "Invalid value of hole diameter"}));
+    EXPECT_EQ(form.CheckHelper->Count(), 2);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_FALSE(form.Ok);
+    EXPECT_EQ(GammaCten, 0.0); // refused through the balloon checker
+    EXPECT_EQ(GammaCc260, 0.0);
+    // The first balloon is the GammaCc260 edit's (read first): its page comes forward, it has the focus.
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.tabSP260);
+    EXPECT_EQ(form.focusWidget(), form.NumberEdit20);
+
+    // Cancel after the refused OK puts every value back.
+    form.reject();
+    EXPECT_EQ(GammaCten, 1.0);
+    EXPECT_EQ(GammaCc260, 1.0);
+    EXPECT_EQ(GammaM0, 1.0);
+    EXPECT_EQ(Bolt, 1.2);
+}
+
+TEST_F(DesignDetailsTest, BalloonOnAHiddenPageGivesTheErrorMessage)
+{
+    TOptionsDesignDetailsForm form; // EC3: the SP 16 page is hidden
+    form.show();
+    form.NumberEdit8->SetNumber(4);
+    form.btnOkClick();
+    EXPECT_EQ(shownTexts(), (QStringList{"Numerical value of factor GammaC must be in the range from 0,5 to 3", "Error"}));
+    EXPECT_TRUE(form.isVisible());
+    form.reject();
+}
+
+TEST_F(DesignDetailsTest, BoundsOfTheChecks)
+{
+    struct Case {
+        const char *what;
+        std::function<void(TOptionsDesignDetailsForm &)> set;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"bolt 0.6, hole 3.1", [](auto &f) { f.LabeledMeasureEdit1->SetNumber(0.6); f.LabeledMeasureEdit2->SetNumber(3.1); }, true},
+        {"hole 0.6", [](auto &f) { f.LabeledMeasureEdit1->SetNumber(0.6); f.LabeledMeasureEdit2->SetNumber(0.6); }, false},
+        {"alpha 0", [](auto &f) { f.NumberEdit12->SetNumber(0); }, false},
+        {"alpha 1", [](auto &f) { f.NumberEdit15->SetNumber(1); }, true},
+        {"lambda_LT0 0.1, beta 1.0", [](auto &f) { f.NumberEdit16->SetNumber(0.1); f.NumberEdit17->SetNumber(1.0); }, true},
+        {"limit slenderness 20 and 500", [](auto &f) { f.ComboBox1->setEditText("20"); f.ComboBox2->setEditText("500"); }, true},
+        {"limit slenderness 19", [](auto &f) { f.ComboBox1->setEditText("19"); }, false},
+        {"limit slenderness 501", [](auto &f) { f.ComboBox2->setEditText("501"); }, false},
+        {"GammaC 0.5 accepted", [](auto &f) { f.NumberEdit19->SetNumber(0.5); f.NumberEdit8->SetNumber(0.5); }, true},
+        {"GammaC 0.49 refused", [](auto &f) { f.NumberEdit22->SetNumber(0.49); }, false},
+        {"Pan 0.5", [](auto &f) { f.NumberEdit6->SetNumber(0.5); }, true},
+        {"Teh and Gilbert 1.01", [](auto &f) { f.NumberEdit7->SetNumber(1.01); }, false},
+        {"GammaM 1.51", [](auto &f) { f.NumberEdit9->SetNumber(1.51); }, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        messages.boxes.clear();
+        TOptionsDesignDetailsForm form;
+        form.show();
+        c.set(form);
+        form.btnOkClick();
+        EXPECT_EQ(form.result() == QDialog::Accepted, c.accepted);
+        if (!c.accepted)
+            form.reject();
+    }
+}
+
+TEST_F(DesignDetailsTest, TextThatIsNoNumberEndsOkWithTheConversionError)
+{
+    TOptionsDesignDetailsForm form;
+    form.show();
+    form.ComboBox1->setEditText("abc");
+    EXPECT_THROW(form.btnOkClick(), EConvertError);
+    EXPECT_TRUE(form.isVisible());
+    form.reject();
+}
+
+TEST_F(DesignDetailsTest, TrackBarPositionsAndCoefficient)
+{
+    EXPECT_EQ(DrawCoefficientPosition(1.0), 0);
+    EXPECT_EQ(DrawCoefficientPosition(1.7), 7);
+    EXPECT_EQ(DrawCoefficientPosition(2.0), 10);
+    for (int i = 0; i <= 10; ++i)
+        EXPECT_EQ(DrawCoefficientPosition(1 + 0.1 * i), i) << i;
+    koefDrawSection = 1.7;
+    TOptionsDesignDetailsForm form;
+    form.show();
+    EXPECT_EQ(form.tbKoefDrawSection->value(), 7);
+    form.tbKoefDrawSection->setValue(0);
+    EXPECT_DOUBLE_EQ(form.edtKoefDrawSection->Number(), 1.0);
+    form.tbKoefDrawSection->setValue(10);
+    EXPECT_DOUBLE_EQ(form.edtKoefDrawSection->Number(), 2.0);
+    form.ComboBox12->setCurrentIndex(6); // "10.9"
+    form.btnOkClick();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(koefDrawSection, 2.0);
+    EXPECT_EQ(BoltClassARRAYindex, 6);
+    EXPECT_EQ(FavoriteSteel.fy, 35);
+}
+
+TEST_F(DesignDetailsTest, OnlyTheChosenCodePageShowsAndThePageIsRemembered)
+{
+    {
+        TOptionsDesignDetailsForm form;
+        form.show();
+        form.lstNorms->setCurrentIndex(form.lstNorms->findData(2));
+        const bool expected[] = {true, false, true, false, false};
+        for (int i = 0; i < 5; ++i)
+            EXPECT_EQ(form.PageControl1->isTabVisible(i), expected[i]) << i;
+        form.PageControl1->setCurrentIndex(2);
+        form.btnOkClick();
+        EXPECT_EQ(Norms, 2);
+    }
+    TOptionsDesignDetailsForm again;
+    again.show();
+    EXPECT_EQ(again.PageControl1->currentIndex(), 2);
+    again.PageControl1->setCurrentIndex(0);
+    again.reject();
+    EXPECT_EQ(Norms, 2);
+}
+
+TEST_F(DesignDetailsTest, CancelRestoresDefaultAndImmediateHandlers)
+{
+    // Values that differ from the defaults, as the settings could hold them.
+    GammaM2 = 1.3;
+    TensionE1 = 7.5;
+    MemberLength = 450;
+    LTbucklCurveEC = QStringLiteral("cl6322");
+    TypeDvytavrFib = 2;
+    FavoriteProfile.ProfileName = QStringLiteral("C200");
+    TOptionsDesignDetailsForm form;
+    form.show();
+    // Immediate handlers.
+    form.RadioButton18->setChecked(true);
+    form.RadioButton18Click();
+    EXPECT_EQ(LTbucklCurveEC, QStringLiteral("cl6323"));
+    form.RadioGroup2Item0->setChecked(true);
+    form.RadioGroup2Click();
+    EXPECT_EQ(TypeDvytavrFib, 1);
+    TProfile other;
+    other.ProfileName = QStringLiteral("C300");
+    other.KeyInp = true;
+    form.FavoriteProfileSelected(other);
+    EXPECT_EQ(form.edtDefaultProfile->text(), QStringLiteral("C300"));
+    // "Default" resets the options and the remembered inputs at once.
+    form.Button1->click();
+    EXPECT_EQ(GammaM2, 1.25);
+    EXPECT_EQ(TensionE1, 4.0);
+    EXPECT_EQ(MemberLength, 100);
+    EXPECT_DOUBLE_EQ(form.NumberEdit3->Number(), 1.25);
+    form.reject();
+    EXPECT_EQ(GammaM2, 1.3);
+    EXPECT_EQ(TensionE1, 7.5);
+    EXPECT_EQ(MemberLength, 450);
+    EXPECT_EQ(LTbucklCurveEC, QStringLiteral("cl6322"));
+    EXPECT_EQ(TypeDvytavrFib, 2);
+    EXPECT_EQ(FavoriteProfile.ProfileName, QStringLiteral("C200"));
+}
+
+TEST_F(DesignDetailsTest, ClosingTheWindowRestoresToo)
+{
+    TOptionsDesignDetailsForm form;
+    form.show();
+    form.NumberEdit3->SetNumber(1.4);
+    form.CheckBox1->setChecked(true);
+    form.NumberEdit8->SetNumber(9);
+    form.btnOkClick(); // refused: the values stay stored
+    EXPECT_EQ(GammaM2, 1.4);
+    EXPECT_TRUE(KulakAndWu);
+    form.close();
+    EXPECT_EQ(GammaM2, 1.25);
+    EXPECT_FALSE(KulakAndWu);
+    EXPECT_EQ(GammaCten, 1.0);
+}
+
+TEST_F(DesignDetailsTest, HoleEditEditsTheEnteredDiameterAndOkSavesThroughTheMainWindow)
+{
+    TMainForm main;
+    InitDesignDetails();
+    HoleEntered = 1.4;
+    prAdd2mmToDhole = false;
+    {
+        TOptionsDesignDetailsForm form;
+        form.show();
+        form.LabeledMeasureEdit2->SetNumber(1.6);
+        form.CheckBox4->setChecked(true);
+        form.reject();
+        main.DesignDetailsClosed(form.result());
+    }
+    EXPECT_EQ(HoleEntered, 1.4);
+    EXPECT_FALSE(QFile::exists(exe("data/VelmoraCommon.INI")));
+    {
+        TOptionsDesignDetailsForm form;
+        form.show();
+        EXPECT_DOUBLE_EQ(form.LabeledMeasureEdit2->Number(), 1.4);
+        form.LabeledMeasureEdit2->SetNumber(1.6);
+        form.CheckBox4->setChecked(true);
+        form.ButtonsFrame1->btnOk->click();
+        main.DesignDetailsClosed(form.result());
+    }
+    EXPECT_DOUBLE_EQ(HoleEntered, 1.6);
+    EXPECT_DOUBLE_EQ(Hole, 1.8); // derived on OK: 2 mm added
+    EXPECT_TRUE(QFile::exists(exe("data/VelmoraCommon.INI")));
+    EXPECT_TRUE(main.actMemberTension->isEnabled());
+}

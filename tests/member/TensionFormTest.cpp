@@ -1,0 +1,300 @@
+// The Tension window and its two small dialogs offscreen: the page of the
+// code, the dialogs' OK, the construction picture, and whole runs through
+// the engine table (the real engine and a recording one).
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "ReportForm.h"
+#include "ReportTestSupport.h"
+#include "TensionFixture.h"
+#include "model/CurrentProfileWork.h"
+#include "model/ProgramState.h"
+#include "section/EngineProcedures.h"
+#include "section/Pictures.h"
+#include "tension/MTTypeOfConnectForm.h"
+#include "tension/MTTypeOfOpeningsForm.h"
+#include "tension/MemberTensionForm.h"
+#include "tension/TensionConstruction.h"
+#include "tension/TensionState.h"
+#include "tension/TensionTexts.h"
+#include "widgets/ButtonsFrame.h"
+#include "widgets/EngineMessages.h"
+#include "widgets/MeasureEdit.h"
+
+using namespace tension_test;
+
+namespace {
+
+TProfile doubleChannel()
+{
+    TProfile p;
+    p.ProfileType = TProfileType::DoubleLippedChannelFlate;
+    p.SingleDouble = 2;
+    p.KeyInp = true;
+    p.ProfileName = QStringLiteral("2C200");
+    p.Tcoat = Tcoat;
+    p.DoubleLippedChannelFlate = {hg, tg, bg, cg, r, 0.0};
+    return p;
+}
+
+class TensionFormTest : public ::testing::Test {
+protected:
+    ScopedDataModule dm;
+    ScopedScriptedMessages messages;
+    QTemporaryDir data;
+    QByteArray savedData = qgetenv("XDG_DATA_HOME");
+    std::uint8_t savedNorms = Norms;
+    TProfile savedProfile = CurrentProfile;
+
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", data.path().toUtf8()); // an empty steel library
+        InstallEngineMessageHandler();
+        Norms = 1;
+        CurrentProfile = doubleChannel();
+        ApplyCurrentProfile();
+        CurrentSteel = {};
+        CurrentSteel.SteelName = QStringLiteral("S350");
+        CurrentSteel.fy = 35;
+        CurrentSteel.fu = 51;
+        Bolt = 1.2;
+        Hole = 1.4;
+        TensionForce = 200;
+        MemberLength = 300;
+        TensionE1 = 4;
+        TensionP1 = 5;
+        TensionP2 = 6;
+        TensionRows = 3;
+        TensionLambdaU = 300;
+        TypeOfConnection = 2;
+        TypeOfOpenings = 0;
+        OpeningsAlongMember = false;
+    }
+    void TearDown() override
+    {
+        SetReportRunner(nullptr);
+        Norms = savedNorms;
+        CurrentProfile = savedProfile;
+        ApplyCurrentProfile();
+        qputenv("XDG_DATA_HOME", savedData);
+    }
+    QStringList shown() const
+    {
+        QStringList list;
+        for (const MessageRequest &m : messages.boxes.shown())
+            list << m.text;
+        return list;
+    }
+};
+
+bool allWhite(const QImage &image)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                return false;
+    return true;
+}
+
+} // namespace
+
+TEST_F(TensionFormTest, PageOfTheCodeCannotBeChanged)
+{
+    Norms = 2;
+    TMemberTensionForm form;
+    form.show();
+    EXPECT_EQ(form.ctrlNorms->currentIndex(), 1);
+    EXPECT_FALSE(form.ctrlNorms->tabBar()->isVisible());
+    form.ctrlNorms->setCurrentIndex(0);
+    EXPECT_EQ(form.ctrlNorms->currentIndex(), 1);
+    EXPECT_DOUBLE_EQ(form.LabeledMeasureEdit5->Number(), 200);
+    EXPECT_NE(form.LabeledMeasureEdit3->text(), form.LabeledMeasureEdit5->text()); // left as built
+    EXPECT_TRUE(form.windowTitle().endsWith(QStringLiteral("   [AISI]")));
+}
+
+TEST_F(TensionFormTest, CaptionNamesTheCode)
+{
+    TMemberTensionForm form;
+    form.show();
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Tension   [EC3]"));
+}
+
+TEST_F(TensionFormTest, ConnectionDialogOkOnlyWithASelection)
+{
+    TMTTypeOfConnectForm dialog;
+    dialog.show();
+    EXPECT_FALSE(dialog.ButtonsFrame1->btnOk->isEnabled());
+    EXPECT_EQ(dialog.ListView1->count(), 7);
+    dialog.SelectConnection(32);
+    EXPECT_TRUE(dialog.ButtonsFrame1->btnOk->isEnabled());
+    EXPECT_EQ(dialog.SelectedConnection(), 32);
+    dialog.ListView1->clearSelection();
+    EXPECT_FALSE(dialog.ButtonsFrame1->btnOk->isEnabled());
+    for (int i = 0; i < dialog.ListView1->count(); ++i)
+        EXPECT_EQ(dialog.ListView1->item(i)->icon().availableSizes().value(0), QSize(114, 54));
+}
+
+TEST_F(TensionFormTest, OpeningsDialogRefusesABadDiameter)
+{
+    TMTTypeOfOpeningsForm dialog;
+    dialog.show();
+    EXPECT_FALSE(dialog.ButtonsFrame1->btnOk->isEnabled());
+    dialog.ListView1->setCurrentRow(0);
+    EXPECT_TRUE(dialog.ButtonsFrame1->btnOk->isEnabled());
+    EXPECT_FALSE(dialog.LabeledMeasureEdit1->isEnabled());
+    dialog.LabeledMeasureEdit1->SetNumber(0.5); // tested also without openings
+    dialog.ButtonsFrame1btnOkClick();
+    EXPECT_EQ(shown(), QStringList{"Invalid dimension of hole diameter"});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    dialog.LabeledMeasureEdit1->setText(QStringLiteral("x"));
+    dialog.ButtonsFrame1btnOkClick();
+    EXPECT_EQ(shown().last(), QStringLiteral("Invalid numeric value"));
+    dialog.ListView1->setCurrentRow(2);
+    EXPECT_TRUE(dialog.LabeledMeasureEdit1->isEnabled());
+    dialog.LabeledMeasureEdit1->SetNumber(1.6);
+    dialog.ButtonsFrame1btnOkClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(dialog.ListView1->item(0)->icon().availableSizes().value(0), QSize(66, 53));
+}
+
+TEST_F(TensionFormTest, ConstructionPictureWhiteOnMismatchElseItsThreeParts)
+{
+    const TProfileType rib = TProfileType::LippedChannelRif;
+    EXPECT_EQ(ConstructionMismatches(rib, 1, 0), QStringList{TensionTexts::connectionMismatch()});
+    EXPECT_EQ(ConstructionMismatches(rib, 2, 1), QStringList{TensionTexts::openingMismatch()});
+    EXPECT_EQ(ConstructionMismatches(TProfileType::LippedZedFlate, 2, 0), QStringList{TensionTexts::zedSection()});
+    QImage image = ConstructionImage(rib, 1, 0);
+    EXPECT_EQ(image.size(), QSize(436, 106));
+    EXPECT_TRUE(allWhite(image));
+    EXPECT_TRUE(allWhite(ConstructionImage(TProfileType::UnknownProfile, 2, 0)));
+
+    image = ConstructionImage(rib, 2, 2);
+    EXPECT_FALSE(allWhite(image));
+    const struct {
+        int x;
+        QString name;
+    } parts[] = {{0, "LCrif1_2"}, {75, "MCrif1_2"}, {270, "RCrif1_2"}};
+    for (const auto &part : parts) {
+        const QImage source = ProgramPicture(part.name);
+        ASSERT_FALSE(source.isNull()) << part.name.toStdString();
+        EXPECT_EQ(source.height(), 106);
+        int dark = 0;
+        for (int y = 0; y < source.height(); y += 3)
+            for (int x = 0; x < source.width(); x += 3)
+                if (source.pixel(x, y) != qRgb(255, 255, 255)) {
+                    EXPECT_EQ(image.pixel(part.x + x, y), source.pixel(x, y)) << part.name.toStdString();
+                    ++dark;
+                }
+        EXPECT_GT(dark, 0) << part.name.toStdString();
+    }
+
+    // The window: the message of the check, then the picture redrawn.
+    CurrentProfile.ProfileType = rib;
+    TMemberTensionForm form;
+    form.show();
+    messages.boxes.clear();
+    form.ConnectionChosen(1);
+    EXPECT_EQ(shown(), QStringList{TensionTexts::connectionMismatch()});
+    EXPECT_TRUE(allWhite(form.Image2->pixmap().toImage()));
+    form.ConnectionChosen(2);
+    EXPECT_FALSE(allWhite(form.Image2->pixmap().toImage()));
+    EXPECT_EQ(TypeOfConnection, 2);
+}
+
+TEST_F(TensionFormTest, EveryPictureResolvesAtItsSize)
+{
+    const TProfileType types[] = {
+        TProfileType::Channel,           TProfileType::LippedChannelFlate,    TProfileType::LippedChannelRif,
+        TProfileType::SigmaProfileLip,   TProfileType::DoubleChannelFlate,    TProfileType::DoubleLippedChannelFlate,
+        TProfileType::DoubleLippedChannelRif, TProfileType::DoubleSigmaPrfLip, TProfileType::LippedChannelPLUS,
+        TProfileType::DoubleLippedChannelPLUS};
+    for (TProfileType t : types)
+        for (int c : TensionConnectionCodes)
+            for (int o = 0; o <= 2; ++o) {
+                if (!ConstructionDrawn(t, c, o))
+                    continue;
+                EXPECT_EQ(ProgramPicture(ConnectionSectionPicture(t, c)).height(), 106);
+                EXPECT_LE(ProgramPicture(ConnectionSectionPicture(t, c)).width(), 75);
+                EXPECT_EQ(ProgramPicture(ConnectionSidePicture(t, c)).height(), 106);
+                EXPECT_EQ(ProgramPicture(OpeningsPicture(t, o)).height(), 106);
+            }
+    for (int i = 1; i <= 6; ++i)
+        EXPECT_FALSE(ProgramPicture(QStringLiteral("formulaSP260_t_%1").arg(i)).isNull()) << i;
+    for (int c : TensionConnectionCodes)
+        EXPECT_EQ(ProgramPicture(ConnectionChoicePicture(c)).size(), QSize(114, 54));
+    for (int o = 0; o <= 2; ++o)
+        EXPECT_EQ(ProgramPicture(OpeningsChoicePicture(o)).size(), QSize(66, 53));
+    EXPECT_FALSE(ProgramPicture(QStringLiteral("TensionMemberScheme")).isNull());
+}
+
+TEST_F(TensionFormTest, RunThroughTheEngineAndTheResultWindow)
+{
+    bool reportShown = false;
+    SetReportRunner([&](TReportForm &) { reportShown = true; });
+    for (std::uint8_t code = 1; code <= 4; ++code) {
+        SCOPED_TRACE(int(code));
+        Norms = code;
+        GammaCt = 1.3; // the SP 260 option: an SP 16 run leaves it alone
+        reportShown = false;
+        TMemberTensionForm form;
+        form.show();
+        form.btnOkClick();
+        EXPECT_TRUE(reportShown);
+        EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+        EXPECT_DOUBLE_EQ(GammaCt, 1.3);
+        EXPECT_TRUE(TensionResult.rows[1].performed);
+        EXPECT_GT(TensionResult.Ag, 10.0);
+        EXPECT_DOUBLE_EQ(TensionForce, 200);
+    }
+}
+
+TEST_F(TensionFormTest, RefusedTypesAndQuestionsOpenNoResultWindow)
+{
+    bool reportShown = false;
+    SetReportRunner([&](TReportForm &) { reportShown = true; });
+    // A single lipped channel: the refusal after the validation.
+    CurrentProfile.ProfileType = TProfileType::LippedChannelFlate;
+    CurrentProfile.SingleDouble = 1;
+    CurrentProfile.LippedChannelFlate = {hg, tg, bg, bg, cg, cg, 90, 90, r, r, r, r};
+    ApplyCurrentProfile();
+    {
+        TMemberTensionForm form;
+        form.show();
+        form.btnOkClick();
+    }
+    EXPECT_FALSE(reportShown);
+    EXPECT_EQ(shown(), QStringList{TensionTexts::notAvailable()});
+
+    // A double channel while the library lacks its procedure.
+    messages.boxes.clear();
+    CurrentProfile = doubleChannel();
+    ApplyCurrentProfile();
+    TEngineProcedures table = LoadEngineProcedures();
+    table.DoubleLippedChannelFullEffSectionUniformCompSP = nullptr;
+    {
+        ScopedEngineProcedures scoped(table);
+        TMemberTensionForm form;
+        form.show();
+        form.btnOkClick();
+    }
+    EXPECT_FALSE(reportShown);
+    EXPECT_EQ(shown(), QStringList{TensionTexts::notAvailable()});
+
+    // SP 260: No to a spacing question ends the run, and the input stays stored.
+    messages.boxes.clear();
+    Norms = 4;
+    TensionE1 = 2.5;
+    messages.boxes.enqueue(MsgResult::No);
+    {
+        TMemberTensionForm form;
+        form.show();
+        form.LabeledMeasureEdit8->SetNumber(5.5);
+        form.btnOkClick();
+    }
+    EXPECT_FALSE(reportShown);
+    EXPECT_EQ(shown(), QStringList{TensionTexts::sp260e1()});
+    EXPECT_DOUBLE_EQ(TensionP1, 5.5);
+}
