@@ -227,8 +227,10 @@ TMemberComprForm::TMemberComprForm(QWidget *parent) : QDialog(parent)
     const auto listPage = [this](const QString &aCaption, QComboBox *&aBox, bool aSP) {
         auto *page = new QWidget(PageControl1);
         auto *l = new QHBoxLayout(page);
-        l->addWidget(new QLabel(aCaption, page));
+        auto *caption = new QLabel(aCaption, page);
+        l->addWidget(caption);
         aBox = slendernessList(page, aSP);
+        caption->setBuddy(aBox);
         l->addWidget(aBox);
         return page;
     };
@@ -268,15 +270,19 @@ void TMemberComprForm::BuildMemberBox(QWidget *aParent)
     auto *grid = new QGridLayout(box);
     Edit1 = new QLineEdit(box);
     Edit2 = new QLineEdit(box);
-    grid->addWidget(new QLabel(tr("Member &name"), box), 0, 0);
+    auto *nameLabel = new QLabel(tr("Member &name"), box);
+    nameLabel->setBuddy(Edit1);
+    grid->addWidget(nameLabel, 0, 0);
     grid->addWidget(Edit1, 0, 1, 1, 2);
     grid->addWidget(new QLabel(tr("Commentary"), box), 1, 0);
     grid->addWidget(Edit2, 1, 1, 1, 2);
     boxL = new QWidget(box);
     auto *lGrid = new QGridLayout(boxL);
     lGrid->setContentsMargins(0, 0, 0, 0);
-    lGrid->addWidget(new QLabel(tr("Member &Length "), boxL), 0, 0);
+    auto *lengthLabel = new QLabel(tr("Member &Length "), boxL);
+    lGrid->addWidget(lengthLabel, 0, 0);
     LabeledMeasureEdit1 = AddMeasureField(boxL, lGrid, 0, 1, QStringLiteral("L"), DM->mLengths);
+    lengthLabel->setBuddy(LabeledMeasureEdit1);
     grid->addWidget(boxL, 2, 0, 1, 3);
 }
 

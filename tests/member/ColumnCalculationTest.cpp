@@ -230,13 +230,23 @@ TEST_F(ColumnSectionStep, RealEngineRecordsEqualADirectCall)
     EXPECT_EQ(s.Gross.Single.IIw, gross.IIw);
     EXPECT_EQ(s.Eff.Single.AAeff, eff.AAeff);
     EXPECT_EQ(s.Eff.Single.eeNx, eff.eeNx);
-    // And a whole run through both engines.
-    const auto r = CalculateColumn(baseInput(), baseOptions(1), p, real);
-    ASSERT_TRUE(r);
-    EXPECT_TRUE(r->rows[3].performed || r->rows[1].performed);
-    const auto d = CalculateColumn(baseInput(), baseOptions(4), doubleProfile(), real);
-    ASSERT_TRUE(d);
-    EXPECT_TRUE(d->rows[6].performed && d->rows[7].performed);
+    // Whole runs of every code and family through the engine and the
+    // coefficient library give finite results on every row they make.
+    for (std::uint8_t code = 1; code <= 4; ++code)
+        for (const bool dbl : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "code " << int(code) << (dbl ? " double" : " single"));
+            const auto r = CalculateColumn(baseInput(), baseOptions(code), dbl ? doubleProfile() : singleProfile(), real);
+            ASSERT_TRUE(r) << (messages_.boxes.shown().isEmpty() ? std::string() : messages_.boxes.shown().back().text.toStdString());
+            int rows = 0;
+            for (int i = 1; i <= ColumnRowCount; ++i)
+                if (r->rows[i].performed) {
+                    ++rows;
+                    EXPECT_TRUE(std::isfinite(r->rows[i].value) && r->rows[i].value > 0) << "row " << i;
+                }
+            EXPECT_GT(rows, 0);
+            if (dbl && code == 4)
+                EXPECT_TRUE(r->rows[6].performed && r->rows[7].performed);
+        }
 }
 
 } // namespace

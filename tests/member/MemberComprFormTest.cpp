@@ -78,6 +78,8 @@ protected:
 TEST_F(MemberComprFormTest, TheCodePageCannotBeChangedAndTheCaptionNamesTheCode)
 {
     auto form = open(3);
+    if (!ShotDir().isEmpty())
+        form->grab().save(ShotDir() + QStringLiteral("/column_sp16.png"));
     EXPECT_EQ(form->ctrlNorms->currentIndex(), 2);
     form->ctrlNorms->setCurrentIndex(0);
     EXPECT_EQ(form->ctrlNorms->currentIndex(), 2);
