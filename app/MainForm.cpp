@@ -18,6 +18,7 @@
 #include "OptionsProgramForm.h"
 #include "OptionsDesignDetailsForm.h"
 #include "tension/MemberTensionForm.h"
+#include "column/MemberComprForm.h"
 #include "OptionsUnitsForm.h"
 #include "files/ProgramSettings.h"
 #include "model/ProgramState.h"
@@ -212,7 +213,12 @@ void TMainForm::actMemberTensionExecute()
     TMemberTensionForm form(this);
     form.exec();
 }
-void TMainForm::actMemberColumnExecute() {}
+void TMainForm::actMemberColumnExecute()
+{
+    // Nothing follows the window: the column saves no settings.
+    TMemberComprForm form(this);
+    form.exec();
+}
 void TMainForm::actMemberBeamColumnExecute()
 {
     TMemberBeamColumnForm form(this);

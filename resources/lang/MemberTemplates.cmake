@@ -8,7 +8,7 @@
 # picture place) and the row "checks" where the export inserts the details,
 # and every detail <Module>_Check_<code>_<n> becomes sheet <n> of that book
 # as it stands. Sets MEMBER_QRC_<lang> to the generated resource list.
-set(MEMBER_REPORT_MODULES MemberTension)
+set(MEMBER_REPORT_MODULES MemberTension MemberColumn)
 
 function(velmora_member_templates lang)
   set(src ${CMAKE_CURRENT_SOURCE_DIR}/${lang}/templates)

@@ -316,6 +316,66 @@
     </message>
 </context>
 <context>
+    <name>TMBCLoadLevelForm</name>
+    <message>
+        <source>Transverse Load Level</source>
+        <translation>Уровень приложения поперечной нагрузки</translation>
+    </message>
+    <message>
+        <source>Shear centre</source>
+        <translation>Центр изгиба</translation>
+    </message>
+</context>
+<context>
+    <name>TMBCMomentDiagramForm</name>
+    <message>
+        <source>Moment Diagram</source>
+        <translation>Эпюра моментов</translation>
+    </message>
+    <message>
+        <source>General case</source>
+        <translation>Общий случай</translation>
+    </message>
+    <message>
+        <source>Max bending moment M(x)</source>
+        <translation>Наибольший изгибающий момент M(x)</translation>
+    </message>
+    <message>
+        <source>Max member deflection</source>
+        <translation>Наибольший прогиб элемента</translation>
+    </message>
+    <message>
+        <source>Invalid value of a factor</source>
+        <translation>Недопустимое значение коэффициента</translation>
+    </message>
+    <message>
+        <source>Invalid range of design bending Moment</source>
+        <translation>Недопустимое значение расчётного изгибающего момента</translation>
+    </message>
+    <message>
+        <source>Invalid range of the member deflection</source>
+        <translation>Недопустимое значение прогиба элемента</translation>
+    </message>
+</context>
+<context>
+    <name>TMTTypeOfConnectForm</name>
+    <message>
+        <source>Type of Connection</source>
+        <translation>Тип соединения</translation>
+    </message>
+</context>
+<context>
+    <name>TMTTypeOfOpeningsForm</name>
+    <message>
+        <source>Type of Opening along the Member</source>
+        <translation>Тип отверстий по длине элемента</translation>
+    </message>
+    <message>
+        <source>Hole Diameter</source>
+        <translation>Диаметр отверстия</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>Cold-formed steel members</source>
@@ -422,1165 +482,6 @@
         <translation>Не удаётся загрузить библиотеку ресурсов</translation>
     </message>
 </context>
-<context>
-    <name>TMessageForm</name>
-    <message>
-        <source>Ok</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <source>Don&apos;t show Messages of this Type</source>
-        <translation>Не показывать сообщения этого типа</translation>
-    </message>
-</context>
-<context>
-    <name>TNumberEdit</name>
-    <message>
-        <source>negative</source>
-        <translation>отрицательное</translation>
-    </message>
-    <message>
-        <source> or </source>
-        <translation> или </translation>
-    </message>
-    <message>
-        <source>positive</source>
-        <translation>положительное</translation>
-    </message>
-    <message>
-        <source>whole</source>
-        <translation>целое</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>число</translation>
-    </message>
-    <message>
-        <source>zero</source>
-        <translation>ноль</translation>
-    </message>
-</context>
-<context>
-    <name>TOptionsProgramForm</name>
-    <message>
-        <source>Program Options</source>
-        <translation>Настройки программы</translation>
-    </message>
-    <message>
-        <source>Language</source>
-        <translation>Язык</translation>
-    </message>
-    <message>
-        <source>Change language to all Velmora family applications </source>
-        <translation>Сменить язык во всех программах семейства Velmora </translation>
-    </message>
-    <message>
-        <source>EN</source>
-        <translation>RU</translation>
-    </message>
-    <message>
-        <source>Actual Language not corresponds Settings Language!</source>
-        <translation>Текущий язык интерфейса не совпадает с языком в настройках!</translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
-        <source>Use Sumatra PDF for display Help</source>
-        <translation>Использовать Sumatra PDF для просмотра справки</translation>
-    </message>
-    <message>
-        <source>Path to exe-file</source>
-        <translation>Путь к exe-файлу</translation>
-    </message>
-    <message>
-        <source>Folders</source>
-        <translation>Папки</translation>
-    </message>
-    <message>
-        <source>Open Folder</source>
-        <translation>Открыть папку</translation>
-    </message>
-    <message>
-        <source>Steel libraries</source>
-        <translation>Марки стали</translation>
-    </message>
-    <message>
-        <source>Section libraries</source>
-        <translation>Сортамент</translation>
-    </message>
-    <message>
-        <source>Report export to</source>
-        <translation>Экспорт отчёта в</translation>
-    </message>
-    <message>
-        <source>MS Excel</source>
-        <translation>MS Excel</translation>
-    </message>
-    <message>
-        <source>HTML file</source>
-        <translation>Файл HTML</translation>
-    </message>
-    <message>
-        <source>&amp;Whole report</source>
-        <translation>&amp;Весь отчёт</translation>
-    </message>
-    <message>
-        <source>Current tab only</source>
-        <translation>Только текущая вкладка</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-    <message>
-        <source>all files (*)</source>
-        <translation>все файлы (*)</translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation>Файл не найден: %1</translation>
-    </message>
-</context>
-<context>
-    <name>TOptionsUnitsForm</name>
-    <message>
-        <source>Units and Decimal Places</source>
-        <translation>Единицы измерения и число знаков после запятой</translation>
-    </message>
-    <message>
-        <source>System of Units</source>
-        <translation>Система единиц</translation>
-    </message>
-    <message>
-        <source>Unit</source>
-        <translation>Единица</translation>
-    </message>
-    <message>
-        <source>Dec. places</source>
-        <translation>Знаков</translation>
-    </message>
-    <message>
-        <source>Structure</source>
-        <translation>Конструкция</translation>
-    </message>
-    <message>
-        <source>Dimensions</source>
-        <translation>Размеры</translation>
-    </message>
-    <message>
-        <source>Lengths</source>
-        <translation>Длины</translation>
-    </message>
-    <message>
-        <source>Angles</source>
-        <translation>Углы</translation>
-    </message>
-    <message>
-        <source>Cross-sections</source>
-        <translation>Сечения</translation>
-    </message>
-    <message>
-        <source>Section Properties</source>
-        <translation>Геометрические характеристики</translation>
-    </message>
-    <message>
-        <source>Weight per Length</source>
-        <translation>Масса погонного метра</translation>
-    </message>
-    <message>
-        <source>Materials</source>
-        <translation>Материалы</translation>
-    </message>
-    <message>
-        <source>Stresses</source>
-        <translation>Напряжения</translation>
-    </message>
-    <message>
-        <source>Loads</source>
-        <translation>Нагрузки</translation>
-    </message>
-    <message>
-        <source>Forces</source>
-        <translation>Силы</translation>
-    </message>
-    <message>
-        <source>Moments</source>
-        <translation>Моменты</translation>
-    </message>
-    <message>
-        <source>Load Lengths</source>
-        <translation>Длины участков нагрузки</translation>
-    </message>
-    <message>
-        <source>Results</source>
-        <translation>Результаты</translation>
-    </message>
-    <message>
-        <source>Displacement</source>
-        <translation>Перемещения</translation>
-    </message>
-    <message>
-        <source>Ratios</source>
-        <translation>Коэффициенты использования</translation>
-    </message>
-    <message>
-        <source>Save</source>
-        <translation>Сохранить</translation>
-    </message>
-</context>
-<context>
-    <name>TReportForm</name>
-    <message>
-        <source>Results</source>
-        <translation>Результаты</translation>
-    </message>
-    <message>
-        <source>General Data</source>
-        <translation>Общие данные</translation>
-    </message>
-    <message>
-        <source>Gross cross-section properties</source>
-        <translation>Характеристики полного сечения</translation>
-    </message>
-    <message>
-        <source>Effective cross-section properties</source>
-        <translation>Характеристики эффективного сечения</translation>
-    </message>
-    <message>
-        <source>Effective cross-section properties (bending)</source>
-        <translation>Характеристики эффективного сечения (изгиб)</translation>
-    </message>
-    <message>
-        <source>Net cross-section properties</source>
-        <translation>Характеристики сечения нетто</translation>
-    </message>
-    <message>
-        <source>Design results</source>
-        <translation>Результаты расчёта</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-</context>
-<context>
-    <name>TReportProgressForm</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
-        <source>Export to Excel</source>
-        <translation>Экспорт в Excel</translation>
-    </message>
-</context>
-<context>
-    <name>TReportTemplate</name>
-    <message>
-        <source>Report template line %1 has no field</source>
-        <translation>Строка %1 шаблона отчёта не содержит поля</translation>
-    </message>
-    <message>
-        <source>Report template &quot;%1&quot; not found</source>
-        <translation>Шаблон отчёта &quot;%1&quot; не найден</translation>
-    </message>
-</context>
-<context>
-    <name>TReportThread</name>
-    <message>
-        <source>Start Excel</source>
-        <translation>Запуск Excel</translation>
-    </message>
-    <message>
-        <source>Finish</source>
-        <translation>Завершение</translation>
-    </message>
-    <message>
-        <source>page</source>
-        <translation>стр.</translation>
-    </message>
-</context>
-<context>
-    <name>TSectionPropertyForm</name>
-    <message>
-        <source>Section</source>
-        <translation>Сечение</translation>
-    </message>
-    <message>
-        <source>Calculation &amp;name</source>
-        <translation>&amp;Наименование расчёта</translation>
-    </message>
-    <message>
-        <source>&amp;Properties</source>
-        <translation>&amp;Характеристики</translation>
-    </message>
-    <message>
-        <source>Gross section</source>
-        <translation>Полное сечение</translation>
-    </message>
-    <message>
-        <source>Effective section</source>
-        <translation>Эффективное сечение</translation>
-    </message>
-    <message>
-        <source>Net section</source>
-        <translation>Сечение нетто</translation>
-    </message>
-    <message>
-        <source>Load &amp;condition</source>
-        <translation>&amp;Вид нагружения</translation>
-    </message>
-    <message>
-        <source>Uniform compression</source>
-        <translation>Равномерное сжатие</translation>
-    </message>
-    <message>
-        <source>Bending about horizontal axis</source>
-        <translation>Изгиб относительно горизонтальной оси</translation>
-    </message>
-    <message>
-        <source>Bending about vertical axis. Web is in compression</source>
-        <translation>Изгиб относительно вертикальной оси. Стенка сжата</translation>
-    </message>
-    <message>
-        <source>Bending about vertical axis. Lips are in compression</source>
-        <translation>Изгиб относительно вертикальной оси. Отгибы сжаты</translation>
-    </message>
-    <message>
-        <source> Section </source>
-        <translation> Сечение </translation>
-    </message>
-    <message>
-        <source>&amp;Select...</source>
-        <translation>&amp;Выбрать...</translation>
-    </message>
-    <message>
-        <source>&amp;Hole</source>
-        <translation>&amp;Отверстия</translation>
-    </message>
-    <message>
-        <source>Select...</source>
-        <translation>Выбрать...</translation>
-    </message>
-    <message>
-        <source>Commentar&amp;y</source>
-        <translation>&amp;Комментарий</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Рассчитать</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Reset Hole Arrangement?</source>
-        <translation>Сбросить расположение отверстий?</translation>
-    </message>
-</context>
-<context>
-    <name>TSelectProfileForm</name>
-    <message>
-        <source>Profile Selection</source>
-        <translation>Выбор профиля</translation>
-    </message>
-    <message>
-        <source>Section Library</source>
-        <translation>Библиотека сечений</translation>
-    </message>
-    <message>
-        <source>Single</source>
-        <translation>Одиночный</translation>
-    </message>
-    <message>
-        <source>Single (Ctrl-1)</source>
-        <translation>Одиночный (Ctrl-1)</translation>
-    </message>
-    <message>
-        <source>Double</source>
-        <translation>Спаренный</translation>
-    </message>
-    <message>
-        <source>Double (Ctrl-2)</source>
-        <translation>Спаренный (Ctrl-2)</translation>
-    </message>
-    <message>
-        <source>Profile &amp;Type</source>
-        <translation>&amp;Тип профиля</translation>
-    </message>
-    <message>
-        <source>Profile &amp;Base</source>
-        <translation>&amp;Сортамент</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Сечение</translation>
-    </message>
-    <message>
-        <source>&amp;Profiles</source>
-        <translation>&amp;Профили</translation>
-    </message>
-    <message>
-        <source>&amp;Edit</source>
-        <translation>&amp;Изменить</translation>
-    </message>
-    <message>
-        <source>&amp;Commentary</source>
-        <translation>&amp;Комментарий</translation>
-    </message>
-    <message>
-        <source>Dimensions</source>
-        <translation>Размеры</translation>
-    </message>
-    <message>
-        <source>Double Z-sections are not calculated.</source>
-        <translation>Спаренные Z-профили не рассчитываются.</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>On loaded Section Library occured follow errors:</source>
-        <translation>При загрузке библиотеки сечений возникли следующие ошибки:</translation>
-    </message>
-    <message>
-        <source>Any fields is not in range</source>
-        <translation>Некоторые значения вне допустимого диапазона</translation>
-    </message>
-</context>
-<context>
-    <name>TSelectSteelFrame</name>
-    <message>
-        <source>Steel</source>
-        <translation>Сталь</translation>
-    </message>
-    <message>
-        <source>Standard Group</source>
-        <translation>Группа стандартов</translation>
-    </message>
-    <message>
-        <source>Standard</source>
-        <translation>Стандарт</translation>
-    </message>
-    <message>
-        <source>Warning</source>
-        <translation>Предупреждение</translation>
-    </message>
-    <message>
-        <source>On loaded Steel Library occured follow errors:</source>
-        <translation>При загрузке библиотеки сталей возникли следующие ошибки:</translation>
-    </message>
-</context>
-<context>
-    <name>VelmoraNames</name>
-    <message>
-        <source>https://www.velmora.example/</source>
-        <translation>https://www.velmora.example/</translation>
-    </message>
-    <message>
-        <source>mailto:support@velmora.example</source>
-        <translation>mailto:support@velmora.example</translation>
-    </message>
-    <message>
-        <source>International System of Units (SI)</source>
-        <translation>Международная система единиц (СИ)</translation>
-    </message>
-    <message>
-        <source>United States customary units</source>
-        <translation>Американская система единиц</translation>
-    </message>
-</context>
-<context>
-    <name>XlsxFile</name>
-    <message>
-        <source>Can not write the workbook &quot;%1&quot;: %2</source>
-        <translation>Не удалось записать книгу &quot;%1&quot;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>numtext</name>
-    <message>
-        <source>Invalid character at position %1. Expected %2.</source>
-        <translation>Недопустимый символ в позиции %1. Ожидается %2.</translation>
-    </message>
-    <message>
-        <source>number</source>
-        <translation>число</translation>
-    </message>
-</context>
-<context>
-    <name>TOptionsDesignDetailsForm</name>
-    <message>
-        <source>Design Details</source>
-        <translation>Параметры расчёта</translation>
-    </message>
-    <message>
-        <source>General</source>
-        <translation>Общие</translation>
-    </message>
-    <message>
-        <source>Default</source>
-        <translation>По умолчанию</translation>
-    </message>
-    <message>
-        <source>Norms</source>
-        <translation>Нормы</translation>
-    </message>
-    <message>
-        <source>Favorites</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Select</source>
-        <translation>Выбрать</translation>
-    </message>
-    <message>
-        <source>Section</source>
-        <translation>Сечение</translation>
-    </message>
-    <message>
-        <source>Tension members</source>
-        <translation>Растянутые элементы</translation>
-    </message>
-    <message>
-        <source>Additionally </source>
-        <translation>Дополнительно </translation>
-    </message>
-    <message>
-        <source>Check rupture in net cross-section of Channel</source>
-        <translation>Проверка разрыва сечения нетто швеллера</translation>
-    </message>
-    <message>
-        <source>by proposals:</source>
-        <translation>по предложениям:</translation>
-    </message>
-    <message>
-        <source>Partial safety factor</source>
-        <translation>Частный коэффициент надёжности</translation>
-    </message>
-    <message>
-        <source>Factor</source>
-        <translation>Коэффициент</translation>
-    </message>
-    <message>
-        <source>Type of forming</source>
-        <translation>Способ изготовления</translation>
-    </message>
-    <message>
-        <source>Roll forming</source>
-        <translation>Профилирование на станах</translation>
-    </message>
-    <message>
-        <source>Other methods</source>
-        <translation>Другие способы</translation>
-    </message>
-    <message>
-        <source> Bolt </source>
-        <translation> Болт </translation>
-    </message>
-    <message>
-        <source>Diameters :</source>
-        <translation>Диаметры :</translation>
-    </message>
-    <message>
-        <source>Bolt </source>
-        <translation>Болт </translation>
-    </message>
-    <message>
-        <source>Hole </source>
-        <translation>Отверстие </translation>
-    </message>
-    <message>
-        <source>Bolt Class</source>
-        <translation>Класс болта</translation>
-    </message>
-    <message>
-        <source>Check Slenderness Limitation</source>
-        <translation>Проверять предельную гибкость</translation>
-    </message>
-    <message>
-        <source>Graphics</source>
-        <translation>Графика</translation>
-    </message>
-    <message>
-        <source>Thickness coefficient</source>
-        <translation>Коэффициент толщины</translation>
-    </message>
-    <message>
-        <source>Average yield strength</source>
-        <translation>Средний предел текучести</translation>
-    </message>
-    <message>
-        <source>Use fya in eq. (6.1) EN 1993-1-3</source>
-        <translation>Использовать fya в формуле (6.1) EN 1993-1-3</translation>
-    </message>
-    <message>
-        <source>Use fy in eq. (6.1) EN 1993-1-3</source>
-        <translation>Использовать fy в формуле (6.1) EN 1993-1-3</translation>
-    </message>
-    <message>
-        <source>Partial Factors</source>
-        <translation>Частные коэффициенты</translation>
-    </message>
-    <message>
-        <source>Resistance of cross-section, local</source>
-        <translation>Несущая способность сечения, местная</translation>
-    </message>
-    <message>
-        <source>  and distortional buckling   </source>
-        <translation>  и искажённая потеря устойчивости   </translation>
-    </message>
-    <message>
-        <source>Resistance of members where failure</source>
-        <translation>Несущая способность элементов при</translation>
-    </message>
-    <message>
-        <source>  is caused by global buckling         </source>
-        <translation>  общей потере устойчивости         </translation>
-    </message>
-    <message>
-        <source>Resistance of net sections at bolt holes  </source>
-        <translation>Несущая способность сечений нетто по отверстиям  </translation>
-    </message>
-    <message>
-        <source>Compression members</source>
-        <translation>Сжатые элементы</translation>
-    </message>
-    <message>
-        <source>Perform check for resistance of net cross-section</source>
-        <translation>Выполнять проверку прочности сечения нетто</translation>
-    </message>
-    <message>
-        <source>Limit slenderness</source>
-        <translation>Предельная гибкость</translation>
-    </message>
-    <message>
-        <source>Input buckling Lengths</source>
-        <translation>Ввод расчётных длин</translation>
-    </message>
-    <message>
-        <source>Input buckling Factors</source>
-        <translation>Ввод коэффициентов расчётной длины</translation>
-    </message>
-    <message>
-        <source>Channel: Define effective section according to:  </source>
-        <translation>Швеллер: эффективное сечение по:  </translation>
-    </message>
-    <message>
-        <source>Clause 5.5  EN 1993-1-3</source>
-        <translation>Пункт 5.5  EN 1993-1-3</translation>
-    </message>
-    <message>
-        <source>Annex D  EN 1993-1-3</source>
-        <translation>Приложение D  EN 1993-1-3</translation>
-    </message>
-    <message>
-        <source>Determination of elastic critical moment for LTB </source>
-        <translation>Определение упругого критического момента </translation>
-    </message>
-    <message>
-        <source>Calculation according to ECCS 119 </source>
-        <translation>Расчёт по ECCS 119 </translation>
-    </message>
-    <message>
-        <source>Input the value of Mcr</source>
-        <translation>Ввод значения Mcr</translation>
-    </message>
-    <message>
-        <source>Interaction factors kij in 6.3.3(4) </source>
-        <translation>Коэффициенты взаимодействия kij по 6.3.3(4) </translation>
-    </message>
-    <message>
-        <source>Method 1 (Annex A)</source>
-        <translation>Метод 1 (Приложение A)</translation>
-    </message>
-    <message>
-        <source>Method 2 (Annex B)</source>
-        <translation>Метод 2 (Приложение B)</translation>
-    </message>
-    <message>
-        <source>Parameters for Lateral torsional buckling</source>
-        <translation>Параметры изгибно-крутильной потери устойчивости</translation>
-    </message>
-    <message>
-        <source>Lateral torsional buckling curves according to:</source>
-        <translation>Кривые изгибно-крутильной потери устойчивости по:</translation>
-    </message>
-    <message>
-        <source>Clause 6.3.2.2 (General case)</source>
-        <translation>Пункт 6.3.2.2 (общий случай)</translation>
-    </message>
-    <message>
-        <source>Clause 6.3.2.3</source>
-        <translation>Пункт 6.3.2.3</translation>
-    </message>
-    <message>
-        <source>Use modified reduction factor</source>
-        <translation>Использовать модифицированный понижающий коэффициент</translation>
-    </message>
-    <message>
-        <source>Imperfection factors for lateral torsional </source>
-        <translation>Коэффициенты несовершенств для кривых </translation>
-    </message>
-    <message>
-        <source> buckling curves (Table 6.3)</source>
-        <translation> изгибно-крутильной потери устойчивости (таблица 6.3)</translation>
-    </message>
-    <message>
-        <source>Buckling curve:</source>
-        <translation>Кривая:</translation>
-    </message>
-    <message>
-        <source>Interaction formula</source>
-        <translation>Формула взаимодействия</translation>
-    </message>
-    <message>
-        <source>Clause 6.2.5 EN 1993-1-3</source>
-        <translation>Пункт 6.2.5 EN 1993-1-3</translation>
-    </message>
-    <message>
-        <source>Clause 6.3.3 EN 1993-1-1</source>
-        <translation>Пункт 6.3.3 EN 1993-1-1</translation>
-    </message>
-    <message>
-        <source>Both</source>
-        <translation>Обе</translation>
-    </message>
-    <message>
-        <source>Method</source>
-        <translation>Метод</translation>
-    </message>
-    <message>
-        <source>Type of bearing Connection</source>
-        <translation>Тип соединения на смятие</translation>
-    </message>
-    <message>
-        <source>Bolt with two washers</source>
-        <translation>Болт с двумя шайбами</translation>
-    </message>
-    <message>
-        <source>Bolt with one washer or without washers</source>
-        <translation>Болт с одной шайбой или без шайб</translation>
-    </message>
-    <message>
-        <source>Add 2 mm to hole diameter</source>
-        <translation>Добавить 2 мм к диаметру отверстия</translation>
-    </message>
-    <message>
-        <source>Perform check for resistance of netto cross-section</source>
-        <translation>Выполнять проверку прочности сечения нетто</translation>
-    </message>
-    <message>
-        <source>Use Fya</source>
-        <translation>Использовать Fya</translation>
-    </message>
-    <message>
-        <source>Use Fy</source>
-        <translation>Использовать Fy</translation>
-    </message>
-    <message>
-        <source>Compressive members</source>
-        <translation>Сжатые элементы</translation>
-    </message>
-    <message>
-        <source>KL/r   limit</source>
-        <translation>Предел KL/r  </translation>
-    </message>
-    <message>
-        <source>Lateral - torsional buckling</source>
-        <translation>Изгибно-крутильная потеря устойчивости</translation>
-    </message>
-    <message>
-        <source>Calculation of Fcre (F2.1.1 AISI S100) </source>
-        <translation>Расчёт Fcre (F2.1.1 AISI S100) </translation>
-    </message>
-    <message>
-        <source>(only for double sections)</source>
-        <translation>(только для составных сечений)</translation>
-    </message>
-    <message>
-        <source>Method (a)</source>
-        <translation>Метод (a)</translation>
-    </message>
-    <message>
-        <source>Method (b)</source>
-        <translation>Метод (b)</translation>
-    </message>
-    <message>
-        <source>Coefficient of condition for member</source>
-        <translation>Коэффициент условий работы элемента</translation>
-    </message>
-    <message>
-        <source>Additional check for bearing tensile strength according to Recommendation of Melnikov Institute</source>
-        <translation>Дополнительная проверка на смятие по рекомендациям ЦНИИПСК им. Мельникова</translation>
-    </message>
-    <message>
-        <source>Additional check for tensile strength according to formula (6)</source>
-        <translation>Дополнительная проверка прочности по формуле (6)</translation>
-    </message>
-    <message>
-        <source>Coefficient of reliability for material </source>
-        <translation>Коэффициент надёжности по материалу </translation>
-    </message>
-    <message>
-        <source>Resistance of netto cross-section</source>
-        <translation>Прочность сечения нетто</translation>
-    </message>
-    <message>
-        <source>Coefficient of condition for cross-section with holes accorging to clause 6 of Table 1 </source>
-        <translation>Коэффициент условий работы сечения с отверстиями по п.6 табл.1 </translation>
-    </message>
-    <message>
-        <source>Favorite</source>
-        <translation>Избранное</translation>
-    </message>
-    <message>
-        <source>Calculate coefficient Alfa as for:</source>
-        <translation>Вычислять коэффициент альфа как для:</translation>
-    </message>
-    <message>
-        <source>Rolled I-section</source>
-        <translation>Прокатного двутавра</translation>
-    </message>
-    <message>
-        <source>Welded I-section</source>
-        <translation>Сварного двутавра</translation>
-    </message>
-    <message>
-        <source>Compression with bending</source>
-        <translation>Сжатие с изгибом</translation>
-    </message>
-    <message>
-        <source>Axial compression</source>
-        <translation>Центральное сжатие</translation>
-    </message>
-    <message>
-        <source>Calculate effective cross-section properties at yield stress</source>
-        <translation>Эффективные характеристики сечения при напряжении, равном пределу текучести</translation>
-    </message>
-    <message>
-        <source>Calculate effective cross-section properties when the stress level corresponding to the compression force</source>
-        <translation>Эффективные характеристики сечения при напряжении от сжимающей силы</translation>
-    </message>
-    <message>
-        <source>Coefficient of condition for cross-section with holes</source>
-        <translation>Коэффициент условий работы сечения с отверстиями</translation>
-    </message>
-    <message>
-        <source>Additional check for tensile strength according to clause 7.7.2.4</source>
-        <translation>Дополнительная проверка прочности по п. 7.7.2.4</translation>
-    </message>
-    <message>
-        <source>Coefficient of condition for cross-section with holes accorging to clause 5.4.1 </source>
-        <translation>Коэффициент условий работы сечения с отверстиями по п. 5.4.1 </translation>
-    </message>
-    <message>
-        <source>Calculation according to code </source>
-        <translation>Расчёт по нормам </translation>
-    </message>
-    <message>
-        <source>Clause 7.7.10.3 (7.99), (7.100)</source>
-        <translation>Пункт 7.7.10.3 (7.99), (7.100)</translation>
-    </message>
-    <message>
-        <source>Clause 7.7.10.5 (7.101)</source>
-        <translation>Пункт 7.7.10.5 (7.101)</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor GammaC must be in the range from 0,5 to 3</source>
-        <translation>Значение коэффициента GammaC должно быть в пределах от 0,5 до 3</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor GammaM must be in the range from 1,0 to 1,5</source>
-        <translation>Значение коэффициента GammaM должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM0 должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM1 must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM1 должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM2 must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM2 должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM0 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM0 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM1 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM1 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor (C.-L. Pan) must be in the range from 0,5 to 1,0</source>
-        <translation>Значение коэффициента (C.-L. Pan) должно быть в пределах от 0,5 до 1,0</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor (L.H.Tech and B.P.Gilbert) must be in the range from 0,5 to 1,0</source>
-        <translation>Значение коэффициента (L.H.Tech и B.P.Gilbert) должно быть в пределах от 0,5 до 1,0</translation>
-    </message>
-    <message>
-        <source>Invalid value of bolt diameter</source>
-        <translation>Неверное значение диаметра болта</translation>
-    </message>
-    <message>
-        <source>Invalid value of hole diameter</source>
-        <translation>Неверное значение диаметра отверстия</translation>
-    </message>
-    <message>
-        <source>Invalid range of Limit Slenderness</source>
-        <translation>Неверное значение предельной гибкости</translation>
-    </message>
-    <message>
-        <source>Numerical value of Imperfection factor AlphaLT must be in the range from 0 to 1</source>
-        <translation>Значение коэффициента несовершенств AlphaLT должно быть в пределах от 0 до 1</translation>
-    </message>
-    <message>
-        <source>Invalid range of Lambda_LT0</source>
-        <translation>Неверное значение Lambda_LT0</translation>
-    </message>
-    <message>
-        <source>Invalid range of Beta_LT</source>
-        <translation>Неверное значение Beta_LT</translation>
-    </message>
-    <message>
-        <source>Error</source>
-        <translation>Ошибка</translation>
-    </message>
-</context>
-<context>
-    <name>TMemberTensionForm</name>
-    <message>
-        <source>Invalid range of yield strength. Numerical value of yield strength must be in the range from 140 N/mm2 to 600 N/mm2</source>
-        <translation>Неверное значение предела текучести. Предел текучести должен быть в пределах от 140 Н/мм2 до 600 Н/мм2</translation>
-    </message>
-    <message>
-        <source>Invalid range of tensile strength. Numerical value of tensile strength must be in the range from 270 N/mm2 to 800 N/mm2</source>
-        <translation>Неверное значение временного сопротивления. Временное сопротивление должно быть в пределах от 270 Н/мм2 до 800 Н/мм2</translation>
-    </message>
-    <message>
-        <source>Invalid range of yield strength or tensile strength</source>
-        <translation>Неверное соотношение предела текучести и временного сопротивления</translation>
-    </message>
-    <message>
-        <source>Invalid range of tension Force</source>
-        <translation>Неверное значение растягивающего усилия</translation>
-    </message>
-    <message>
-        <source>Invalid range of Member Length L</source>
-        <translation>Неверное значение длины элемента L</translation>
-    </message>
-    <message>
-        <source>Z-profile is not implemented</source>
-        <translation>Z-профиль не реализован</translation>
-    </message>
-    <message>
-        <source>Invalid range of dimension e1</source>
-        <translation>Неверное значение размера e1</translation>
-    </message>
-    <message>
-        <source>Invalid range of dimension p1</source>
-        <translation>Неверное значение размера p1</translation>
-    </message>
-    <message>
-        <source>Invalid range of dimension p2</source>
-        <translation>Неверное значение размера p2</translation>
-    </message>
-    <message>
-        <source>Invalid range of dimension b1</source>
-        <translation>Неверное значение размера b1</translation>
-    </message>
-    <message>
-        <source>Invalid range of the count of vertical rows</source>
-        <translation>Неверное число поперечных рядов болтов</translation>
-    </message>
-    <message>
-        <source>Invalid range of Ultimate Slenderness</source>
-        <translation>Неверное значение предельной гибкости</translation>
-    </message>
-    <message>
-        <source>Dimension e1 does not satisfy code requirements</source>
-        <translation>Размер e1 не удовлетворяет требованиям норм</translation>
-    </message>
-    <message>
-        <source>Dimension p1 does not satisfy code requirements</source>
-        <translation>Размер p1 не удовлетворяет требованиям норм</translation>
-    </message>
-    <message>
-        <source>Dimension p2 does not satisfy code requirements</source>
-        <translation>Размер p2 не удовлетворяет требованиям норм</translation>
-    </message>
-    <message>
-        <source>Dimension e1 does not satisfy requirements of Specifications</source>
-        <translation>Размер e1 не удовлетворяет требованиям спецификации</translation>
-    </message>
-    <message>
-        <source>Dimension p1 does not satisfy requirements of Specifications</source>
-        <translation>Размер p1 не удовлетворяет требованиям спецификации</translation>
-    </message>
-    <message>
-        <source>Dimension p2 does not satisfy requirements of Specifications</source>
-        <translation>Размер p2 не удовлетворяет требованиям спецификации</translation>
-    </message>
-    <message>
-        <source>Distance from the center of fastener hole to the adjasent edge in the direction of load transfer does not satisfy code requirements</source>
-        <translation>Расстояние от центра отверстия до края элемента вдоль усилия не удовлетворяет требованиям норм</translation>
-    </message>
-    <message>
-        <source>Distance between centers of fastener holes in the direction of load transfer does not satisfy code requirements</source>
-        <translation>Расстояние между центрами отверстий вдоль усилия не удовлетворяет требованиям норм</translation>
-    </message>
-    <message>
-        <source>Distance between longitudinal rows of fasteners across direction of load transfer does not satisfy code requirements</source>
-        <translation>Расстояние между продольными рядами болтов поперёк усилия не удовлетворяет требованиям норм</translation>
-    </message>
-    <message>
-        <source>Dimension e1 does not satisfy code requirements. Do you want to continue?</source>
-        <translation>Размер e1 не удовлетворяет требованиям норм. Продолжить?</translation>
-    </message>
-    <message>
-        <source>Dimension p1 does not satisfy code requirements. Do you want to continue?</source>
-        <translation>Размер p1 не удовлетворяет требованиям норм. Продолжить?</translation>
-    </message>
-    <message>
-        <source>Dimension p2 does not satisfy code requirements. Do you want to continue?</source>
-        <translation>Размер p2 не удовлетворяет требованиям норм. Продолжить?</translation>
-    </message>
-    <message>
-        <source>Connection with one cross-row of bolts: Design for rupture in net section is not implemented</source>
-        <translation>Соединение с одним поперечным рядом болтов: проверка разрыва сечения нетто не реализована</translation>
-    </message>
-    <message>
-        <source>Bearing resistance: factor k1 is not positive. Dimension p2 is too small for the hole diameter</source>
-        <translation>Смятие: коэффициент k1 не положителен. Размер p2 мал для диаметра отверстия</translation>
-    </message>
-    <message>
-        <source>Bearing resistance: factor k1 is not positive. Dimension b1 leaves no edge distance to the lip end</source>
-        <translation>Смятие: коэффициент k1 не положителен. При размере b1 не остаётся расстояния до края отгиба</translation>
-    </message>
-    <message>
-        <source>Rupture in the net cross-section: There are no appropriate provisions for this case (one  row of holes in connection) in AISI S100</source>
-        <translation>Разрыв сечения нетто: в AISI S100 нет указаний для этого случая (один  ряд отверстий в соединении)</translation>
-    </message>
-    <message>
-        <source>There are no appropriate provisions for case t &gt; 4,76 mm in AISI S100</source>
-        <translation>В AISI S100 нет указаний для случая t &gt; 4,76 мм</translation>
-    </message>
-    <message>
-        <source>The calculation of this type of cross-section is not available in this version</source>
-        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
-    </message>
-    <message>
-        <source>Zed section is not implemented</source>
-        <translation>Z-сечение не реализовано</translation>
-    </message>
-    <message>
-        <source>Mismatch between the type of cross-section and connection type</source>
-        <translation>Тип сечения не соответствует типу соединения</translation>
-    </message>
-    <message>
-        <source>Mismatch between the type of cross-section and the member opening type</source>
-        <translation>Тип сечения не соответствует типу отверстий по длине элемента</translation>
-    </message>
-    <message>
-        <source>Invalid numeric value</source>
-        <translation>Неверное числовое значение</translation>
-    </message>
-    <message>
-        <source>Invalid dimension of hole diameter</source>
-        <translation>Неверное значение диаметра отверстия</translation>
-    </message>
-    <message>
-        <source>Tension</source>
-        <translation>Растяжение</translation>
-    </message>
-    <message>
-        <source>Member &amp;Name</source>
-        <translation>&amp;Наименование элемента</translation>
-    </message>
-    <message>
-        <source>Desing tension &amp;Force</source>
-        <translation>Расчётное растягивающее &amp;усилие</translation>
-    </message>
-    <message>
-        <source>Tension Load </source>
-        <translation>Растягивающая нагрузка </translation>
-    </message>
-    <message>
-        <source>Design tension &amp;Force</source>
-        <translation>Расчётное растягивающее &amp;усилие</translation>
-    </message>
-    <message>
-        <source>Member &amp;Length</source>
-        <translation>&amp;Длина элемента</translation>
-    </message>
-    <message>
-        <source>Slenderness Limitation</source>
-        <translation>Ограничение гибкости</translation>
-    </message>
-    <message>
-        <source>Li&amp;mit Slenderness</source>
-        <translation>&amp;Предельная гибкость</translation>
-    </message>
-    <message>
-        <source> Construction </source>
-        <translation> Конструкция </translation>
-    </message>
-    <message>
-        <source>Member Scheme</source>
-        <translation>Схема элемента</translation>
-    </message>
-    <message>
-        <source> Section </source>
-        <translation> Сечение </translation>
-    </message>
-    <message>
-        <source>&amp;Select...</source>
-        <translation>&amp;Выбрать...</translation>
-    </message>
-    <message>
-        <source>&amp;Commentary</source>
-        <translation>&amp;Комментарий</translation>
-    </message>
-    <message>
-        <source>Calculate</source>
-        <translation>Рассчитать</translation>
-    </message>
-    <message>
-        <source>Close</source>
-        <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; не является целым числом</translation>
-    </message>
-</context>
-<context>
-    <name>TMTTypeOfConnectForm</name>
-    <message>
-        <source>Type of Connection</source>
-        <translation>Тип соединения</translation>
-    </message>
-</context>
-<context>
-    <name>TMTTypeOfOpeningsForm</name>
-    <message>
-        <source>Type of Opening along the Member</source>
-        <translation>Тип отверстий по длине элемента</translation>
-    </message>
-    <message>
-        <source>Hole Diameter</source>
-        <translation>Диаметр отверстия</translation>
-    </message>
-</context>
-<!-- the beam-column window and its dialogs -->
 <context>
     <name>TMemberBeamColumnForm</name>
     <message>
@@ -2081,46 +982,1442 @@
     </message>
 </context>
 <context>
-    <name>TMBCMomentDiagramForm</name>
+    <name>TMemberComprForm</name>
     <message>
-        <source>Moment Diagram</source>
-        <translation>Эпюра моментов</translation>
+        <source>Invalid range of Member Length L</source>
+        <translation>Недопустимое значение длины элемента L</translation>
     </message>
     <message>
-        <source>General case</source>
-        <translation>Общий случай</translation>
+        <source>Invalid range of compression Force</source>
+        <translation>Недопустимое значение сжимающей силы</translation>
     </message>
     <message>
-        <source>Max bending moment M(x)</source>
-        <translation>Наибольший изгибающий момент M(x)</translation>
+        <source>Invalid range of buckling length factor ky</source>
+        <translation>Недопустимое значение коэффициента расчётной длины ky</translation>
     </message>
     <message>
-        <source>Max member deflection</source>
-        <translation>Наибольший прогиб элемента</translation>
+        <source>Invalid range of buckling length factor kz</source>
+        <translation>Недопустимое значение коэффициента расчётной длины kz</translation>
     </message>
     <message>
-        <source>Invalid value of a factor</source>
-        <translation>Недопустимое значение коэффициента</translation>
+        <source>Invalid range of buckling length factor kT</source>
+        <translation>Недопустимое значение коэффициента расчётной длины kT</translation>
     </message>
     <message>
-        <source>Invalid range of design bending Moment</source>
-        <translation>Недопустимое значение расчётного изгибающего момента</translation>
+        <source>Invalid value of Mcr</source>
+        <translation>Недопустимое значение Mcr</translation>
     </message>
     <message>
-        <source>Invalid range of the member deflection</source>
-        <translation>Недопустимое значение прогиба элемента</translation>
+        <source>Invalid range of buckling length factor about the x-x axis</source>
+        <translation>Недопустимое значение коэффициента расчётной длины относительно оси x-x</translation>
+    </message>
+    <message>
+        <source>Invalid range of buckling length factor about the y-y axis</source>
+        <translation>Недопустимое значение коэффициента расчётной длины относительно оси y-y</translation>
+    </message>
+    <message>
+        <source>Invalid range of torsional buckling length factor</source>
+        <translation>Недопустимое значение коэффициента расчётной длины при кручении</translation>
+    </message>
+    <message>
+        <source>Invalid range of coefficient of conditions for member</source>
+        <translation>Недопустимое значение коэффициента условий работы</translation>
+    </message>
+    <message>
+        <source>Invalid value of intermediate fastener spacing for separate part</source>
+        <translation>Недопустимый шаг соединений ветви</translation>
+    </message>
+    <message>
+        <source>Invalid value of buckling length for separate part</source>
+        <translation>Недопустимое значение расчётной длины ветви</translation>
+    </message>
+    <message>
+        <source>Invalid range of Effective length factor Kx</source>
+        <translation>Недопустимое значение коэффициента расчётной длины Kx</translation>
+    </message>
+    <message>
+        <source>Invalid range of Effective length factor Ky</source>
+        <translation>Недопустимое значение коэффициента расчётной длины Ky</translation>
+    </message>
+    <message>
+        <source>Invalid range of Effective length factor Kt</source>
+        <translation>Недопустимое значение коэффициента расчётной длины Kt</translation>
+    </message>
+    <message>
+        <source>Invalid range of Unbraced length about X-axis</source>
+        <translation>Недопустимая длина между закреплениями относительно оси X</translation>
+    </message>
+    <message>
+        <source>Invalid range of Unbraced length about Y-axis</source>
+        <translation>Недопустимая длина между закреплениями относительно оси Y</translation>
+    </message>
+    <message>
+        <source>Invalid range of Unbraced length of member for twisting</source>
+        <translation>Недопустимая длина между закреплениями от закручивания</translation>
+    </message>
+    <message>
+        <source>Invalid range of Distance between discrete restraints</source>
+        <translation>Недопустимое расстояние между закреплениями</translation>
+    </message>
+    <message>
+        <source>Invalid value of intermediate fastener spacing</source>
+        <translation>Недопустимый шаг соединений</translation>
+    </message>
+    <message>
+        <source>Invalid value of hole diameter</source>
+        <translation>Недопустимый диаметр отверстия</translation>
+    </message>
+    <message>
+        <source>Invalid value of hole spacing</source>
+        <translation>Недопустимый шаг отверстий</translation>
+    </message>
+    <message>
+        <source>Invalid range of Limit slenderness</source>
+        <translation>Недопустимое значение предельной гибкости</translation>
+    </message>
+    <message>
+        <source>Z-profile is not implemented</source>
+        <translation>Z-профиль не реализован</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
+    </message>
+    <message>
+        <source>Reset Hole Arrangement?</source>
+        <translation>Сбросить расположение отверстий?</translation>
+    </message>
+    <message>
+        <source>Bending about the Y axis. Compression of the outer ends of the flanges. This case is not implemented</source>
+        <translation>Изгиб относительно оси Y. Сжаты концы полок. Этот случай не реализован</translation>
+    </message>
+    <message>
+        <source>This profile type is not implemented</source>
+        <translation>Этот тип профиля не реализован</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Width-to-thickness ratio Wweb/t exceeds the maximum value 70 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение Wweb/t превышает наибольшее значение 70 (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Ratio dh/Wweb exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/Wweb превышает наибольшее значение 0,5 (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Invalid distance between centres of holes (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимое расстояние между центрами отверстий (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Invalid diameter of a hole (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимый размер отверстия (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Calculation of Ae. Web with hole. Ratio dh/h exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/h превышает наибольшее значение 0,5 (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+    </message>
+    <message>
+        <source>Intermediate fastener spacing to minimum radius of gyration (a/ri) ratio exeeds one-half the governing slenderness ratio of the built-up member (Requirement (a) of Section I1.2). Do you want to continue?</source>
+        <translation>Отношение шага соединений к наименьшему радиусу инерции (a/ri) больше половины расчётной гибкости составного элемента (требование (a) раздела I1.2). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Individual ratio of interaction equation exceeds unity. Do you want to continue?</source>
+        <translation>Отдельное слагаемое формулы взаимодействия больше единицы. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Invalid numeric value of the coefficient of the influence of the cross section shape (Table Д.2 SP16)</source>
+        <translation>Недопустимое значение коэффициента влияния формы сечения (табл. Д.2 СП 16)</translation>
+    </message>
+    <message>
+        <source>Calculation to torsional-flexural buckling according to equation (111) SP16: coefficient c is required, but such a case is not provided in Table 21 SP16</source>
+        <translation>Расчёт на изгибно-крутильную форму по формуле (111) СП 16: требуется коэффициент c, но такой случай не предусмотрен таблицей 21 СП 16</translation>
+    </message>
+    <message>
+        <source>Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details</source>
+        <translation>Предельная гибкость (табл. 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в Параметры - Параметры расчёта</translation>
+    </message>
+    <message>
+        <source>Fastener spacing exceeds the maximum value 30*ief</source>
+        <translation>Шаг соединений превышает наибольшее значение 30*ief</translation>
+    </message>
+    <message>
+        <source>Column</source>
+        <translation>Колонна</translation>
+    </message>
+    <message>
+        <source> Section </source>
+        <translation> Сечение </translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>Weakening</source>
+        <translation>Ослабления</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Slenderness limitation</source>
+        <translation>Ограничение гибкости</translation>
+    </message>
+    <message>
+        <source>Li&amp;mit slenderness</source>
+        <translation>Пре&amp;дельная гибкость</translation>
+    </message>
+    <message>
+        <source>KL/r   limit</source>
+        <translation>Предельная KL/r</translation>
+    </message>
+    <message>
+        <source>Li&amp;mit Slenderness</source>
+        <translation>Пре&amp;дельная гибкость</translation>
+    </message>
+    <message>
+        <source>Limit slenderness</source>
+        <translation>Предельная гибкость</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Member &amp;name</source>
+        <translation>&amp;Название элемента</translation>
+    </message>
+    <message>
+        <source>Commentary</source>
+        <translation>Комментарий</translation>
+    </message>
+    <message>
+        <source>Member &amp;Length </source>
+        <translation>&amp;Длина элемента </translation>
+    </message>
+    <message>
+        <source>Distortional buckling</source>
+        <translation>Искажение контура</translation>
+    </message>
+    <message>
+        <source>Continuously restrained member</source>
+        <translation>Непрерывно закреплённый элемент</translation>
+    </message>
+    <message>
+        <source>Holes</source>
+        <translation>Отверстия</translation>
+    </message>
+    <message>
+        <source>Holes are available</source>
+        <translation>Есть отверстия</translation>
+    </message>
+    <message>
+        <source>Diameter of holes</source>
+        <translation>Диаметр отверстий</translation>
+    </message>
+    <message>
+        <source>Hole spacing</source>
+        <translation>Шаг отверстий</translation>
+    </message>
+    <message>
+        <source>Intermediate fastener spacing</source>
+        <translation>Шаг соединений ветвей</translation>
+    </message>
+    <message>
+        <source>γ.c (buckling)</source>
+        <translation>γ.c (устойчивость)</translation>
+    </message>
+    <message>
+        <source>γ.c (strength)</source>
+        <translation>γ.c (прочность)</translation>
+    </message>
+    <message>
+        <source>Separate part of double section member :</source>
+        <translation>Отдельная ветвь составного сечения :</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio b/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?</source>
+        <translation>Отношение b/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio c/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?</source>
+        <translation>Отношение c/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio d/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?</source>
+        <translation>Отношение d/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio h/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?</source>
+        <translation>Отношение h/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio b/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <translation>Отношение b/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio c/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <translation>Отношение c/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio d/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <translation>Отношение d/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio h/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <translation>Отношение h/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio b/t exceeds the maximum code value. Do you want to continue?</source>
+        <translation>Отношение b/t превышает наибольшее значение норм. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Width-to-thickness ratio h/t exceeds the maximum code value. Do you want to continue?</source>
+        <translation>Отношение h/t превышает наибольшее значение норм. Продолжить?</translation>
     </message>
 </context>
 <context>
-    <name>TMBCLoadLevelForm</name>
+    <name>TMemberTensionForm</name>
     <message>
-        <source>Transverse Load Level</source>
-        <translation>Уровень приложения поперечной нагрузки</translation>
+        <source>Invalid range of yield strength. Numerical value of yield strength must be in the range from 140 N/mm2 to 600 N/mm2</source>
+        <translation>Неверное значение предела текучести. Предел текучести должен быть в пределах от 140 Н/мм2 до 600 Н/мм2</translation>
     </message>
     <message>
-        <source>Shear centre</source>
-        <translation>Центр изгиба</translation>
+        <source>Invalid range of tensile strength. Numerical value of tensile strength must be in the range from 270 N/mm2 to 800 N/mm2</source>
+        <translation>Неверное значение временного сопротивления. Временное сопротивление должно быть в пределах от 270 Н/мм2 до 800 Н/мм2</translation>
+    </message>
+    <message>
+        <source>Invalid range of yield strength or tensile strength</source>
+        <translation>Неверное соотношение предела текучести и временного сопротивления</translation>
+    </message>
+    <message>
+        <source>Invalid range of tension Force</source>
+        <translation>Неверное значение растягивающего усилия</translation>
+    </message>
+    <message>
+        <source>Invalid range of Member Length L</source>
+        <translation>Неверное значение длины элемента L</translation>
+    </message>
+    <message>
+        <source>Z-profile is not implemented</source>
+        <translation>Z-профиль не реализован</translation>
+    </message>
+    <message>
+        <source>Invalid range of dimension e1</source>
+        <translation>Неверное значение размера e1</translation>
+    </message>
+    <message>
+        <source>Invalid range of dimension p1</source>
+        <translation>Неверное значение размера p1</translation>
+    </message>
+    <message>
+        <source>Invalid range of dimension p2</source>
+        <translation>Неверное значение размера p2</translation>
+    </message>
+    <message>
+        <source>Invalid range of dimension b1</source>
+        <translation>Неверное значение размера b1</translation>
+    </message>
+    <message>
+        <source>Invalid range of the count of vertical rows</source>
+        <translation>Неверное число поперечных рядов болтов</translation>
+    </message>
+    <message>
+        <source>Invalid range of Ultimate Slenderness</source>
+        <translation>Неверное значение предельной гибкости</translation>
+    </message>
+    <message>
+        <source>Dimension e1 does not satisfy code requirements</source>
+        <translation>Размер e1 не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Dimension p1 does not satisfy code requirements</source>
+        <translation>Размер p1 не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Dimension p2 does not satisfy code requirements</source>
+        <translation>Размер p2 не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Dimension e1 does not satisfy requirements of Specifications</source>
+        <translation>Размер e1 не удовлетворяет требованиям спецификации</translation>
+    </message>
+    <message>
+        <source>Dimension p1 does not satisfy requirements of Specifications</source>
+        <translation>Размер p1 не удовлетворяет требованиям спецификации</translation>
+    </message>
+    <message>
+        <source>Dimension p2 does not satisfy requirements of Specifications</source>
+        <translation>Размер p2 не удовлетворяет требованиям спецификации</translation>
+    </message>
+    <message>
+        <source>Distance from the center of fastener hole to the adjasent edge in the direction of load transfer does not satisfy code requirements</source>
+        <translation>Расстояние от центра отверстия до края элемента вдоль усилия не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Distance between centers of fastener holes in the direction of load transfer does not satisfy code requirements</source>
+        <translation>Расстояние между центрами отверстий вдоль усилия не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Distance between longitudinal rows of fasteners across direction of load transfer does not satisfy code requirements</source>
+        <translation>Расстояние между продольными рядами болтов поперёк усилия не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
+        <source>Dimension e1 does not satisfy code requirements. Do you want to continue?</source>
+        <translation>Размер e1 не удовлетворяет требованиям норм. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Dimension p1 does not satisfy code requirements. Do you want to continue?</source>
+        <translation>Размер p1 не удовлетворяет требованиям норм. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Dimension p2 does not satisfy code requirements. Do you want to continue?</source>
+        <translation>Размер p2 не удовлетворяет требованиям норм. Продолжить?</translation>
+    </message>
+    <message>
+        <source>Connection with one cross-row of bolts: Design for rupture in net section is not implemented</source>
+        <translation>Соединение с одним поперечным рядом болтов: проверка разрыва сечения нетто не реализована</translation>
+    </message>
+    <message>
+        <source>Bearing resistance: factor k1 is not positive. Dimension p2 is too small for the hole diameter</source>
+        <translation>Смятие: коэффициент k1 не положителен. Размер p2 мал для диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>Bearing resistance: factor k1 is not positive. Dimension b1 leaves no edge distance to the lip end</source>
+        <translation>Смятие: коэффициент k1 не положителен. При размере b1 не остаётся расстояния до края отгиба</translation>
+    </message>
+    <message>
+        <source>Rupture in the net cross-section: There are no appropriate provisions for this case (one  row of holes in connection) in AISI S100</source>
+        <translation>Разрыв сечения нетто: в AISI S100 нет указаний для этого случая (один  ряд отверстий в соединении)</translation>
+    </message>
+    <message>
+        <source>There are no appropriate provisions for case t &gt; 4,76 mm in AISI S100</source>
+        <translation>В AISI S100 нет указаний для случая t &gt; 4,76 мм</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
+    </message>
+    <message>
+        <source>Zed section is not implemented</source>
+        <translation>Z-сечение не реализовано</translation>
+    </message>
+    <message>
+        <source>Mismatch between the type of cross-section and connection type</source>
+        <translation>Тип сечения не соответствует типу соединения</translation>
+    </message>
+    <message>
+        <source>Mismatch between the type of cross-section and the member opening type</source>
+        <translation>Тип сечения не соответствует типу отверстий по длине элемента</translation>
+    </message>
+    <message>
+        <source>Invalid numeric value</source>
+        <translation>Неверное числовое значение</translation>
+    </message>
+    <message>
+        <source>Invalid dimension of hole diameter</source>
+        <translation>Неверное значение диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>Tension</source>
+        <translation>Растяжение</translation>
+    </message>
+    <message>
+        <source>Member &amp;Name</source>
+        <translation>&amp;Наименование элемента</translation>
+    </message>
+    <message>
+        <source>Desing tension &amp;Force</source>
+        <translation>Расчётное растягивающее &amp;усилие</translation>
+    </message>
+    <message>
+        <source>Tension Load </source>
+        <translation>Растягивающая нагрузка </translation>
+    </message>
+    <message>
+        <source>Design tension &amp;Force</source>
+        <translation>Расчётное растягивающее &amp;усилие</translation>
+    </message>
+    <message>
+        <source>Member &amp;Length</source>
+        <translation>&amp;Длина элемента</translation>
+    </message>
+    <message>
+        <source>Slenderness Limitation</source>
+        <translation>Ограничение гибкости</translation>
+    </message>
+    <message>
+        <source>Li&amp;mit Slenderness</source>
+        <translation>&amp;Предельная гибкость</translation>
+    </message>
+    <message>
+        <source> Construction </source>
+        <translation> Конструкция </translation>
+    </message>
+    <message>
+        <source>Member Scheme</source>
+        <translation>Схема элемента</translation>
+    </message>
+    <message>
+        <source> Section </source>
+        <translation> Сечение </translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>&amp;Commentary</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; is not a valid integer value</source>
+        <translation>&apos;%1&apos; не является целым числом</translation>
     </message>
 </context>
-<!-- end of the beam-column window and its dialogs -->
+<context>
+    <name>TMessageForm</name>
+    <message>
+        <source>Ok</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show Messages of this Type</source>
+        <translation>Не показывать сообщения этого типа</translation>
+    </message>
+</context>
+<context>
+    <name>TNumberEdit</name>
+    <message>
+        <source>negative</source>
+        <translation>отрицательное</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> или </translation>
+    </message>
+    <message>
+        <source>positive</source>
+        <translation>положительное</translation>
+    </message>
+    <message>
+        <source>whole</source>
+        <translation>целое</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>число</translation>
+    </message>
+    <message>
+        <source>zero</source>
+        <translation>ноль</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsDesignDetailsForm</name>
+    <message>
+        <source>Design Details</source>
+        <translation>Параметры расчёта</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>Default</source>
+        <translation>По умолчанию</translation>
+    </message>
+    <message>
+        <source>Norms</source>
+        <translation>Нормы</translation>
+    </message>
+    <message>
+        <source>Favorites</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Select</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>Tension members</source>
+        <translation>Растянутые элементы</translation>
+    </message>
+    <message>
+        <source>Additionally </source>
+        <translation>Дополнительно </translation>
+    </message>
+    <message>
+        <source>Check rupture in net cross-section of Channel</source>
+        <translation>Проверка разрыва сечения нетто швеллера</translation>
+    </message>
+    <message>
+        <source>by proposals:</source>
+        <translation>по предложениям:</translation>
+    </message>
+    <message>
+        <source>Partial safety factor</source>
+        <translation>Частный коэффициент надёжности</translation>
+    </message>
+    <message>
+        <source>Factor</source>
+        <translation>Коэффициент</translation>
+    </message>
+    <message>
+        <source>Type of forming</source>
+        <translation>Способ изготовления</translation>
+    </message>
+    <message>
+        <source>Roll forming</source>
+        <translation>Профилирование на станах</translation>
+    </message>
+    <message>
+        <source>Other methods</source>
+        <translation>Другие способы</translation>
+    </message>
+    <message>
+        <source> Bolt </source>
+        <translation> Болт </translation>
+    </message>
+    <message>
+        <source>Diameters :</source>
+        <translation>Диаметры :</translation>
+    </message>
+    <message>
+        <source>Bolt </source>
+        <translation>Болт </translation>
+    </message>
+    <message>
+        <source>Hole </source>
+        <translation>Отверстие </translation>
+    </message>
+    <message>
+        <source>Bolt Class</source>
+        <translation>Класс болта</translation>
+    </message>
+    <message>
+        <source>Check Slenderness Limitation</source>
+        <translation>Проверять предельную гибкость</translation>
+    </message>
+    <message>
+        <source>Graphics</source>
+        <translation>Графика</translation>
+    </message>
+    <message>
+        <source>Thickness coefficient</source>
+        <translation>Коэффициент толщины</translation>
+    </message>
+    <message>
+        <source>Average yield strength</source>
+        <translation>Средний предел текучести</translation>
+    </message>
+    <message>
+        <source>Use fya in eq. (6.1) EN 1993-1-3</source>
+        <translation>Использовать fya в формуле (6.1) EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Use fy in eq. (6.1) EN 1993-1-3</source>
+        <translation>Использовать fy в формуле (6.1) EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Partial Factors</source>
+        <translation>Частные коэффициенты</translation>
+    </message>
+    <message>
+        <source>Resistance of cross-section, local</source>
+        <translation>Несущая способность сечения, местная</translation>
+    </message>
+    <message>
+        <source>  and distortional buckling   </source>
+        <translation>  и искажённая потеря устойчивости   </translation>
+    </message>
+    <message>
+        <source>Resistance of members where failure</source>
+        <translation>Несущая способность элементов при</translation>
+    </message>
+    <message>
+        <source>  is caused by global buckling         </source>
+        <translation>  общей потере устойчивости         </translation>
+    </message>
+    <message>
+        <source>Resistance of net sections at bolt holes  </source>
+        <translation>Несущая способность сечений нетто по отверстиям  </translation>
+    </message>
+    <message>
+        <source>Compression members</source>
+        <translation>Сжатые элементы</translation>
+    </message>
+    <message>
+        <source>Perform check for resistance of net cross-section</source>
+        <translation>Выполнять проверку прочности сечения нетто</translation>
+    </message>
+    <message>
+        <source>Limit slenderness</source>
+        <translation>Предельная гибкость</translation>
+    </message>
+    <message>
+        <source>Input buckling Lengths</source>
+        <translation>Ввод расчётных длин</translation>
+    </message>
+    <message>
+        <source>Input buckling Factors</source>
+        <translation>Ввод коэффициентов расчётной длины</translation>
+    </message>
+    <message>
+        <source>Channel: Define effective section according to:  </source>
+        <translation>Швеллер: эффективное сечение по:  </translation>
+    </message>
+    <message>
+        <source>Clause 5.5  EN 1993-1-3</source>
+        <translation>Пункт 5.5  EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Annex D  EN 1993-1-3</source>
+        <translation>Приложение D  EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Determination of elastic critical moment for LTB </source>
+        <translation>Определение упругого критического момента </translation>
+    </message>
+    <message>
+        <source>Calculation according to ECCS 119 </source>
+        <translation>Расчёт по ECCS 119 </translation>
+    </message>
+    <message>
+        <source>Input the value of Mcr</source>
+        <translation>Ввод значения Mcr</translation>
+    </message>
+    <message>
+        <source>Interaction factors kij in 6.3.3(4) </source>
+        <translation>Коэффициенты взаимодействия kij по 6.3.3(4) </translation>
+    </message>
+    <message>
+        <source>Method 1 (Annex A)</source>
+        <translation>Метод 1 (Приложение A)</translation>
+    </message>
+    <message>
+        <source>Method 2 (Annex B)</source>
+        <translation>Метод 2 (Приложение B)</translation>
+    </message>
+    <message>
+        <source>Parameters for Lateral torsional buckling</source>
+        <translation>Параметры изгибно-крутильной потери устойчивости</translation>
+    </message>
+    <message>
+        <source>Lateral torsional buckling curves according to:</source>
+        <translation>Кривые изгибно-крутильной потери устойчивости по:</translation>
+    </message>
+    <message>
+        <source>Clause 6.3.2.2 (General case)</source>
+        <translation>Пункт 6.3.2.2 (общий случай)</translation>
+    </message>
+    <message>
+        <source>Clause 6.3.2.3</source>
+        <translation>Пункт 6.3.2.3</translation>
+    </message>
+    <message>
+        <source>Use modified reduction factor</source>
+        <translation>Использовать модифицированный понижающий коэффициент</translation>
+    </message>
+    <message>
+        <source>Imperfection factors for lateral torsional </source>
+        <translation>Коэффициенты несовершенств для кривых </translation>
+    </message>
+    <message>
+        <source> buckling curves (Table 6.3)</source>
+        <translation> изгибно-крутильной потери устойчивости (таблица 6.3)</translation>
+    </message>
+    <message>
+        <source>Buckling curve:</source>
+        <translation>Кривая:</translation>
+    </message>
+    <message>
+        <source>Interaction formula</source>
+        <translation>Формула взаимодействия</translation>
+    </message>
+    <message>
+        <source>Clause 6.2.5 EN 1993-1-3</source>
+        <translation>Пункт 6.2.5 EN 1993-1-3</translation>
+    </message>
+    <message>
+        <source>Clause 6.3.3 EN 1993-1-1</source>
+        <translation>Пункт 6.3.3 EN 1993-1-1</translation>
+    </message>
+    <message>
+        <source>Both</source>
+        <translation>Обе</translation>
+    </message>
+    <message>
+        <source>Method</source>
+        <translation>Метод</translation>
+    </message>
+    <message>
+        <source>Type of bearing Connection</source>
+        <translation>Тип соединения на смятие</translation>
+    </message>
+    <message>
+        <source>Bolt with two washers</source>
+        <translation>Болт с двумя шайбами</translation>
+    </message>
+    <message>
+        <source>Bolt with one washer or without washers</source>
+        <translation>Болт с одной шайбой или без шайб</translation>
+    </message>
+    <message>
+        <source>Add 2 mm to hole diameter</source>
+        <translation>Добавить 2 мм к диаметру отверстия</translation>
+    </message>
+    <message>
+        <source>Perform check for resistance of netto cross-section</source>
+        <translation>Выполнять проверку прочности сечения нетто</translation>
+    </message>
+    <message>
+        <source>Use Fya</source>
+        <translation>Использовать Fya</translation>
+    </message>
+    <message>
+        <source>Use Fy</source>
+        <translation>Использовать Fy</translation>
+    </message>
+    <message>
+        <source>Compressive members</source>
+        <translation>Сжатые элементы</translation>
+    </message>
+    <message>
+        <source>KL/r   limit</source>
+        <translation>Предел KL/r  </translation>
+    </message>
+    <message>
+        <source>Lateral - torsional buckling</source>
+        <translation>Изгибно-крутильная потеря устойчивости</translation>
+    </message>
+    <message>
+        <source>Calculation of Fcre (F2.1.1 AISI S100) </source>
+        <translation>Расчёт Fcre (F2.1.1 AISI S100) </translation>
+    </message>
+    <message>
+        <source>(only for double sections)</source>
+        <translation>(только для составных сечений)</translation>
+    </message>
+    <message>
+        <source>Method (a)</source>
+        <translation>Метод (a)</translation>
+    </message>
+    <message>
+        <source>Method (b)</source>
+        <translation>Метод (b)</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition for member</source>
+        <translation>Коэффициент условий работы элемента</translation>
+    </message>
+    <message>
+        <source>Additional check for bearing tensile strength according to Recommendation of Melnikov Institute</source>
+        <translation>Дополнительная проверка на смятие по рекомендациям ЦНИИПСК им. Мельникова</translation>
+    </message>
+    <message>
+        <source>Additional check for tensile strength according to formula (6)</source>
+        <translation>Дополнительная проверка прочности по формуле (6)</translation>
+    </message>
+    <message>
+        <source>Coefficient of reliability for material </source>
+        <translation>Коэффициент надёжности по материалу </translation>
+    </message>
+    <message>
+        <source>Resistance of netto cross-section</source>
+        <translation>Прочность сечения нетто</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition for cross-section with holes accorging to clause 6 of Table 1 </source>
+        <translation>Коэффициент условий работы сечения с отверстиями по п.6 табл.1 </translation>
+    </message>
+    <message>
+        <source>Favorite</source>
+        <translation>Избранное</translation>
+    </message>
+    <message>
+        <source>Calculate coefficient Alfa as for:</source>
+        <translation>Вычислять коэффициент альфа как для:</translation>
+    </message>
+    <message>
+        <source>Rolled I-section</source>
+        <translation>Прокатного двутавра</translation>
+    </message>
+    <message>
+        <source>Welded I-section</source>
+        <translation>Сварного двутавра</translation>
+    </message>
+    <message>
+        <source>Compression with bending</source>
+        <translation>Сжатие с изгибом</translation>
+    </message>
+    <message>
+        <source>Axial compression</source>
+        <translation>Центральное сжатие</translation>
+    </message>
+    <message>
+        <source>Calculate effective cross-section properties at yield stress</source>
+        <translation>Эффективные характеристики сечения при напряжении, равном пределу текучести</translation>
+    </message>
+    <message>
+        <source>Calculate effective cross-section properties when the stress level corresponding to the compression force</source>
+        <translation>Эффективные характеристики сечения при напряжении от сжимающей силы</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition for cross-section with holes</source>
+        <translation>Коэффициент условий работы сечения с отверстиями</translation>
+    </message>
+    <message>
+        <source>Additional check for tensile strength according to clause 7.7.2.4</source>
+        <translation>Дополнительная проверка прочности по п. 7.7.2.4</translation>
+    </message>
+    <message>
+        <source>Coefficient of condition for cross-section with holes accorging to clause 5.4.1 </source>
+        <translation>Коэффициент условий работы сечения с отверстиями по п. 5.4.1 </translation>
+    </message>
+    <message>
+        <source>Calculation according to code </source>
+        <translation>Расчёт по нормам </translation>
+    </message>
+    <message>
+        <source>Clause 7.7.10.3 (7.99), (7.100)</source>
+        <translation>Пункт 7.7.10.3 (7.99), (7.100)</translation>
+    </message>
+    <message>
+        <source>Clause 7.7.10.5 (7.101)</source>
+        <translation>Пункт 7.7.10.5 (7.101)</translation>
+    </message>
+    <message>
+        <source>Numerical value of factor GammaC must be in the range from 0,5 to 3</source>
+        <translation>Значение коэффициента GammaC должно быть в пределах от 0,5 до 3</translation>
+    </message>
+    <message>
+        <source>Numerical value of factor GammaM must be in the range from 1,0 to 1,5</source>
+        <translation>Значение коэффициента GammaM должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM0 должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM1 must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM1 должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM2 must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM2 должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM0 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM0 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of partial factor GammaM1 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
+        <translation>Значение частного коэффициента GammaM1 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
+    </message>
+    <message>
+        <source>Numerical value of factor (C.-L. Pan) must be in the range from 0,5 to 1,0</source>
+        <translation>Значение коэффициента (C.-L. Pan) должно быть в пределах от 0,5 до 1,0</translation>
+    </message>
+    <message>
+        <source>Numerical value of factor (L.H.Tech and B.P.Gilbert) must be in the range from 0,5 to 1,0</source>
+        <translation>Значение коэффициента (L.H.Tech и B.P.Gilbert) должно быть в пределах от 0,5 до 1,0</translation>
+    </message>
+    <message>
+        <source>Invalid value of bolt diameter</source>
+        <translation>Неверное значение диаметра болта</translation>
+    </message>
+    <message>
+        <source>Invalid value of hole diameter</source>
+        <translation>Неверное значение диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>Invalid range of Limit Slenderness</source>
+        <translation>Неверное значение предельной гибкости</translation>
+    </message>
+    <message>
+        <source>Numerical value of Imperfection factor AlphaLT must be in the range from 0 to 1</source>
+        <translation>Значение коэффициента несовершенств AlphaLT должно быть в пределах от 0 до 1</translation>
+    </message>
+    <message>
+        <source>Invalid range of Lambda_LT0</source>
+        <translation>Неверное значение Lambda_LT0</translation>
+    </message>
+    <message>
+        <source>Invalid range of Beta_LT</source>
+        <translation>Неверное значение Beta_LT</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Ошибка</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsProgramForm</name>
+    <message>
+        <source>Program Options</source>
+        <translation>Настройки программы</translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation>Язык</translation>
+    </message>
+    <message>
+        <source>Change language to all Velmora family applications </source>
+        <translation>Сменить язык во всех программах семейства Velmora </translation>
+    </message>
+    <message>
+        <source>EN</source>
+        <translation>RU</translation>
+    </message>
+    <message>
+        <source>Actual Language not corresponds Settings Language!</source>
+        <translation>Текущий язык интерфейса не совпадает с языком в настройках!</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Справка</translation>
+    </message>
+    <message>
+        <source>Use Sumatra PDF for display Help</source>
+        <translation>Использовать Sumatra PDF для просмотра справки</translation>
+    </message>
+    <message>
+        <source>Path to exe-file</source>
+        <translation>Путь к exe-файлу</translation>
+    </message>
+    <message>
+        <source>Folders</source>
+        <translation>Папки</translation>
+    </message>
+    <message>
+        <source>Open Folder</source>
+        <translation>Открыть папку</translation>
+    </message>
+    <message>
+        <source>Steel libraries</source>
+        <translation>Марки стали</translation>
+    </message>
+    <message>
+        <source>Section libraries</source>
+        <translation>Сортамент</translation>
+    </message>
+    <message>
+        <source>Report export to</source>
+        <translation>Экспорт отчёта в</translation>
+    </message>
+    <message>
+        <source>MS Excel</source>
+        <translation>MS Excel</translation>
+    </message>
+    <message>
+        <source>HTML file</source>
+        <translation>Файл HTML</translation>
+    </message>
+    <message>
+        <source>&amp;Whole report</source>
+        <translation>&amp;Весь отчёт</translation>
+    </message>
+    <message>
+        <source>Current tab only</source>
+        <translation>Только текущая вкладка</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>all files (*)</source>
+        <translation>все файлы (*)</translation>
+    </message>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Файл не найден: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TOptionsUnitsForm</name>
+    <message>
+        <source>Units and Decimal Places</source>
+        <translation>Единицы измерения и число знаков после запятой</translation>
+    </message>
+    <message>
+        <source>System of Units</source>
+        <translation>Система единиц</translation>
+    </message>
+    <message>
+        <source>Unit</source>
+        <translation>Единица</translation>
+    </message>
+    <message>
+        <source>Dec. places</source>
+        <translation>Знаков</translation>
+    </message>
+    <message>
+        <source>Structure</source>
+        <translation>Конструкция</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Lengths</source>
+        <translation>Длины</translation>
+    </message>
+    <message>
+        <source>Angles</source>
+        <translation>Углы</translation>
+    </message>
+    <message>
+        <source>Cross-sections</source>
+        <translation>Сечения</translation>
+    </message>
+    <message>
+        <source>Section Properties</source>
+        <translation>Геометрические характеристики</translation>
+    </message>
+    <message>
+        <source>Weight per Length</source>
+        <translation>Масса погонного метра</translation>
+    </message>
+    <message>
+        <source>Materials</source>
+        <translation>Материалы</translation>
+    </message>
+    <message>
+        <source>Stresses</source>
+        <translation>Напряжения</translation>
+    </message>
+    <message>
+        <source>Loads</source>
+        <translation>Нагрузки</translation>
+    </message>
+    <message>
+        <source>Forces</source>
+        <translation>Силы</translation>
+    </message>
+    <message>
+        <source>Moments</source>
+        <translation>Моменты</translation>
+    </message>
+    <message>
+        <source>Load Lengths</source>
+        <translation>Длины участков нагрузки</translation>
+    </message>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>Displacement</source>
+        <translation>Перемещения</translation>
+    </message>
+    <message>
+        <source>Ratios</source>
+        <translation>Коэффициенты использования</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+</context>
+<context>
+    <name>TReportForm</name>
+    <message>
+        <source>Results</source>
+        <translation>Результаты</translation>
+    </message>
+    <message>
+        <source>General Data</source>
+        <translation>Общие данные</translation>
+    </message>
+    <message>
+        <source>Gross cross-section properties</source>
+        <translation>Характеристики полного сечения</translation>
+    </message>
+    <message>
+        <source>Effective cross-section properties</source>
+        <translation>Характеристики эффективного сечения</translation>
+    </message>
+    <message>
+        <source>Effective cross-section properties (bending)</source>
+        <translation>Характеристики эффективного сечения (изгиб)</translation>
+    </message>
+    <message>
+        <source>Net cross-section properties</source>
+        <translation>Характеристики сечения нетто</translation>
+    </message>
+    <message>
+        <source>Design results</source>
+        <translation>Результаты расчёта</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+</context>
+<context>
+    <name>TReportProgressForm</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Export to Excel</source>
+        <translation>Экспорт в Excel</translation>
+    </message>
+</context>
+<context>
+    <name>TReportTemplate</name>
+    <message>
+        <source>Report template line %1 has no field</source>
+        <translation>Строка %1 шаблона отчёта не содержит поля</translation>
+    </message>
+    <message>
+        <source>Report template &quot;%1&quot; not found</source>
+        <translation>Шаблон отчёта &quot;%1&quot; не найден</translation>
+    </message>
+</context>
+<context>
+    <name>TReportThread</name>
+    <message>
+        <source>Start Excel</source>
+        <translation>Запуск Excel</translation>
+    </message>
+    <message>
+        <source>Finish</source>
+        <translation>Завершение</translation>
+    </message>
+    <message>
+        <source>page</source>
+        <translation>стр.</translation>
+    </message>
+</context>
+<context>
+    <name>TSectionPropertyForm</name>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>Calculation &amp;name</source>
+        <translation>&amp;Наименование расчёта</translation>
+    </message>
+    <message>
+        <source>&amp;Properties</source>
+        <translation>&amp;Характеристики</translation>
+    </message>
+    <message>
+        <source>Gross section</source>
+        <translation>Полное сечение</translation>
+    </message>
+    <message>
+        <source>Effective section</source>
+        <translation>Эффективное сечение</translation>
+    </message>
+    <message>
+        <source>Net section</source>
+        <translation>Сечение нетто</translation>
+    </message>
+    <message>
+        <source>Load &amp;condition</source>
+        <translation>&amp;Вид нагружения</translation>
+    </message>
+    <message>
+        <source>Uniform compression</source>
+        <translation>Равномерное сжатие</translation>
+    </message>
+    <message>
+        <source>Bending about horizontal axis</source>
+        <translation>Изгиб относительно горизонтальной оси</translation>
+    </message>
+    <message>
+        <source>Bending about vertical axis. Web is in compression</source>
+        <translation>Изгиб относительно вертикальной оси. Стенка сжата</translation>
+    </message>
+    <message>
+        <source>Bending about vertical axis. Lips are in compression</source>
+        <translation>Изгиб относительно вертикальной оси. Отгибы сжаты</translation>
+    </message>
+    <message>
+        <source> Section </source>
+        <translation> Сечение </translation>
+    </message>
+    <message>
+        <source>&amp;Select...</source>
+        <translation>&amp;Выбрать...</translation>
+    </message>
+    <message>
+        <source>&amp;Hole</source>
+        <translation>&amp;Отверстия</translation>
+    </message>
+    <message>
+        <source>Select...</source>
+        <translation>Выбрать...</translation>
+    </message>
+    <message>
+        <source>Commentar&amp;y</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>Calculate</source>
+        <translation>Рассчитать</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>Reset Hole Arrangement?</source>
+        <translation>Сбросить расположение отверстий?</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectProfileForm</name>
+    <message>
+        <source>Profile Selection</source>
+        <translation>Выбор профиля</translation>
+    </message>
+    <message>
+        <source>Section Library</source>
+        <translation>Библиотека сечений</translation>
+    </message>
+    <message>
+        <source>Single</source>
+        <translation>Одиночный</translation>
+    </message>
+    <message>
+        <source>Single (Ctrl-1)</source>
+        <translation>Одиночный (Ctrl-1)</translation>
+    </message>
+    <message>
+        <source>Double</source>
+        <translation>Спаренный</translation>
+    </message>
+    <message>
+        <source>Double (Ctrl-2)</source>
+        <translation>Спаренный (Ctrl-2)</translation>
+    </message>
+    <message>
+        <source>Profile &amp;Type</source>
+        <translation>&amp;Тип профиля</translation>
+    </message>
+    <message>
+        <source>Profile &amp;Base</source>
+        <translation>&amp;Сортамент</translation>
+    </message>
+    <message>
+        <source>Section</source>
+        <translation>Сечение</translation>
+    </message>
+    <message>
+        <source>&amp;Profiles</source>
+        <translation>&amp;Профили</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Изменить</translation>
+    </message>
+    <message>
+        <source>&amp;Commentary</source>
+        <translation>&amp;Комментарий</translation>
+    </message>
+    <message>
+        <source>Dimensions</source>
+        <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>Double Z-sections are not calculated.</source>
+        <translation>Спаренные Z-профили не рассчитываются.</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>On loaded Section Library occured follow errors:</source>
+        <translation>При загрузке библиотеки сечений возникли следующие ошибки:</translation>
+    </message>
+    <message>
+        <source>Any fields is not in range</source>
+        <translation>Некоторые значения вне допустимого диапазона</translation>
+    </message>
+</context>
+<context>
+    <name>TSelectSteelFrame</name>
+    <message>
+        <source>Steel</source>
+        <translation>Сталь</translation>
+    </message>
+    <message>
+        <source>Standard Group</source>
+        <translation>Группа стандартов</translation>
+    </message>
+    <message>
+        <source>Standard</source>
+        <translation>Стандарт</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>On loaded Steel Library occured follow errors:</source>
+        <translation>При загрузке библиотеки сталей возникли следующие ошибки:</translation>
+    </message>
+</context>
+<context>
+    <name>VelmoraNames</name>
+    <message>
+        <source>https://www.velmora.example/</source>
+        <translation>https://www.velmora.example/</translation>
+    </message>
+    <message>
+        <source>mailto:support@velmora.example</source>
+        <translation>mailto:support@velmora.example</translation>
+    </message>
+    <message>
+        <source>International System of Units (SI)</source>
+        <translation>Международная система единиц (СИ)</translation>
+    </message>
+    <message>
+        <source>United States customary units</source>
+        <translation>Американская система единиц</translation>
+    </message>
+</context>
+<context>
+    <name>XlsxFile</name>
+    <message>
+        <source>Can not write the workbook &quot;%1&quot;: %2</source>
+        <translation>Не удалось записать книгу &quot;%1&quot;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>numtext</name>
+    <message>
+        <source>Invalid character at position %1. Expected %2.</source>
+        <translation>Недопустимый символ в позиции %1. Ожидается %2.</translation>
+    </message>
+    <message>
+        <source>number</source>
+        <translation>число</translation>
+    </message>
+</context>
 </TS>

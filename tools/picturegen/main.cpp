@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "BeamColumnPictures.h"
+#include "FormulaPictures.h"
 #include "SamplesAndSketches.h"
 #include "TensionPictures.h"
 #include "model/VelmoraTypes.h"
@@ -71,5 +72,7 @@ int main(int argc, char **argv)
     }
     ok &= save(FormulaPicture(QStringLiteral("C.s. = +1")), dir, QStringLiteral("CSPLUS"));
     ok &= save(FormulaPicture(QStringLiteral("C.s. = −1")), dir, QStringLiteral("CSMINUS"));
+    for (const TPlainFormulaPicture &f : FormulaPictures())
+        ok &= save(PlainFormulaPicture(f.formula), dir, f.name.toUpper());
     return ok ? 0 : 1;
 }

@@ -1,0 +1,186 @@
+// The Column window offscreen, with the recording engine and coefficient
+// tables installed and the result window replaced by a counter: the code
+// page stays, AISI hides the length and the holes, both SP lists open on the
+// last row picked, the separate-part panel belongs to the double section, a
+// profile that breaks the holes asks and Yes resets them, and a No to a
+// question opens no result window.
+#include <QComboBox>
+#include <QTabWidget>
+#include <QTemporaryDir>
+
+#include "ColumnFixture.h"
+#include "ReportForm.h"
+#include "ReportTestSupport.h"
+#include "column/ColumnState.h"
+#include "column/MemberComprForm.h"
+#include "model/ProgramState.h"
+#include "section/select/HoleArrangement.h"
+#include "section/select/SelectSteelFrame.h"
+#include "widgets/HelpKeywords.h"
+#include "widgets/MeasureEdit.h"
+
+using namespace column_test;
+
+namespace {
+
+class MemberComprFormTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        qputenv("XDG_DATA_HOME", dir_.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
+        savedNorms_ = Norms;
+        SetReportRunner([this](TReportForm &) { ++reports_; });
+        given() = GivenRecords{};
+        given().grossDouble = doubleSection().Gross.Double;
+        given().effDouble = doubleSection().Eff.Double;
+        CurrentSteel = {QString(), QString(), QStringLiteral("S350"), 35, 51};
+        CurrentHoleArrangement = {};
+        HolesPresent = false;
+        setDouble(false);
+    }
+    void TearDown() override
+    {
+        SetReportRunner({});
+        Norms = savedNorms_;
+        ComprLimitSlendernessIndexSP = 0;
+    }
+    static void setDouble(bool aDouble)
+    {
+        const TColumnProfile p = aDouble ? doubleProfile() : singleProfile();
+        CurrentProfile = p.Profile;
+        CurrentProfile.ProfileName = QStringLiteral("C200");
+        CurrentProfileType = p.Type;
+        CurrentSingleDouble = p.SingleDouble;
+        CurrentTcoat = 0;
+        GeomLippedChannel = p.Single;
+        GeomDoubleLippedChannel = p.Double;
+    }
+    std::unique_ptr<TMemberComprForm> open(std::uint8_t aNorms)
+    {
+        Norms = aNorms;
+        auto form = std::make_unique<TMemberComprForm>();
+        form->show();
+        return form;
+    }
+
+    QTemporaryDir dir_;
+    ScopedDataModule dm_;
+    TEngineProcedures engine_ = recordingEngine();
+    ScopedEngineProcedures engineScope_{engine_};
+    TOstrelFunctions ostrel_ = recordingOstrel();
+    ScopedOstrelFunctions ostrelScope_{ostrel_};
+    ScopedScriptedMessages messages_;
+    std::uint8_t savedNorms_ = 1;
+    int reports_ = 0;
+};
+
+TEST_F(MemberComprFormTest, TheCodePageCannotBeChangedAndTheCaptionNamesTheCode)
+{
+    auto form = open(3);
+    if (!ShotDir().isEmpty())
+        form->grab().save(ShotDir() + QStringLiteral("/column_sp16.png"));
+    EXPECT_EQ(form->ctrlNorms->currentIndex(), 2);
+    form->ctrlNorms->setCurrentIndex(0);
+    EXPECT_EQ(form->ctrlNorms->currentIndex(), 2);
+    EXPECT_TRUE(form->windowTitle().endsWith(QStringLiteral("]")));
+    EXPECT_EQ(HelpKeywordOf(form.get()), QStringLiteral("MemberComprFormSP16"));
+}
+
+TEST_F(MemberComprFormTest, AisiHidesTheLengthAndTheHoles)
+{
+    auto aisi = open(2);
+    EXPECT_FALSE(aisi->boxL->isVisible());
+    EXPECT_FALSE(aisi->boxWeakening->isVisible());
+    auto ec3 = open(1);
+    EXPECT_TRUE(ec3->boxL->isVisible());
+    EXPECT_TRUE(ec3->boxWeakening->isVisible());
+}
+
+TEST_F(MemberComprFormTest, BothSPListsOpenOnTheLastRowPicked)
+{
+    auto sp16 = open(3);
+    sp16->ComboBox1->setCurrentIndex(5);
+    sp16->ComboBox1Select(5);
+    sp16.reset();
+    auto sp260 = open(4);
+    EXPECT_EQ(sp260->ComboBox5->currentIndex(), 5);
+    EXPECT_EQ(sp260->ComboBox1->currentIndex(), 5);
+    EXPECT_FALSE(sp260->ComboBox1->isEditable());
+    EXPECT_TRUE(sp260->ComboBox2->isEditable());
+}
+
+TEST_F(MemberComprFormTest, SeparatePartPanelOnlyForADouble)
+{
+    auto form = open(4);
+    EXPECT_FALSE(form->Panel4->isVisible());
+    setDouble(true);
+    form->ProfileChanged();
+    EXPECT_TRUE(form->Panel4->isVisible());
+}
+
+TEST_F(MemberComprFormTest, AProfileThatBreaksTheHolesAsksAndYesResets)
+{
+    auto form = open(1);
+    // Four web holes 4 cm apart need more web than a 200 mm channel of a
+    // 12 cm web offers: the new profile refuses them.
+    CurrentHoleArrangement.NumberHolesWeb = 4;
+    for (double &a : CurrentHoleArrangement.HoleSpacingWeb)
+        a = 6;
+    CurrentHoleArrangement.dia0w = 1.4;
+    HolesPresent = true;
+    GeomLippedChannel.hg = 12;
+    int opened = 0;
+    form->OpenHoleArrangement = [&opened] { ++opened; };
+    messages_.boxes.enqueue(MsgResult::No);
+    form->ProfileChanged();
+    ASSERT_EQ(messages_.boxes.shown().size(), 1);
+    EXPECT_TRUE(messages_.boxes.shown()[0].text.endsWith(QStringLiteral("\nReset Hole Arrangement?")));
+    EXPECT_EQ(messages_.boxes.shown()[0].caption, QStringLiteral("Velmora"));
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(CurrentHoleArrangement.NumberHolesWeb, 4);
+    messages_.boxes.enqueue(MsgResult::Yes);
+    form->ProfileChanged();
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(CurrentHoleArrangement.NumberHolesWeb, 0);
+    EXPECT_FALSE(HolesPresent);
+}
+
+TEST_F(MemberComprFormTest, CalculateShowsTheReportAndNoToAQuestionShowsNone)
+{
+    setDouble(true);
+    auto form = open(2);
+    form->LabeledMeasureEdit3->SetNumber(50);
+    form->LabeledMeasureEdit6->SetNumber(100); // a/ri above half the slenderness: I1.2 asks
+    form->LabeledMeasureEdit7->SetNumber(300);
+    form->LabeledMeasureEdit8->SetNumber(300);
+    form->LabeledMeasureEdit9->SetNumber(300);
+    form->LabeledMeasureEdit10->SetNumber(50);
+    form->LabeledMeasureEdit1->SetNumber(300);
+    messages_.boxes.enqueue(MsgResult::No);
+    form->ButtonsFrame1btnOkClick();
+    EXPECT_EQ(reports_, 0);
+    EXPECT_EQ(FastSpacingContBuildUp, 100); // stored before the rules
+    messages_.boxes.enqueue(MsgResult::Yes);
+    form->ButtonsFrame1btnOkClick();
+    EXPECT_EQ(reports_, 1);
+    ASSERT_TRUE(ComprLastResult);
+    EXPECT_TRUE(ComprLastResult->rows[2].performed);
+    // A refused value stays in the edit and in the program state.
+    form->LabeledMeasureEdit1->SetNumber(20);
+    form->ButtonsFrame1btnOkClick();
+    EXPECT_EQ(reports_, 1);
+    EXPECT_EQ(messages_.boxes.shown().back().text, QStringLiteral("Invalid range of Member Length L"));
+    EXPECT_EQ(MemberLength, 20);
+}
+
+TEST_F(MemberComprFormTest, ALimitTextThatIsNoNumberIsAConversionError)
+{
+    auto form = open(3);
+    form->ComboBox2->setEditText(QStringLiteral("abc"));
+    form->ButtonsFrame1btnOkClick();
+    EXPECT_EQ(reports_, 0);
+    ASSERT_FALSE(messages_.boxes.shown().isEmpty());
+}
+
+} // namespace

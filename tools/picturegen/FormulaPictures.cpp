@@ -1,0 +1,39 @@
+#include "FormulaPictures.h"
+
+#include <QFont>
+#include <QFontMetrics>
+#include <QPainter>
+
+std::vector<TPlainFormulaPicture> FormulaPictures()
+{
+    return {
+        // AISI S100 H1.2 with the moment of the shifted centroid.
+        {QStringLiteral("formulaAISI_c_1"), QStringLiteral("P/Pa + M/Ma ≤ 1")},
+        // SP 260 7.7.2, 7.7.7, 7.7.3 (and 7.7.4), 7.7.10, the separate part.
+        {QStringLiteral("formulaSP260_c_1"), QStringLiteral("N/(An·Ry·γc) ≤ 1")},
+        {QStringLiteral("formulaSP260_c_2"), QStringLiteral("N·eN/(Wy,eff·Ry·γc) + N/(Aeff·Ry·γc) ≤ 1")},
+        {QStringLiteral("formulaSP260_c_3"), QStringLiteral("N/(φ·Aeff·Ry·γc) ≤ 1")},
+        {QStringLiteral("formulaSP260_c_4"),
+         QStringLiteral("(N/(φmin·Aeff·Ry·γc))^0.8 + (N·eN/(χLT·Weff·Ry·γc))^0.8 ≤ 1")},
+        {QStringLiteral("formulaSP260_c_5"), QStringLiteral("0.5N·e1/(Weff1·Ry·γc) + 0.5N/(Aeff1·Ry·γc) ≤ 1")},
+        {QStringLiteral("formulaSP260_c_6"),
+         QStringLiteral("(0.5N/(φ1·Aeff1·Ry·γc))^0.8 + (0.5N·e1/(χLT1·Weff1·Ry·γc))^0.8 ≤ 1")},
+    };
+}
+
+QImage PlainFormulaPicture(const QString &aFormula)
+{
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(14);
+    const QFontMetrics metrics(font);
+    constexpr int Margin = 4;
+    QImage image(metrics.horizontalAdvance(aFormula) + 2 * Margin, metrics.height() + 2 * Margin,
+                 QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    painter.drawText(Margin, Margin + metrics.ascent(), aFormula);
+    return image;
+}
