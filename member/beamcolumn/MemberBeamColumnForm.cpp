@@ -131,6 +131,16 @@ QHBoxLayout *addControlRow(QFormLayout *aForm, std::initializer_list<QWidget *> 
     return layout;
 }
 
+// An editable list of numbers (limit slenderness, C.m), as wide as an edit
+// with its drop button.
+QComboBox *numberList()
+{
+    auto *list = new QComboBox;
+    list->setEditable(true);
+    list->setFixedWidth(FieldEditWidth + DropButtonRoom);
+    return list;
+}
+
 // A radio button that shows a picture instead of a caption.
 void setPictureButton(QRadioButton *aButton, const QImage &aImage)
 {
@@ -363,8 +373,7 @@ void TMemberBeamColumnForm::BuildEC3()
     Button4 = new QPushButton(tr("Moment &Diagram ..."));
     Image12 = new QLabel;
     b->addRow(Button4, Image12);
-    ComboBox2 = new QComboBox;
-    ComboBox2->setEditable(true);
+    ComboBox2 = numberList();
     b->addRow(tr("Li&mit Slenderness"), ComboBox2);
     page->addWidget(bottom);
 
@@ -389,11 +398,9 @@ void TMemberBeamColumnForm::BuildAISI()
     NumberEdit16 = presetEdit(f, QStringLiteral("K.t"), EffectiveLengthFactorPresets);
     LabeledMeasureEdit31 = measureEdit(f, QStringLiteral("L.t"), &TDM::mLengths);
     LabeledMeasureEdit32 = measureEdit(f, tr("Required &flexural strength"), &TDM::mMoments);
-    ComboBox4 = new QComboBox;
-    ComboBox4->setEditable(true);
+    ComboBox4 = numberList();
     f->addRow(QStringLiteral("C.m"), ComboBox4);
-    ComboBox3 = new QComboBox;
-    ComboBox3->setEditable(true);
+    ComboBox3 = numberList();
     f->addRow(tr("KL/r  limit"), ComboBox3);
     LabeledMeasureEdit33 = measureEdit(f, tr("Distance between discrete &restraints"), &TDM::mLengths);
     CheckBox6 = new QCheckBox(tr("Continuously restrained member"));
