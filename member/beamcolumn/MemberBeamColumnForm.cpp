@@ -1,6 +1,7 @@
 #include "beamcolumn/MemberBeamColumnForm.h"
 
 #include <exception>
+#include <span>
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -16,15 +17,18 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "beamcolumn/BeamColumnCalculation.h"
 #include "beamcolumn/BeamColumnPictures.h"
 #include "beamcolumn/BeamColumnReport.h"
 #include "beamcolumn/BeamColumnState.h"
+#include "beamcolumn/BeamColumnTexts.h"
 #include "beamcolumn/MBCLoadLevelForm.h"
 #include "beamcolumn/MBCMomentDiagramForm.h"
 #include "common/DesignCodes.h"
+#include "files/Folders.h"
 #include "model/NumberText.h"
 #include "model/ProductNames.h"
 #include "model/ProgramState.h"
@@ -44,25 +48,104 @@
 #include "widgets/HelpKeywords.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/NumberDropDownBox.h"
 #include "widgets/NumberEdit.h"
+#include "widgets/HelpModule.h"
 
 namespace {
 
 TMeasure *measure(TMeasure *TDM::*aMember) { return DM ? DM->*aMember : nullptr; }
 
+// Preset lists of the number edits.
+constexpr double BucklingFactorPresets[] = {0.5, 0.7, 1.0};                                 // k, k.w, k.y, k.z, μ
+constexpr double EffectiveLengthFactorPresets[] = {0.5, 0.65, 0.7, 0.75, 0.8, 1.0, 1.2, 2.0, 2.1}; // AISI K
+constexpr double CtfPresets[] = {1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2};                 // AISI C.TF
+
+// Sizes of a field row, pixels: the edit, the room for a measure edit's
+// unit label at its right, and the room for a preset list's drop button.
+constexpr int FieldEditWidth = 90;
+constexpr int UnitLabelRoom = 50;
+constexpr int DropButtonRoom = 22;
+// Position in a field row where a help button goes: after the edit and its room.
+constexpr int HelpButtonSlot = 2;
+
+// One row of a form: the caption, the edit of fixed width, free room at its
+// right (for its unit label or drop button), then what is added later.
+void addFieldRow(QFormLayout *aForm, const QString &aCaption, QLineEdit *aEdit, int aRoom)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    aEdit->setFixedWidth(FieldEditWidth);
+    layout->addWidget(aEdit);
+    layout->addSpacing(aRoom);
+    layout->addStretch(1);
+    aForm->addRow(aCaption, row);
+}
+
 TLabeledMeasureEdit *measureEdit(QFormLayout *aForm, const QString &aCaption, TMeasure *TDM::*aMeasure)
 {
     auto *edit = new TLabeledMeasureEdit;
     edit->SetMeasure(measure(aMeasure));
-    aForm->addRow(aCaption, edit);
+    addFieldRow(aForm, aCaption, edit, UnitLabelRoom);
     return edit;
 }
 
 TNumberEdit *numberEdit(QFormLayout *aForm, const QString &aCaption)
 {
     auto *edit = new TNumberEdit;
-    aForm->addRow(aCaption, edit);
+    addFieldRow(aForm, aCaption, edit, 0);
     return edit;
+}
+
+// The preset list of an edit placed by addFieldRow: it sits behind the edit
+// and only its drop button shows.
+void attachPresets(TNumberEdit *aEdit, std::span<const double> aPresets)
+{
+    if (auto *layout = qobject_cast<QHBoxLayout *>(aEdit->parentWidget()->layout()))
+        if (auto *room = layout->itemAt(1)->spacerItem())
+            room->changeSize(room->sizeHint().width() + DropButtonRoom, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+    if (auto *labeled = qobject_cast<TLabeledMeasureEdit *>(aEdit))
+        labeled->SetLabelSpacing(labeled->LabelSpacing() + DropButtonRoom);
+    auto *presets = new TNumberDropDownBox(aEdit->parentWidget());
+    presets->SetLinkedEdit(aEdit);
+    presets->SetItems(aPresets);
+}
+
+TNumberEdit *presetEdit(QFormLayout *aForm, const QString &aCaption, std::span<const double> aPresets)
+{
+    TNumberEdit *edit = numberEdit(aForm, aCaption);
+    attachPresets(edit, aPresets);
+    return edit;
+}
+
+// A row of controls side by side (radio pairs, a check box with its help).
+QHBoxLayout *addControlRow(QFormLayout *aForm, std::initializer_list<QWidget *> aControls)
+{
+    auto *row = new QWidget;
+    auto *layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (QWidget *w : aControls) layout->addWidget(w);
+    layout->addStretch(1);
+    aForm->addRow(row);
+    return layout;
+}
+
+// An editable list of numbers (limit slenderness, C.m), as wide as an edit
+// with its drop button.
+QComboBox *numberList()
+{
+    auto *list = new QComboBox;
+    list->setEditable(true);
+    list->setFixedWidth(FieldEditWidth + DropButtonRoom);
+    return list;
+}
+
+// A radio button that shows a picture instead of a caption.
+void setPictureButton(QRadioButton *aButton, const QImage &aImage)
+{
+    aButton->setIcon(QIcon(QPixmap::fromImage(aImage)));
+    aButton->setIconSize(aImage.size());
 }
 
 // A page control whose pages the user cannot change: only the code's page
@@ -184,6 +267,37 @@ TMemberBeamColumnForm::TMemberBeamColumnForm(QWidget *parent) : QDialog(parent)
     LabeledMeasureEdit34->SetNumber(FastSpacingContBuildUp);
     LabeledMeasureEdit52->SetNumber(DetermMcrSP260 == 2 ? McrLT : 0.0);
     LabeledMeasureEdit52->setEnabled(DetermMcrSP260 == 2);
+    // A text that is no number: its edit takes the focus (the edits of the
+    // window itself, not those of its two dialogs).
+    for (TNumberEdit *edit : findChildren<TNumberEdit *>())
+        if (edit->window() == this && !edit->OnGetNumberError)
+            edit->OnGetNumberError = [this](QObject *aSender, bool &aReset) { NumberEditGetNumberError(aSender, aReset); };
+}
+
+QToolButton *TMemberBeamColumnForm::HelpButton(const QString &aKeyword, QWidget *aControl)
+{
+    auto *button = new QToolButton;
+    button->setText(QStringLiteral("?"));
+    button->setFocusPolicy(Qt::NoFocus);
+    SetHelpKeyword(button, aKeyword);
+    SetHelpKeyword(aControl, aKeyword); // F1 in the control opens the same place
+    connect(button, &QToolButton::clicked, this, &TMemberBeamColumnForm::SpeedButton3Click);
+    HelpButtons.append(button);
+    // A number edit's field row takes the button after the edit's room.
+    if (qobject_cast<TNumberEdit *>(aControl))
+        if (auto *row = qobject_cast<QHBoxLayout *>(aControl->parentWidget()->layout()))
+            row->insertWidget(HelpButtonSlot, button);
+    return button;
+}
+
+void TMemberBeamColumnForm::SpeedButton3Click()
+{
+    if (auto *button = qobject_cast<QWidget *>(sender())) HelpDM().HelpKeyword(HelpKeywordOf(button));
+}
+
+void TMemberBeamColumnForm::NumberEditGetNumberError(QObject *aSender, bool &)
+{
+    if (auto *edit = qobject_cast<QWidget *>(aSender)) edit->setFocus();
 }
 
 TMemberBeamColumnForm::~TMemberBeamColumnForm() = default;
@@ -200,8 +314,11 @@ void TMemberBeamColumnForm::BuildEC3()
     auto *p12 = new QHBoxLayout(Panel12);
     RadioButton11 = new QRadioButton;
     RadioButton12 = new QRadioButton;
+    setPictureButton(RadioButton11, ProgramPicture(MsEdPictureName(1)));
+    setPictureButton(RadioButton12, ProgramPicture(MsEdPictureName(2)));
     p12->addWidget(RadioButton11);
     p12->addWidget(RadioButton12);
+    p12->addStretch(1);
     f->addRow(Panel12);
     CheckBox5 = new QCheckBox(tr("Perform strength check"));
     f->addRow(CheckBox5);
@@ -211,8 +328,8 @@ void TMemberBeamColumnForm::BuildEC3()
     LabeledMeasureEdit24 = measureEdit(f, QStringLiteral("L.cr,y"), &TDM::mLengths);
     LabeledMeasureEdit25 = measureEdit(f, QStringLiteral("L.cr,z"), &TDM::mLengths);
     f->addRow(RadioButton8);
-    NumberEdit5 = numberEdit(f, QStringLiteral("k.y"));
-    NumberEdit7 = numberEdit(f, QStringLiteral("k.z"));
+    NumberEdit5 = presetEdit(f, QStringLiteral("k.y"), BucklingFactorPresets);
+    NumberEdit7 = presetEdit(f, QStringLiteral("k.z"), BucklingFactorPresets);
     LabeledMeasureEdit26 = measureEdit(f, tr("Torsional buckling length"), &TDM::mLengths);
     CheckBox4 = new QCheckBox(tr("Lateral torsional buckling"));
     f->addRow(CheckBox4);
@@ -227,19 +344,26 @@ void TMemberBeamColumnForm::BuildEC3()
     NumberEdit9 = numberEdit(s, QStringLiteral("C.1"));
     NumberEdit10 = numberEdit(s, QStringLiteral("C.2"));
     NumberEdit11 = numberEdit(s, QStringLiteral("C.3"));
-    NumberEdit3 = numberEdit(s, QStringLiteral("k"));
-    NumberEdit4 = numberEdit(s, QStringLiteral("k.w"));
+    HelpButton(QStringLiteral("MemberBeamColumnFC1"), NumberEdit9);
+    HelpButton(QStringLiteral("MemberBeamColumnFC2"), NumberEdit10);
+    HelpButton(QStringLiteral("MemberBeamColumnFC3"), NumberEdit11);
+    NumberEdit3 = presetEdit(s, QStringLiteral("k"), BucklingFactorPresets);
+    NumberEdit4 = presetEdit(s, QStringLiteral("k.w"), BucklingFactorPresets);
     RadioButton9 = new QRadioButton;
     RadioButton10 = new QRadioButton;
-    s->addRow(RadioButton9, RadioButton10);
+    setPictureButton(RadioButton9, compressionPicture(MbEdPictureName(1)));
+    setPictureButton(RadioButton10, compressionPicture(MbEdPictureName(2)));
+    addControlRow(s, {RadioButton9, RadioButton10});
     Button2 = new QPushButton(tr("&Transverse load level ..."));
     Image7 = new QLabel;
     s->addRow(Button2, Image7);
     auto *d = formOn(TabSheet7);
     NumberEdit12 = numberEdit(d, QStringLiteral("C.1"));
     NumberEdit13 = numberEdit(d, QStringLiteral("C.2"));
-    NumberEdit6 = numberEdit(d, QStringLiteral("k"));
-    NumberEdit2 = numberEdit(d, QStringLiteral("k.w"));
+    HelpButton(QStringLiteral("MemberBeamColumnFC1"), NumberEdit12);
+    HelpButton(QStringLiteral("MemberBeamColumnFC2"), NumberEdit13);
+    NumberEdit6 = presetEdit(d, QStringLiteral("k"), BucklingFactorPresets);
+    NumberEdit2 = presetEdit(d, QStringLiteral("k.w"), BucklingFactorPresets);
     Button3 = new QPushButton(tr("&Transverse load level ... "));
     Image8 = new QLabel;
     d->addRow(Button3, Image8);
@@ -249,12 +373,10 @@ void TMemberBeamColumnForm::BuildEC3()
     Button4 = new QPushButton(tr("Moment &Diagram ..."));
     Image12 = new QLabel;
     b->addRow(Button4, Image12);
-    ComboBox2 = new QComboBox;
-    ComboBox2->setEditable(true);
+    ComboBox2 = numberList();
     b->addRow(tr("Li&mit Slenderness"), ComboBox2);
     page->addWidget(bottom);
 
-    setPicture(new QLabel(RadioButton9), compressionPicture(MbEdPictureName(1)));
     connect(LabeledMeasureEdit28, &QLineEdit::textChanged, this, &TMemberBeamColumnForm::LabeledMeasureEdit28Change);
     connect(RadioButton7, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton7Click);
     connect(RadioButton8, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton8Click);
@@ -269,18 +391,16 @@ void TMemberBeamColumnForm::BuildAISI()
     auto *top = new QWidget;
     auto *f = formOn(top);
     LabeledMeasureEdit5 = measureEdit(f, tr("Required &compressive axial strength "), &TDM::mForses);
-    NumberEdit14 = numberEdit(f, QStringLiteral("K.x"));
+    NumberEdit14 = presetEdit(f, QStringLiteral("K.x"), EffectiveLengthFactorPresets);
     LabeledMeasureEdit19 = measureEdit(f, QStringLiteral("L.x"), &TDM::mLengths);
-    NumberEdit15 = numberEdit(f, QStringLiteral("K.y"));
+    NumberEdit15 = presetEdit(f, QStringLiteral("K.y"), EffectiveLengthFactorPresets);
     LabeledMeasureEdit29 = measureEdit(f, QStringLiteral("L.y"), &TDM::mLengths);
-    NumberEdit16 = numberEdit(f, QStringLiteral("K.t"));
+    NumberEdit16 = presetEdit(f, QStringLiteral("K.t"), EffectiveLengthFactorPresets);
     LabeledMeasureEdit31 = measureEdit(f, QStringLiteral("L.t"), &TDM::mLengths);
     LabeledMeasureEdit32 = measureEdit(f, tr("Required &flexural strength"), &TDM::mMoments);
-    ComboBox4 = new QComboBox;
-    ComboBox4->setEditable(true);
+    ComboBox4 = numberList();
     f->addRow(QStringLiteral("C.m"), ComboBox4);
-    ComboBox3 = new QComboBox;
-    ComboBox3->setEditable(true);
+    ComboBox3 = numberList();
     f->addRow(tr("KL/r  limit"), ComboBox3);
     LabeledMeasureEdit33 = measureEdit(f, tr("Distance between discrete &restraints"), &TDM::mLengths);
     CheckBox6 = new QCheckBox(tr("Continuously restrained member"));
@@ -288,6 +408,7 @@ void TMemberBeamColumnForm::BuildAISI()
     CheckBox7 = new QCheckBox(tr("Holes are &available"));
     f->addRow(CheckBox7);
     LabeledMeasureEdit35 = measureEdit(f, tr("Diameter of h&oles"), &TDM::mCSDimensions);
+    attachPresets(LabeledMeasureEdit35, HoleDiameters);
     LabeledMeasureEdit36 = measureEdit(f, tr("Hole &spacing"), &TDM::mCSDimensions);
     page->addWidget(top);
     PageControl3 = fixedPages(TabSheet2);
@@ -296,19 +417,25 @@ void TMemberBeamColumnForm::BuildAISI()
     PageControl3->addTab(TabSheet8, tr("Single"));
     PageControl3->addTab(TabSheet9, tr("Double"));
     auto *s = formOn(TabSheet8);
-    NumberEdit17 = numberEdit(s, QStringLiteral("C.TF"));
+    NumberEdit17 = presetEdit(s, QStringLiteral("C.TF"), CtfPresets);
     RadioButton15 = new QRadioButton(tr(" Cs = +1"));
     RadioButton16 = new QRadioButton(tr("  Cs = - 1"));
-    s->addRow(RadioButton15, RadioButton16);
+    addControlRow(s, {RadioButton15, RadioButton16});
     auto *d = formOn(TabSheet9);
     LabeledMeasureEdit34 = measureEdit(d, tr("Intermediate &fastener spacing"), &TDM::mCSDimensions);
     RadioButton17 = new QRadioButton(tr("Calculate"));
     RadioButton18 = new QRadioButton(tr("Cb = 1"));
-    d->addRow(RadioButton17, RadioButton18);
+    QHBoxLayout *cb = addControlRow(d, {RadioButton17, RadioButton18});
     LabeledMeasureEdit37 = measureEdit(d, QStringLiteral("M.max"), &TDM::mMoments);
     LabeledMeasureEdit38 = measureEdit(d, QStringLiteral("M.A"), &TDM::mMoments);
     LabeledMeasureEdit39 = measureEdit(d, QStringLiteral("M.B"), &TDM::mMoments);
     LabeledMeasureEdit40 = measureEdit(d, QStringLiteral("M.C"), &TDM::mMoments);
+    const QString mabc = QStringLiteral("MemberBeamColumnMABC");
+    cb->insertWidget(HelpButtonSlot, HelpButton(mabc, RadioButton17));
+    for (QWidget *w : {static_cast<QWidget *>(RadioButton18), static_cast<QWidget *>(LabeledMeasureEdit37),
+                       static_cast<QWidget *>(LabeledMeasureEdit38), static_cast<QWidget *>(LabeledMeasureEdit39),
+                       static_cast<QWidget *>(LabeledMeasureEdit40)})
+        SetHelpKeyword(w, mabc);
     page->addWidget(PageControl3);
 }
 
@@ -320,8 +447,8 @@ void TMemberBeamColumnForm::BuildSP16()
     LabeledMeasureEdit6 = measureEdit(f, QStringLiteral("N"), &TDM::mForses);
     LabeledMeasureEdit2 = measureEdit(f, QStringLiteral("l.efx"), &TDM::mLengths);
     LabeledMeasureEdit4 = measureEdit(f, QStringLiteral("l.efy"), &TDM::mLengths);
-    NumberEdit8 = numberEdit(f, tr("γ.c (buckling)"));
-    NumberEdit1 = numberEdit(f, tr("γ.c (strength)"));
+    NumberEdit8 = presetEdit(f, tr("γ.c (buckling)"), ConditionFactorValues);
+    NumberEdit1 = presetEdit(f, tr("γ.c (strength)"), ConditionFactorValues);
     auto *loading = new QGroupBox(tr("&Type of loading"));
     auto *ll = new QVBoxLayout(loading);
     RadioButton1 = new QRadioButton(tr("Compression with eccentricity"));
@@ -339,27 +466,34 @@ void TMemberBeamColumnForm::BuildSP16()
     groupEccentricity = new QGroupBox(tr("&Eccentricity"));
     auto *ge = formOn(groupEccentricity);
     RadioButton3 = new QRadioButton;
-    LabeledMeasureEdit7 = measureEdit(ge, QStringLiteral("e"), &TDM::mCSDimensions);
+    setPictureButton(RadioButton3, ProgramPicture(QStringLiteral("ECCSP16_1")));
     ge->addRow(RadioButton3);
+    LabeledMeasureEdit7 = measureEdit(ge, QStringLiteral("e"), &TDM::mCSDimensions);
     RadioButton4 = new QRadioButton;
-    LabeledMeasureEdit8 = measureEdit(ge, QStringLiteral("e"), &TDM::mCSDimensions);
+    setPictureButton(RadioButton4, ProgramPicture(QStringLiteral("ECCSP16_2")));
     ge->addRow(RadioButton4);
+    LabeledMeasureEdit8 = measureEdit(ge, QStringLiteral("e"), &TDM::mCSDimensions);
     single->addWidget(groupEccentricity);
     groupMoment = new QGroupBox(tr("Moment for buckling design"));
     auto *gm = formOn(groupMoment);
     RadioButton5 = new QRadioButton;
+    setPictureButton(RadioButton5, ProgramPicture(MbEdPictureName(1)));
     gm->addRow(RadioButton5);
     LabeledMeasureEdit9 = measureEdit(gm, QStringLiteral("M"), &TDM::mMoments);
     LabeledMeasureEdit11 = measureEdit(gm, tr("Moment for determining of effective cross-section"), &TDM::mMoments);
     RadioButton6 = new QRadioButton;
+    setPictureButton(RadioButton6, ProgramPicture(MbEdPictureName(2)));
     gm->addRow(RadioButton6);
     LabeledMeasureEdit10 = measureEdit(gm, QStringLiteral("M"), &TDM::mMoments);
     LabeledMeasureEdit12 = measureEdit(gm, tr("Moment for determining of effective cross-section"), &TDM::mMoments);
-    RadioButton13 = new QRadioButton(tr("Moment for  strength check"));
-    LabeledMeasureEdit13 = measureEdit(gm, QStringLiteral("M"), &TDM::mMoments);
+    gm->addRow(new QLabel(tr("Moment for  strength check")));
+    RadioButton13 = new QRadioButton;
     RadioButton14 = new QRadioButton;
+    setPictureButton(RadioButton13, ProgramPicture(MsEdPictureName(1)));
+    setPictureButton(RadioButton14, ProgramPicture(MsEdPictureName(2)));
+    addControlRow(gm, {RadioButton13, RadioButton14});
+    LabeledMeasureEdit13 = measureEdit(gm, QStringLiteral("M"), &TDM::mMoments);
     LabeledMeasureEdit14 = measureEdit(gm, QStringLiteral("M"), &TDM::mMoments);
-    gm->addRow(RadioButton13, RadioButton14);
     single->addWidget(groupMoment);
     auto *d = formOn(TabSheet5);
     LabeledMeasureEdit15 = measureEdit(d, QStringLiteral("e"), &TDM::mCSDimensions);
@@ -367,6 +501,7 @@ void TMemberBeamColumnForm::BuildSP16()
     LabeledMeasureEdit17 = measureEdit(d, QStringLiteral("M.str"), &TDM::mMoments);
     LabeledMeasureEdit18 = measureEdit(d, QStringLiteral("M.eff"), &TDM::mMoments);
     LabeledMeasureEdit22 = measureEdit(d, tr("Moment for calculation of mx (clause 9.2.6)"), &TDM::mMoments);
+    HelpButton(QStringLiteral("MemberBeamColumnFMx"), LabeledMeasureEdit22);
     auto *d5 = new QGroupBox(tr("mef according to Table D.5 SP16"));
     auto *d5f = formOn(d5);
     CheckBox3 = new QCheckBox(tr("Defining mef according to Table D.5 (clause 9.2.3)"));
@@ -377,13 +512,14 @@ void TMemberBeamColumnForm::BuildSP16()
     auto *fib = new QGroupBox(tr("Calculation of coefficient Fib according to Annex Ж "));
     LabeledMeasureEdit23 = measureEdit(formOn(fib), tr("B&uckling length for calculation of fib (clause 8.4.2)"),
                                        &TDM::mLengths);
+    HelpButton(QStringLiteral("MemberBeamColumnFfib"), LabeledMeasureEdit23);
     d->addRow(fib);
     page->addWidget(PageControl1);
     auto *details = new QGroupBox(tr("Design details"));
     auto *dd = formOn(details);
     CheckBox1 = new QCheckBox(tr("Meff = Mbuckl"));
     CheckBox2 = new QCheckBox(tr("Check the strength for input moment"));
-    dd->addRow(CheckBox1);
+    addControlRow(dd, {CheckBox1})->insertWidget(1, HelpButton(QStringLiteral("MemberBeamColumnFMeff"), CheckBox1));
     dd->addRow(CheckBox2);
     ComboBox1 = new QComboBox;
     dd->addRow(tr("Li&mit Slenderness"), ComboBox1);
@@ -415,8 +551,11 @@ void TMemberBeamColumnForm::BuildSP260()
     auto *p16 = new QHBoxLayout(Panel16);
     RadioButton22 = new QRadioButton;
     RadioButton23 = new QRadioButton;
+    setPictureButton(RadioButton22, ProgramPicture(MsEdPictureName(1)));
+    setPictureButton(RadioButton23, ProgramPicture(MsEdPictureName(2)));
     p16->addWidget(RadioButton22);
     p16->addWidget(RadioButton23);
+    p16->addStretch(1);
     f->addRow(Panel16);
     CheckBox8 = new QCheckBox(tr("Perform strength check"));
     f->addRow(CheckBox8);
@@ -426,14 +565,14 @@ void TMemberBeamColumnForm::BuildSP260()
     LabeledMeasureEdit42 = measureEdit(f, QStringLiteral("l.efx"), &TDM::mLengths);
     LabeledMeasureEdit41 = measureEdit(f, QStringLiteral("l.efy"), &TDM::mLengths);
     f->addRow(RadioButton24);
-    NumberEdit27 = numberEdit(f, QStringLiteral("μ.x"));
-    NumberEdit28 = numberEdit(f, QStringLiteral("μ.y"));
+    NumberEdit27 = presetEdit(f, QStringLiteral("μ.x"), BucklingFactorPresets);
+    NumberEdit28 = presetEdit(f, QStringLiteral("μ.y"), BucklingFactorPresets);
     LabeledMeasureEdit45 = measureEdit(f, tr("Torsional buckling length"), &TDM::mLengths);
     CheckBox9 = new QCheckBox(tr("Lateral torsional buckling"));
     f->addRow(CheckBox9);
     LabeledMeasureEdit46 = measureEdit(f, QStringLiteral("L.crLT"), &TDM::mLengths);
-    NumberEdit29 = numberEdit(f, tr("Coefficient of condition (buckling)"));
-    NumberEdit30 = numberEdit(f, tr("Coefficient of condition (strength)"));
+    NumberEdit29 = presetEdit(f, tr("Coefficient of condition (buckling)"), ConditionFactorValues);
+    NumberEdit30 = presetEdit(f, tr("Coefficient of condition (strength)"), ConditionFactorValues);
     LabeledMeasureEdit52 = measureEdit(f, QStringLiteral("M.cr"), &TDM::mMoments);
     page->addWidget(top);
     PageControl4 = fixedPages(TabSheet10);
@@ -445,17 +584,24 @@ void TMemberBeamColumnForm::BuildSP260()
     NumberEdit20 = numberEdit(s, QStringLiteral("C.1"));
     NumberEdit21 = numberEdit(s, QStringLiteral("C.2"));
     NumberEdit22 = numberEdit(s, QStringLiteral("C.3"));
+    HelpButton(QStringLiteral("MemberBeamColumnFC1SP260"), NumberEdit20);
+    HelpButton(QStringLiteral("MemberBeamColumnFC2SP260"), NumberEdit21);
+    HelpButton(QStringLiteral("MemberBeamColumnFC3SP260"), NumberEdit22);
     NumberEdit18 = numberEdit(s, QStringLiteral("k"));
     NumberEdit19 = numberEdit(s, QStringLiteral("k.w"));
     RadioButton19 = new QRadioButton;
     RadioButton20 = new QRadioButton;
-    s->addRow(RadioButton19, RadioButton20);
+    setPictureButton(RadioButton19, compressionPicture(MbEdPictureName(1)));
+    setPictureButton(RadioButton20, compressionPicture(MbEdPictureName(2)));
+    addControlRow(s, {RadioButton19, RadioButton20});
     Button5 = new QPushButton(tr("&Transverse load level ..."));
     Image23 = new QLabel;
     s->addRow(Button5, Image23);
     auto *d = formOn(TabSheet12);
     NumberEdit25 = numberEdit(d, QStringLiteral("C.1"));
     NumberEdit26 = numberEdit(d, QStringLiteral("C.2"));
+    HelpButton(QStringLiteral("MemberBeamColumnFC1SP260"), NumberEdit25);
+    HelpButton(QStringLiteral("MemberBeamColumnFC2SP260"), NumberEdit26);
     NumberEdit23 = numberEdit(d, QStringLiteral("k.T"));
     NumberEdit24 = numberEdit(d, QStringLiteral("k.w"));
     Button6 = new QPushButton(tr("&Transverse load level ..."));
@@ -647,10 +793,10 @@ void TMemberBeamColumnForm::btnSelectProfileClick()
     TProfileTypes allowed = LibraryProfileTypes;
     allowed.exclude(TProfileType::LippedZedFlate);
     SelectCurrentProfile(allowed);
-    AfterProfileChange(old);
+    if (AfterProfileChange(old)) Button1Click();
 }
 
-void TMemberBeamColumnForm::AfterProfileChange(int aOldSingleDouble)
+bool TMemberBeamColumnForm::AfterProfileChange(int aOldSingleDouble)
 {
     edtProfile->setText(ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
@@ -659,13 +805,28 @@ void TMemberBeamColumnForm::AfterProfileChange(int aOldSingleDouble)
     (CurrentSingleDouble == 2 ? NumberEdit13 : NumberEdit10)->SetNumber(C2);
     ShowKindPages();
     TransLoadLevelImage();
-    if (HoleArrangementHasHoles(CurrentHoleArrangement)) ShowHoleArrangement(panelWeakeningData);
+    return AskHoleReset();
+}
+
+bool TMemberBeamColumnForm::AskHoleReset()
+{
+    QString refusal;
+    if (!HoleArrangementHasHoles(CurrentHoleArrangement) || CheckHoleArrangement(CurrentHoleArrangement, refusal))
+        return false;
+    const MsgResult answer = MessageDlg(refusal + QLatin1Char('\n') + BeamColumnTexts::resetHoles(), MsgIcon::Information,
+                                        mbYes | mbNo, GetProductName());
+    if (answer != MsgResult::Yes) return true;
+    ResetHoleArrangement(CurrentHoleArrangement);
+    ShowHoleArrangement(panelWeakeningData);
+    return false;
 }
 
 void TMemberBeamColumnForm::Button1Click()
 {
     THoleArrangementForm form(this);
+    HoleArrangementForm = &form;
     form.exec();
+    HoleArrangementForm = nullptr;
     ShowHoleArrangement(panelWeakeningData);
 }
 

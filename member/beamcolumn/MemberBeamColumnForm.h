@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QList>
 
 #include "beamcolumn/BeamColumnInput.h"
 #include "beamcolumn/BeamColumnResult.h"
@@ -21,6 +22,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
+class QToolButton;
 class TButtonsFrame;
 class TDrawSectionFrame;
 class TLabeledMeasureEdit;
@@ -92,6 +94,9 @@ public:
     QLabel *Image23, *Image26;
     QWidget *Panel16;
 
+    // The help buttons of the pages, each with its keyword.
+    QList<QToolButton *> HelpButtons;
+
     TMBCLoadLevelForm *LoadLevelForm;
     TMBCMomentDiagramForm *MomentDiagramForm;
 
@@ -108,7 +113,9 @@ public slots:
     bool Calculate();
     void ShowReport();
     void btnSelectProfileClick();
-    void AfterProfileChange(int aOldSingleDouble);
+    // The window after a profile change; true when the holes no longer fit
+    // and the engineer chose to edit them (the Hole Arrangement dialog is due).
+    bool AfterProfileChange(int aOldSingleDouble);
     void Button1Click();
     void Button2Click();
     void Button4Click();
@@ -131,6 +138,10 @@ public slots:
     void LabeledMeasureEdit28Change();
     void LabeledMeasureEdit44Change();
     void CalcSectionProp();
+    // A number edit whose text is no number takes the focus.
+    void NumberEditGetNumberError(QObject *aSender, bool &aReset);
+    // A help button of a page: the manual at the button's keyword.
+    void SpeedButton3Click();
     void TransLoadLevelImage();
     void MomentDiagramImage();
 
@@ -144,6 +155,9 @@ private:
     void BuildSP260();
     void ShowKindPages();
     void SetSP16Loading(int aLoading);
+    QToolButton *HelpButton(const QString &aKeyword, QWidget *aControl);
+    // The holes after a profile change: true when the engineer keeps them to edit them.
+    bool AskHoleReset();
     QImage FLoadLevelImage, FMomentDiagramImage;
     std::shared_ptr<const TBeamColumnResult> FLastResult;
     bool FShown = false;

@@ -980,6 +980,10 @@
         <source>compression</source>
         <translation>сжатие</translation>
     </message>
+    <message>
+        <source>Reset Hole Arrangement?</source>
+        <translation>Сбросить расположение отверстий?</translation>
+    </message>
 </context>
 <context>
     <name>TMemberComprForm</name>

@@ -1,7 +1,9 @@
 // The Beam-Column window and its two dialogs offscreen: the load level
 // follows the section kind, ψ outside [−1, 1] is refused, "Meff = Mbuckl"
-// at opening, the SP 16 enable matrix, fixed pages, and a report that does
-// not follow the window after the calculation.
+// at opening, the SP 16 enable matrix, fixed pages, a report that does not
+// follow the window after the calculation, the preset lists, the help
+// buttons, the focus on a non-number and the hole question after a profile
+// change.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QStackedWidget>
@@ -10,6 +12,8 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
 
 #include "BeamColumnFixture.h"
 #include "../report/ReportTestSupport.h"
@@ -20,8 +24,14 @@
 #include "beamcolumn/MBCMomentDiagramForm.h"
 #include "beamcolumn/MemberBeamColumnForm.h"
 #include "model/CurrentProfileWork.h"
+#include "model/ProgramFile.h"
 #include "model/ProgramState.h"
+#include "section/select/HoleArrangement.h"
+#include "section/select/HoleDataPanel.h"
+#include "widgets/HelpKeywords.h"
+#include "widgets/HelpModule.h"
 #include "widgets/MeasureEdit.h"
+#include "widgets/NumberDropDownBox.h"
 
 using namespace bc_test;
 
@@ -199,4 +209,180 @@ TEST_F(FormFixture, ReportDoesNotFollowTheWindowAfterTheCalculation)
     EXPECT_NE(t.find(QStringLiteral("Double_Radio2_Check3"), QStringLiteral("Del")), nullptr);
     EXPECT_EQ(t.find(QStringLiteral("DesigTypeComprBend_2"), QStringLiteral("Del")), nullptr);
     recorder() = Recorder{};
+}
+
+namespace {
+
+TNumberDropDownBox *presetsOf(const TMemberBeamColumnForm &aForm, const TNumberEdit *aEdit)
+{
+    for (TNumberDropDownBox *box : aForm.findChildren<TNumberDropDownBox *>())
+        if (box->LinkedEdit() == aEdit) return box;
+    return nullptr;
+}
+
+} // namespace
+
+// Every factor edit offers its presets; choosing one writes it into the edit.
+TEST_F(FormFixture, PresetListsOfTheFactorEdits)
+{
+    TMemberBeamColumnForm form;
+    form.FormShow();
+    const std::vector<double> k{0.5, 0.7, 1.0};
+    const std::vector<double> kAisi{0.5, 0.65, 0.7, 0.75, 0.8, 1.0, 1.2, 2.0, 2.1};
+    const std::vector<double> ctf{1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2};
+    const std::vector<double> gammaC{0.75, 0.8, 0.85, 0.9, 0.95, 1.0, 1.05, 1.1, 1.15, 1.2};
+    const std::vector<double> holes(HoleDiameters.begin(), HoleDiameters.end());
+    const struct {
+        const char *name;
+        TNumberEdit *edit;
+        const std::vector<double> &presets;
+    } cases[] = {
+        {"EC3 k.y", form.NumberEdit5, k},        {"EC3 k.z", form.NumberEdit7, k},
+        {"EC3 single k", form.NumberEdit3, k},   {"EC3 single k.w", form.NumberEdit4, k},
+        {"EC3 double k", form.NumberEdit6, k},   {"EC3 double k.w", form.NumberEdit2, k},
+        {"AISI K.x", form.NumberEdit14, kAisi},  {"AISI K.y", form.NumberEdit15, kAisi},
+        {"AISI K.t", form.NumberEdit16, kAisi},  {"AISI C.TF", form.NumberEdit17, ctf},
+        {"AISI hole", form.LabeledMeasureEdit35, holes},
+        {"SP16 γc buckling", form.NumberEdit8, gammaC}, {"SP16 γc strength", form.NumberEdit1, gammaC},
+        {"SP260 μ.x", form.NumberEdit27, k},     {"SP260 μ.y", form.NumberEdit28, k},
+        {"SP260 γc buckling", form.NumberEdit29, gammaC}, {"SP260 γc strength", form.NumberEdit30, gammaC},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TNumberDropDownBox *box = presetsOf(form, c.edit);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->Items(), c.presets);
+        EXPECT_EQ(box->count(), int(c.presets.size()));
+        const int last = int(c.presets.size()) - 1;
+        box->DropDownSelect(last);
+        EXPECT_DOUBLE_EQ(c.edit->GetNumber(), c.presets[last]);
+    }
+    // Values that have no preset list keep a plain edit.
+    for (TNumberEdit *plain : {form.NumberEdit9, form.NumberEdit12, form.NumberEdit25})
+        EXPECT_EQ(presetsOf(form, plain), nullptr);
+}
+
+// Each help button opens the manual at its own place, and F1 in the edit
+// it explains opens the same place.
+TEST_F(FormFixture, HelpButtonsOpenTheManualAtTheirKeywords)
+{
+    const bool useViewer = UseSumatraPDF;
+    const QString viewerPath = ExeSumatraPDF;
+    SetExeFileForTest(dir.filePath(QStringLiteral("Velmora")));
+    auto calls = std::make_shared<QList<QStringList>>();
+    HelpLauncher recording;
+    recording.startProgram = [calls](const QString &, const QStringList &aArguments, QString *) {
+        calls->append(aArguments);
+        return true;
+    };
+    HelpDM().setLauncher(recording);
+    HelpDM().InitHelp(QStringLiteral("helpEN.pdf"));
+    QFile viewer(dir.filePath(QStringLiteral("SumatraPDF")));
+    ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
+    viewer.close();
+    viewer.setPermissions(viewer.permissions() | QFileDevice::ExeOwner);
+    UseSumatraPDF = true;
+    ExeSumatraPDF = viewer.fileName();
+
+    Norms = CodeEC3;
+    TMemberBeamColumnForm form;
+    form.show();
+    QStringList keywords;
+    for (QToolButton *button : form.HelpButtons) {
+        const QString keyword = HelpKeywordOf(button);
+        keywords << keyword;
+        calls->clear();
+        button->click();
+        ASSERT_EQ(calls->size(), 1) << keyword.toStdString();
+        EXPECT_EQ(calls->at(0).first(), QStringLiteral("--named-dest=") + keyword);
+    }
+    keywords.removeDuplicates();
+    keywords.sort();
+    EXPECT_EQ(keywords, (QStringList{"MemberBeamColumnFC1", "MemberBeamColumnFC1SP260", "MemberBeamColumnFC2",
+                                     "MemberBeamColumnFC2SP260", "MemberBeamColumnFC3", "MemberBeamColumnFC3SP260",
+                                     "MemberBeamColumnFMeff", "MemberBeamColumnFMx", "MemberBeamColumnFfib",
+                                     "MemberBeamColumnMABC"}));
+    // F1 in the double page's C.1 edit; a control without its own keyword
+    // takes the window's, which names the code.
+    calls->clear();
+    QTest::keyClick(form.NumberEdit12, Qt::Key_F1);
+    ASSERT_EQ(calls->size(), 1);
+    EXPECT_EQ(calls->at(0).first(), QStringLiteral("--named-dest=MemberBeamColumnFC1"));
+    EXPECT_EQ(HelpKeywordFor(form.LabeledMeasureEdit3), QStringLiteral("MemberBeamColumnFormEC3"));
+    EXPECT_TRUE(msgs.boxes.shown().isEmpty());
+    UseSumatraPDF = useViewer;
+    ExeSumatraPDF = viewerPath;
+}
+
+// A text that is no number ends the calculation with the conversion error,
+// and the edit that holds it takes the focus, on every code's page.
+TEST_F(FormFixture, NonNumberShowsItsErrorAndTakesTheFocus)
+{
+    struct Case {
+        std::uint8_t norms;
+        TNumberEdit *TMemberBeamColumnForm::*edit;
+    };
+    for (const Case c : {Case{CodeEC3, &TMemberBeamColumnForm::NumberEdit12}, Case{CodeAISI, &TMemberBeamColumnForm::NumberEdit14},
+                         Case{CodeSP16, &TMemberBeamColumnForm::NumberEdit8}, Case{CodeSP260, &TMemberBeamColumnForm::NumberEdit26}}) {
+        SCOPED_TRACE(int(c.norms));
+        Norms = c.norms;
+        msgs.boxes.clear();
+        TMemberBeamColumnForm form;
+        form.show();
+        TNumberEdit *edit = form.*(c.edit);
+        form.LabeledMeasureEdit1->setFocus();
+        edit->setText(QStringLiteral("0.7x"));
+        EXPECT_FALSE(form.Calculate());
+        ASSERT_EQ(msgs.boxes.shown().size(), 1);
+        EXPECT_TRUE(msgs.boxes.shown()[0].text.startsWith(QStringLiteral("Invalid character at position 4."))) << msgs.boxes.shown()[0].text.toStdString();
+        EXPECT_EQ(form.focusWidget(), edit);
+        EXPECT_EQ(form.LastResult(), nullptr);
+    }
+    // The dialogs' own edits keep their own handling.
+    TMemberBeamColumnForm form;
+    EXPECT_FALSE(form.MomentDiagramForm->NumberEdit1->OnGetNumberError);
+}
+
+// Holes that no longer fit after a profile change bring the question:
+// Yes resets them and rebuilds the panel, No keeps them for the hole dialog;
+// holes that fit ask nothing.
+TEST_F(FormFixture, ProfileChangeThatBreaksTheHolesAsks)
+{
+    Norms = CodeEC3;
+    CurrentHoleArrangement.NumberHolesWeb = 1;
+    CurrentHoleArrangement.HoleSpacingWeb[0] = 2 * hg; // beyond any web of this profile
+    CurrentHoleArrangement.dia0w = CurrentHoleArrangement.dia0f = 1.4;
+    HolesPresent = true;
+    QString refusal;
+    ASSERT_FALSE(CheckHoleArrangement(CurrentHoleArrangement, refusal));
+    TMemberBeamColumnForm form;
+    form.show();
+    ASSERT_FALSE(form.panelWeakeningData->findChildren<TNameValueFrame *>().isEmpty());
+
+    msgs.boxes.enqueue(MsgResult::No);
+    EXPECT_TRUE(form.AfterProfileChange(2)); // No: the hole dialog is due
+    ASSERT_EQ(msgs.boxes.shown().size(), 1);
+    const MessageRequest question = msgs.boxes.shown()[0];
+    EXPECT_EQ(question.text, refusal + QStringLiteral("\nReset Hole Arrangement?"));
+    EXPECT_EQ(question.caption, QStringLiteral("Velmora"));
+    EXPECT_EQ(question.buttons, MsgButtons(mbYes | mbNo));
+    EXPECT_EQ(question.icon, MsgIcon::Information);
+    EXPECT_EQ(CurrentHoleArrangement.NumberHolesWeb, 1);
+
+    msgs.boxes.clear();
+    msgs.boxes.enqueue(MsgResult::Yes);
+    EXPECT_FALSE(form.AfterProfileChange(2)); // Yes: reset, no dialog
+    EXPECT_EQ(msgs.boxes.shown().size(), 1);
+    EXPECT_EQ(CurrentHoleArrangement.NumberHolesWeb, 0);
+    EXPECT_FALSE(HolesPresent);
+    EXPECT_TRUE(form.panelWeakeningData->findChildren<TNameValueFrame *>().isEmpty());
+
+    msgs.boxes.clear();
+    CurrentHoleArrangement.NumberHolesWeb = 1;
+    CurrentHoleArrangement.HoleSpacingWeb[0] = 5;
+    HolesPresent = true;
+    ASSERT_TRUE(CheckHoleArrangement(CurrentHoleArrangement, refusal));
+    EXPECT_FALSE(form.AfterProfileChange(2));
+    EXPECT_TRUE(msgs.boxes.shown().isEmpty());
+    EXPECT_EQ(CurrentHoleArrangement.NumberHolesWeb, 1);
 }
