@@ -22,7 +22,6 @@ public:
     static QString caseNotImplemented() { return tr("This case is not implemented"); }
     static QString notAvailable() { return tr("The calculation of this type of cross-section is not available in this version"); }
     static QString zedNotImplemented() { return tr("Z-profile is not implemented"); }
-    static QString resetHoles() { return tr("Reset Hole Arrangement?"); }
     // SP 260 page.
     static QString miuX() { return tr("Invalid range of buckling length factor about the X axis"); }
     static QString miuY() { return tr("Invalid range of buckling length factor about the Y axis"); }

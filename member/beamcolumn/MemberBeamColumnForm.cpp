@@ -810,15 +810,7 @@ bool TMemberBeamColumnForm::AfterProfileChange(int aOldSingleDouble)
 
 bool TMemberBeamColumnForm::AskHoleReset()
 {
-    QString refusal;
-    if (!HoleArrangementHasHoles(CurrentHoleArrangement) || CheckHoleArrangement(CurrentHoleArrangement, refusal))
-        return false;
-    const MsgResult answer = MessageDlg(refusal + QLatin1Char('\n') + BeamColumnTexts::resetHoles(), MsgIcon::Information,
-                                        mbYes | mbNo, GetProductName());
-    if (answer != MsgResult::Yes) return true;
-    ResetHoleArrangement(CurrentHoleArrangement);
-    ShowHoleArrangement(panelWeakeningData);
-    return false;
+    return AskResetHoleArrangement(panelWeakeningData);
 }
 
 void TMemberBeamColumnForm::Button1Click()

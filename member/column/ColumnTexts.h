@@ -32,7 +32,6 @@ public:
     static QString limitSlenderness() { return tr("Invalid range of Limit slenderness"); }
     static QString zedNotImplemented() { return tr("Z-profile is not implemented"); }
     static QString notAvailable() { return tr("The calculation of this type of cross-section is not available in this version"); }
-    static QString resetHoles() { return tr("Reset Hole Arrangement?"); }
     // EC3.
     static QString channelLipsCompressed() { return tr("Bending about the Y axis. Compression of the outer ends of the flanges. This case is not implemented"); }
     // AISI.

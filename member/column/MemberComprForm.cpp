@@ -484,17 +484,8 @@ void TMemberComprForm::ProfileChanged()
     edtProfile->setText(ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
     Panel4->setVisible(CurrentSingleDouble != 1);
-    QString refusal;
-    if (HoleArrangementHasHoles(CurrentHoleArrangement) && !CheckHoleArrangement(CurrentHoleArrangement, refusal)) {
-        const MsgResult answer = MessageDlg(refusal + QLatin1Char('\n') + ColumnTexts::resetHoles(), MsgIcon::Information,
-                                            mbYes | mbNo, QStringLiteral("Velmora"));
-        if (answer == MsgResult::Yes) {
-            ResetHoleArrangement(CurrentHoleArrangement);
-            RebuildHolePanel();
-        } else if (OpenHoleArrangement) {
-            OpenHoleArrangement();
-        }
-    }
+    if (AskResetHoleArrangement(panelWeakeningData) && OpenHoleArrangement)
+        OpenHoleArrangement();
 }
 
 void TMemberComprForm::Button1Click()

@@ -97,6 +97,10 @@
         <source>Distance &quot; b2 &quot; exceeds a permissible value</source>
         <translation>Расстояние &quot; b2 &quot; превышает допустимое значение</translation>
     </message>
+    <message>
+        <source>Reset Hole Arrangement?</source>
+        <translation>Сбросить расположение отверстий?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsSave</name>
@@ -270,10 +274,6 @@
     <message>
         <source>No application can open %1</source>
         <translation>Нет приложения, которое может открыть %1</translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation type="vanished">Файл не найден: %1</translation>
     </message>
 </context>
 <context>
@@ -980,10 +980,6 @@
         <source>compression</source>
         <translation>сжатие</translation>
     </message>
-    <message>
-        <source>Reset Hole Arrangement?</source>
-        <translation>Сбросить расположение отверстий?</translation>
-    </message>
 </context>
 <context>
     <name>TMemberComprForm</name>
@@ -1086,10 +1082,6 @@
     <message>
         <source>The calculation of this type of cross-section is not available in this version</source>
         <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
-    </message>
-    <message>
-        <source>Reset Hole Arrangement?</source>
-        <translation>Сбросить расположение отверстий?</translation>
     </message>
     <message>
         <source>Bending about the Y axis. Compression of the outer ends of the flanges. This case is not implemented</source>
@@ -2287,10 +2279,6 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
-    </message>
-    <message>
-        <source>Reset Hole Arrangement?</source>
-        <translation>Сбросить расположение отверстий?</translation>
     </message>
 </context>
 <context>

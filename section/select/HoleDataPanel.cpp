@@ -1,8 +1,12 @@
 #include "HoleDataPanel.h"
 
+#include <QCoreApplication>
 #include <QHBoxLayout>
 
+#include "HoleArrangement.h"
+#include "files/Folders.h"
 #include "model/ProgramState.h"
+#include "widgets/MessageBoxes.h"
 #include "model/UnitsDataModule.h"
 
 TNameValueFrame::TNameValueFrame(QWidget *parent) : QFrame(parent)
@@ -59,4 +63,18 @@ void ShowHoleArrangement(QWidget *aPanel)
     }
     // The frames sit at fixed places: the panel (and its window) widens to show every value.
     aPanel->setMinimumWidth(aPanel->childrenRect().right() + 1);
+}
+
+bool AskResetHoleArrangement(QWidget *aPanel)
+{
+    QString refusal;
+    if (!HoleArrangementHasHoles(CurrentHoleArrangement) || CheckHoleArrangement(CurrentHoleArrangement, refusal))
+        return false;
+    const QString question = QCoreApplication::translate("HoleArrangement", "Reset Hole Arrangement?");
+    if (MessageDlg(refusal + QLatin1Char('\n') + question, MsgIcon::Information, mbYes | mbNo, GetProductName()) !=
+        MsgResult::Yes)
+        return true;
+    ResetHoleArrangement(CurrentHoleArrangement);
+    ShowHoleArrangement(aPanel);
+    return false;
 }

@@ -31,3 +31,9 @@ void ShowHoleArrangement(QWidget *aPanel);
 // One frame on aPanel at (aLeft, aTop) with the label and the value in the
 // section-dimension measure; returns the left of the next frame.
 int AddHoleValueFrame(QWidget *aPanel, int aLeft, int aTop, const QString &aLabel, double aValue);
+
+// After a change of profile: when CurrentHoleArrangement holds holes that no
+// longer fit, asks "Reset Hole Arrangement?" under the broken rule's message.
+// Yes empties the arrangement and rebuilds aPanel; returns true when the user
+// answered No, so that the window opens the hole dialog next.
+bool AskResetHoleArrangement(QWidget *aPanel);

@@ -160,18 +160,7 @@ bool TSectionPropertyForm::ProfileSelected()
     edtProfile->setText(ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
     frameGrossSection->SetData(CurrentProfile, SectionGeometry4Draw);
-    if (!HoleArrangementHasHoles(CurrentHoleArrangement))
-        return false;
-    QString message;
-    if (CheckHoleArrangement(CurrentHoleArrangement, message))
-        return false;
-    const MsgResult answer = MessageDlg(message + QLatin1Char('\n') + tr("Reset Hole Arrangement?"),
-                                        MsgIcon::Information, mbYes | mbNo, GetProductName());
-    if (answer != MsgResult::Yes)
-        return true;
-    ResetHoleArrangement(CurrentHoleArrangement);
-    ShowHoleArrangement();
-    return false;
+    return AskResetHoleArrangement(panelWeakeningData);
 }
 
 void TSectionPropertyForm::Button1Click()
