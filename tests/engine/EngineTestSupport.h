@@ -69,6 +69,16 @@ inline const std::array<const char *, 33> kGrossFieldNames = {
     "zz0g", "WWxgdown", "WWxgup", "WWygleft", "WWygright", "IIxy", "AlfaGRADUS", "IImax", "IImin",
     "iiimax", "iiimin", "IIt", "WWt", "IIw", "wwmax", "WWw", "IIp", "Xci", "YYci", "XXci", "lc", "weight"};
 
+// The gross fields of torsion, warping and the shear centre, which a refusal
+// at the shear-centre test leaves unwritten.
+inline bool isShearCentreField(const std::string &name)
+{
+    for (const char *field : {"IIt", "WWt", "IIw", "wwmax", "WWw", "IIp", "Xci", "YYci", "XXci"})
+        if (name == field)
+            return true;
+    return false;
+}
+
 inline const std::array<const char *, 27> kEffGeomFieldNames = {
     "c1e", "c1i", "b1e1", "b1e2", "b1i", "he1", "hi", "he2", "b2e1", "b2e2", "b2i", "c2e", "c2i", "tred1",
     "tred2", "deltaB", "deltaB12", "deltaB22", "bp1", "bp2", "hp", "cp1", "cp2", "gr11", "gr12", "gr21", "gr22"};

@@ -429,3 +429,107 @@ TEST(LippedAisiMinorAxis, FlangesDecideFullyEffectiveAndTheGivenStressWebIsUnifo
 }
 
 } // namespace
+
+namespace {
+
+// ---------------------------------------------------------------- shear centre
+
+// The shear-centre equations of the open mid-line (five segments through the
+// web corners and the lip tips) are singular, Ix·Iy − Ixy² = 0, only when all
+// six nodes lie on one straight line. With a real thickness tg that needs a
+// section whose flanges and lips shrink to their own bends: flange mid-line
+// bg − tg/2 − tan(θ/2)·tg/2 = 0 and lip mid-line cg − tan(θ/2)·tg/2 = 0, θ the
+// lip's turn. Every node then lies on the web's line x = 0, Iy = Ixy = 0 and
+// the determinant is exactly Ix·0 − 0 = 0: a flat bar keyed in as a channel
+// with stubs as wide as the sheet is thick. The product tan(θ/2)·tg/2 has to
+// be a number the dimension can hold exactly; this finds a thickness
+// (0.040..0.400 cm, 1/1000 steps) and a whole lip angle near 90° for which it
+// is, in the extended precision the section arithmetic runs in.
+TGeometryFullSectionLippedChannel flatBarAsChannel()
+{
+    const long double pi = 3.141592653589793238462643383279502884L;
+    for (int step = 0; step < 180; ++step) {
+        const double alfa = 90 + (step % 2 ? 1 : -1) * ((step + 1) / 2);
+        const double turn = static_cast<double>(pi - static_cast<double>(alfa * pi / 180.0L));
+        const long double tanHalf = std::tan(static_cast<long double>(static_cast<double>(turn / 2.0L)));
+        for (int j = 40; j <= 400; ++j) {
+            const double tg = j / 1000.0;
+            const long double lip = tanHalf * tg / 2.0L;
+            const long double flange = tg / 2.0L + lip;
+            if (static_cast<double>(lip) == lip && static_cast<double>(flange) == flange &&
+                static_cast<double>(flange) - tg / 2.0L - lip == 0.0L)
+                return {20.0, tg, static_cast<double>(flange), static_cast<double>(flange), static_cast<double>(lip),
+                        static_cast<double>(lip), alfa, alfa, 0.0, 0.0, 0.0, 0.0};
+        }
+    }
+    return {};
+}
+
+const char kAisiShearCentreText[] =
+    "It is impossible to calculate the coordinates of the shear center of C-section. Change input data. \n"
+    "Невозможно вычислить координаты центра изгиба для С-сечения. Измените данные";
+
+// Every gross field up to the principal axes written; the torsion, warping
+// and shear-centre fields left as the caller had them.
+void expectGrossUpToThePrincipalAxes(const TGrossSectionPropertiesSingle &gross)
+{
+    const auto fields = fieldsOf(gross);
+    for (std::size_t i = 0; i < fields.size(); ++i)
+        EXPECT_EQ(fields[i] != kSentinel, !isShearCentreField(kGrossFieldNames[i])) << kGrossFieldNames[i];
+}
+
+template <class Record>
+void expectNothingWritten(const Record &record)
+{
+    for (double field : fieldsOf(record))
+        EXPECT_EQ(field, kSentinel);
+}
+
+TEST(LippedAisiShearCentre, AFlatBarKeyedInAsAChannelIsRefusedWithTheWarningInEveryProcedure)
+{
+    const TGeometryFullSectionLippedChannel g = flatBarAsChannel();
+    ASSERT_GT(g.tg, 0.0) << "no thickness found whose stub widths are exact";
+    ASSERT_GT(g.cg1, 0.0);
+    const auto expectWarning = [](const MessageCapture &capture) {
+        ASSERT_EQ(capture.messages().size(), 1u);
+        EXPECT_EQ(capture.messages()[0].text, kAisiShearCentreText);
+        EXPECT_EQ(capture.messages()[0].icon, KorvaneIconWarning);
+    };
+    // Uniform compression and the three minor-axis procedures: the twelve
+    // corner and notional fields of EffGeom written, the widths and
+    // thicknesses not.
+    const MinorExport uniform = [](const TGeometryFullSectionLippedChannel *geometry, uint8_t holeFlag,
+                                   const THoleDataAISI *holes, double e, double nu, double f, double tcoat,
+                                   TGrossSectionPropertiesSingle *gross, TEffGeometryLippedChannel *geom,
+                                   int32_t *full, TEffSectionPropertiesSingle *eff) {
+        LippedChannelFullEffSectionUniformCompAISI(geometry, holeFlag, holes, e, nu, f, tcoat, gross, geom, full, eff);
+    };
+    for (MinorExport fn : {uniform, &LippedChannelFullEffSectionBendYcomprLipAISI,
+                           &LippedChannelFullEffSectionBendYcomprWebAISI, &LippedChannelFullEffSectionBendYcomprWebAISI_}) {
+        MessageCapture capture;
+        const UniformRun run = minorAisi(fn, g, kFy, 1, {7, 0.9 * g.hg, 4.0, 1.0, 0});
+        expectWarning(capture);
+        expectGrossUpToThePrincipalAxes(run.gross);
+        const auto geom = fieldsOf(run.geom);
+        for (std::size_t i = 0; i < geom.size(); ++i)
+            EXPECT_EQ(geom[i] != kSentinel, i >= 15) << kEffGeomFieldNames[i];
+        EXPECT_EQ(run.full, -5);
+        expectNothingWritten(run.eff);
+    }
+    // Major-axis bending: the same, in its own record.
+    MessageCapture capture;
+    const BendRun run = bendXAisi(g, kFy, 1, {7, 0.9 * g.hg, 4.0, 1.0, 0});
+    expectWarning(capture);
+    expectGrossUpToThePrincipalAxes(run.gross);
+    const auto geom = fieldsOf(run.geom);
+    for (std::size_t i = 0; i < geom.size(); ++i)
+        EXPECT_EQ(geom[i] != kSentinel, i >= 10) << kEffGeomBendFieldNames[i];
+    EXPECT_EQ(run.full, -5);
+    expectNothingWritten(run.eff);
+    // The gross section up to the principal axes is that of the section: the
+    // area of the flat bar less the stubs' negative flats, all finite.
+    EXPECT_TRUE(std::isfinite(run.gross.AAg));
+    EXPECT_GT(run.gross.AAg, 0.0);
+}
+
+} // namespace

@@ -41,15 +41,6 @@ const TGeometryFullSectionLippedChannel kSection{20.0, 0.2, 7.0, 6.5, 2.0, 1.8, 
 const TGeometryFullSectionLippedChannel kStraightStrip{0.0, 0.0, 7.0, 6.0, 0.0, 0.0, 90.0, 90.0, 0.0, 0.0, 0.0, 0.0};
 constexpr double kStripCoat = -0.2;
 
-// The gross fields the shear-centre test leaves unwritten.
-bool afterShearCentre(const std::string &field)
-{
-    for (const char *name : {"IIt", "WWt", "IIw", "wwmax", "WWw", "IIp", "Xci", "YYci", "XXci"})
-        if (field == name)
-            return true;
-    return false;
-}
-
 struct Outputs {
     TGrossSectionPropertiesSingle gross = test::sentinelRecord<TGrossSectionPropertiesSingle>();
     TEffGeometryLippedChannel eff = test::sentinelRecord<TEffGeometryLippedChannel>();
@@ -64,7 +55,7 @@ void expectGrossWritten(const TGrossSectionPropertiesSingle &gross, bool shearCe
     const auto fields = test::fieldsOf(gross);
     for (std::size_t i = 0; i < fields.size(); ++i) {
         const std::string name = test::kGrossFieldNames[i];
-        const bool written = shearCentreReached || !afterShearCentre(name);
+        const bool written = shearCentreReached || !test::isShearCentreField(name);
         EXPECT_EQ(fields[i] != kSentinel, written) << name;
     }
 }
