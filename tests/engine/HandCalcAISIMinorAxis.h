@@ -1,0 +1,250 @@
+// Hand calculation of the AISI S100 effective section of a single lipped channel bent
+// about its minor axis (the axis parallel to the web), written clause by clause without
+// the engine at hand: nothing here includes an engine header or calls the engine.
+//
+// The three cases:
+//   - lips compressed: F is the stress at the outer face of the lips; the lips are
+//     unstiffened elements in uniform compression (B3.1, k = 0.43, stress F); the web is in
+//     tension and whole (less the hole depth when the web has holes); each flange is a
+//     stiffened element under a stress gradient (B2.3) compressed at its lip end;
+//   - web compressed: F is the stress at the outer face of the lips (tension side); the
+//     web is a stiffened element in uniform compression (B2.1, k = 4) at the stress of its
+//     outer face, f·(t/2 + x̄)/(bg1 − t/2 − x̄), recomputed at every neutral axis (from the
+//     gross section, f·(XXcgg + t/2)/XXgright, before the first one); the lips are in
+//     tension and whole; each flange is B2.3 compressed at its web end, and whole when
+//     λ ≤ 0.673;
+//   - web compressed at the given stress: F is the web's own stress (B2.1 at F once); the
+//     flanges take F at the lip face and are split from the lip end as in the
+//     lips-compressed case (the engine's reading of this case: the stress and the split
+//     belong to the same end of the flange).
+//
+// B2.3 on a flange of flat width w whose flat ends lie la (lip end) and lw (web end) from
+// the neutral axis, the outer face of the lip at D = t/2 + bm − x̄:
+//   compressed end stress f1 = f·la/D (lip end) or f·lw/D (web end);
+//   ψ = |f2/f1| = lw/la or la/lw;  k = 4 + 2(1 + ψ)³ + 2(1 + ψ);  be by B2.1 on w at f1;
+//   b1 = be/(3 + ψ) at the compressed end; b2 = be − b1 (ψ ≤ 0.236) or be/2 (ψ > 0.236)
+//   next to the neutral axis, joined by the whole tension length (lw or la); what is left
+//   of w is ineffective, none when b1 + b2 + tension length reach w (then b2 takes w − b1).
+// The neutral axis x̄ is that of the effective section, found by repeating the flange (and,
+// web compressed, the web) rule at the last x̄ until it moves by less than 0.1 % of itself,
+// at most 50 times; the first x̄ is that of the section with both flanges whole.
+//
+// Section model as HandCalcAISI.h (flat widths between the bends, mid-line arcs for the
+// corners, 0.637·rm and 0.149·rm³·t for the 90° corners). x from the web mid-line towards
+// the lips; the lip bend of flange i (turn θ, mid-line radius rm) ends at
+// bm − tan(θ/2)·rm, bm = bg − tg/2 − tan(θ/2)·tg/2.
+
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "HandCalcAISI.h"
+
+namespace handcalc_aisi {
+
+enum class MinorCase { LipsCompressed, WebCompressed, WebAtStress };
+
+struct MinorResult {
+    double c1e, c1i, b1e1, b1e2, b1i, he1, hi, he2, b2e1, b2e2, b2i, c2e, c2i;
+    double aeff, xc, iy, xLeft, xRight, seLeft, seRight;
+    int passes;
+    double lastChange; // |x̄ before − x̄ after| / x̄ after, of the last pass
+    bool fullyEffective;
+};
+
+// x of the flange–lip mid-line intersection.
+inline double flangeTip(const Channel &c, double bg, double th)
+{
+    return bg - c.tg / 2.0 - std::tan(th / 2.0) * c.tg / 2.0;
+}
+
+// Own second moment of a lip bend of turn th about the axis through its centroid
+// parallel to the web: ∫(rm·sin φ)²·rm·t dφ less the area times the centroid's offset².
+inline double lipBendIy(double rm, double t, double th)
+{
+    return std::pow(rm, 3) * t * ((th - std::sin(th) * std::cos(th)) / 2.0 - std::pow(1.0 - std::cos(th), 2) / th);
+}
+
+struct MinorWidths {
+    double c1e, b1e2, b1e1, he1, he2, b2e1, b2e2, c2e;
+};
+
+struct MinorSums {
+    double a, xc, iy;
+};
+
+// The twelve parts: lips, lip bends, flange parts (at the lip end and at the web end),
+// web bends, web parts; all at thickness t.
+inline MinorSums minorSums(const Channel &c, const Flats &g, const MinorWidths &w)
+{
+    const double t = g.t;
+    const double b1m = flangeTip(c, c.bg1, g.th1), b2m = flangeTip(c, c.bg2, g.th2);
+    const double k1 = std::tan(g.th1 / 2.0), k2 = std::tan(g.th2 / 2.0);
+    struct Part { double len, x, iown; };
+    const Part parts[] = {
+        {w.c1e, b1m + std::cos(g.th1) * (k1 * g.rm12 + w.c1e / 2.0), t * std::pow(w.c1e * std::fabs(std::cos(g.th1)), 3) / 12.0},
+        {g.u12, g.rm11 + g.w1 + g.rm12 * (1.0 - std::cos(g.th1)) / g.th1, lipBendIy(g.rm12, t, g.th1)},
+        {w.b1e2, b1m - k1 * g.rm12 - w.b1e2 / 2.0, t * std::pow(w.b1e2, 3) / 12.0},
+        {w.b1e1, g.rm11 + w.b1e1 / 2.0, t * std::pow(w.b1e1, 3) / 12.0},
+        {g.u11, (1.0 - 0.637) * g.rm11, 0.149 * std::pow(g.rm11, 3) * t},
+        {w.he1, 0.0, std::pow(t, 3) * w.he1 / 12.0},
+        {w.he2, 0.0, std::pow(t, 3) * w.he2 / 12.0},
+        {g.u21, (1.0 - 0.637) * g.rm21, 0.149 * std::pow(g.rm21, 3) * t},
+        {w.b2e1, g.rm21 + w.b2e1 / 2.0, t * std::pow(w.b2e1, 3) / 12.0},
+        {w.b2e2, b2m - k2 * g.rm22 - w.b2e2 / 2.0, t * std::pow(w.b2e2, 3) / 12.0},
+        {g.u22, g.rm21 + g.w2 + g.rm22 * (1.0 - std::cos(g.th2)) / g.th2, lipBendIy(g.rm22, t, g.th2)},
+        {w.c2e, b2m + std::cos(g.th2) * (k2 * g.rm22 + w.c2e / 2.0), t * std::pow(w.c2e * std::fabs(std::cos(g.th2)), 3) / 12.0},
+    };
+    double a = 0, ax = 0, ax2 = 0;
+    for (const Part &p : parts) {
+        a += t * p.len;
+        ax += t * p.len * p.x;
+        ax2 += t * p.len * p.x * p.x + p.iown;
+    }
+    const double xc = ax / a;
+    return {a, xc, ax2 - xc * xc * a};
+}
+
+struct FlangeParts {
+    double atWeb, atLip, ineffective;
+};
+
+// B2.3 on flange i at the neutral axis xBar.
+inline FlangeParts gradientFlange(const Channel &c, const Flats &g, int side, MinorCase which, double xBar, double f,
+                                  double e, double nu)
+{
+    const double t = g.t;
+    const double w = side == 1 ? g.w1 : g.w2;
+    const double th = side == 1 ? g.th1 : g.th2;
+    const double bm = flangeTip(c, side == 1 ? c.bg1 : c.bg2, th);
+    const double rWeb = side == 1 ? c.r11 : c.r21, rLip = side == 1 ? c.r12 : c.r22;
+    const double la = t / 2.0 + bm - xBar - std::tan(th / 2.0) * (rLip + c.tg);
+    const double lw = t / 2.0 + xBar - (rWeb + c.tg);
+    const double outer = t / 2.0 + bm - xBar;
+    const bool webEnd = which == MinorCase::WebCompressed;
+    const double f1 = f * (webEnd ? lw : la) / outer;
+    const double psi = std::fabs(webEnd ? la / lw : lw / la);
+    const double k = 4.0 + 2.0 * std::pow(1.0 + psi, 3) + 2.0 * (1.0 + psi);
+    double lambda = 0.0;
+    const double be = effectiveWidth(k, w, f1, e, nu, t, &lambda);
+    if (webEnd && lambda <= 0.673)
+        return {w / 2.0, w / 2.0, 0.0};
+    const double b1 = be / (3.0 + psi);
+    double b2 = (psi <= 0.236 ? be - b1 : be / 2.0) + (webEnd ? la : lw);
+    double off = w - b1 - b2;
+    if (off < 0.0) {
+        off = 0.0;
+        b2 = w - b1;
+    }
+    return webEnd ? FlangeParts{b1, b2, off} : FlangeParts{b2, b1, off};
+}
+
+// The web in uniform compression at fw (B2.1, k = 4; B2.2 circular holes; strips beside
+// non-circular holes): he1 = he2, hi.
+inline void compressedWeb(const Flats &g, double fw, double e, double nu, const Holes *holes, double &he, double &hi)
+{
+    double lambda = 0.0;
+    const double be = effectiveWidth(4.0, g.h, fw, e, nu, g.t, &lambda);
+    he = be / 2.0;
+    hi = g.h - be;
+    if (!holes)
+        return;
+    if (holes->type == 0) {
+        const double w = g.h, dh = holes->dh;
+        const double b = lambda <= 0.673 ? w - dh
+                                         : std::min(w * (1.0 - 0.22 / lambda - 0.8 * dh / w + 0.085 * dh / (w * lambda)) / lambda,
+                                                    w - dh);
+        he = b / 2.0;
+        hi = g.h - b;
+    } else {
+        he = effectiveWidth(0.43, g.h / 2.0 - holes->dh / 2.0, fw, e, nu, g.t);
+        hi = g.h - 2.0 * he;
+    }
+}
+
+// maxPasses: the cap of the neutral-axis passes (50 in the rule; other values let a test
+// see the passes around the cap).
+inline MinorResult minorAxisBending(const Channel &c, MinorCase which, double e, double nu, double fIn,
+                                    const Holes *holes = nullptr, int maxPasses = 50)
+{
+    const Flats g = flats(c);
+    const double f = std::fabs(fIn), t = g.t;
+    MinorResult r{};
+    MinorWidths w{};
+    // Lips.
+    if (which == MinorCase::LipsCompressed) {
+        w.c1e = std::min(effectiveWidth(0.43, g.d1, f, e, nu, t), g.d1);
+        w.c2e = std::min(effectiveWidth(0.43, g.d2, f, e, nu, t), g.d2);
+    } else {
+        w.c1e = g.d1;
+        w.c2e = g.d2;
+    }
+    r.c1e = w.c1e;
+    r.c2e = w.c2e;
+    r.c1i = std::max(0.0, g.d1 - w.c1e);
+    r.c2i = std::max(0.0, g.d2 - w.c2e);
+    // Web before the first neutral axis.
+    double he = g.h / 2.0, hi = 0.0;
+    if (which == MinorCase::LipsCompressed) {
+        if (holes) {
+            he = g.h / 2.0 - holes->dh / 2.0;
+            hi = holes->dh;
+        }
+    } else {
+        double fw = f;
+        if (which == MinorCase::WebCompressed) {
+            // Gross centroid and the lip-side extreme fibre, nine parts at full width.
+            const MinorSums gross = minorSums(c, g, {g.d1, g.w1 / 2.0, g.w1 / 2.0, g.h / 2.0, g.h / 2.0, g.w2 / 2.0,
+                                                     g.w2 / 2.0, g.d2});
+            const double c1m = c.cg1 - std::tan(g.th1 / 2.0) * c.tg / 2.0;
+            const double c2m = c.cg2 - std::tan(g.th2 / 2.0) * c.tg / 2.0;
+            const double right = std::max(flangeTip(c, c.bg1, g.th1) + std::cos(g.th1) * c1m + std::sin(g.th1) * t / 2.0,
+                                          flangeTip(c, c.bg2, g.th2) + std::cos(g.th2) * c2m + std::sin(g.th2) * t / 2.0) -
+                                 gross.xc;
+            const double left = gross.xc + t / 2.0;
+            if (right > left)
+                fw = f * left / right;
+        }
+        compressedWeb(g, fw, e, nu, holes, he, hi);
+    }
+    w.he1 = w.he2 = he;
+    w.b1e1 = w.b1e2 = g.w1 / 2.0;
+    w.b2e1 = w.b2e2 = g.w2 / 2.0;
+    double xBar = minorSums(c, g, w).xc;
+    FlangeParts p1{}, p2{};
+    for (r.passes = 1;; ++r.passes) {
+        const double before = xBar;
+        p1 = gradientFlange(c, g, 1, which, before, f, e, nu);
+        p2 = gradientFlange(c, g, 2, which, before, f, e, nu);
+        if (which == MinorCase::WebCompressed) {
+            compressedWeb(g, f * (t / 2.0 + before) / (c.bg1 - t / 2.0 - before), e, nu, holes, he, hi);
+            w.he1 = w.he2 = he;
+        }
+        w.b1e1 = p1.atWeb; w.b1e2 = p1.atLip;
+        w.b2e1 = p2.atWeb; w.b2e2 = p2.atLip;
+        xBar = minorSums(c, g, w).xc;
+        r.lastChange = std::fabs((before - xBar) / xBar);
+        if (r.passes == maxPasses || r.lastChange < 0.001)
+            break;
+    }
+    r.b1e1 = p1.atWeb; r.b1e2 = p1.atLip; r.b1i = p1.ineffective;
+    r.b2e1 = p2.atWeb; r.b2e2 = p2.atLip; r.b2i = p2.ineffective;
+    r.he1 = r.he2 = he;
+    r.hi = hi;
+    const MinorSums s = minorSums(c, g, w);
+    r.aeff = s.a;
+    r.xc = s.xc;
+    r.iy = s.iy;
+    r.xLeft = s.xc + t / 2.0;
+    const double k1 = std::tan(g.th1 / 2.0), k2 = std::tan(g.th2 / 2.0);
+    r.xRight = std::max(flangeTip(c, c.bg1, g.th1) + std::cos(g.th1) * (k1 * g.rm12 + w.c1e),
+                        flangeTip(c, c.bg2, g.th2) + std::cos(g.th2) * (k2 * g.rm22 + w.c2e)) -
+               s.xc + t / 2.0;
+    r.seLeft = r.iy / r.xLeft;
+    r.seRight = r.iy / r.xRight;
+    r.fullyEffective = r.b1i <= 1e-6 && r.b2i <= 1e-6;
+    return r;
+}
+
+} // namespace handcalc_aisi

@@ -1,0 +1,173 @@
+// AISI S100 minor-axis bending of the single lipped channel against the hand
+// calculation of HandCalcAISIMinorAxis.h, written from the code without the
+// engine. Widths, AAeff, XXceff, IIyeff and both moduli agree to 1e-6
+// relative: the two carry the same clauses in different precisions (the
+// engine in extended precision), and each iteration settles to the same
+// pass, so only rounding separates them.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "EngineTestSupport.h"
+#include "HandCalcAISIMinorAxis.h"
+#include "Korvane.h"
+
+namespace {
+
+using namespace korvane::test;
+namespace hc = handcalc_aisi;
+
+constexpr double kE = 20300.0; // kN/cm²
+constexpr double kNu = 0.3;
+
+using MinorExport = void (*)(const TGeometryFullSectionLippedChannel *, uint8_t, const THoleDataAISI *, double,
+                             double, double, double, TGrossSectionPropertiesSingle *, TEffGeometryLippedChannel *,
+                             int32_t *, TEffSectionPropertiesSingle *);
+
+struct MinorRun {
+    TGrossSectionPropertiesSingle gross = sentinelRecord<TGrossSectionPropertiesSingle>();
+    TEffGeometryLippedChannel geom = sentinelRecord<TEffGeometryLippedChannel>();
+    int32_t full = -5;
+    TEffSectionPropertiesSingle eff = sentinelRecord<TEffSectionPropertiesSingle>();
+};
+
+MinorRun run(MinorExport fn, const TGeometryFullSectionLippedChannel &g, double f, uint8_t holeFlag,
+             const THoleDataAISI &holes)
+{
+    MinorRun r;
+    fn(&g, holeFlag, &holes, kE, kNu, f, 0.0, &r.gross, &r.geom, &r.full, &r.eff);
+    return r;
+}
+
+hc::Channel handChannel(const TGeometryFullSectionLippedChannel &g)
+{
+    return {g.hg, g.tg, g.bg1, g.bg2, g.cg1, g.cg2, g.Alfa1, g.Alfa2, g.r11, g.r12, g.r21, g.r22, 0.0};
+}
+
+// Widths to 1e-6 of the web's flat width (several are 0), properties to 1e-6
+// of themselves.
+void expectEqualsHand(const MinorRun &run, const hc::MinorResult &ref, double h)
+{
+    const TEffGeometryLippedChannel &e = run.geom;
+    const double widthTol = 1e-6 * h;
+    EXPECT_NEAR(e.c1e, ref.c1e, widthTol);
+    EXPECT_NEAR(e.c1i, ref.c1i, widthTol);
+    EXPECT_NEAR(e.b1e1, ref.b1e1, widthTol);
+    EXPECT_NEAR(e.b1e2, ref.b1e2, widthTol);
+    EXPECT_NEAR(e.b1i, ref.b1i, widthTol);
+    EXPECT_NEAR(e.he1, ref.he1, widthTol);
+    EXPECT_NEAR(e.hi, ref.hi, widthTol);
+    EXPECT_NEAR(e.he2, ref.he2, widthTol);
+    EXPECT_NEAR(e.b2e1, ref.b2e1, widthTol);
+    EXPECT_NEAR(e.b2e2, ref.b2e2, widthTol);
+    EXPECT_NEAR(e.b2i, ref.b2i, widthTol);
+    EXPECT_NEAR(e.c2e, ref.c2e, widthTol);
+    EXPECT_NEAR(e.c2i, ref.c2i, widthTol);
+    EXPECT_NEAR(run.eff.AAeff, ref.aeff, 1e-6 * ref.aeff);
+    EXPECT_NEAR(run.eff.XXceff, ref.xc, 1e-6 * ref.xc);
+    EXPECT_NEAR(run.eff.IIyeff, ref.iy, 1e-6 * ref.iy);
+    EXPECT_NEAR(run.eff.WWylefteff, ref.seLeft, 1e-6 * ref.seLeft);
+    EXPECT_NEAR(run.eff.WWyrighteff, ref.seRight, 1e-6 * ref.seRight);
+    EXPECT_EQ(run.full, ref.fullyEffective ? 1 : 0);
+}
+
+const TGeometryFullSectionLippedChannel kUnequal{20.0, 0.1, 8.0, 7.0, 2.0, 1.8, 90, 95, 0.2, 0.2, 0.2, 0.2};
+const TGeometryFullSectionLippedChannel kWideThin{10.0, 0.06, 12.0, 12.0, 1.5, 1.5, 90, 90, 0.1, 0.1, 0.1, 0.1};
+const TGeometryFullSectionLippedChannel kSkewLips{30.0, 0.08, 9.0, 8.0, 2.5, 2.0, 85, 100, 0.2, 0.15, 0.25, 0.2};
+const THoleDataAISI kNoHoles{0, 1.4, 4.0, 50.0, 0};
+
+struct Case {
+    const char *what;
+    MinorExport fn;
+    hc::MinorCase which;
+    TGeometryFullSectionLippedChannel g;
+    double f;
+    uint8_t holeFlag;
+    THoleDataAISI holes;
+    // What the case is there to reach, from the hand calculation.
+    bool flangeReduced, lipReduced, webReduced;
+    int minPasses;
+};
+
+TEST(LippedAisiMinorAxisHandCalc, EachProcedureEqualsTheHandCalculation)
+{
+    const Case cases[] = {
+        {"lips compressed", LippedChannelFullEffSectionBendYcomprLipAISI, hc::MinorCase::LipsCompressed, kUnequal,
+         35.0, 0, kNoHoles, true, true, false, 3},
+        {"lips compressed, lips off 90°", LippedChannelFullEffSectionBendYcomprLipAISI,
+         hc::MinorCase::LipsCompressed, kSkewLips, 35.0, 0, kNoHoles, true, true, false, 3},
+        {"lips compressed, web holes taken out", LippedChannelFullEffSectionBendYcomprLipAISI,
+         hc::MinorCase::LipsCompressed, kUnequal, -35.0, 1, {1, 6.0, 10.0, 60.0, 0}, true, true, false, 3},
+        {"web compressed", LippedChannelFullEffSectionBendYcomprWebAISI, hc::MinorCase::WebCompressed, kWideThin,
+         35.0, 0, kNoHoles, true, false, true, 5},
+        {"web compressed, lips off 90°", LippedChannelFullEffSectionBendYcomprWebAISI,
+         hc::MinorCase::WebCompressed, kSkewLips, 35.0, 0, kNoHoles, false, false, true, 3},
+        {"web compressed, circular holes", LippedChannelFullEffSectionBendYcomprWebAISI,
+         hc::MinorCase::WebCompressed, kWideThin, 35.0, 1, {0, 3.0, 4.0, 12.0, 0}, true, false, true, 3},
+        {"web at the given stress", LippedChannelFullEffSectionBendYcomprWebAISI_, hc::MinorCase::WebAtStress,
+         kWideThin, 35.0, 0, kNoHoles, true, false, true, 3},
+        {"web at the given stress, lips off 90°", LippedChannelFullEffSectionBendYcomprWebAISI_,
+         hc::MinorCase::WebAtStress, kSkewLips, 35.0, 0, kNoHoles, false, false, true, 1},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        MessageCapture capture;
+        const MinorRun engine = run(c.fn, c.g, c.f, c.holeFlag, c.holes);
+        EXPECT_TRUE(capture.messages().empty());
+        const hc::Holes holes{c.holes.TypeHole, c.holes.DDh, c.holes.LLh, c.holes.SSh};
+        const hc::MinorResult ref =
+            hc::minorAxisBending(handChannel(c.g), c.which, kE, kNu, c.f, c.holeFlag == 1 ? &holes : nullptr);
+        // The case reaches what it is meant to reach, and settles before the cap.
+        EXPECT_EQ(ref.b1i > 0.0, c.flangeReduced);
+        EXPECT_EQ(ref.c1i > 0.0, c.lipReduced);
+        EXPECT_EQ(ref.hi > (c.holeFlag == 1 ? c.holes.DDh : 0.0) + 1e-9, c.webReduced);
+        EXPECT_GE(ref.passes, c.minPasses);
+        EXPECT_LT(ref.passes, 50);
+        const hc::Flats fl = hc::flats(handChannel(c.g));
+        expectEqualsHand(engine, ref, fl.h);
+        EXPECT_EQ(engine.geom.tred1, fl.t);
+        EXPECT_EQ(engine.geom.tred2, fl.t);
+    }
+}
+
+// In the web-compressed procedure the flange is compressed at its web end:
+// the part next to the web is be/(3 + ψ), the whole tension length la joins
+// the part next to the lip. With the web at the given stress the flange's
+// stress is taken at the lip face as in the lips-compressed case, and so is
+// the split: be/(3 + ψ) next to the lip.
+TEST(LippedAisiMinorAxisHandCalc, TheFlangeIsSplitFromTheEndWhoseStressIsUsed)
+{
+    const MinorRun web = run(LippedChannelFullEffSectionBendYcomprWebAISI, kWideThin, 35.0, 0, kNoHoles);
+    const MinorRun given = run(LippedChannelFullEffSectionBendYcomprWebAISI_, kWideThin, 35.0, 0, kNoHoles);
+    ASSERT_GT(web.geom.b1i, 0.0);
+    ASSERT_GT(given.geom.b1i, 0.0);
+    EXPECT_LT(web.geom.b1e1, web.geom.b1e2);     // short part at the compressed web end
+    EXPECT_LT(given.geom.b1e2, given.geom.b1e1); // short part at the compressed lip end
+}
+
+// The lips-compressed iteration of a common deep channel (400 x 120 x 15 mm
+// lips, 1.5 mm, 350 MPa at the lips) never settles: the neutral axis swings
+// over the flange's ψ = 0.236, where the part next to the neutral axis jumps
+// from be − b1 to be/2 (B2.3), and x̄ alternates between two values 9 %
+// apart. The procedure stops after pass 50 with the values of that pass, no
+// message; the passes before and after it differ, so only the 50th matches.
+TEST(LippedAisiMinorAxisHandCalc, AnUnsettledIterationEndsWithTheValuesOfPass50)
+{
+    const TGeometryFullSectionLippedChannel g{40.0, 0.15, 12.0, 12.0, 1.5, 1.5, 90, 90, 0.1, 0.1, 0.1, 0.1};
+    constexpr double f = 35.0;
+    const hc::Channel c = handChannel(g);
+    const hc::MinorResult at50 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, kE, kNu, f);
+    const hc::MinorResult at49 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, kE, kNu, f, nullptr, 49);
+    const hc::MinorResult at51 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, kE, kNu, f, nullptr, 51);
+    ASSERT_EQ(at50.passes, 50);
+    ASSERT_GT(at50.lastChange, 0.05);
+    EXPECT_GT(std::fabs(at49.xc - at50.xc), 0.05 * at50.xc);
+    EXPECT_GT(std::fabs(at51.xc - at50.xc), 0.05 * at50.xc);
+
+    MessageCapture capture;
+    const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprLipAISI, g, f, 0, kNoHoles);
+    EXPECT_TRUE(capture.messages().empty());
+    expectEqualsHand(engine, at50, hc::flats(c).h);
+}
+
+} // namespace
