@@ -39,20 +39,27 @@ inline bool sameBits(const PlusOutputs &a, const PlusOutputs &b)
         && std::memcmp(&a.eff, &b.eff, sizeof a.eff) == 0 && a.fullyEffective == b.fullyEffective;
 }
 
+// Into the caller's records, so that they keep what a call wrote before it
+// raised an error.
+inline void callPlusInto(PlusOutputs &out, PlusRecordExport f, const TGeometryFullSectionLippedChannelPLUS &g,
+                         const PlusInputs &in = PlusInputs{})
+{
+    f(&g, in.DistFlag, in.StressMode, in.E, in.Nu, in.Fy, in.GammaM0, in.SigmaComEd, in.Tcoat, &out.gross,
+      &out.geom, &out.fullyEffective, &out.eff);
+}
+
 inline PlusOutputs callPlus(PlusRecordExport f, const TGeometryFullSectionLippedChannelPLUS &g,
                             const PlusInputs &in = PlusInputs{})
 {
     PlusOutputs out;
-    f(&g, in.DistFlag, in.StressMode, in.E, in.Nu, in.Fy, in.GammaM0, in.SigmaComEd, in.Tcoat, &out.gross,
-      &out.geom, &out.fullyEffective, &out.eff);
+    callPlusInto(out, f, g, in);
     return out;
 }
 
 // The detailed variant, its separate outputs gathered into records in record order.
-inline PlusOutputs callPlusDetailed(PlusDetailedExport f, const TGeometryFullSectionLippedChannelPLUS &g,
-                                    const PlusInputs &in = PlusInputs{})
+inline void callPlusDetailedInto(PlusOutputs &out, PlusDetailedExport f, const TGeometryFullSectionLippedChannelPLUS &g,
+                                 const PlusInputs &in = PlusInputs{})
 {
-    PlusOutputs out;
     auto &G = out.gross;
     auto &F = out.eff;
     f(&g, in.DistFlag, in.StressMode, in.E, in.Nu, in.Fy, in.GammaM0, in.SigmaComEd, in.Tcoat, &G.AAg, &G.XXcgg,
@@ -62,6 +69,13 @@ inline PlusOutputs callPlusDetailed(PlusDetailedExport f, const TGeometryFullSec
       &out.geom, &out.fullyEffective, &F.AAeff, &F.XXceff, &F.YYceff, &F.IIxeff, &F.IIyeff, &F.YYdowneff,
       &F.YYupeff, &F.XXlefteff, &F.XXrighteff, &F.iiixeff, &F.iiiyeff, &F.zz0eff, &F.WWxdowneff, &F.WWxupeff,
       &F.WWylefteff, &F.WWyrighteff, &F.eeNx, &F.eeNy);
+}
+
+inline PlusOutputs callPlusDetailed(PlusDetailedExport f, const TGeometryFullSectionLippedChannelPLUS &g,
+                                    const PlusInputs &in = PlusInputs{})
+{
+    PlusOutputs out;
+    callPlusDetailedInto(out, f, g, in);
     return out;
 }
 

@@ -3,9 +3,12 @@
 // wrote before it returned.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "PlusExportCalls.h"
+#include "common/ArithmeticGuard.h"
+#include "common/EdgeStiffenerPLUS.h"
 
 namespace korvane::test {
 namespace {
@@ -124,6 +127,87 @@ TEST(PlusRefusal, ShearCentreWithoutSolutionStopsAfterThePrincipalAxes)
             expectEffectiveUnwritten(out);
         }
     }
+}
+
+// An edge stiffener that has shrunk to no area: corners of zero mid-line radius
+// (r = −tg/2), a flange as wide as the wall (notional width bg − tg = 0), no lip
+// (cg = 0, flat length −(tg/2)·(1 + tan(θ/2)) between the tangent points) and a
+// return whose flat length dg − tan(θ/2)·tg/2 is exactly the lip's, with the
+// other sign. Its area (b1e2 − deltaB11)·t + A90 + cf·t + A13 + (d1e − deltaB13)·t
+// is then 0 + 0 − C·t + 0 + C·t = 0, and its centroid x = Σ A·x / 0 divides by zero.
+// The return's turn θ = 69° (Alfa 111) and tg = 0.277 are such that tan(θ/2)·tg/2,
+// tg/2 + tan(θ/2)·tg/2 and dg hold exactly in the section arithmetic, so that the
+// two flat lengths cancel to the last bit.
+TEST(PlusRefusal, AStiffenerOfZeroAreaEndsTheChainAsAnInvalidOperation)
+{
+    constexpr double tg = 0.277, alfa = 111.0;
+    const double dg = 0.32887682553264691; // tg/2 + 2·tan(θ/2)·tg/2
+    const TGeometryFullSectionLippedChannelPLUS g{20.0, tg, tg, tg, 0.0, 0.0, dg, dg, alfa, alfa, -tg / 2};
+    const double tanHalf = std::tan((180.0 - alfa) / 2 * M_PI / 180);
+    // Uniform compression forms stiffener 1 first; major-axis bending forms
+    // stiffener 2 only.
+    struct Row {
+        const PlusCase &c;
+        int side;
+    };
+    for (const Row &row : {Row{kPlusCases[0], 1}, Row{kPlusCases[1], 2}}) {
+        for (Variant v : {Variant::EC, Variant::Detailed, Variant::SP}) {
+            SCOPED_TRACE(std::string(row.c.name) + " variant " + std::to_string(int(v)));
+            MessageCapture capture;
+            PlusOutputs out;
+            std::string fault;
+            try {
+                switch (v) {
+                case Variant::EC: callPlusInto(out, row.c.ec, g); break;
+                case Variant::SP: callPlusInto(out, row.c.sp, g); break;
+                case Variant::Detailed: callPlusDetailedInto(out, row.c.detailed, g); break;
+                }
+            } catch (const ArithmeticError &error) {
+                fault = error.what();
+            }
+            EXPECT_TRUE(capture.messages().empty());
+            // Xs = x/0 raises a division by zero and Is = … − Ys²·0, Ys
+            // infinite, an invalid operation, which the guard names first.
+            EXPECT_EQ(fault, "Invalid floating point operation");
+            // The section and its constants are complete and show the
+            // vanished stiffener: zero radius, no corner parts, no flange.
+            for (double value : fieldsOf(out.gross))
+                EXPECT_NE(value, kSentinel);
+            const TEffGeometryLippedChannelPLUS &e = out.geom;
+            EXPECT_EQ(e.rc, 0.0);
+            EXPECT_EQ(e.deltaB11, 0.0);
+            EXPECT_EQ(row.side == 1 ? e.deltaB13 : e.deltaB24, 0.0);
+            EXPECT_EQ(row.side == 1 ? e.bp1 : e.bp2, 0.0);
+            EXPECT_EQ(row.side == 1 ? e.b1e2 : e.b2e2, 0.0);
+            // The return whole (its slenderness is near zero) and as long as
+            // the lip is short: dg − tan(θ/2)·tg/2 = tg/2 + tan(θ/2)·tg/2.
+            const double dp = row.side == 1 ? e.dp1 : e.dp2;
+            EXPECT_NEAR(dp, tg / 2 * (1 + tanHalf), 1e-12);
+            EXPECT_EQ(row.side == 1 ? e.d1e : e.d2e, dp);
+            // Nothing after the stiffener: reduced thicknesses, the web, the
+            // effective section and FullyEffective keep the caller's values.
+            EXPECT_EQ(e.tred1, kSentinel);
+            EXPECT_EQ(e.tred2, kSentinel);
+            EXPECT_EQ(e.he1, kSentinel);
+            EXPECT_EQ(e.he2, kSentinel);
+            EXPECT_EQ(e.hi, kSentinel);
+            for (double value : fieldsOf(out.eff))
+                EXPECT_EQ(value, kSentinel);
+            EXPECT_EQ(out.fullyEffective, kSentinelFlag);
+        }
+    }
+    // The routine itself, on the parts of that stiffener (flange part 0, both
+    // corners of zero radius, lip −C, return +C): area 0, centroid x/0.
+    const double C = tg / 2 * (1 + tanHalf);
+    double As = kSentinel, Is = kSentinel, Xs = kSentinel, Ys = kSentinel;
+    EXPECT_THROW(runGuarded([&] {
+                     EdgeStiffenerPropertiesPLUS(0.0, C, tg, (alfa - 90.0) * M_PI / 180, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+                                                 0.0, 0.0, 0.0, -C, 0.0, 0.0, 0.0, As, Is, Xs, Ys);
+                 }),
+                 ArithmeticError);
+    EXPECT_EQ(As, 0.0);
+    EXPECT_TRUE(std::isinf(Xs));
+    EXPECT_TRUE(std::isnan(Is));
 }
 
 } // namespace
