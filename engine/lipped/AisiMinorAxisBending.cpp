@@ -56,10 +56,9 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
         return;
     }
     const Real be = plate.b;
-    // The split of B2.3 from the end whose stress was used: the lip end in
-    // the lip-side form (lips compressed, and the web at the given stress),
-    // mirrored, from the web, in the web-side form.
-    const bool fromLip = !webSide;
+    // The split of B2.3 from the more compressed end: at the lip when the
+    // lips are compressed; mirrored, from the web, when the web is.
+    const bool fromLip = which == MinorAxisCase::LipsCompressed;
     const Real tension = fromLip ? lw : la;
     const Real nearMax = be / (3.0L + psi);
     Real nearNeutral = psi <= aisi::kPsiSplitLimit ? be - nearMax : be / 2.0L;

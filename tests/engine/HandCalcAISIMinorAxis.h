@@ -14,9 +14,9 @@
 //     tension and whole; each flange is B2.3 compressed at its web end, and whole when
 //     λ ≤ 0.673;
 //   - web compressed at the given stress: F is the web's own stress (B2.1 at F once); the
-//     flanges take F at the lip face and are split from the lip end as in the
-//     lips-compressed case (the engine's reading of this case: the stress and the split
-//     belong to the same end of the flange).
+//     flanges take their stress and ψ at the lip face, as written for this case, and are
+//     split from the web end, the more compressed one (the mirrored split of the
+//     web-compressed case).
 //
 // B2.3 on a flange of flat width w whose flat ends lie la (lip end) and lw (web end) from
 // the neutral axis, the outer face of the lip at D = t/2 + bm − x̄:
@@ -122,7 +122,8 @@ inline FlangeParts gradientFlange(const Channel &c, const Flats &g, int side, Mi
     const double la = t / 2.0 + bm - xBar - std::tan(th / 2.0) * (rLip + c.tg);
     const double lw = t / 2.0 + xBar - (rWeb + c.tg);
     const double outer = t / 2.0 + bm - xBar;
-    const bool webEnd = which == MinorCase::WebCompressed;
+    const bool webEnd = which == MinorCase::WebCompressed;       // the end whose stress is used
+    const bool splitAtWeb = which != MinorCase::LipsCompressed;  // the end the split starts from
     const double f1 = f * (webEnd ? lw : la) / outer;
     const double psi = std::fabs(webEnd ? la / lw : lw / la);
     const double k = 4.0 + 2.0 * std::pow(1.0 + psi, 3) + 2.0 * (1.0 + psi);
@@ -131,13 +132,13 @@ inline FlangeParts gradientFlange(const Channel &c, const Flats &g, int side, Mi
     if (webEnd && lambda <= 0.673)
         return {w / 2.0, w / 2.0, 0.0};
     const double b1 = be / (3.0 + psi);
-    double b2 = (psi <= 0.236 ? be - b1 : be / 2.0) + (webEnd ? la : lw);
+    double b2 = (psi <= 0.236 ? be - b1 : be / 2.0) + (splitAtWeb ? la : lw);
     double off = w - b1 - b2;
     if (off < 0.0) {
         off = 0.0;
         b2 = w - b1;
     }
-    return webEnd ? FlangeParts{b1, b2, off} : FlangeParts{b2, b1, off};
+    return splitAtWeb ? FlangeParts{b1, b2, off} : FlangeParts{b2, b1, off};
 }
 
 // The web in uniform compression at fw (B2.1, k = 4; B2.2 circular holes; strips beside

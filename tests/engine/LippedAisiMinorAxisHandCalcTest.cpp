@@ -130,19 +130,23 @@ TEST(LippedAisiMinorAxisHandCalc, EachProcedureEqualsTheHandCalculation)
     }
 }
 
-// In the web-compressed procedure the flange is compressed at its web end:
-// the part next to the web is be/(3 + ψ), the whole tension length la joins
-// the part next to the lip. With the web at the given stress the flange's
-// stress is taken at the lip face as in the lips-compressed case, and so is
-// the split: be/(3 + ψ) next to the lip.
-TEST(LippedAisiMinorAxisHandCalc, TheFlangeIsSplitFromTheEndWhoseStressIsUsed)
+// With the web compressed the flange is compressed at its web end: the part
+// next to the web is be/(3 + ψ) and the whole tension length la joins the
+// part next to the lip. The procedure at the web's given stress takes the
+// flange's stress and ψ at the lip face, as written, but splits from the web
+// end too (the mirrored split), never putting the ineffective zone in the
+// tension part; with the lips compressed the split starts at the lip.
+TEST(LippedAisiMinorAxisHandCalc, WithTheWebCompressedTheFlangeIsSplitFromTheWebEnd)
 {
     const MinorRun web = run(LippedChannelFullEffSectionBendYcomprWebAISI, kWideThin, 35.0, 0, kNoHoles);
     const MinorRun given = run(LippedChannelFullEffSectionBendYcomprWebAISI_, kWideThin, 35.0, 0, kNoHoles);
+    const MinorRun lips = run(LippedChannelFullEffSectionBendYcomprLipAISI, kWideThin, 35.0, 0, kNoHoles);
     ASSERT_GT(web.geom.b1i, 0.0);
     ASSERT_GT(given.geom.b1i, 0.0);
+    ASSERT_GT(lips.geom.b1i, 0.0);
     EXPECT_LT(web.geom.b1e1, web.geom.b1e2);     // short part at the compressed web end
-    EXPECT_LT(given.geom.b1e2, given.geom.b1e1); // short part at the compressed lip end
+    EXPECT_LT(given.geom.b1e1, given.geom.b1e2); // likewise at the given stress
+    EXPECT_LT(lips.geom.b1e2, lips.geom.b1e1);   // short part at the compressed lip end
 }
 
 // The lips-compressed iteration of a common deep channel (400 x 120 x 15 mm
