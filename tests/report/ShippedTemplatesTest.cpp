@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QResource>
 
 #include "ReportData.h"
@@ -194,6 +195,11 @@ TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
                 if (HasStyle(rowStyle, gsTitle) || HasStyle(rowStyle, gsHeader))
                     continue; // drawn as plain text
                 const QString text = page.Cell(col, row).Text;
+                // A clause number ("EN 1993-1-3 (6.1)", "J3.3.1") would lose its
+                // dots to subscripts: its points are written as U+2024.
+                static const QRegularExpression clause(QStringLiteral("\\d\\.\\d"));
+                EXPECT_FALSE(clause.match(text).hasMatch())
+                    << name.toStdString() << " row " << row + 2 << ": " << text.toStdString();
                 bool sub = false, sup = false;
                 for (qsizetype i = 0; i < text.size(); ++i) {
                     const QChar ch = text[i];
