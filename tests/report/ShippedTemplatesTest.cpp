@@ -218,4 +218,27 @@ TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
     EXPECT_GT(checked, 20);
 }
 
+// Title rows are drawn as plain text on the page, in the HTML and in the
+// workbook: a subscript written in the notation there ("A.g.·F.y.") shows
+// its dots. A full stop ends a word before a blank; points of clause
+// numbers stand between digits.
+TEST_P(ShippedTemplatesTest, TitleRowsCarryNoNotation)
+{
+    static const QRegularExpression notation(QStringLiteral("[^\\s\\d(][.^]\\S"));
+    int titles = 0;
+    QDirIterator it(QStringLiteral(":/velmorares/GRIDTEMPLATE"), QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        TTemplatePage page;
+        page.ParsePage(ReadTemplateText(path_, QStringLiteral("GRIDTEMPLATE"), name, {}));
+        for (int row = 0; row < page.RowCount(); ++row)
+            if (HasStyle(page.StyleRows[std::size_t(row)], gsTitle) && page.ColCount() > 0) {
+                ++titles;
+                const QString text = page.Cell(0, row).Text;
+                EXPECT_FALSE(notation.match(text).hasMatch()) << name.toStdString() << ": " << text.toStdString();
+            }
+    }
+    EXPECT_GT(titles, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTemplatesTest, ::testing::Values("EN", "RU"));
