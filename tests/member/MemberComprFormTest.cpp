@@ -187,7 +187,7 @@ TEST_F(MemberComprFormTest, ALimitTextThatIsNoNumberIsAConversionError)
 
 } // namespace
 
-TEST_F(MemberComprFormTest, UnitLabelsHaveRoom)
+TEST_F(MemberComprFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
 {
     for (std::uint8_t code = 1; code <= 4; ++code) {
         setDouble(code % 2 == 0);
@@ -195,5 +195,7 @@ TEST_F(MemberComprFormTest, UnitLabelsHaveRoom)
         QCoreApplication::processEvents();
         const QStringList crowded = CrowdedUnitLabels(*form);
         EXPECT_TRUE(crowded.isEmpty()) << int(code) << ": " << crowded.join(QStringLiteral("; ")).toStdString();
+        const QStringList signs = SignsWithOpenRuns(*form);
+        EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
     }
 }

@@ -303,7 +303,7 @@ TEST_F(TensionFormTest, RefusedTypesAndQuestionsOpenNoResultWindow)
 
 // Every unit beside its edit, on every code's page: none under the next
 // caption or edit, none cut by its box.
-TEST_F(TensionFormTest, UnitLabelsHaveRoom)
+TEST_F(TensionFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
 {
     for (std::uint8_t code = 1; code <= 4; ++code) {
         Norms = code;
@@ -312,5 +312,7 @@ TEST_F(TensionFormTest, UnitLabelsHaveRoom)
         QCoreApplication::processEvents();
         const QStringList crowded = CrowdedUnitLabels(form);
         EXPECT_TRUE(crowded.isEmpty()) << int(code) << ": " << crowded.join(QStringLiteral("; ")).toStdString();
+        const QStringList signs = SignsWithOpenRuns(form);
+        EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
     }
 }

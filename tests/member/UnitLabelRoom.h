@@ -30,3 +30,27 @@ inline QStringList CrowdedUnitLabels(const QWidget &aWindow)
     }
     return crowded;
 }
+
+// Sign labels whose subscript or superscript run takes in a blank: the sign
+// was meant to close before it ("k.y = L.cr,y / L" sets "y = L" low).
+inline QStringList SignsWithOpenRuns(const QWidget &aWindow)
+{
+    QStringList open;
+    for (TSignLabel *label : aWindow.findChildren<TSignLabel *>()) {
+        const TExtentedDrawParams &p = label->DrawParams();
+        bool inRun = false;
+        QChar sign;
+        for (const QChar ch : label->text()) {
+            if (!inRun && (ch == p.SubSign || ch == p.SupSign)) {
+                inRun = true;
+                sign = ch;
+            } else if (inRun && ch == sign) {
+                inRun = false;
+            } else if (inRun && ch.isSpace()) {
+                open << label->text();
+                break;
+            }
+        }
+    }
+    return open;
+}
