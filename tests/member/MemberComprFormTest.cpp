@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ColumnFixture.h"
-#include "UnitLabelRoom.h"
+#include "../UnitLabelRoom.h"
 #include <QCoreApplication>
 #include "ReportForm.h"
 #include "ReportTestSupport.h"

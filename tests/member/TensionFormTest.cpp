@@ -10,7 +10,7 @@
 #include "ReportForm.h"
 #include "ReportTestSupport.h"
 #include "TensionFixture.h"
-#include "UnitLabelRoom.h"
+#include "../UnitLabelRoom.h"
 #include <QCoreApplication>
 #include "model/CurrentProfileWork.h"
 #include "model/ProgramState.h"
