@@ -207,6 +207,10 @@ TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
                     if (opens)
                         EXPECT_FALSE(i + 1 == text.size() || text[i + 1].isSpace())
                             << name.toStdString() << " row " << row + 2 << ": " << text.toStdString();
+                    // A run never takes in a blank: "λ.max ≤ λ.u" would set
+                    // "max ≤ λ" low; the sign was meant to close first.
+                    if ((sub || sup) && ch.isSpace())
+                        ADD_FAILURE() << name.toStdString() << " row " << row + 2 << ", open run: " << text.toStdString();
                     if (ch == signs.SubSign)
                         sub = !sub;
                     else if (ch == signs.SupSign)
