@@ -195,9 +195,10 @@ TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
                 if (HasStyle(rowStyle, gsTitle) || HasStyle(rowStyle, gsHeader))
                     continue; // drawn as plain text
                 const QString text = page.Cell(col, row).Text;
-                // A clause number ("EN 1993-1-3 (6.1)", "J3.3.1") would lose its
+                // A clause or table number ("EN 1993-1-3 (6.1)", "J3.3.1", "Table D.2") would lose its
                 // dots to subscripts: its points are written as U+2024.
-                static const QRegularExpression clause(QStringLiteral("\\d\\.\\d"));
+                static const QRegularExpression clause(
+                    QStringLiteral("\\d\\.\\d|(Table|таблица|Annex|приложение) \\p{Lu}\\.\\d"));
                 EXPECT_FALSE(clause.match(text).hasMatch())
                     << name.toStdString() << " row " << row + 2 << ": " << text.toStdString();
                 bool sub = false, sup = false;
