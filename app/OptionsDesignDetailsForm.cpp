@@ -186,8 +186,13 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
     LabeledMeasureEdit2 = new TLabeledMeasureEdit(bolt);
     LabeledMeasureEdit2->SetMeasure(DM->mCSDimensions);
     LabeledMeasureEdit2->EditLabel()->setText(tr("Hole "));
+    // The labels name the diameters: they stand before the edits, in the
+    // caption column, clear of the drop-down buttons on the right.
+    for (TLabeledMeasureEdit *e : {LabeledMeasureEdit1, LabeledMeasureEdit2})
+        e->SetLabelPosition(TLabelPosition::lpLeft);
     bg->addWidget(LabeledMeasureEdit1, 1, 1);
     bg->addWidget(LabeledMeasureEdit2, 2, 1);
+    bg->setColumnMinimumWidth(2, 22); // the drop-down buttons beside the edits
     ComboBox12 = new QComboBox(bolt);
     bg->addWidget(new QLabel(tr("Bolt Class"), bolt), 3, 0);
     bg->addWidget(ComboBox12, 3, 1);

@@ -430,9 +430,11 @@ void PutEffSectionData(TReportTemplate &t, const TProfile &aProfile, const TEffS
 
 void PutNetSectionData(TReportTemplate &t)
 {
+    const TSectionKind kind = KindOf(CurrentProfileType);
+    if (kind == TSectionKind::Double)
+        return PutNetSectionData(t, NetPropsDoubleLippedChannel);
     t.Str(QStringLiteral("ProfileName"), ProfileDisplayName(CurrentProfile));
     const auto P = [&t](const char *name, double v, int power) { Prop(t, QLatin1String(name), v, power); };
-    const TSectionKind kind = KindOf(CurrentProfileType);
     if (kind == TSectionKind::Single || kind == TSectionKind::SingleZed) {
         const auto &n = NetPropsLippedChannel;
         P("Anett", n.AAnet, 2), P("Ixnet", n.IIxnet, 4), P("Wxupnet", n.WWxupnet, 3);
@@ -441,12 +443,16 @@ void PutNetSectionData(TReportTemplate &t)
         // The zed's distance is written without the half coating.
         P("z0net", n.zz0net + (kind == TSectionKind::Single ? HalfCoat() : 0.0), 1);
         P("Ydownnet", n.YYdownnet + HalfCoat(), 1);
-    } else if (kind == TSectionKind::Double) {
-        const auto &n = NetPropsDoubleLippedChannel;
-        P("Anett", n.AAnet, 2), P("Ixnet", n.IIxnet, 4), P("Wxupnet", n.WWxupnet, 3);
-        P("Wxdownnet", n.WWxdownnet, 3), P("iixnet", n.iiixnet, 1), P("Iynet", n.IIynet, 4);
-        P("Wynet", n.WWynet, 3), P("iiynet", n.iiiynet, 1);
     }
+}
+
+void PutNetSectionData(TReportTemplate &t, const TNetSectionPropertiesDouble &n)
+{
+    t.Str(QStringLiteral("ProfileName"), ProfileDisplayName(CurrentProfile));
+    const auto P = [&t](const char *name, double v, int power) { Prop(t, QLatin1String(name), v, power); };
+    P("Anett", n.AAnet, 2), P("Ixnet", n.IIxnet, 4), P("Wxupnet", n.WWxupnet, 3);
+    P("Wxdownnet", n.WWxdownnet, 3), P("iixnet", n.iiixnet, 1), P("Iynet", n.IIynet, 4);
+    P("Wynet", n.WWynet, 3), P("iiynet", n.iiiynet, 1);
 }
 
 QImage DrawSectionMetafile(const TProfile &aProfile, const TGeometry4Draw &aGeometry, TDrawType aDrawType)

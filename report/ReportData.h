@@ -38,6 +38,9 @@ void PutEffSectionData(TReportTemplate &aTemplate, const TProfile &aProfile,
                        const TEffSectionProperties &aProperties);
 // Net properties from NetPropsLippedChannel / NetPropsDoubleLippedChannel.
 void PutNetSectionData(TReportTemplate &aTemplate);
+// The net page of a back-to-back pair from a task's own record (cm, cm²,
+// cm³, cm⁴), for tasks that keep their net section in their result.
+void PutNetSectionData(TReportTemplate &aTemplate, const TNetSectionPropertiesDouble &aNet);
 
 // Size of a report picture, pixels.
 inline constexpr int SectionPictureWidth = 340;

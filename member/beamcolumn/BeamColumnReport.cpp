@@ -643,5 +643,8 @@ TReportRequest BeamColumnReportRequest(std::shared_ptr<const TBeamColumnResult> 
     q.ElementName = r.ElementName;
     q.OnGeneralData = [aResult](TReportTemplate &t) { BeamColumnPutGeneralData(*aResult, t); };
     q.OnCheck = [aResult](TReportTemplate &t, int n) { BeamColumnPutCheck(*aResult, t, n); };
+    // The net page from this run's net section, not from the program-wide
+    // records that another task may have left.
+    q.OnNetSection = [aResult](TReportTemplate &t) { PutNetSectionData(t, aResult->Net); };
     return q;
 }

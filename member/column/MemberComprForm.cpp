@@ -291,8 +291,8 @@ QWidget *TMemberComprForm::BuildEC3Page()
     auto *page = new QWidget;
     auto *grid = new QGridLayout(page);
     LabeledMeasureEdit2 = AddMeasureField(page, grid, 0, 0, QStringLiteral("N.Ed"), DM->mForses);
-    NumberEdit3 = numberRow(page, grid, 1, QStringLiteral("k.y = L.cr,y / L"), KPresets);
-    NumberEdit4 = numberRow(page, grid, 2, QStringLiteral("k.z = L.cr,z / L"), KPresets);
+    NumberEdit3 = numberRow(page, grid, 1, QStringLiteral("k.y. = L.cr,y. / L"), KPresets);
+    NumberEdit4 = numberRow(page, grid, 2, QStringLiteral("k.z. = L.cr,z. / L"), KPresets);
     NumberEdit6 = numberRow(page, grid, 3, QStringLiteral("k.T"), KPresets);
     SpeedButton1 = new QToolButton(page);
     SpeedButton1->setText(QStringLiteral("?"));
@@ -350,8 +350,8 @@ QWidget *TMemberComprForm::BuildSP16Page()
     LabeledMeasureEdit4 = AddMeasureField(page, grid, 0, 0, QStringLiteral("N"), DM->mForses);
     NumberEdit1 = numberRow(page, grid, 1, QStringLiteral("μ.x"), MuPresets);
     NumberEdit2 = numberRow(page, grid, 2, QStringLiteral("μ.y"), MuPresets);
-    NumberEdit8 = numberRow(page, grid, 3, tr("γ.c (buckling)"), GammaCPresets);
-    NumberEdit7 = numberRow(page, grid, 4, tr("γ.c (strength)"), GammaCPresets);
+    NumberEdit8 = numberRow(page, grid, 3, tr("γ.c. (buckling)"), GammaCPresets);
+    NumberEdit7 = numberRow(page, grid, 4, tr("γ.c. (strength)"), GammaCPresets);
     grid->setRowStretch(5, 1);
     return page;
 }
@@ -364,8 +364,8 @@ QWidget *TMemberComprForm::BuildSP260Page()
     NumberEdit13 = numberRow(page, grid, 1, QStringLiteral("μ.x"), MuPresets);
     NumberEdit12 = numberRow(page, grid, 2, QStringLiteral("μ.y"), MuPresets);
     NumberEdit11 = numberRow(page, grid, 3, QStringLiteral("k.T"), KPresets);
-    NumberEdit15 = numberRow(page, grid, 4, tr("γ.c (buckling)"), GammaCPresets);
-    NumberEdit14 = numberRow(page, grid, 5, tr("γ.c (strength)"), GammaCPresets);
+    NumberEdit15 = numberRow(page, grid, 4, tr("γ.c. (buckling)"), GammaCPresets);
+    NumberEdit14 = numberRow(page, grid, 5, tr("γ.c. (strength)"), GammaCPresets);
     LabeledMeasureEdit15 = AddMeasureField(page, grid, 6, 0, QStringLiteral("M.cr"), DM->mMoments);
     Panel4 = new QGroupBox(tr("Separate part of double section member :"), page);
     auto *pGrid = new QGridLayout(Panel4);

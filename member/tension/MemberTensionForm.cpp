@@ -44,8 +44,22 @@
 #include "widgets/HelpKeywords.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/SignLabel.h"
 
 namespace {
+
+// Room beside a measure edit for its unit label, pixels.
+constexpr int UnitRoom = 44;
+// Width of the force and length edits, pixels.
+constexpr int NumberWidth = 80;
+
+// A symbol in the sub/superscript notation ("N.Ed" is N with subscript Ed).
+TSignLabel *signLabel(const QString &aSign, QWidget *aParent)
+{
+    auto *label = new TSignLabel(aParent);
+    label->setText(aSign);
+    return label;
+}
 
 TLabeledMeasureEdit *measureEdit(QWidget *parent, TMeasure *aMeasure, const QString &aName,
                                  TNumberFilters aFilter = DefaultNumberFilter)
@@ -92,9 +106,14 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     for (Page &p : pages) {
         auto *page = new QWidget;
         auto *row = new QHBoxLayout(page);
-        row->addWidget(new QLabel(p.label + QStringLiteral("   ") + p.sign, page));
+        auto *caption = new QLabel(p.label, page);
+        row->addWidget(caption);
+        row->addWidget(signLabel(p.sign, page));
         *p.edit = measureEdit(page, DM->mForses, QString::fromLatin1(p.name), p.filter);
+        (*p.edit)->setFixedWidth(NumberWidth);
+        caption->setBuddy(*p.edit);
         row->addWidget(*p.edit);
+        row->addSpacing(UnitRoom);
         row->addStretch();
         ctrlNorms->addTab(page, QString::fromUtf8(p.title));
     }
@@ -105,13 +124,20 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
 
     auto *member = new QGridLayout;
     LabeledMeasureEdit4 = measureEdit(this, DM->mLengths, QStringLiteral("LabeledMeasureEdit4"), nfPositive);
-    member->addWidget(new QLabel(tr("Member &Length") + QStringLiteral("   L"), this), 0, 0);
-    member->addWidget(LabeledMeasureEdit4, 0, 1);
+    auto *lengthLabel = new QLabel(tr("Member &Length"), this);
+    lengthLabel->setBuddy(LabeledMeasureEdit4);
+    member->addWidget(lengthLabel, 0, 0);
+    member->addWidget(signLabel(QStringLiteral("L"), this), 0, 1);
+    member->addWidget(LabeledMeasureEdit4, 0, 2);
+    member->setColumnMinimumWidth(3, UnitRoom);
     auto *slenderness = new QGroupBox(tr("Slenderness Limitation"), this);
     auto *sl = new QHBoxLayout(slenderness);
     ComboBox1 = new QComboBox(slenderness);
     ComboBox1->setEditable(true);
-    sl->addWidget(new QLabel(tr("Li&mit Slenderness") + QStringLiteral("   λu"), slenderness));
+    auto *limitLabel = new QLabel(tr("Li&mit Slenderness"), slenderness);
+    limitLabel->setBuddy(ComboBox1);
+    sl->addWidget(limitLabel);
+    sl->addWidget(signLabel(QStringLiteral("λ.u"), slenderness));
     sl->addWidget(ComboBox1);
 
     auto *construction = new QGroupBox(tr(" Construction "), this);
@@ -128,8 +154,10 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     } dims[] = {{"p.2", LabeledMeasureEdit9}, {"e.1", LabeledMeasureEdit7}, {"p.1", LabeledMeasureEdit8},
                 {" n ", Edit3}, {"b.1", LabeledMeasureEdit10}};
     for (int i = 0; i < 5; ++i) {
-        cg->addWidget(new QLabel(QString::fromLatin1(dims[i].sign), construction), 0, 2 * i);
-        cg->addWidget(dims[i].edit, 0, 2 * i + 1);
+        cg->addWidget(signLabel(QString::fromLatin1(dims[i].sign), construction), 0, 3 * i, Qt::AlignRight);
+        cg->addWidget(dims[i].edit, 0, 3 * i + 1);
+        if (qobject_cast<TLabeledMeasureEdit *>(dims[i].edit))
+            cg->setColumnMinimumWidth(3 * i + 2, UnitRoom);
     }
     setTabOrder(LabeledMeasureEdit9, LabeledMeasureEdit7);
     setTabOrder(LabeledMeasureEdit7, LabeledMeasureEdit8);
@@ -138,7 +166,7 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     Image2 = new QLabel(construction);
     Image2->setFixedSize(ConstructionWidth, ConstructionHeight);
     Image2->setAlignment(Qt::AlignCenter);
-    cg->addWidget(Image2, 1, 0, 1, 10, Qt::AlignHCenter);
+    cg->addWidget(Image2, 1, 0, 1, 15, Qt::AlignHCenter);
 
     auto *scheme = new QGroupBox(tr("Member Scheme"), this);
     auto *schemeLayout = new QVBoxLayout(scheme);

@@ -162,6 +162,33 @@ void TExcelTemplate::LoadTemplate(const QStringList &aNames, const QString &aExt
     Active()->MarkTemplateSheet();
 }
 
+namespace {
+
+// Rows of one template inserted into a sheet whose columns differ (a detail
+// page into the summary sheet): the fixed texts of the source's notation
+// columns keep their sub/superscript runs, which the destination's plain
+// column would otherwise write with their signs. Value places ("[name]") are
+// left to their writers.
+void KeepNotation(QList<TWorkbookRow> &aRows, const QList<TColumnStyle> &aFrom, const QList<TColumnStyle> &aTo)
+{
+    for (TWorkbookRow &row : aRows) {
+        if (row.style != TRowStyle::Plain)
+            continue;
+        for (qsizetype c = 0; c < row.cells.size(); ++c) {
+            TWorkbookCell &cell = row.cells[c];
+            const bool from = c < aFrom.size() && aFrom[c].extended;
+            const bool to = c < aTo.size() && aTo[c].extended;
+            if (!from || to || cell.kind != TWorkbookCell::Text || !cell.runs.isEmpty() ||
+                cell.text.contains(QLatin1Char('[')))
+                continue;
+            cell.runs = NotationRuns(cell.text);
+            cell.text = RunsText(cell.runs);
+        }
+    }
+}
+
+} // namespace
+
 void TExcelTemplate::InsTemplate(const QString &aBlock, std::uint8_t aMode, const QStringList &aNames,
                                  const QString &aExt)
 {
@@ -171,7 +198,9 @@ void TExcelTemplate::InsTemplate(const QString &aBlock, std::uint8_t aMode, cons
     QList<int> blockRows = sheet->BlockRows(aBlock);
     if (blockRows.isEmpty())
         return;
-    const QList<TWorkbookRow> rows = TemplateSheet(aNames, aExt).rows;
+    const TWorkbookSheet &source = TemplateSheet(aNames, aExt);
+    QList<TWorkbookRow> rows = source.rows;
+    KeepNotation(rows, source.columns, sheet->columns);
     const int at = aMode == imAfterBlock ? blockRows.last() + 1 : blockRows.first();
     sheet->InsertRows(at, rows);
     if (aMode == imReplaceBlock) {

@@ -1224,12 +1224,12 @@
         <translation>Шаг соединений ветвей</translation>
     </message>
     <message>
-        <source>γ.c (buckling)</source>
-        <translation>γ.c (устойчивость)</translation>
+        <source>γ.c. (buckling)</source>
+        <translation>γ.c. (устойчивость)</translation>
     </message>
     <message>
-        <source>γ.c (strength)</source>
-        <translation>γ.c (прочность)</translation>
+        <source>γ.c. (strength)</source>
+        <translation>γ.c. (прочность)</translation>
     </message>
     <message>
         <source>Separate part of double section member :</source>

@@ -22,6 +22,7 @@
 #include "widgets/CheckNumberHelper.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/NumberEdit.h"
+#include "../UnitLabelRoom.h"
 
 namespace {
 
@@ -267,4 +268,24 @@ TEST_F(DesignDetailsTest, HoleEditEditsTheEnteredDiameterAndOkSavesThroughTheMai
     EXPECT_DOUBLE_EQ(Hole, 1.8); // derived on OK: 2 mm added
     EXPECT_TRUE(QFile::exists(exe("data/VelmoraCommon.INI")));
     EXPECT_TRUE(main.actMemberTension->isEnabled());
+}
+
+// Bolt and hole diameters carry their names in their edit labels: on every
+// page of every code no label lies over a neighbour or outside its group.
+TEST_F(DesignDetailsTest, EditLabelsHaveRoomOnEveryPage)
+{
+    for (int code = 1; code <= 4; ++code) {
+        TOptionsDesignDetailsForm form;
+        form.show();
+        form.lstNorms->setCurrentIndex(form.lstNorms->findData(code));
+        for (int page = 0; page < form.PageControl1->count(); ++page) {
+            if (!form.PageControl1->isTabVisible(page))
+                continue;
+            form.PageControl1->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            const QStringList crowded = CrowdedUnitLabels(form);
+            EXPECT_TRUE(crowded.isEmpty()) << code << "/" << page << ": " << crowded.join(QStringLiteral("; ")).toStdString();
+        }
+        form.reject();
+    }
 }

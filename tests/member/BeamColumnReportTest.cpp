@@ -255,3 +255,29 @@ TEST(BeamColumnReport, SummaryRatioTextsAndDetailSwitches)
     EXPECT_NE(d.find(QStringLiteral("hiLT_LT_1"), QStringLiteral("Del")), nullptr);
     EXPECT_EQ(d.find(QStringLiteral("Mcr")), nullptr);
 }
+
+// The net page shows this run's net section: the program-wide records that
+// a column run (or none) left behind are not read.
+TEST(BeamColumnReport, NetPageWritesTheRunsOwnNetSection)
+{
+    DataModuleScope dm;
+    const TNetSectionPropertiesDouble saved = NetPropsDoubleLippedChannel;
+    NetPropsDoubleLippedChannel = {};
+    NetPropsDoubleLippedChannel.AAnet = 99; // a stale record of another task
+    auto r = std::make_shared<TBeamColumnResult>();
+    r->Norms = CodeEC3;
+    r->HolesPresent = true;
+    r->Net.AAnet = 13.61;
+    r->Net.IIxnet = 889.9;
+    r->Net.WWynet = 23.5;
+    const TReportRequest q = BeamColumnReportRequest(r);
+    ASSERT_TRUE(q.ReportPages.contains(rpNetSection));
+    ASSERT_TRUE(q.OnNetSection);
+    RecordingTemplate t;
+    q.OnNetSection(t);
+    ASSERT_NE(t.find(QStringLiteral("Anett")), nullptr);
+    EXPECT_DOUBLE_EQ(t.find(QStringLiteral("Anett"))->value, 13.61);
+    EXPECT_DOUBLE_EQ(t.find(QStringLiteral("Ixnet"))->value, 889.9);
+    EXPECT_DOUBLE_EQ(t.find(QStringLiteral("Wynet"))->value, 23.5);
+    NetPropsDoubleLippedChannel = saved;
+}

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 
 #include "ColumnFixture.h"
+#include "../UnitLabelRoom.h"
+#include <QCoreApplication>
 #include "ReportForm.h"
 #include "ReportTestSupport.h"
 #include "column/ColumnState.h"
@@ -184,3 +186,16 @@ TEST_F(MemberComprFormTest, ALimitTextThatIsNoNumberIsAConversionError)
 }
 
 } // namespace
+
+TEST_F(MemberComprFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
+{
+    for (std::uint8_t code = 1; code <= 4; ++code) {
+        setDouble(code % 2 == 0);
+        auto form = open(code);
+        QCoreApplication::processEvents();
+        const QStringList crowded = CrowdedUnitLabels(*form);
+        EXPECT_TRUE(crowded.isEmpty()) << int(code) << ": " << crowded.join(QStringLiteral("; ")).toStdString();
+        const QStringList signs = SignsWithOpenRuns(*form);
+        EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
+    }
+}

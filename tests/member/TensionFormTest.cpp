@@ -10,6 +10,8 @@
 #include "ReportForm.h"
 #include "ReportTestSupport.h"
 #include "TensionFixture.h"
+#include "../UnitLabelRoom.h"
+#include <QCoreApplication>
 #include "model/CurrentProfileWork.h"
 #include "model/ProgramState.h"
 #include "section/EngineProcedures.h"
@@ -297,4 +299,20 @@ TEST_F(TensionFormTest, RefusedTypesAndQuestionsOpenNoResultWindow)
     EXPECT_FALSE(reportShown);
     EXPECT_EQ(shown(), QStringList{TensionTexts::sp260e1()});
     EXPECT_DOUBLE_EQ(TensionP1, 5.5);
+}
+
+// Every unit beside its edit, on every code's page: none under the next
+// caption or edit, none cut by its box.
+TEST_F(TensionFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
+{
+    for (std::uint8_t code = 1; code <= 4; ++code) {
+        Norms = code;
+        TMemberTensionForm form;
+        form.show();
+        QCoreApplication::processEvents();
+        const QStringList crowded = CrowdedUnitLabels(form);
+        EXPECT_TRUE(crowded.isEmpty()) << int(code) << ": " << crowded.join(QStringLiteral("; ")).toStdString();
+        const QStringList signs = SignsWithOpenRuns(form);
+        EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
+    }
 }

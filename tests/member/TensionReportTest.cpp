@@ -127,6 +127,32 @@ void expectMatch(const TTemplatePage &page, const std::vector<Calls> &runs, cons
             EXPECT_TRUE(blocks.contains(b.Name.toLower())) << context.toStdString() << ": nothing removes " << b.Name.toStdString();
 }
 
+
+// One case on one detail page: every value place that its removals leave on
+// the page is written by that same case (a place left unwritten shows its
+// "[name]" marker to the engineer).
+void expectNoMarkerLeft(const TTemplatePage &page, const Calls &run, const QString &context)
+{
+    std::vector<std::pair<int, int>> removed;
+    std::vector<const TPlace *> written;
+    for (const RecordedCall &c : run) {
+        if (c.op == QStringLiteral("Del")) {
+            for (const TBlock &b : page.Blks)
+                if (b.Name.compare(c.name, Qt::CaseInsensitive) == 0)
+                    removed.emplace_back(b.First, b.Last);
+        } else if (const TPlace *p = c.op == QStringLiteral("Img") ? page.FindImg(c.name) : page.FindVar(c.name)) {
+            written.push_back(p);
+        }
+    }
+    for (const TPlace &v : page.Vars) {
+        const bool gone = std::any_of(removed.begin(), removed.end(),
+                                      [&](const auto &r) { return v.Row >= r.first && v.Row <= r.second; });
+        if (!gone)
+            EXPECT_NE(std::find(written.begin(), written.end(), &v), written.end())
+                << context.toStdString() << ": [" << v.Name.toStdString() << "] stays on the page";
+    }
+}
+
 class TensionTemplatesTest : public ::testing::TestWithParam<const char *> {
 protected:
     void SetUp() override
@@ -158,6 +184,9 @@ TEST_P(TensionTemplatesTest, EveryNameExistsAndEveryPlaceIsWritten)
         const TTemplatePage grid = load(QStringLiteral("GRIDTEMPLATE"), lang + QLatin1Char('_') + name);
         ASSERT_FALSE(grid.Vars.empty()) << name.toStdString();
         expectMatch(grid, recordings, lang + QStringLiteral(" grid ") + name);
+        if (name.contains(QStringLiteral("_Check_")) && !name.endsWith(QStringLiteral("_main")))
+            for (std::size_t i = 0; i < recordings.size(); ++i)
+                expectNoMarkerLeft(grid, recordings[i], lang + QLatin1Char(' ') + name + QStringLiteral(" case %1").arg(i));
         // The workbook sheet of the same page: book and sheet from the name.
         const int cut = name.lastIndexOf(QLatin1Char('_'));
         QString book = lang + QLatin1Char('_') + name.left(cut), sheet = name.mid(cut + 1);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QRegularExpression>
 #include <QResource>
 
 #include "ReportData.h"
@@ -194,6 +195,12 @@ TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
                 if (HasStyle(rowStyle, gsTitle) || HasStyle(rowStyle, gsHeader))
                     continue; // drawn as plain text
                 const QString text = page.Cell(col, row).Text;
+                // A clause or table number ("EN 1993-1-3 (6.1)", "J3.3.1", "Table D.2") would lose its
+                // dots to subscripts: its points are written as U+2024.
+                static const QRegularExpression clause(
+                    QStringLiteral("\\d\\.\\d|(Table|таблица|Annex|приложение) \\p{Lu}\\.\\d"));
+                EXPECT_FALSE(clause.match(text).hasMatch())
+                    << name.toStdString() << " row " << row + 2 << ": " << text.toStdString();
                 bool sub = false, sup = false;
                 for (qsizetype i = 0; i < text.size(); ++i) {
                     const QChar ch = text[i];
@@ -201,6 +208,10 @@ TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
                     if (opens)
                         EXPECT_FALSE(i + 1 == text.size() || text[i + 1].isSpace())
                             << name.toStdString() << " row " << row + 2 << ": " << text.toStdString();
+                    // A run never takes in a blank: "λ.max ≤ λ.u" would set
+                    // "max ≤ λ" low; the sign was meant to close first.
+                    if ((sub || sup) && ch.isSpace())
+                        ADD_FAILURE() << name.toStdString() << " row " << row + 2 << ", open run: " << text.toStdString();
                     if (ch == signs.SubSign)
                         sub = !sub;
                     else if (ch == signs.SupSign)
@@ -210,6 +221,29 @@ TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
         }
     }
     EXPECT_GT(checked, 20);
+}
+
+// Title rows are drawn as plain text on the page, in the HTML and in the
+// workbook: a subscript written in the notation there ("A.g.·F.y.") shows
+// its dots. A full stop ends a word before a blank; points of clause
+// numbers stand between digits.
+TEST_P(ShippedTemplatesTest, TitleRowsCarryNoNotation)
+{
+    static const QRegularExpression notation(QStringLiteral("[^\\s\\d(][.^]\\S"));
+    int titles = 0;
+    QDirIterator it(QStringLiteral(":/velmorares/GRIDTEMPLATE"), QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        TTemplatePage page;
+        page.ParsePage(ReadTemplateText(path_, QStringLiteral("GRIDTEMPLATE"), name, {}));
+        for (int row = 0; row < page.RowCount(); ++row)
+            if (HasStyle(page.StyleRows[std::size_t(row)], gsTitle) && page.ColCount() > 0) {
+                ++titles;
+                const QString text = page.Cell(0, row).Text;
+                EXPECT_FALSE(notation.match(text).hasMatch()) << name.toStdString() << ": " << text.toStdString();
+            }
+    }
+    EXPECT_GT(titles, 20);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTemplatesTest, ::testing::Values("EN", "RU"));

@@ -5,6 +5,8 @@
 #include <thread>
 
 #include <QApplication>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QPainter>
 #include <QToolButton>
 
@@ -101,6 +103,28 @@ TEST(Pictures, EveryNameTheProgramsAskForExists)
     EXPECT_TRUE(ProgramPicture(QStringLiteral("NOSUCHPICTURE")).isNull());
     EXPECT_TRUE(ProgramPicture(QStringLiteral("../PROFILESINGLE2")).isNull());
     EXPECT_TRUE(ProgramPicture(QString()).isNull());
+}
+
+// A formula picture shows its whole line: no ink in its first or last
+// column (a line wider than its picture loses both ends).
+TEST(Pictures, FormulaPicturesAreNotCutAtTheSides)
+{
+    int formulas = 0;
+    QDirIterator it(QStringLiteral(":/pictures"), QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).completeBaseName();
+        if (!name.startsWith(QStringLiteral("FORMULA")))
+            continue;
+        ++formulas;
+        const QImage image = ProgramPicture(name).convertToFormat(QImage::Format_RGB32);
+        for (const int x : {0, image.width() - 1})
+            for (int y = 0; y < image.height(); ++y)
+                if (qGray(image.pixel(x, y)) < 128) {
+                    ADD_FAILURE() << name.toStdString() << ": ink at the edge, column " << x;
+                    y = image.height();
+                }
+    }
+    EXPECT_GT(formulas, 10);
 }
 
 QImage grabBox(TDrawSectionFrame &f) { return f.pntDrawSection->grab().toImage(); }

@@ -18,6 +18,15 @@ std::vector<TPlainFormulaPicture> FormulaPictures()
         {QStringLiteral("formulaSP260_c_5"), QStringLiteral("0.5N·e1/(Weff1·Ry·γc) + 0.5N/(Aeff1·Ry·γc) ≤ 1")},
         {QStringLiteral("formulaSP260_c_6"),
          QStringLiteral("(0.5N/(φ1·Aeff1·Ry·γc))^0.8 + (0.5N·e1/(χLT1·Weff1·Ry·γc))^0.8 ≤ 1")},
+        // The tension checks of SP 260: 7.7.2 gross, at the openings, at the
+        // bolts; 7.7.2.4 flange connection; 10.1.1 bearing; the Melnikov
+        // Institute's bearing.
+        {QStringLiteral("formulaSP260_t_1"), QStringLiteral("N / (A · Ry · γc) ≤ 1")},
+        {QStringLiteral("formulaSP260_t_2"), QStringLiteral("N / (An · Ry · γc · γct) ≤ 1")},
+        {QStringLiteral("formulaSP260_t_3"), QStringLiteral("N / (An · Ry · γc · γct) ≤ 1")},
+        {QStringLiteral("formulaSP260_t_4"), QStringLiteral("γu · N / (An · Ru · γc1 · γc) ≤ 1")},
+        {QStringLiteral("formulaSP260_t_5"), QStringLiteral("N / ((d/1,13) · Rbp · Σt · γb · γc · nb) ≤ 1")},
+        {QStringLiteral("formulaSP260_t_6"), QStringLiteral("N / (Rbp · d · Σt · γb1 · γb2 · nb) ≤ 1")},
     };
 }
 

@@ -186,18 +186,6 @@ void openingsSketch(QPainter &p, const QRectF &aArea, int aOpenings)
             p.drawEllipse(QPointF(x, top + h / 2 + f * h), r, r);
 }
 
-QImage formula(const QString &aText)
-{
-    QImage image = blank(260, 26);
-    QPainter p(&image);
-    QFont font;
-    font.setPixelSize(15);
-    p.setFont(font);
-    p.setPen(Qt::black);
-    p.drawText(image.rect(), Qt::AlignCenter, aText);
-    return image;
-}
-
 } // namespace
 
 bool SaveTensionPictures(const QDir &dir)
@@ -272,15 +260,5 @@ bool SaveTensionPictures(const QDir &dir)
         p.drawText(QRectF(400, 48, 30, 14), Qt::AlignCenter, QStringLiteral("N"));
     }
     ok &= save(scheme, dir, QStringLiteral("TensionMemberScheme"));
-    const QString formulas[] = {
-        QStringLiteral("N / (A · Ry · γc) ≤ 1"),
-        QStringLiteral("N / (An · Ry · γc · γct) ≤ 1"),
-        QStringLiteral("N / (An · Ry · γc · γct) ≤ 1"),
-        QStringLiteral("γu · N / (An · Ru · γc1 · γc) ≤ 1"),
-        QStringLiteral("N / ((d/1,13) · Rbp · Σt · γb · γc · nb) ≤ 1"),
-        QStringLiteral("N / (Rbp · d · Σt · γb1 · γb2 · nb) ≤ 1"),
-    };
-    for (int i = 0; i < 6; ++i)
-        ok &= save(formula(formulas[i]), dir, QStringLiteral("formulaSP260_t_%1").arg(i + 1));
     return ok;
 }

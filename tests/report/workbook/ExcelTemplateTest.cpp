@@ -246,3 +246,27 @@ TEST_F(ExcelTemplateTest, ARefusedWriteOpensNothingAndLeavesNoFolder)
     SetDesktopOpener({});
     qunsetenv("XDG_CACHE_HOME");
 }
+
+// A detail page whose captions are in the notation, inserted into a summary
+// sheet whose first column is plain: the captions keep their subscripts and
+// lose their signs; a value place is left to its writer.
+TEST_F(ExcelTemplateTest, InsertedNotationKeepsItsRunsInAPlainColumn)
+{
+    folder.Add(QStringLiteral("EN_Task_Check_EC3"), QStringLiteral("main"),
+               {QStringLiteral("c|L|R"), QStringLiteral("Title|Results"), QStringLiteral("checks|")});
+    folder.Add(QStringLiteral("EN_Task_Check_EC3"), QStringLiteral("1"),
+               {QStringLiteral("c|LE|R"), QStringLiteral("Title|Detail 1"), QStringLiteral("|Area A.eff.|[Aeff]"),
+                QStringLiteral("|[label]|[x]")});
+    tpl.LoadTemplate({QStringLiteral("EN"), QStringLiteral("Task"), QStringLiteral("Check"), QStringLiteral("EC3"),
+                      QStringLiteral("main")});
+    tpl.InsTemplate(QStringLiteral("checks"), 255, {QStringLiteral("EN"), QStringLiteral("Task"), QStringLiteral("Check"),
+                                                     QStringLiteral("EC3"), QStringLiteral("1")});
+    const TWorkbookCell *caption = At(2, 0);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text, QStringLiteral("Area Aeff"));
+    EXPECT_EQ(caption->runs, (QList<TTextRun>{{QStringLiteral("Area A"), TRunScript::Normal},
+                                              {QStringLiteral("eff"), TRunScript::Sub}}));
+    tpl.Str(QStringLiteral("label"), QStringLiteral("written"));
+    EXPECT_EQ(At(3, 0)->text, QStringLiteral("written"));
+    EXPECT_TRUE(At(3, 0)->runs.isEmpty());
+}
