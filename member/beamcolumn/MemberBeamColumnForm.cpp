@@ -41,6 +41,7 @@
 #include "section/SectionGeometry.h"
 #include "section/select/HoleArrangement.h"
 #include "section/select/HoleArrangementForm.h"
+#include "widgets/SignLabel.h"
 #include "section/select/HoleDataPanel.h"
 #include "section/select/SelectProfileForm.h"
 #include "section/select/SelectSteelFrame.h"
@@ -69,6 +70,16 @@ constexpr int DropButtonRoom = 22;
 // Position in a field row where a help button goes: after the edit and its room.
 constexpr int HelpButtonSlot = 2;
 
+// A caption that is a symbol in the sub/superscript notation ("k.y",
+// "L.cr,y", "γ.c. (buckling)"): its first point follows the symbol with no
+// blank before it. Worded captions ("Hole &spacing", "… (clause 9.2.6)")
+// are plain text with their mnemonic.
+bool CaptionIsSign(const QString &aCaption)
+{
+    const qsizetype point = aCaption.indexOf(QLatin1Char('.'));
+    return point > 0 && !aCaption.left(point).contains(QLatin1Char(' ')) && !aCaption.contains(QLatin1Char('&'));
+}
+
 // One row of a form: the caption, the edit of fixed width, free room at its
 // right (for its unit label or drop button), then what is added later.
 void addFieldRow(QFormLayout *aForm, const QString &aCaption, QLineEdit *aEdit, int aRoom)
@@ -80,7 +91,14 @@ void addFieldRow(QFormLayout *aForm, const QString &aCaption, QLineEdit *aEdit, 
     layout->addWidget(aEdit);
     layout->addSpacing(aRoom);
     layout->addStretch(1);
-    aForm->addRow(aCaption, row);
+    if (CaptionIsSign(aCaption)) {
+        auto *label = new TSignLabel;
+        label->setText(aCaption);
+        label->setBuddy(aEdit);
+        aForm->addRow(label, row);
+    } else {
+        aForm->addRow(aCaption, row);
+    }
 }
 
 TLabeledMeasureEdit *measureEdit(QFormLayout *aForm, const QString &aCaption, TMeasure *TDM::*aMeasure)
@@ -447,8 +465,8 @@ void TMemberBeamColumnForm::BuildSP16()
     LabeledMeasureEdit6 = measureEdit(f, QStringLiteral("N"), &TDM::mForses);
     LabeledMeasureEdit2 = measureEdit(f, QStringLiteral("l.efx"), &TDM::mLengths);
     LabeledMeasureEdit4 = measureEdit(f, QStringLiteral("l.efy"), &TDM::mLengths);
-    NumberEdit8 = presetEdit(f, tr("γ.c (buckling)"), ConditionFactorValues);
-    NumberEdit1 = presetEdit(f, tr("γ.c (strength)"), ConditionFactorValues);
+    NumberEdit8 = presetEdit(f, tr("γ.c. (buckling)"), ConditionFactorValues);
+    NumberEdit1 = presetEdit(f, tr("γ.c. (strength)"), ConditionFactorValues);
     auto *loading = new QGroupBox(tr("&Type of loading"));
     auto *ll = new QVBoxLayout(loading);
     RadioButton1 = new QRadioButton(tr("Compression with eccentricity"));

@@ -889,12 +889,12 @@
         <translation>Cb = 1</translation>
     </message>
     <message>
-        <source>γ.c (buckling)</source>
-        <translation>γ.c (устойчивость)</translation>
+        <source>γ.c. (buckling)</source>
+        <translation>γ.c. (устойчивость)</translation>
     </message>
     <message>
-        <source>γ.c (strength)</source>
-        <translation>γ.c (прочность)</translation>
+        <source>γ.c. (strength)</source>
+        <translation>γ.c. (прочность)</translation>
     </message>
     <message>
         <source>&amp;Type of loading</source>

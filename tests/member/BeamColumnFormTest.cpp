@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "BeamColumnFixture.h"
+#include "../UnitLabelRoom.h"
 #include "../report/ReportTestSupport.h"
 #include "../section/DataModuleFixture.h"
 #include "../section/SectionStateGuard.h"
@@ -385,4 +386,17 @@ TEST_F(FormFixture, ProfileChangeThatBreaksTheHolesAsks)
     EXPECT_FALSE(form.AfterProfileChange(2));
     EXPECT_TRUE(msgs.boxes.shown().isEmpty());
     EXPECT_EQ(CurrentHoleArrangement.NumberHolesWeb, 1);
+}
+
+// Every sign caption of the window closes its sub- and superscript runs, so
+// the text after a subscript is not set low.
+TEST_F(FormFixture, SignsCloseTheirRuns)
+{
+    for (std::uint8_t code = 1; code <= 4; ++code) {
+        Norms = code;
+        TMemberBeamColumnForm form;
+        form.FormShow();
+        const QStringList signs = SignsWithOpenRuns(form);
+        EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
+    }
 }
