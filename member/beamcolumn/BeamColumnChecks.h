@@ -41,6 +41,9 @@ double PowerPointEight(double aX);
 // b, c, h over t of the lipped channel measured between midlines (EN 1993-1-3
 // Table 5.1, SP 260 Table 7.1), t without the coating.
 TWidthThicknessRatios MidlineWidthRatios(const TBeamColumnInput &aIn);
+// A buckling length of the run: as entered, or the factor times L where the
+// factors were entered instead.
+double RunBucklingLength(bool aByFactor, double aEntered, double aFactor, double aL);
 // The ECCS critical moment of the run: C3 = 0, k, kw and the load point from
 // the inputs, the length k·L = Lcr,LT.
 double BeamColumnMcr(const TBeamColumnInput &aIn, double aC1, double aE, double aG, double aIz, double aIw,

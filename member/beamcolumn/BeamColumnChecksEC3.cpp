@@ -70,11 +70,9 @@ bool BeamColumnChecksEC3(const TBeamColumnContext &x, const TBeamColumnSection &
     if (in.kEnd * L < in.LcrLT && !AskToContinue(T::endRotation())) return false;
 
     // Buckling lengths, from the factors when these were entered.
-    double LcrY = in.LcrYEC, LcrZ = in.LcrZEC;
-    if (in.prInpBucklLehgthFactor == 2) {
-        LcrY = in.ky * L;
-        LcrZ = in.kz * L;
-    }
+    const bool byFactor = in.prInpBucklLehgthFactor == 2;
+    const double LcrY = RunBucklingLength(byFactor, in.LcrYEC, in.ky, L);
+    const double LcrZ = RunBucklingLength(byFactor, in.LcrZEC, in.kz, L);
     r.In.LcrYEC = LcrY;
     r.In.LcrZEC = LcrZ;
     r.v.set("LcrYEC", LcrY);

@@ -56,11 +56,9 @@ bool BeamColumnChecksSP260(const TBeamColumnContext &x, const TBeamColumnSection
     if (!widthToThickness(in)) return false;
     if (in.kEnd * L < in.LcrLT && !AskToContinue(T::endRotation())) return false;
 
-    double Lefx = in.Lefx, Lefy = in.Lefy;
-    if (in.prInpBucklLehgthFactorSP260 == 2) {
-        Lefx = in.miuX * L;
-        Lefy = in.miuY * L;
-    }
+    const bool byFactor = in.prInpBucklLehgthFactorSP260 == 2;
+    const double Lefx = RunBucklingLength(byFactor, in.Lefx, in.miuX, L);
+    const double Lefy = RunBucklingLength(byFactor, in.Lefy, in.miuY, L);
     r.In.Lefx = Lefx;
     r.In.Lefy = Lefy;
     r.v.set("Lefx", Lefx);

@@ -14,6 +14,11 @@ double LoadPointZg(int aLoadLevel, double aHg)
 
 double PowerPointEight(double aX) { return std::exp(0.8 * std::log(aX)); }
 
+double RunBucklingLength(bool aByFactor, double aEntered, double aFactor, double aL)
+{
+    return aByFactor ? aFactor * aL : aEntered;
+}
+
 TWidthThicknessRatios MidlineWidthRatios(const TBeamColumnInput &aIn)
 {
     const auto &g = aIn.Geometry;
