@@ -10,6 +10,7 @@
 #include "beamcolumn/BeamColumnResult.h"
 #include "beamcolumn/BeamColumnSection.h"
 #include "common/DesignStrengths.h"
+#include "common/WidthThicknessLimits.h"
 
 struct TBeamColumnContext {
     const TBeamColumnInput &in;
@@ -37,3 +38,13 @@ bool BeamColumnChecksSP260(const TBeamColumnContext &aContext, const TBeamColumn
 double LoadPointZg(int aLoadLevel, double aHg);
 // x^0.8 as exp(0.8·ln x), the exponent of EN 1993-1-3 6.2.5 and SP 260 (7.101).
 double PowerPointEight(double aX);
+// b, c, h over t of the lipped channel measured between midlines (EN 1993-1-3
+// Table 5.1, SP 260 Table 7.1), t without the coating.
+TWidthThicknessRatios MidlineWidthRatios(const TBeamColumnInput &aIn);
+// A buckling length of the run: as entered, or the factor times L where the
+// factors were entered instead.
+double RunBucklingLength(bool aByFactor, double aEntered, double aFactor, double aL);
+// The ECCS critical moment of the run: C3 = 0, k, kw and the load point from
+// the inputs, the length k·L = Lcr,LT.
+double BeamColumnMcr(const TBeamColumnInput &aIn, double aC1, double aE, double aG, double aIz, double aIw,
+                     double aIt);

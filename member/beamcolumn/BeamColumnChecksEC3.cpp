@@ -5,7 +5,6 @@
 
 #include "beamcolumn/BeamColumnChecks.h"
 #include "beamcolumn/BeamColumnTexts.h"
-#include "common/CriticalMomentECCS.h"
 #include "common/MemberQuestions.h"
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
@@ -21,10 +20,7 @@ constexpr double Pi = 3.14159265359;
 // EN 1993-1-3 Table 5.1: b, c, h over t of the lipped channel.
 bool widthToThickness(const TBeamColumnInput &in)
 {
-    const auto &g = in.Geometry;
-    const double t = g.tg - in.Tcoat;
-    return AskAllToContinue(
-        WidthThicknessQuestionsEC3(in.ProfileType, {(g.bg - g.tg) / t, (g.cg - g.tg / 2) / t, 0, (g.hg - g.tg) / t}));
+    return AskAllToContinue(WidthThicknessQuestionsEC3(in.ProfileType, MidlineWidthRatios(in)));
 }
 
 // EN 1993-1-1 Annex A Table A.2: Cmy,0 of the moment diagram; false when the
@@ -74,11 +70,9 @@ bool BeamColumnChecksEC3(const TBeamColumnContext &x, const TBeamColumnSection &
     if (in.kEnd * L < in.LcrLT && !AskToContinue(T::endRotation())) return false;
 
     // Buckling lengths, from the factors when these were entered.
-    double LcrY = in.LcrYEC, LcrZ = in.LcrZEC;
-    if (in.prInpBucklLehgthFactor == 2) {
-        LcrY = in.ky * L;
-        LcrZ = in.kz * L;
-    }
+    const bool byFactor = in.prInpBucklLehgthFactor == 2;
+    const double LcrY = RunBucklingLength(byFactor, in.LcrYEC, in.ky, L);
+    const double LcrZ = RunBucklingLength(byFactor, in.LcrZEC, in.kz, L);
     r.In.LcrYEC = LcrY;
     r.In.LcrZEC = LcrZ;
     r.v.set("LcrYEC", LcrY);
@@ -148,20 +142,7 @@ bool BeamColumnChecksEC3(const TBeamColumnContext &x, const TBeamColumnSection &
     // EN 1993-1-1 6.3.2.2: lateral-torsional buckling, ECCS critical moment.
     double chiLT = 1.0;
     if (in.prCheckLTB_EC) {
-        TMcrECCS m;
-        m.C1 = in.C1;
-        m.C2 = in.C2;
-        m.C3 = 0;
-        m.k = in.kEnd;
-        m.kw = in.kw;
-        m.zg = LoadPointZg(in.LoadLevel, in.Geometry.hg);
-        m.E = E;
-        m.G = Gm;
-        m.Iz = Iz;
-        m.Iw = Iw;
-        m.It = It;
-        m.L = in.LcrLT / in.kEnd; // k·L = Lcr,LT
-        const double Mcr = CriticalMomentECCS(m);
+        const double Mcr = BeamColumnMcr(in, in.C1, E, Gm, Iz, Iw, It);
         const double lamLT = std::sqrt(W * fy / Mcr);
         chiLT = Ostrel().hiLTEC3GenegalCase(CurveLTB, lamLT);
         r.v.set("Mcr", Mcr);

@@ -5,7 +5,6 @@
 
 #include "beamcolumn/BeamColumnChecks.h"
 #include "beamcolumn/BeamColumnTexts.h"
-#include "common/CriticalMomentECCS.h"
 #include "common/MemberQuestions.h"
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
@@ -27,10 +26,7 @@ constexpr double C1Reduction = 1.05;
 // SP 260 Table 7.1: b, c, h over t of the lipped channel.
 bool widthToThickness(const TBeamColumnInput &in)
 {
-    const auto &g = in.Geometry;
-    const double t = g.tg - in.Tcoat;
-    return AskAllToContinue(
-        WidthThicknessQuestionsSP260(in.ProfileType, {(g.bg - g.tg) / t, (g.cg - g.tg / 2) / t, 0, (g.hg - g.tg) / t}));
+    return AskAllToContinue(WidthThicknessQuestionsSP260(in.ProfileType, MidlineWidthRatios(in)));
 }
 
 // The C1 of the run: with C2 = 0 and K = π/(kw·Lcr,LT)·√(E·Iw/(G·It)) ≤ 1,
@@ -60,11 +56,9 @@ bool BeamColumnChecksSP260(const TBeamColumnContext &x, const TBeamColumnSection
     if (!widthToThickness(in)) return false;
     if (in.kEnd * L < in.LcrLT && !AskToContinue(T::endRotation())) return false;
 
-    double Lefx = in.Lefx, Lefy = in.Lefy;
-    if (in.prInpBucklLehgthFactorSP260 == 2) {
-        Lefx = in.miuX * L;
-        Lefy = in.miuY * L;
-    }
+    const bool byFactor = in.prInpBucklLehgthFactorSP260 == 2;
+    const double Lefx = RunBucklingLength(byFactor, in.Lefx, in.miuX, L);
+    const double Lefy = RunBucklingLength(byFactor, in.Lefy, in.miuY, L);
     r.In.Lefx = Lefx;
     r.In.Lefy = Lefy;
     r.v.set("Lefx", Lefx);
@@ -125,20 +119,7 @@ bool BeamColumnChecksSP260(const TBeamColumnContext &x, const TBeamColumnSection
         double Mcr = in.McrINP;
         if (o.DetermMcrSP260 != 2) {
             r.C1 = runC1(in, E, Gm, G.IIw, G.IIt);
-            TMcrECCS m;
-            m.C1 = r.C1;
-            m.C2 = in.C2;
-            m.C3 = 0;
-            m.k = in.kEnd;
-            m.kw = in.kw;
-            m.zg = LoadPointZg(in.LoadLevel, in.Geometry.hg);
-            m.E = E;
-            m.G = Gm;
-            m.Iz = G.IIyg;
-            m.Iw = G.IIw;
-            m.It = G.IIt;
-            m.L = in.LcrLT / in.kEnd; // k·L = Lcr,LT
-            Mcr = CriticalMomentECCS(m);
+            Mcr = BeamColumnMcr(in, r.C1, E, Gm, G.IIyg, G.IIw, G.IIt);
         }
         const double lamLT = std::sqrt(Weff * Ry / Mcr);
         const double chiA = std::min(1.0, Ostrel().hiLTEC3GenegalCase(CurveLTB, lamLT));

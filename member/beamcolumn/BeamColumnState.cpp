@@ -3,109 +3,78 @@
 #include "model/ProgramState.h"
 #include "section/select/HoleArrangement.h"
 
+namespace {
+
+// The inputs kept in the program state, each with its state variable: reading
+// and storing walk the one list.
+template <class TIn, class TFn> void eachStateField(TIn &in, TFn fn)
+{
+    fn(in.L, MemberLength);
+    fn(in.N, Nc);
+    fn(in.prPerformStrengthCheckEC, prPerformStrengthCheckEC);
+    fn(in.prInpBucklLehgthFactor, prInpBucklLehgthFactor);
+    fn(in.prCheckLTB_EC, prCheckLTB_EC);
+    fn(in.kEnd, kEnd);
+    fn(in.kw, kw);
+    fn(in.C1, C1);
+    fn(in.C2, C2);
+    fn(in.C3, C3);
+    fn(in.ky, ky);
+    fn(in.kz, kz);
+    fn(in.MbEdMode, MbEdMode);
+    fn(in.MsEdMode, MsEdMode);
+    fn(in.LoadLevel, LoadLevel);
+    fn(in.LambdaUcEC, LambdaUcEC);
+    fn(in.MomentDiagramKind, MomentDiagramKind);
+    fn(in.KxcAI, KxcAI);
+    fn(in.KycAI, KycAI);
+    fn(in.KtAI, KtAI);
+    fn(in.LxAI, LxAI);
+    fn(in.LyAI, LyAI);
+    fn(in.LtAI, LtAI);
+    fn(in.prContiRestrDistortion, prContiRestrDistortion);
+    fn(in.FastSpacingContBuildUp, FastSpacingContBuildUp);
+    fn(in.CTF, CTF);
+    fn(in.CsAISI, CsAISI);
+    fn(in.CbModeAISI, CbModeAISI);
+    fn(in.prHolesAISI, prHolesAISI);
+    fn(in.HoleDataAISI, HoleDataAISI);
+    fn(in.LambdaUcAISI, LambdaUcAISI);
+    fn(in.Lefx, Lefx);
+    fn(in.Lefy, Lefy);
+    fn(in.GammaCcom, GammaCcom);
+    fn(in.GammaCstrength, GammaCstrength);
+    fn(in.TypeOfLoadingSP, TypeOfLoadingSP);
+    fn(in.prPerformStrengthCheckSP260, prPerformStrengthCheckSP260);
+    fn(in.prInpBucklLehgthFactorSP260, prInpBucklLehgthFactorSP260);
+    fn(in.miuX, miuX);
+    fn(in.miuY, miuY);
+    fn(in.GammaCsp260com, GammaCsp260com);
+    fn(in.GammaCsp260strength, GammaCsp260strength);
+    fn(in.SpacingBuildUp, SpacingBuildUp);
+}
+
+} // namespace
+
 TBeamColumnInput BeamColumnInputFromState()
 {
     TBeamColumnInput in = BeamColumnRemembered;
     in.fy = CurrentSteel.fy;
     in.fu = CurrentSteel.fu;
-    in.L = MemberLength;
-    in.N = Nc;
     in.ProfileType = CurrentProfileType;
     in.SingleDouble = CurrentSingleDouble;
     in.Tcoat = CurrentTcoat;
     in.Geometry = GeomDoubleLippedChannel;
     in.Holes = CurrentHoleArrangement;
     in.HolesPresent = HoleArrangementHasHoles(CurrentHoleArrangement);
-    in.prPerformStrengthCheckEC = prPerformStrengthCheckEC;
-    in.prInpBucklLehgthFactor = prInpBucklLehgthFactor;
-    in.prCheckLTB_EC = prCheckLTB_EC;
-    in.kEnd = kEnd;
-    in.kw = kw;
-    in.C1 = C1;
-    in.C2 = C2;
-    in.C3 = C3;
-    in.ky = ky;
-    in.kz = kz;
-    in.MbEdMode = MbEdMode;
-    in.MsEdMode = MsEdMode;
-    in.LoadLevel = LoadLevel;
-    in.LambdaUcEC = LambdaUcEC;
-    in.MomentDiagramKind = MomentDiagramKind;
-    in.KxcAI = KxcAI;
-    in.KycAI = KycAI;
-    in.KtAI = KtAI;
-    in.LxAI = LxAI;
-    in.LyAI = LyAI;
-    in.LtAI = LtAI;
-    in.prContiRestrDistortion = prContiRestrDistortion;
-    in.FastSpacingContBuildUp = FastSpacingContBuildUp;
-    in.CTF = CTF;
-    in.CsAISI = CsAISI;
-    in.CbModeAISI = CbModeAISI;
-    in.prHolesAISI = prHolesAISI;
-    in.HoleDataAISI = HoleDataAISI;
-    in.LambdaUcAISI = LambdaUcAISI;
-    in.Lefx = Lefx;
-    in.Lefy = Lefy;
-    in.GammaCcom = GammaCcom;
-    in.GammaCstrength = GammaCstrength;
-    in.TypeOfLoadingSP = TypeOfLoadingSP;
-    in.prPerformStrengthCheckSP260 = prPerformStrengthCheckSP260;
-    in.prInpBucklLehgthFactorSP260 = prInpBucklLehgthFactorSP260;
-    in.miuX = miuX;
-    in.miuY = miuY;
-    in.GammaCsp260com = GammaCsp260com;
-    in.GammaCsp260strength = GammaCsp260strength;
-    in.SpacingBuildUp = SpacingBuildUp;
+    eachStateField(in, [](auto &field, const auto &state) { field = state; });
     return in;
 }
 
 void StoreBeamColumnInput(const TBeamColumnInput &in)
 {
     BeamColumnRemembered = in;
-    MemberLength = in.L;
-    Nc = in.N;
-    prPerformStrengthCheckEC = in.prPerformStrengthCheckEC;
-    prInpBucklLehgthFactor = in.prInpBucklLehgthFactor;
-    prCheckLTB_EC = in.prCheckLTB_EC;
-    kEnd = in.kEnd;
-    kw = in.kw;
-    C1 = in.C1;
-    C2 = in.C2;
-    C3 = in.C3;
-    ky = in.ky;
-    kz = in.kz;
-    MbEdMode = in.MbEdMode;
-    MsEdMode = in.MsEdMode;
-    LoadLevel = in.LoadLevel;
-    LambdaUcEC = in.LambdaUcEC;
-    MomentDiagramKind = in.MomentDiagramKind;
-    KxcAI = in.KxcAI;
-    KycAI = in.KycAI;
-    KtAI = in.KtAI;
-    LxAI = in.LxAI;
-    LyAI = in.LyAI;
-    LtAI = in.LtAI;
-    prContiRestrDistortion = in.prContiRestrDistortion;
-    FastSpacingContBuildUp = in.FastSpacingContBuildUp;
-    CTF = in.CTF;
-    CsAISI = in.CsAISI;
-    CbModeAISI = in.CbModeAISI;
-    prHolesAISI = in.prHolesAISI;
-    HoleDataAISI = in.HoleDataAISI;
-    LambdaUcAISI = in.LambdaUcAISI;
-    Lefx = in.Lefx;
-    Lefy = in.Lefy;
-    GammaCcom = in.GammaCcom;
-    GammaCstrength = in.GammaCstrength;
-    TypeOfLoadingSP = in.TypeOfLoadingSP;
-    prPerformStrengthCheckSP260 = in.prPerformStrengthCheckSP260;
-    prInpBucklLehgthFactorSP260 = in.prInpBucklLehgthFactorSP260;
-    miuX = in.miuX;
-    miuY = in.miuY;
-    GammaCsp260com = in.GammaCsp260com;
-    GammaCsp260strength = in.GammaCsp260strength;
-    SpacingBuildUp = in.SpacingBuildUp;
+    eachStateField(in, [](const auto &field, auto &state) { state = field; });
 }
 
 TBeamColumnOptions BeamColumnOptionsFromState()

@@ -37,3 +37,6 @@ bool ColumnLimitSlendernessSP(const TColumnContext &aContext, TColumnResult &aRe
 // major axis as the lateral axis; a plain channel with the flange tips
 // compressed (eN < 0) is not covered: its message, nothing.
 std::optional<double> ColumnMcrECCS(const TColumnContext &aContext, const TColumnResult &aResult, double aL);
+// Mcr of the lateral-torsional check: the entered M.cr when aEntered, else
+// ColumnMcrECCS (McrComputed set); stored as McrLT. Nothing when refused.
+std::optional<double> ColumnCheckMcr(const TColumnContext &aContext, TColumnResult &aResult, double aL, bool aEntered);

@@ -74,6 +74,20 @@ std::optional<double> ColumnMcrECCS(const TColumnContext &aContext, const TColum
     return CriticalMomentECCS(m);
 }
 
+std::optional<double> ColumnCheckMcr(const TColumnContext &aContext, TColumnResult &aResult, double aL, bool aEntered)
+{
+    double mcr = aContext.in.McrINP;
+    if (!aEntered) {
+        const std::optional<double> m = ColumnMcrECCS(aContext, aResult, aL);
+        if (!m)
+            return std::nullopt;
+        mcr = *m;
+        aResult.McrComputed = true;
+    }
+    aResult.McrLT = mcr;
+    return mcr;
+}
+
 bool ColumnChecksEC3(const TColumnContext &c, TColumnResult &r)
 {
     TColumnSection &sec = r.sec;
@@ -165,17 +179,10 @@ bool ColumnChecksEC3(const TColumnContext &c, TColumnResult &r)
     const double nbRd = nbTTF >= nbF ? nbF : nbTTF;
     v.set("NbRd", nbRd);
     // E13.
-    double mcr = 0;
-    if (c.o.DetermMcr == 2) {
-        mcr = c.in.McrINP;
-    } else {
-        const std::optional<double> m = ColumnMcrECCS(c, r, L);
-        if (!m)
-            return false;
-        mcr = *m;
-        r.McrComputed = true;
-    }
-    r.McrLT = mcr;
+    const std::optional<double> mcrRun = ColumnCheckMcr(c, r, L, c.o.DetermMcr == 2);
+    if (!mcrRun)
+        return false;
+    const double mcr = *mcrRun;
     v.set("Mcr", mcr), v.set("kw", 1.0);
     // E14: EN 1993-1-1 6.3.2.2, curve b.
     const double wGross = sec.eN > 0 ? S.Wyleft : S.Wyright;

@@ -131,15 +131,10 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
         const double fiTTF = torsional(false, d.sp260TypeX);
         const double fimin = fiTTF < fi ? fiTTF : fi;
         // P5.3.
-        double mcr = c.in.McrINP;
-        if (c.o.DetermMcrSP260 != 2) {
-            const std::optional<double> m = ColumnMcrECCS(c, r, L);
-            if (!m)
-                return false;
-            mcr = *m;
-            r.McrComputed = true;
-        }
-        r.McrLT = mcr;
+        const std::optional<double> mcrRun = ColumnCheckMcr(c, r, L, c.o.DetermMcrSP260 == 2);
+        if (!mcrRun)
+            return false;
+        const double mcr = *mcrRun;
         // P5.4: SP 260 7.7.10 with χLT and φb.
         const double wz = sec.eN > 0 ? S.Wyleft : S.Wyright;
         double wzeff = sec.eN > 0 ? b.WWylefteff : b.WWyrighteff;

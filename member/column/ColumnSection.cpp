@@ -64,15 +64,17 @@ void singleSections(const TEngineProcedures &e, const TColumnInput &in, const TC
         }
         break;
     case CodeAISI: {
+        // At fy first (the gross properties), then at the stress of the force.
         const THoleDataAISI holes = holesAISI(in, o);
-        r.SigmaComEd = s.fy;
-        e.LippedChannelFullEffSectionUniformCompAISI(g, 0, &holes, E, Nu, r.SigmaComEd, p.Tcoat, gross,
-                                                     &r.EffGeomSingle, &r.FullyEffective, work);
+        const auto effectiveAt = [&](double aStress) {
+            r.SigmaComEd = aStress;
+            e.LippedChannelFullEffSectionUniformCompAISI(g, 0, &holes, E, Nu, r.SigmaComEd, p.Tcoat, gross,
+                                                         &r.EffGeomSingle, &r.FullyEffective, work);
+        };
+        effectiveAt(s.fy);
         if (EngineRefused())
             return;
-        r.SigmaComEd = in.N / gross->AAg;
-        e.LippedChannelFullEffSectionUniformCompAISI(g, 0, &holes, E, Nu, r.SigmaComEd, p.Tcoat, gross,
-                                                     &r.EffGeomSingle, &r.FullyEffective, work);
+        effectiveAt(in.N / gross->AAg);
         break;
     }
     case CodeSP16:
