@@ -14,7 +14,7 @@
 //     tension and whole; each flange is B2.3 compressed at its web end, and whole when
 //     λ ≤ 0.673;
 //   - web compressed at the given stress: F is the web's own stress (B2.1 at F once); the
-//     flanges take their stress and ψ at the lip face, as written for this case, and are
+//     flanges take their stress and ψ at the lip face, by this procedure's rule, and are
 //     split from the web end, the more compressed one (the mirrored split of the
 //     web-compressed case).
 //

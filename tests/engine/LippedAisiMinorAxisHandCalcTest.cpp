@@ -133,7 +133,7 @@ TEST(LippedAisiMinorAxisHandCalc, EachProcedureEqualsTheHandCalculation)
 // With the web compressed the flange is compressed at its web end: the part
 // next to the web is be/(3 + ψ) and the whole tension length la joins the
 // part next to the lip. The procedure at the web's given stress takes the
-// flange's stress and ψ at the lip face, as written, but splits from the web
+// flange's stress and ψ at the lip face, by its own rule, but splits from the web
 // end too (the mirrored split), never putting the ineffective zone in the
 // tension part; with the lips compressed the split starts at the lip.
 TEST(LippedAisiMinorAxisHandCalc, WithTheWebCompressedTheFlangeIsSplitFromTheWebEnd)

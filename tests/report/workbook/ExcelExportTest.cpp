@@ -127,7 +127,7 @@ TEST(ReportStepCount, CountsAsFixedBeforeTheFirstStep)
     EXPECT_EQ(ReportStepCount({rpGeneralData, rpGrossSection}, false), 7);
     EXPECT_EQ(ReportStepCount({rpGeneralData, rpGrossSection, rpEffSection, rpEffSection2, rpNetSection, rpCheck}, false),
               21);
-    EXPECT_EQ(ReportStepCount({}, true), 13); // as written: the additional checks count without a results page
+    EXPECT_EQ(ReportStepCount({}, true), 13); // the additional checks count even without a results page
 }
 
 TEST_F(ExcelExportTest, TheFixtureReportIsWrittenAsOneSheetPerPageAndOpened)
