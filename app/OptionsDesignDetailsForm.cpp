@@ -56,6 +56,20 @@ bool inRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 QRadioButton *radio(const QString &text, QWidget *parent) { return new QRadioButton(text, parent); }
 
+// A group box of radio buttons one above the other; each button is created
+// with its caption and stored where its pointer says.
+QGroupBox *radioGroup(const QString &title, QWidget *parent,
+                      std::initializer_list<std::pair<QRadioButton **, QString>> buttons)
+{
+    auto *box = new QGroupBox(title, parent);
+    auto *layout = new QVBoxLayout(box);
+    for (const auto &[button, text] : buttons) {
+        *button = radio(text, box);
+        layout->addWidget(*button);
+    }
+    return box;
+}
+
 } // namespace
 
 int DrawCoefficientPosition(double k)
@@ -167,12 +181,9 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
     tg->addWidget(add, 0, 0);
     g->addWidget(tension, 2, 0, 1, 2);
 
-    auto *forming = new QGroupBox(tr("Type of forming"), TabGeneral);
-    auto *fl = new QVBoxLayout(forming);
-    RadioButton1 = radio(tr("Roll forming"), forming);
-    RadioButton2 = radio(tr("Other methods"), forming);
-    fl->addWidget(RadioButton1);
-    fl->addWidget(RadioButton2);
+    auto *forming = radioGroup(tr("Type of forming"), TabGeneral, {
+        {&RadioButton1, tr("Roll forming")},
+        {&RadioButton2, tr("Other methods")}});
     g->addWidget(forming, 0, 2, 2, 1);
 
     auto *bolt = new QGroupBox(tr(" Bolt "), TabGeneral);
@@ -216,12 +227,9 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
 void TOptionsDesignDetailsForm::buildEC3Page()
 {
     auto *g = new QGridLayout(TabEC3);
-    auto *fya = new QGroupBox(tr("Average yield strength"), TabEC3);
-    auto *fl = new QVBoxLayout(fya);
-    RadioButton9 = radio(tr("Use fya in eq. (6.1) EN 1993-1-3"), fya);
-    RadioButton10 = radio(tr("Use fy in eq. (6.1) EN 1993-1-3"), fya);
-    fl->addWidget(RadioButton9);
-    fl->addWidget(RadioButton10);
+    auto *fya = radioGroup(tr("Average yield strength"), TabEC3, {
+        {&RadioButton9, tr("Use fya in eq. (6.1) EN 1993-1-3")},
+        {&RadioButton10, tr("Use fy in eq. (6.1) EN 1993-1-3")}});
     g->addWidget(fya, 0, 0);
 
     auto *partial = new QGroupBox(tr("Partial Factors"), TabEC3);
@@ -261,12 +269,9 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     fg->addWidget(RadioButton24, 1, 0);
     fg->addWidget(RadioButton25, 2, 0);
     cg->addWidget(favor, 1, 0, 1, 3);
-    auto *channel = new QGroupBox(tr("Channel: Define effective section according to:  "), compr);
-    auto *chl = new QVBoxLayout(channel);
-    RadioButton7 = radio(tr("Clause 5.5  EN 1993-1-3"), channel);
-    RadioButton8 = radio(tr("Annex D  EN 1993-1-3"), channel);
-    chl->addWidget(RadioButton7);
-    chl->addWidget(RadioButton8);
+    auto *channel = radioGroup(tr("Channel: Define effective section according to:  "), compr, {
+        {&RadioButton7, tr("Clause 5.5  EN 1993-1-3")},
+        {&RadioButton8, tr("Annex D  EN 1993-1-3")}});
     cg->addWidget(channel, 2, 0, 1, 3);
     g->addWidget(compr, 0, 1, 2, 1);
 
@@ -282,12 +287,9 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     ml->addWidget(RadioButton16, 1, 0);
     g->addWidget(mcr, 2, 0);
 
-    auto *kij = new QGroupBox(tr("Interaction factors kij in 6.3.3(4) "), TabEC3);
-    auto *kl = new QVBoxLayout(kij);
-    RadioButton19 = radio(tr("Method 1 (Annex A)"), kij);
-    RadioButton20 = radio(tr("Method 2 (Annex B)"), kij);
-    kl->addWidget(RadioButton19);
-    kl->addWidget(RadioButton20);
+    auto *kij = radioGroup(tr("Interaction factors kij in 6.3.3(4) "), TabEC3, {
+        {&RadioButton19, tr("Method 1 (Annex A)")},
+        {&RadioButton20, tr("Method 2 (Annex B)")}});
     g->addWidget(kij, 2, 1);
 
     auto *ltb = new QGroupBox(tr("Parameters for Lateral torsional buckling"), TabEC3);
@@ -323,38 +325,27 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     lg->addWidget(NumberEdit17, 7, 3);
     g->addWidget(ltb, 3, 0);
 
-    auto *inter = new QGroupBox(tr("Interaction formula"), TabEC3);
-    auto *il = new QVBoxLayout(inter);
-    RadioButton21 = radio(tr("Clause 6.2.5 EN 1993-1-3"), inter);
-    RadioButton22 = radio(tr("Clause 6.3.3 EN 1993-1-1"), inter);
-    RadioButton23 = radio(tr("Both"), inter);
-    il->addWidget(RadioButton21);
-    il->addWidget(RadioButton22);
-    il->addWidget(RadioButton23);
+    auto *inter = radioGroup(tr("Interaction formula"), TabEC3, {
+        {&RadioButton21, tr("Clause 6.2.5 EN 1993-1-3")},
+        {&RadioButton22, tr("Clause 6.3.3 EN 1993-1-1")},
+        {&RadioButton23, tr("Both")}});
     g->addWidget(inter, 3, 1);
 }
 
 void TOptionsDesignDetailsForm::buildAISIPage()
 {
     auto *g = new QGridLayout(TabAISI);
-    auto *method = new QGroupBox(tr("Method"), TabAISI);
-    auto *ml = new QVBoxLayout(method);
-    RadioButton5 = radio(QStringLiteral("LRFD"), method);
-    RadioButton6 = radio(QStringLiteral("ASD"), method);
-    RadioButton30 = radio(QStringLiteral("LSD"), method);
-    ml->addWidget(RadioButton5);
-    ml->addWidget(RadioButton6);
-    ml->addWidget(RadioButton30);
+    auto *method = radioGroup(tr("Method"), TabAISI, {
+        {&RadioButton5, QStringLiteral("LRFD")},
+        {&RadioButton6, QStringLiteral("ASD")},
+        {&RadioButton30, QStringLiteral("LSD")}});
     g->addWidget(method, 0, 0);
 
     auto *tension = new QGroupBox(tr("Tension members"), TabAISI);
     auto *tl = new QVBoxLayout(tension);
-    auto *bearing = new QGroupBox(tr("Type of bearing Connection"), tension);
-    auto *bl = new QVBoxLayout(bearing);
-    RadioButton11 = radio(tr("Bolt with two washers"), bearing);
-    RadioButton12 = radio(tr("Bolt with one washer or without washers"), bearing);
-    bl->addWidget(RadioButton11);
-    bl->addWidget(RadioButton12);
+    auto *bearing = radioGroup(tr("Type of bearing Connection"), tension, {
+        {&RadioButton11, tr("Bolt with two washers")},
+        {&RadioButton12, tr("Bolt with one washer or without washers")}});
     tl->addWidget(bearing);
     CheckBox4 = new QCheckBox(tr("Add 2 mm to hole diameter"), tension);
     tl->addWidget(CheckBox4);
@@ -363,12 +354,9 @@ void TOptionsDesignDetailsForm::buildAISIPage()
     CheckBox9 = new QCheckBox(tr("Perform check for resistance of netto cross-section"), TabAISI);
     g->addWidget(CheckBox9, 1, 0, 1, 2);
 
-    auto *fya = new QGroupBox(tr("Average yield strength"), TabAISI);
-    auto *fl = new QVBoxLayout(fya);
-    RadioButton13 = radio(tr("Use Fya"), fya);
-    RadioButton14 = radio(tr("Use Fy"), fya);
-    fl->addWidget(RadioButton13);
-    fl->addWidget(RadioButton14);
+    auto *fya = radioGroup(tr("Average yield strength"), TabAISI, {
+        {&RadioButton13, tr("Use Fya")},
+        {&RadioButton14, tr("Use Fy")}});
     g->addWidget(fya, 2, 0);
 
     auto *compr = new QGroupBox(tr("Compressive members"), TabAISI);
@@ -506,30 +494,20 @@ void TOptionsDesignDetailsForm::buildSP260Page()
     cg->addWidget(CheckBox13, 2, 0);
     g->addWidget(compr, 1, 0);
 
-    auto *bending = new QGroupBox(tr("Compression with bending"), tabSP260);
-    auto *bl = new QVBoxLayout(bending);
-    RadioButton34 = radio(tr("Input buckling Lengths"), bending);
-    RadioButton33 = radio(tr("Input buckling Factors"), bending);
-    bl->addWidget(RadioButton34);
-    bl->addWidget(RadioButton33);
+    auto *bending = radioGroup(tr("Compression with bending"), tabSP260, {
+        {&RadioButton34, tr("Input buckling Lengths")},
+        {&RadioButton33, tr("Input buckling Factors")}});
     g->addWidget(bending, 1, 1);
 
-    auto *mcr = new QGroupBox(tr("Determination of elastic critical moment for LTB "), tabSP260);
-    auto *ml = new QVBoxLayout(mcr);
-    RadioButton26 = radio(tr("Calculation according to code "), mcr);
-    RadioButton27 = radio(tr("Input the value of Mcr"), mcr);
-    ml->addWidget(RadioButton26);
-    ml->addWidget(RadioButton27);
+    auto *mcr = radioGroup(tr("Determination of elastic critical moment for LTB "), tabSP260, {
+        {&RadioButton26, tr("Calculation according to code ")},
+        {&RadioButton27, tr("Input the value of Mcr")}});
     g->addWidget(mcr, 2, 0);
 
-    auto *inter = new QGroupBox(tr("Interaction formula"), tabSP260);
-    auto *il = new QVBoxLayout(inter);
-    RadioButton35 = radio(tr("Clause 7.7.10.3 (7.99), (7.100)"), inter);
-    RadioButton36 = radio(tr("Clause 7.7.10.5 (7.101)"), inter);
-    RadioButton37 = radio(tr("Both"), inter);
-    il->addWidget(RadioButton35);
-    il->addWidget(RadioButton36);
-    il->addWidget(RadioButton37);
+    auto *inter = radioGroup(tr("Interaction formula"), tabSP260, {
+        {&RadioButton35, tr("Clause 7.7.10.3 (7.99), (7.100)")},
+        {&RadioButton36, tr("Clause 7.7.10.5 (7.101)")},
+        {&RadioButton37, tr("Both")}});
     g->addWidget(inter, 2, 1);
 }
 
