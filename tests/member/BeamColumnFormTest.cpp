@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "BeamColumnFixture.h"
+#include "../RecordingHelpViewer.h"
 #include "../UnitLabelRoom.h"
 #include "../report/ReportTestSupport.h"
 #include "../section/DataModuleFixture.h"
@@ -269,21 +270,7 @@ TEST_F(FormFixture, HelpButtonsOpenTheManualAtTheirKeywords)
 {
     const bool useViewer = UseSumatraPDF;
     const QString viewerPath = ExeSumatraPDF;
-    SetExeFileForTest(dir.filePath(QStringLiteral("Velmora")));
-    auto calls = std::make_shared<QList<QStringList>>();
-    HelpLauncher recording;
-    recording.startProgram = [calls](const QString &, const QStringList &aArguments, QString *) {
-        calls->append(aArguments);
-        return true;
-    };
-    HelpDM().setLauncher(recording);
-    HelpDM().InitHelp(QStringLiteral("helpEN.pdf"));
-    QFile viewer(dir.filePath(QStringLiteral("SumatraPDF")));
-    ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
-    viewer.close();
-    viewer.setPermissions(viewer.permissions() | QFileDevice::ExeOwner);
-    UseSumatraPDF = true;
-    ExeSumatraPDF = viewer.fileName();
+    const auto calls = InstallRecordingHelpViewer(dir);
 
     Norms = CodeEC3;
     TMemberBeamColumnForm form;

@@ -13,6 +13,7 @@
 #include "files/Folders.h"
 #include "widgets/HelpModule.h"
 #include "widgets/MessageBoxes.h"
+#include "../../RecordingHelpViewer.h"
 #include "model/ProgramState.h"
 
 namespace {
@@ -203,21 +204,7 @@ TEST(ButtonsFrame, HelpKeywordOfNearestEnclosingControlOrTheDialog)
 TEST(HelpKey, F1OpensTheManualAtTheNearestKeyword)
 {
     QTemporaryDir dir;
-    SetExeFileForTest(dir.filePath(QStringLiteral("Velmora")));
-    auto calls = std::make_shared<QList<QStringList>>();
-    HelpLauncher recording;
-    recording.startProgram = [calls](const QString &, const QStringList &a, QString *) {
-        calls->append(a);
-        return true;
-    };
-    HelpDM().setLauncher(recording);
-    HelpDM().InitHelp(QStringLiteral("helpEN.pdf"));
-    QFile viewer(dir.filePath(QStringLiteral("SumatraPDF")));
-    ASSERT_TRUE(viewer.open(QIODevice::WriteOnly));
-    viewer.close();
-    viewer.setPermissions(viewer.permissions() | QFileDevice::ExeOwner);
-    UseSumatraPDF = true;
-    ExeSumatraPDF = QStringLiteral("SumatraPDF");
+    const auto calls = InstallRecordingHelpViewer(dir);
 
     QDialog dialog;
     SetHelpKeyword(&dialog, QStringLiteral("OptionsUnitsForm"));
