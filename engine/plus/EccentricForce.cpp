@@ -247,10 +247,19 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
                             renewPartAtLip(atActingStress(basePlain, sigmaMax), p, g.bp, chiD, limit, r);
                         } else {
                             // Case X: the lip side is the more compressed; the
-                            // whole flange is split again at χd·σl.
+                            // flange is split again at χd·σl by its split of
+                            // EN 1993-1-5 Table 4.1, of which only the part
+                            // next to the lip (at most bp less the other) is
+                            // taken: the part next to the web, no part of the
+                            // stiffener, keeps its first evaluation, so that a
+                            // pass never adds area at the full thickness there.
                             const Real lambdaP = eurocodeSlenderness(atLip, g.bp, p.kSigma, s.t);
+                            const double keptAtWeb = r.atWeb;
                             writeSplit(p.split, g.bp, rhoInternalAtReducedStress(atLip, lambdaP, chiD, psi, limit),
                                        r);
+                            r.atWeb = keptAtWeb;
+                            r.atLip = stored(std::min(static_cast<Real>(r.atLip), static_cast<Real>(g.bp) - keptAtWeb));
+                            r.ineffective = stored(g.bp - (static_cast<Real>(r.atWeb) + r.atLip));
                         }
                         const OutstandParts d =
                             resplitOutstand(g.dp, rhoOutstandAtReducedStress(atLip, p.ret.lambdaP, chiD));
