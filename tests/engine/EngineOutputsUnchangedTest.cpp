@@ -144,6 +144,26 @@ struct Action {
 const Action kActions[] = {{10, 0, 0},  {40, 0, 0},   {80, 0, 0},  {40, 2, 0},  {40, -2, 0},
                            {25, 1, 60}, {25, -3, -60}, {5, 0, 200}, {60, 0.5, 0}, {60, -0.5, 0}};
 
+// The given major-axis moment of a single-section family (detailed
+// interface only): DistFlag 0 and 1, four moments.
+template <class GeomRecord, class Geometry, class Export>
+void givenMoment(Digest &d, const Geometry &g, Export fn)
+{
+    using SG = TGrossSectionPropertiesSingle;
+    using SE = TEffSectionPropertiesSingle;
+    for (uint8_t dist : {uint8_t{0}, uint8_t{1}})
+        for (double Mx : {50.0, 200.0, 600.0, 1500.0})
+            fold<SG, GeomRecord, SE>(d, [&](SG &G, GeomRecord &ge, int32_t &fl, SE &F) {
+                fn(&g, dist, &G.AAg, 21000.0, 0.3, Mx, kFy, 1.0, 0.0, &G.XXcgg, &G.YYcgg, &G.IIxg, &G.IIyg, &G.YYdown,
+                   &G.YYup, &G.XXgleft, &G.XXgright, &G.zz0g, &G.iiixg, &G.iiiyg, &G.WWxgdown, &G.WWxgup, &G.WWygleft,
+                   &G.WWygright, &G.IIxy, &G.AlfaGRADUS, &G.IImax, &G.IImin, &G.iiimax, &G.iiimin, &G.IIt, &G.WWt,
+                   &G.IIw, &G.wwmax, &G.WWw, &G.IIp, &G.Xci, &G.YYci, &G.XXci, &G.lc, &G.weight, &ge, &fl, &F.AAeff,
+                   &F.XXceff, &F.YYceff, &F.IIxeff, &F.IIyeff, &F.YYdowneff, &F.YYupeff, &F.XXlefteff, &F.XXrighteff,
+                   &F.iiixeff, &F.iiiyeff, &F.zz0eff, &F.WWxdowneff, &F.WWxupeff, &F.WWylefteff, &F.WWyrighteff,
+                   &F.eeNx, &F.eeNy);
+            });
+}
+
 std::map<std::string, uint64_t> digests()
 {
     std::map<std::string, uint64_t> out;
@@ -209,20 +229,7 @@ std::map<std::string, uint64_t> digests()
     });
     record("LippedBendMx", [](Digest &d) {
         for (const auto &g : kLipped)
-            for (uint8_t dist : {uint8_t{0}, uint8_t{1}})
-                for (double Mx : {50.0, 200.0, 600.0, 1500.0})
-                    fold<SG, TEffGeometryLippedChannelBend, SE>(
-                        d, [&](SG &G, TEffGeometryLippedChannelBend &ge, int32_t &fl, SE &F) {
-                            LippedChannelFullEffSectionBendMx(
-                                &g, dist, &G.AAg, 21000.0, 0.3, Mx, kFy, 1.0, 0.0, &G.XXcgg, &G.YYcgg, &G.IIxg,
-                                &G.IIyg, &G.YYdown, &G.YYup, &G.XXgleft, &G.XXgright, &G.zz0g, &G.iiixg, &G.iiiyg,
-                                &G.WWxgdown, &G.WWxgup, &G.WWygleft, &G.WWygright, &G.IIxy, &G.AlfaGRADUS, &G.IImax,
-                                &G.IImin, &G.iiimax, &G.iiimin, &G.IIt, &G.WWt, &G.IIw, &G.wwmax, &G.WWw, &G.IIp,
-                                &G.Xci, &G.YYci, &G.XXci, &G.lc, &G.weight, &ge, &fl, &F.AAeff, &F.XXceff, &F.YYceff,
-                                &F.IIxeff, &F.IIyeff, &F.YYdowneff, &F.YYupeff, &F.XXlefteff, &F.XXrighteff,
-                                &F.iiixeff, &F.iiiyeff, &F.zz0eff, &F.WWxdowneff, &F.WWxupeff, &F.WWylefteff,
-                                &F.WWyrighteff, &F.eeNx, &F.eeNy);
-                        });
+            givenMoment<TEffGeometryLippedChannelBend>(d, g, LippedChannelFullEffSectionBendMx);
     });
 
     // --- The back-to-back lipped channel.
@@ -266,20 +273,7 @@ std::map<std::string, uint64_t> digests()
         });
     record("PlusBendMx", [](Digest &d) {
         for (const auto &g : kPlus)
-            for (uint8_t dist : {uint8_t{0}, uint8_t{1}})
-                for (double Mx : {50.0, 200.0, 600.0, 1500.0})
-                    fold<SG, TEffGeometryLippedChannelPLUS, SE>(
-                        d, [&](SG &G, TEffGeometryLippedChannelPLUS &ge, int32_t &fl, SE &F) {
-                            LippedChannelPLUSFullEffSectionBendMx(
-                                &g, dist, &G.AAg, 21000.0, 0.3, Mx, kFy, 1.0, 0.0, &G.XXcgg, &G.YYcgg, &G.IIxg,
-                                &G.IIyg, &G.YYdown, &G.YYup, &G.XXgleft, &G.XXgright, &G.zz0g, &G.iiixg, &G.iiiyg,
-                                &G.WWxgdown, &G.WWxgup, &G.WWygleft, &G.WWygright, &G.IIxy, &G.AlfaGRADUS, &G.IImax,
-                                &G.IImin, &G.iiimax, &G.iiimin, &G.IIt, &G.WWt, &G.IIw, &G.wwmax, &G.WWw, &G.IIp,
-                                &G.Xci, &G.YYci, &G.XXci, &G.lc, &G.weight, &ge, &fl, &F.AAeff, &F.XXceff, &F.YYceff,
-                                &F.IIxeff, &F.IIyeff, &F.YYdowneff, &F.YYupeff, &F.XXlefteff, &F.XXrighteff,
-                                &F.iiixeff, &F.iiiyeff, &F.zz0eff, &F.WWxdowneff, &F.WWxupeff, &F.WWylefteff,
-                                &F.WWyrighteff, &F.eeNx, &F.eeNy);
-                        });
+            givenMoment<TEffGeometryLippedChannelPLUS>(d, g, LippedChannelPLUSFullEffSectionBendMx);
     });
 
     // --- The back-to-back channel with double-bent lips.

@@ -150,19 +150,8 @@ TEST(PlusEccentricForceEdges, ACentricForceIsTheAxialForce)
 TEST(PlusAxialForceEdges, TheSharedStiffenerRuleByHand)
 {
     const Section &s = kSections[0];
-    handcalc_plus::Input in;
-    in.hg = s.g.hg;
-    in.tg = s.g.tg;
-    in.bg1 = s.g.bg1;
-    in.bg2 = s.g.bg2;
-    in.cg1 = s.g.cg1;
-    in.cg2 = s.g.cg2;
-    in.dg1 = s.g.dg1;
-    in.dg2 = s.g.dg2;
-    in.Alfa3 = s.g.Alfa3;
-    in.Alfa4 = s.g.Alfa4;
-    in.r = s.g.r;
-    in.fy = s.Fy;
+    const auto &g = s.g;
+    const handcalc_plus::Input in{g.hg, g.tg, g.bg1, g.bg2, g.cg1, g.cg2, g.dg1, g.dg2, g.Alfa3, g.Alfa4, g.r, 0.0, s.Fy};
     const double N = 0.25 * grossArea(s) * s.Fy;
     for (const bool distortional : {false, true}) {
         const handcalc_plus::AxialForce hand = handcalc_plus::axialForce(N, distortional, in);
