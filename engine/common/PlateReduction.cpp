@@ -1,5 +1,8 @@
 #include "PlateReduction.h"
 
+#include <cmath>
+
+#include "DistortionalBuckling.h"
 #include "PlateRules.h"
 #include "RoundedSlenderness.h"
 
@@ -40,6 +43,23 @@ std::optional<ReducedPlate> reduceElement(const PlateDesign &design, ElementKind
     return ReducedPlate{critical.lambdaP, *rho};
 }
 
+// The plate of a distortional pass: the slenderness λp·sqrt(χd·r); ρ by the
+// plain rule, or by the Annex E form of the SP variants under StressMode 1
+// (with λp,red above its limit the form always has a value).
+Real rhoAtReducedStress(const PlateDesign &design, ElementKind kind, Real lambdaP, double chiD, Real psi,
+                        Real lambdaLimit)
+{
+    const Real reduced = lambdaP * std::sqrt(chiD * distortional::iterationStressRatio(design));
+    if (design.rules == DesignRules::SP && design.usesDesignStress()) {
+        const auto rho = plate::acceptedReducedStressRho(
+            kind == ElementKind::Internal ? plate::reducedStressRhoInternalUncapped(lambdaP, reduced, psi, lambdaLimit)
+                                          : plate::reducedStressRhoOutstandUncapped(lambdaP, reduced));
+        if (rho)
+            return *rho;
+    }
+    return plainRho(kind, reduced, psi, lambdaLimit);
+}
+
 } // namespace
 
 std::optional<ReducedPlate> reduceInternalElement(const PlateDesign &design, Real b, Real t, Real kSigma,
@@ -51,6 +71,18 @@ std::optional<ReducedPlate> reduceInternalElement(const PlateDesign &design, Rea
 std::optional<ReducedPlate> reduceOutstandElement(const PlateDesign &design, Real b, Real t, Real kSigma)
 {
     return reduceElement(design, ElementKind::Outstand, b, t, kSigma, 1.0L, plate::kLambdaLimitOutstand);
+}
+
+// EN 1993-1-3 5.5.3.2(10); EN 1993-1-5 4.4(2), Annex E
+Real rhoInternalAtReducedStress(const PlateDesign &design, Real lambdaP, double chiD, Real psi, Real lambdaLimit)
+{
+    return rhoAtReducedStress(design, ElementKind::Internal, lambdaP, chiD, psi, lambdaLimit);
+}
+
+// EN 1993-1-3 5.5.3.2(10); EN 1993-1-5 4.4(2), Annex E
+Real rhoOutstandAtReducedStress(const PlateDesign &design, Real lambdaP, double chiD)
+{
+    return rhoAtReducedStress(design, ElementKind::Outstand, lambdaP, chiD, 1.0L, plate::kLambdaLimitOutstand);
 }
 
 } // namespace korvane

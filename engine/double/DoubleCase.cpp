@@ -98,15 +98,13 @@ FlangeWithLip flange1(TEffGeometryDoubleLippedChannel &e) { return {e.b1e1, e.b1
 FlangeWithLip flange2(TEffGeometryDoubleLippedChannel &e) { return {e.b2e1, e.b2e2, e.b2i, e.c2e, e.c2i}; }
 
 // EN 1993-1-3 5.5.3.2(10)
-void reduceStiffenerPlates(const DoubleChannel &dc, Real flangeLambda, Real lipLambda, Real factor,
-                           FlangeWithLip w)
+void resplitStiffenerPlates(const DoubleChannel &dc, Real rhoFlange, Real rhoLip, FlangeWithLip w)
 {
     const Real bp = dc.bp, cp = dc.cp;
-    const FlangeAtLip f =
-        resplitFlangeAtLip(bp, w.atWeb, plate::rhoInternal(flangeLambda * factor, 1.0L, plate::kLambdaLimitUniform));
+    const FlangeAtLip f = resplitFlangeAtLip(bp, w.atWeb, rhoFlange);
     w.atLip = f.atLip;
     w.ineffective = f.ineffective;
-    const plate::LipParts lip = plate::splitOutstand(cp, plate::rhoOutstand(lipLambda * factor));
+    const plate::LipParts lip = plate::splitOutstand(cp, rhoLip);
     w.lipEffective = stored(lip.effective);
     w.lipIneffective = stored(cp - w.lipEffective);
 }

@@ -68,14 +68,12 @@ struct FlangeWithLip {
 FlangeWithLip flange1(TEffGeometryDoubleLippedChannel &e);
 FlangeWithLip flange2(TEffGeometryDoubleLippedChannel &e);
 
-// EN 1993-1-3 5.5.3.2(10): the flange and the lip of a stiffener reduced
-// again with their slenderness times the given factor: ρ of an internal
-// element (ψ = 1, 0.673) for the flange, beff = ρ·bp at most bp, the part
+// EN 1993-1-3 5.5.3.2(10): the flange and the lip of a stiffener split again
+// with the reduction factors of a pass: beff = ρ·bp at most bp, the part
 // next to the lip beff/2 cut so that both parts fit bp (the part next to the
-// web keeps its value); ρ of an outstand element for the lip. Writes the
-// flange part at the lip, the ineffective part, the lip's widths.
-void reduceStiffenerPlates(const DoubleChannel &dc, Real flangeLambda, Real lipLambda, Real factor,
-                           FlangeWithLip widths);
+// web keeps its value); the lip ρ·cp. Writes the flange part at the lip, the
+// ineffective part, the lip's widths.
+void resplitStiffenerPlates(const DoubleChannel &dc, Real rhoFlange, Real rhoLip, FlangeWithLip widths);
 
 // One stiffener's distortional step.
 struct StiffenerOutcome {

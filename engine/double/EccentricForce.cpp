@@ -69,7 +69,9 @@ auto passReduction(const PlateDesign &base, const DoubleChannel &dc, const Flang
     const Real flangeLambda = p.flange.lambdaP * std::sqrt(distortional::iterationStressRatio(atActingStress(base, p.flangeStress)));
     const Real lipLambda = p.lip.lambdaP * std::sqrt(distortional::iterationStressRatio(atActingStress(base, p.lipStress)));
     return [&dc, w, flangeLambda, lipLambda](double chiD) {
-        reduceStiffenerPlates(dc, flangeLambda, lipLambda, std::sqrt(static_cast<Real>(chiD)), w);
+        const Real factor = std::sqrt(static_cast<Real>(chiD));
+        resplitStiffenerPlates(dc, plate::rhoInternal(flangeLambda * factor, 1.0L, plate::kLambdaLimitUniform),
+                               plate::rhoOutstand(lipLambda * factor), w);
     };
 }
 

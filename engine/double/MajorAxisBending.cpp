@@ -127,7 +127,6 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
     if (a.DistFlag == kTreatStiffeners) {
         constexpr double kOneFlangeCompressed = 0.0;
         const Real stress = distortional::referenceStress(design);
-        const Real ratio = distortional::iterationStressRatio(design);
         const FlangeWithLip widths = flange2(e);
         trace.stiffener = treatStiffener(
             dc, widths,
@@ -135,7 +134,9 @@ bool runChain(DesignRules rules, const StressCaseArguments &a, TGrossSectionProp
                 return stiffenerBuckling(design.E, design.Nu, stress, dc, section, section.Xs, kOneFlangeCompressed);
             },
             [&](double chiD) {
-                reduceStiffenerPlates(dc, flange->lambdaP, lip->lambdaP, std::sqrt(chiD * ratio), widths);
+                resplitStiffenerPlates(
+                    dc, rhoInternalAtReducedStress(design, flange->lambdaP, chiD, 1.0L, plate::kLambdaLimitUniform),
+                    rhoOutstandAtReducedStress(design, lip->lambdaP, chiD), widths);
             });
         e.b2i = stored(static_cast<Real>(dc.bp) - e.b2e1 - e.b2e2);
         e.tred2 = reducedThickness(dc, trace.stiffener);

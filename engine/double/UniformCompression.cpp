@@ -23,8 +23,8 @@ void copyLip1ToLip2(TEffGeometryDoubleLippedChannel &e)
 
 // EN 1993-1-3 5.5.3.2: both stiffeners equal, each taking the other as
 // itself (kf = 1, b2 = b1) in every pass; λd at the reference stress of the
-// call; the plates of a pass at λp·sqrt(χd·r) with the plain λp of the
-// plate step and r the kit's iteration stress ratio.
+// call; the plates of a pass at χd·σ by the form of the plate step, from
+// its plain λp.
 void distortionalStep(const PlateDesign &design, uint8_t DistFlag, const DoubleChannel &dc, Real flangeLambda,
                       Real lipLambda, TEffGeometryDoubleLippedChannel &e, UniformCompressionTrace &trace)
 {
@@ -35,7 +35,6 @@ void distortionalStep(const PlateDesign &design, uint8_t DistFlag, const DoubleC
     }
     constexpr double kOtherEqualToThis = 1.0;
     const Real stress = distortional::referenceStress(design);
-    const Real ratio = distortional::iterationStressRatio(design);
     const FlangeWithLip widths = flange1(e);
     int pass = 0;
     trace.stiffener = treatStiffener(
@@ -44,7 +43,9 @@ void distortionalStep(const PlateDesign &design, uint8_t DistFlag, const DoubleC
             return stiffenerBuckling(design.E, design.Nu, stress, dc, section, section.Xs, kOtherEqualToThis);
         },
         [&](double chiD) {
-            reduceStiffenerPlates(dc, flangeLambda, lipLambda, std::sqrt(chiD * ratio), widths);
+            resplitStiffenerPlates(
+                dc, rhoInternalAtReducedStress(design, flangeLambda, chiD, 1.0L, plate::kLambdaLimitUniform),
+                rhoOutstandAtReducedStress(design, lipLambda, chiD), widths);
             copyFlange1ToFlange2(e);
             copyLip1ToLip2(e);
             if (pass++ == 0) {

@@ -78,10 +78,10 @@ plus::StiffenerWidths reduceAtChi(const PlateDesign &design, const DoublePlusSec
 {
     const plus::SideGeometry &g = s.side();
     const FlangeAtLip f = resplitFlangeAtLip(
-        g.bp, w.atWeb, plus::rhoInternalAtReducedStress(design, flange.lambdaP, chiD, 1.0L, plate::kLambdaLimitUniform));
+        g.bp, w.atWeb, rhoInternalAtReducedStress(design, flange.lambdaP, chiD, 1.0L, plate::kLambdaLimitUniform));
     w.atLip = f.atLip;
     w.ineffective = f.ineffective;
-    const OutstandParts d = resplitOutstand(g.dp, plus::rhoOutstandAtReducedStress(design, ret.lambdaP, chiD));
+    const OutstandParts d = resplitOutstand(g.dp, rhoOutstandAtReducedStress(design, ret.lambdaP, chiD));
     w.returnEffective = d.effective;
     w.returnIneffective = d.ineffective;
     return {w.atLip, w.returnEffective};

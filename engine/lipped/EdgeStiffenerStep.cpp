@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "common/PlateReduction.h"
 #include "common/PlateRules.h"
 #include "common/StiffenerResplit.h"
 
@@ -34,21 +35,20 @@ SideFields flange2Fields(TEffGeometryLippedChannelBend &eff)
 int index(StiffenerSide side) { return static_cast<int>(side); }
 
 // EN 1993-1-3 5.5.3.2(10): a uniformly compressed flange and its lip reduced
-// again at λp,red = λp·sqrt(χd·r).
+// again at χd·σ, by the form of their first pass.
 auto uniformReduction(const PlateDesign &design, const LippedChannelGross &work, StiffenerSide side,
                       const StiffenerPlateSlenderness &slenderness, SideFields fields)
 {
     const Real bp = side == StiffenerSide::Flange1 ? work.bp1 : work.bp2;
     const Real cp = side == StiffenerSide::Flange1 ? work.cp1 : work.cp2;
-    const Real ratio = distortional::iterationStressRatio(design);
     return [=](double chiD) {
-        const Real factor = std::sqrt(chiD * ratio);
         const FlangeAtLip flange = resplitFlangeAtLip(
-            bp, fields.flangeAtWeb, plate::rhoInternal(slenderness.flange * factor, 1.0L, plate::kLambdaLimitUniform));
+            bp, fields.flangeAtWeb,
+            rhoInternalAtReducedStress(design, slenderness.flange, chiD, 1.0L, plate::kLambdaLimitUniform));
         fields.flangeAtLip = flange.atLip;
         fields.flangeIneffective = flange.ineffective;
 
-        const Real rhoLip = plate::rhoOutstand(slenderness.lip * factor);
+        const Real rhoLip = rhoOutstandAtReducedStress(design, slenderness.lip, chiD);
         const plate::LipParts lip = plate::splitOutstand(cp, rhoLip);
         fields.lipEffective = stored(lip.effective);
         fields.lipIneffective = stored(cp - fields.lipEffective);

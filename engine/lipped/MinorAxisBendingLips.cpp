@@ -56,20 +56,18 @@ std::optional<MinorAxisFlange> reduceFlange(const PlateDesign &design, const Lip
 }
 
 // EN 1993-1-3 5.5.3.2(10): in a pass of the χd iteration the flange and the
-// lip are reduced again at λp·sqrt(χd·r) by the plain rules; the SP rules
-// keep a negative ineffective flange part at zero.
+// lip are reduced again at χd·σ by the form of their first pass; the SP
+// rules keep a negative ineffective flange part at zero.
 auto passReduction(DesignRules rules, const PlateDesign &design, const MinorAxisFlange &flange, Real lipLambdaP,
                    ChannelSide &s)
 {
-    const Real ratio = distortional::iterationStressRatio(design);
     return [=, &s](double chiD) {
-        const Real factor = std::sqrt(chiD * ratio);
-        const Real rho = plate::rhoInternal(flange.reduced.lambdaP * factor, flange.psi,
-                                            plate::lambdaLimitInternal(flange.psi));
+        const Real rho = rhoInternalAtReducedStress(design, flange.reduced.lambdaP, chiD, flange.psi,
+                                                    plate::lambdaLimitInternal(flange.psi));
         writeCompressedParts(s, flange.bc, rho);
         if (rules == DesignRules::SP && s.ineffective < 0.0)
             s.ineffective = 0.0;
-        const plate::LipParts lip = plate::splitOutstand(s.cp, plate::rhoOutstand(lipLambdaP * factor));
+        const plate::LipParts lip = plate::splitOutstand(s.cp, rhoOutstandAtReducedStress(design, lipLambdaP, chiD));
         s.lipEffective = stored(lip.effective);
         s.lipIneffective = stored(static_cast<Real>(s.cp) - s.lipEffective);
         return StiffenerParts{s.atLip, s.lipEffective};

@@ -96,10 +96,15 @@ bool reduceSide(const PlateDesign &base, const ForceCaseArguments &a, const Plus
         r.tred = s.t;
         return flange.rho >= 1.0L;
     }
-    // EN 1993-1-3 5.5.3.2: λd at the lip-side stress; the refinement renews
-    // the flange part next to the lip only.
+    // EN 1993-1-3 5.5.3.2: λd and the reduced area at the same stress, the
+    // larger of the lip-side stress and the stiffener's own (the shared
+    // force-case rule), found from each evaluation's section; the refinement
+    // renews the flange part next to the lip only.
+    const StiffenerStressAt stressAt = [&](Side sd, const StiffenerSection &sec) {
+        return stiffenerStressOf(s, sd, sec, c.sigmaL, c.line).sigmaD;
+    };
     const StiffenerSection section = plusStiffenerSection(s, side, {r.atLip, r.returnEffective});
-    const StiffenerBuckling first = equalFlangesBuckling(atLip, s, side, section);
+    const StiffenerBuckling first = equalFlangesBuckling(atLip, s, side, section, stressAt);
     const StiffenerOutcome outcome = refineEqualFlanges(atLip, s, side, first, [&](double chiD) {
         const Real rho = rhoInternalAtReducedStress(atFlange, flange.lambdaP, chiD, psi, limit);
         const Real reduced = std::min(rho * bp, bp);
@@ -109,7 +114,7 @@ bool reduceSide(const PlateDesign &base, const ForceCaseArguments &a, const Plus
         r.returnEffective = d.effective;
         r.returnIneffective = d.ineffective;
         return StiffenerWidths{r.atLip, r.returnEffective};
-    });
+    }, stressAt);
     // EN 1993-1-3 (5.17) with the stress at the stiffener from the line.
     const StiffenerSection &last = outcome.last.section;
     r.tred = stored(forcecase::reducedThickness(s.t, outcome.last.chiD, last.As,

@@ -148,8 +148,25 @@ Real returnStressRatio(EccentricCase kase, const SideGeometry &g, Real sigmaW, R
 struct SidePlates {
     FlangeSplit split;
     Real kSigma = 0.0L;       // of the flange
+    ReducedPlate flange{};    // flange, at the larger fibre stress
     ReducedPlate ret{};       // return, at the lip-side stress
 };
+
+// EN 1993-1-3 5.5.3.2(10) where the web side is the more compressed (case Z,
+// σl ≥ 0): the flange's part next to the web keeps its first evaluation; the
+// part next to the lip is renewed from beff = ρ·bp (at most bp) at χd times
+// the stress of that evaluation, the web-side fibre stress, as the axial
+// force renews it. A pass never makes the flange whole where its first
+// evaluation, at the larger stress, reduced it.
+void renewPartAtLip(const PlateDesign &atFirstStress, const SidePlates &p, Real bp, double chiD, Real limit,
+                    SideRecord &r)
+{
+    const Real psi = p.split.psi;
+    const Real rho = rhoInternalAtReducedStress(atFirstStress, p.flange.lambdaP, chiD, psi, limit);
+    const Real beff = std::min(rho * bp, bp);
+    r.atLip = stored(beff - 2.0L * beff / (5.0L - psi));
+    r.ineffective = stored(bp - (static_cast<Real>(r.atWeb) + r.atLip));
+}
 
 bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross, TEffGeometryLippedChannelPLUS &e,
               int32_t &FullyEffective, TEffSectionPropertiesSingle &eff, EccentricForceTrace &trace)
@@ -202,9 +219,8 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
                 p.kSigma = kSigma;
                 p.split = flangeSplit(kase, psi, w, l, g.bp);
                 // EN 1993-1-5 4.4(2), (4): the slenderness at the larger fibre stress.
-                const ReducedPlate flange =
-                    *reduceInternalElement(atActingStress(basePlain, sigmaMax), g.bp, s.t, kSigma, psi, limit);
-                writeSplit(p.split, g.bp, flange.rho, r);
+                p.flange = *reduceInternalElement(atActingStress(basePlain, sigmaMax), g.bp, s.t, kSigma, psi, limit);
+                writeSplit(p.split, g.bp, p.flange.rho, r);
                 if (stiffened) {
                     const Real dp = g.dp;
                     const Real kReturn = returnBucklingFactor(returnStressRatio(kase, g, w, l));
@@ -227,8 +243,24 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
                         const SideGeometry &g = s.side(side);
                         SideRecord r = sideRecord(e, side);
                         const SidePlates &p = plates[side == Side::One ? 0 : 1];
-                        const Real lambdaP = eurocodeSlenderness(atLip, g.bp, p.kSigma, s.t);
-                        writeSplit(p.split, g.bp, rhoInternalAtReducedStress(atLip, lambdaP, chiD, psi, limit), r);
+                        if (p.split.split == Split::GradientAtWeb) {
+                            renewPartAtLip(atActingStress(basePlain, sigmaMax), p, g.bp, chiD, limit, r);
+                        } else {
+                            // Case X: the lip side is the more compressed; the
+                            // flange is split again at χd·σl by its split of
+                            // EN 1993-1-5 Table 4.1, of which only the part
+                            // next to the lip (at most bp less the other) is
+                            // taken: the part next to the web, no part of the
+                            // stiffener, keeps its first evaluation, so that a
+                            // pass never adds area at the full thickness there.
+                            const Real lambdaP = eurocodeSlenderness(atLip, g.bp, p.kSigma, s.t);
+                            const double keptAtWeb = r.atWeb;
+                            writeSplit(p.split, g.bp, rhoInternalAtReducedStress(atLip, lambdaP, chiD, psi, limit),
+                                       r);
+                            r.atWeb = keptAtWeb;
+                            r.atLip = stored(std::min(static_cast<Real>(r.atLip), static_cast<Real>(g.bp) - keptAtWeb));
+                            r.ineffective = stored(g.bp - (static_cast<Real>(r.atWeb) + r.atLip));
+                        }
                         const OutstandParts d =
                             resplitOutstand(g.dp, rhoOutstandAtReducedStress(atLip, p.ret.lambdaP, chiD));
                         r.returnEffective = d.effective;

@@ -1,10 +1,7 @@
 #include "PlusPlates.h"
 
-#include <cmath>
-
 #include "PlusMessages.h"
 #include "common/ArithmeticGuard.h"
-#include "common/DistortionalBuckling.h"
 #include "common/MessageSink.h"
 #include "common/PlateRules.h"
 
@@ -19,11 +16,6 @@ std::optional<ReducedPlate> reported(std::optional<ReducedPlate> plate, const ch
     if (!plate)
         reportMessage(refusal, MessageIcon::Error);
     return plate;
-}
-
-Real reducedStressFactor(const PlateDesign &design, double chiD)
-{
-    return std::sqrt(chiD * distortional::iterationStressRatio(design));
 }
 
 } // namespace
@@ -44,18 +36,6 @@ std::optional<ReducedPlate> reduceInternal(const PlateDesign &design, Real b, Re
 std::optional<ReducedPlate> reduceOutstand(const PlateDesign &design, Real b, Real t, Real kSigma, const char *refusal)
 {
     return reported(reduceOutstandElement(design, b, t, kSigma), refusal);
-}
-
-// EN 1993-1-3 5.5.3.2(10), EN 1993-1-5 4.4(2)
-Real rhoInternalAtReducedStress(const PlateDesign &design, Real lambdaP, double chiD, Real psi, Real lambdaLimit)
-{
-    return plate::rhoInternal(lambdaP * reducedStressFactor(design, chiD), psi, lambdaLimit);
-}
-
-// EN 1993-1-3 5.5.3.2(10), EN 1993-1-5 4.4(2)
-Real rhoOutstandAtReducedStress(const PlateDesign &design, Real lambdaP, double chiD)
-{
-    return plate::rhoOutstand(lambdaP * reducedStressFactor(design, chiD));
 }
 
 bool checkStressInputs(DesignRules rules, double Fy, double GammaM0, double SigmaComEd, CheckedStresses &checked)

@@ -23,12 +23,6 @@ std::optional<ReducedPlate> reduceInternal(const PlateDesign &design, Real b, Re
 std::optional<ReducedPlate> reduceOutstand(const PlateDesign &design, Real b, Real t, Real kSigma,
                                            const char *refusal);
 
-// EN 1993-1-3 5.5.3.2(10): ρ of a plate again at the stress χd·σ, its
-// first-pass plain slenderness λp scaled by sqrt(χd·r) (r the kit's
-// iteration ratio of the design), with the element's plain rule and limit.
-Real rhoInternalAtReducedStress(const PlateDesign &design, Real lambdaP, double chiD, Real psi, Real lambdaLimit);
-Real rhoOutstandAtReducedStress(const PlateDesign &design, Real lambdaP, double chiD);
-
 // The checks of the design inputs with the family's texts, for the EC and
 // detailed variants or the SP variant.
 [[nodiscard]] bool checkStressInputs(DesignRules rules, double Fy, double GammaM0, double SigmaComEd,

@@ -62,9 +62,9 @@ StiffenerBuckling stiffenerBuckling(const PlateDesign &design, const PlusSection
 }
 
 StiffenerBuckling equalFlangesBuckling(const PlateDesign &design, const PlusSection &s, Side side,
-                                       const StiffenerSection &section)
+                                       const StiffenerSection &section, const StiffenerStressAt &stressAt)
 {
-    return stiffenerBuckling(design, s, side, section, leverOf(s, side, section), kEqualFlanges);
+    return stiffenerBuckling(design, s, side, section, leverOf(s, side, section), kEqualFlanges, stressAt);
 }
 
 // EN 1993-1-3 5.5.3.2(10)
@@ -78,10 +78,11 @@ StiffenerOutcome refineStiffener(const PlateDesign &design, const PlusSection &s
 }
 
 StiffenerOutcome refineEqualFlanges(const PlateDesign &design, const PlusSection &s, Side side,
-                                    const StiffenerBuckling &first, const ReducedStiffenerPass &pass)
+                                    const StiffenerBuckling &first, const ReducedStiffenerPass &pass,
+                                    const StiffenerStressAt &stressAt)
 {
     return refineWith(s, side, first, pass, [&](const StiffenerSection &section) {
-        return equalFlangesBuckling(design, s, side, section);
+        return equalFlangesBuckling(design, s, side, section, stressAt);
     });
 }
 

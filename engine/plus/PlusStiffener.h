@@ -44,7 +44,7 @@ StiffenerBuckling stiffenerBuckling(const PlateDesign &design, const PlusSection
 // The same with both flanges taken as equal: kf = 1 and the other lever
 // this stiffener's own.
 StiffenerBuckling equalFlangesBuckling(const PlateDesign &design, const PlusSection &s, Side side,
-                                       const StiffenerSection &section);
+                                       const StiffenerSection &section, const StiffenerStressAt &stressAt = {});
 
 // One pass of the refinement: the stiffener's plates reduced again at χd·σ
 // (their new widths written to the record by the pass), giving the widths
@@ -67,7 +67,8 @@ StiffenerOutcome refineStiffener(const PlateDesign &design, const PlusSection &s
 
 // The same refinement with both flanges taken as equal in every pass.
 StiffenerOutcome refineEqualFlanges(const PlateDesign &design, const PlusSection &s, Side side,
-                                    const StiffenerBuckling &first, const ReducedStiffenerPass &pass);
+                                    const StiffenerBuckling &first, const ReducedStiffenerPass &pass,
+                                    const StiffenerStressAt &stressAt = {});
 
 // Which lever of stiffener 1 the refinement of stiffener 2 uses: its lever
 // after its own refinement (the single channel), or that of its first

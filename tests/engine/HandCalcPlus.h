@@ -364,9 +364,12 @@ inline MajorAxisBending majorAxisBending(const Input &in = Input{})
 // - the flange split 2·beff/(5 - psi) always next to the web, and the refinement renews
 //   only the part at the lip;
 // - the stiffener's spring takes both flanges as equal (kf = 1, the other lever its own);
-//   its slenderness at the lip-side stress; its reduced area chi·As·sigma_d/sigma_s (at
-//   most As) with sigma_s the linear stress at its centroid and sigma_d the larger of that
-//   and the lip-side stress;
+// - the stiffener is checked at one stress sigma_d (5.5.3.2(3) with the stress varying
+//   across the section), the larger of the lip-side fibre stress and the linear stress
+//   sigma_s at its own centroid: lambda_d = sqrt(sigma_d / sigma_cr,s) (5.12d) in the
+//   first evaluation and in every pass of 5.5.3.2(10) (sigma_s from that pass's
+//   centroid), and the reduced area chi_d·As·sigma_d/sigma_s, at most As (5.17). Where the
+//   web side is the more compressed, sigma_d = sigma_s and As,red = chi_d(sigma_s)·As;
 // - the lip-side fibre lies at the farther lip midline plus (tred1 + tred2)/4 from the web
 //   midline;
 // - a fibre in tension is taken as 0.001 kN/cm².
@@ -381,18 +384,23 @@ struct AxialForce {
 
 struct StiffenerAtStress {
     double As, b, chi;
+    double sigmaD, sigmaS; // the stress of its check and the stress at its centroid
 };
 
-// 5.5.3.2: the stiffener of widths atLip, ret at the stress sigma, both flanges equal.
-inline StiffenerAtStress stiffenerAtStress(const Input &in, const Geometry &g, const SideGeometry &s, double atLip,
-                                           double ret, double sigma)
+// 5.5.3.2: the stiffener of widths atLip, ret, both flanges equal, checked at the larger
+// of the lip-side stress sigmaLip and the stress stressAt(b) at its centroid.
+template <class StressAt>
+StiffenerAtStress stiffenerAtStress(const Input &in, const Geometry &g, const SideGeometry &s, double atLip,
+                                    double ret, double sigmaLip, StressAt &&stressAt)
 {
     const Sums p = sum(stiffenerPieces(g, s, atLip, ret, g.t, false));
     const double b = p.xc;
     const double K = in.E * g.t * g.t * g.t / (4.0 * (1.0 - in.nu * in.nu))
         / (b * b * g.hm + b * b * b + 0.5 * b * b * g.hm * 1.0);      // (5.10b), kf = 1, b2 = b1
     const double sigmaCr = 2.0 * std::sqrt(K * in.E * p.Ix) / p.A;    // (5.15)
-    return {p.A, b, chiD(std::sqrt(sigma / sigmaCr))};                // (5.12d)
+    const double sigmaS = stressAt(b);
+    const double sigmaD = std::max(sigmaLip, sigmaS);
+    return {p.A, b, chiD(std::sqrt(sigmaD / sigmaCr)), sigmaD, sigmaS}; // (5.12d)
 }
 
 inline AxialForce axialForce(double N, bool distortional, const Input &in = Input{})
@@ -436,7 +444,7 @@ inline AxialForce axialForce(double N, bool distortional, const Input &in = Inpu
             w[i].tred = g.t;
             if (!distortional)
                 continue;
-            StiffenerAtStress st = stiffenerAtStress(in, g, s, w[i].atLip, w[i].ret, sl);
+            StiffenerAtStress st = stiffenerAtStress(in, g, s, w[i].atLip, w[i].ret, sl, stressAt);
             if (st.chi < 1.0) {
                 double previous;
                 int passes = 0;
@@ -446,12 +454,11 @@ inline AxialForce axialForce(double N, bool distortional, const Input &in = Inpu
                     const double b2 = std::min(rhoInternal(lpF * std::sqrt(smax / fy0) * root, psi, limit) * s.bp, s.bp);
                     w[i].atLip = b2 - 2.0 * b2 / (5.0 - psi);
                     w[i].ret = std::min(rhoOutstand(lpD * std::sqrt(sl / fy0) * root) * s.dp, s.dp);
-                    st = stiffenerAtStress(in, g, s, w[i].atLip, w[i].ret, sl);
+                    st = stiffenerAtStress(in, g, s, w[i].atLip, w[i].ret, sl, stressAt);
                 } while (++passes < 50 && std::fabs(previous - st.chi) / st.chi >= 0.001);
             }
-            const double ss = stressAt(st.b);                              // 5.5.3.2(12), (5.17)
-            if (ss > 0.0)
-                w[i].tred = g.t * std::min(1.0, st.chi * std::max(sl, ss) / ss);
+            if (st.sigmaS > 0.0)                                           // 5.5.3.2(12), (5.17)
+                w[i].tred = g.t * std::min(1.0, st.chi * st.sigmaD / st.sigmaS);
         }
         const double he = 0.5 * rhoInternal(lambdaP(g.hp, g.t, 4.0, in.fy, in.E) * std::sqrt(sw / fy0), 1.0, 0.673)
             * g.hp;

@@ -6,6 +6,7 @@
 // against the rules for a section with nothing compressed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -441,12 +442,13 @@ TEST(PlusEccentricForce, LipsInTensionKeepTheirSideWhole)
     EXPECT_GT(o.eff.eeNx, 0.0); // the centroid moves towards the lips
 }
 
-// Case X, the lips the more compressed, with the stiffeners refined: through the
-// refinement each flange keeps the split of EN 1993-1-5 Table 4.1 that its
-// stresses give: 2·beff/(5 − ψ) next to the lip when the web side is compressed,
-// else 0.4·beff next to the lip and 0.6·beff plus the part in tension next to the
-// web.
-TEST(PlusEccentricForce, TheLipSideCompressedKeepsItsSplitThroughTheRefinement)
+// Case X, the lips the more compressed, with the stiffeners refined: each
+// flange's part next to the web keeps its first evaluation, the split of EN
+// 1993-1-5 Table 4.1 at the lip-side stress (2·beff/(5 − ψ) next to the lip
+// when the web side is compressed, else 0.4·beff next to the lip and 0.6·beff
+// plus the part in tension next to the web); the refinement at χd·σl only
+// lengthens the part next to the lip.
+TEST(PlusEccentricForce, TheLipSideCompressedKeepsItsPartAtTheWebThroughTheRefinement)
 {
     for (const double M : {60.0, 100.0}) {
         ForceInputs in;
@@ -461,14 +463,29 @@ TEST(PlusEccentricForce, TheLipSideCompressedKeepsItsSplitThroughTheRefinement)
         EXPECT_LT(e.tred2, e.t);
         const std::pair<double, double> flanges[] = {{e.b1e1, e.b1e2}, {e.b2e1, e.b2e2}};
         const double bps[] = {e.bp1, e.bp2};
+        // EN 1993-1-5 Table 4.1 and 4.4(2), 4.4(4) at σl.
+        const double psi = w / l;
+        const double kSigma = psi > 0.0 ? 8.2 / (1.05 + psi)
+            : psi == 0.0               ? 7.81
+            : psi > -1.0               ? 7.81 - 6.29 * psi + 9.78 * psi * psi
+                                       : 5.98 * (1.0 - psi) * (1.0 - psi);
+        const double limit = 0.5 + std::sqrt(0.085 - 0.055 * psi);
         for (int i = 0; i < 2; ++i) {
             const auto [atWeb, atLip] = flanges[i];
+            const double bp = bps[i];
+            const double lambda =
+                std::sqrt(12.0 * 0.91 * 35.0 / (M_PI * M_PI * 21000.0 * kSigma)) * bp / e.t * std::sqrt(l / 35.0);
+            const double rho = lambda <= limit ? 1.0 : std::min(1.0, (lambda - 0.055 * (3.0 + psi)) / (lambda * lambda));
             if (w >= 0.0) {
-                EXPECT_NEAR(atLip / (atWeb + atLip), 2.0 / (5.0 - w / l), 1e-12) << M;
+                const double beff = rho * bp;
+                EXPECT_NEAR(atWeb, beff - 2.0 * beff / (5.0 - psi), 1e-9 * bp) << M;
+                EXPECT_GE(atLip, 2.0 * beff / (5.0 - psi) - 1e-9 * bp) << M;
             } else {
-                const double bt = bps[i] - l * bps[i] / (std::fabs(w) + l);
-                EXPECT_NEAR((atWeb - bt) / atLip, 0.6 / 0.4, 1e-9) << M;
+                const double bc = l * bp / (std::fabs(w) + l), bt = bp - bc;
+                EXPECT_NEAR(atWeb, 0.6 * rho * bc + bt, 1e-9 * bp) << M;
+                EXPECT_GE(atLip, 0.4 * rho * bc - 1e-9 * bp) << M;
             }
+            EXPECT_LE(atWeb + atLip, bp * (1.0 + 1e-12)) << M;
         }
     }
 }
