@@ -117,6 +117,26 @@ TEST_F(FormFixture, MomentDiagramRefusesPsiAboveOneAndKeepsTheKind)
     EXPECT_EQ(BeamColumnRemembered.MomentDiagramPsi, -1);
 }
 
+// EN 1993-1-1 Table A.2: kind 3 takes Cmy,0 = 1 - 0.18 N/Ncr (point load at
+// mid-span, a triangle), kind 4 takes 1 + 0.03 N/Ncr (uniform load, a parabola).
+// A quarter along the member the triangle's edge lies at y 21.5 and the
+// parabola's at y 16.25, so the picture the user picks shows its own diagram.
+TEST_F(FormFixture, MomentDiagramPicturesShowTheLoadOfTheirFactor)
+{
+    TMBCMomentDiagramForm dialog;
+    const auto inked = [](const QImage &img, int y) {
+        const QColor c = img.pixelColor(35, y);
+        return c.blue() > 150 && c.red() < 150;
+    };
+    const QImage point = dialog.DiagramImage(2), uniform = dialog.DiagramImage(3);
+    ASSERT_FALSE(point.isNull());
+    ASSERT_FALSE(uniform.isNull());
+    EXPECT_TRUE(inked(point, 21) || inked(point, 22));
+    EXPECT_FALSE(inked(point, 16));
+    EXPECT_TRUE(inked(uniform, 16) || inked(uniform, 17));
+    EXPECT_FALSE(inked(uniform, 21));
+}
+
 TEST_F(FormFixture, SP16PageAtOpeningAndItsEnableMatrix)
 {
     Norms = CodeSP16;

@@ -140,12 +140,12 @@ QImage MomentDiagramPicture(int aKind)
         m.cubicTo(40, 0, 80, 5, 110, 30);
         m.lineTo(110, 35);
         break;
-    case 3: // uniform load: parabola
-        m.quadTo(60, -15, 110, 35);
-        break;
-    default: // point load at mid-span
+    case 3: // point load at mid-span: Cmy,0 = 1 - 0.18 N/Ncr (EN 1993-1-1 Table A.2)
         m.lineTo(60, 8);
         m.lineTo(110, 35);
+        break;
+    default: // uniform load, parabola: Cmy,0 = 1 + 0.03 N/Ncr (EN 1993-1-1 Table A.2)
+        m.quadTo(60, -15, 110, 35);
         break;
     }
     m.closeSubpath();
