@@ -10,6 +10,7 @@
 #include "common/LimitSlendernessSP.h"
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
+#include "common/ShapeFactorRefusal.h"
 #include "widgets/MessageBoxes.h"
 
 namespace {
@@ -108,7 +109,7 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
         std::uint8_t ok = 0;
         Ostrel().etaChannel(&eta, &ok, lfic, std::min(mUsed, EtaMMax), sec.Dim.AwAf, -sec.eN);
         if (!ok) {
-            ShowMessage(ColumnTexts::etaInvalid());
+            ShowMessage(ShapeFactorRefusal(lfic, sec.Dim.AwAf));
             return false;
         }
         const double mef = mUsed * eta;

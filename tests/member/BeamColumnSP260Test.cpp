@@ -1,5 +1,5 @@
 // SP 260 checks of the beam-column against a hand calculation: conditional
-// slenderness with √(Ry·Aeff/(E·Ag)), φ by SP 16 formula (8) (types a and b,
+// slenderness with the gross radii and √(Ry·Aeff/(E·Ag)), φ by SP 16 formula (8) (types a and b,
 // 1 below λ̄ = 0.4), torsional buckling, (7.77), lateral-torsional buckling
 // with the reduced C1, (7.101), the fastener spacing and one branch.
 #include <algorithm>
@@ -54,7 +54,7 @@ TEST(BeamColumnSP260, StrengthBucklingInteractionAndOneBranch)
     EXPECT_TRUE(msgs.boxes.shown().isEmpty());
     const auto &g = s.Gross;
     const double Aeff = s.Eff.AAeff, k = std::sqrt(Ry * Aeff / (E * g.AAg));
-    const double lbx = 300 / s.Eff.iiixeff * k, lby = 150 / s.Eff.iiiyeff * k;
+    const double lbx = 300 / g.iiixg * k, lby = 150 / g.iiiyg * k; // gross radii
     const double phix = phi8(0.03, 0.06, lbx), phiy = phi8(0.04, 0.09, lby);
     const double NcrT = (Pi * Pi * E * g.IIw / (150.0 * 150.0) + G * g.IIt) / (g.iiixg * g.iiixg + g.iiiyg * g.iiiyg);
     const double lamTTF = std::sqrt(Aeff * Ry / NcrT);
