@@ -87,7 +87,8 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
             v.set("cmax", cmax), v.set("LambdaFicX", lfx), v.set("fic", fic);
             r.rows[4] = {true, N / (fic * buckling)};
         }
-        // S2.3: SP 16 7.1.1 (5).
+        // S2.3: SP 16 7.1.1 (5), on the smaller of Aeff and Anet.
+        r.StrengthArea = S.Anet < S.Aeff ? TStrengthArea::Net : TStrengthArea::Effective;
         double nRd = 0;
         if (c.s.Ryn > HighStrength)
             nRd = gstr * std::min(S.Aeff, S.Anet) * c.s.Ru / GammaU;

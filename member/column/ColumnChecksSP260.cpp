@@ -77,7 +77,9 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
     if (sec.Double || std::fabs(sec.eN) <= NoShift) {
         // P4.1: SP 260 7.7.2.
         double a = S.Anet;
+        r.StrengthArea = TStrengthArea::Net;
         if (sec.Double) {
+            r.StrengthArea = S.Aeff < sec.Aefn ? TStrengthArea::Effective : TStrengthArea::EffectiveNet;
             sec.Aefn = std::min(sec.Aefn, S.Aeff);
             a = sec.Aefn;
         }
