@@ -10,9 +10,10 @@
 
 namespace {
 
-// The SP 16 strength row's block when Aeff governs, and the picture suffix of
-// the SP 260 strength formula by its area.
-const QString SP16EffectiveStrengthRow = QStringLiteral("1eff");
+// The SP 16 strength row's twin when Aeff governs: block "1eff", places
+// "checkSP16_5eff" and "Ok1eff"; and the picture suffix of the SP 260
+// strength formula by its area.
+const QString EffectiveSuffix = QStringLiteral("eff");
 QString StrengthAreaSuffix(TStrengthArea aArea)
 {
     switch (aArea) {
@@ -248,16 +249,16 @@ void summary(TReportTemplate &t, const TColumnResult &r)
         if (!row.performed) {
             t.Del(number);
             if (code == CodeSP16 && i == 1)
-                t.Del(SP16EffectiveStrengthRow);
+                t.Del(number + EffectiveSuffix);
             continue;
         }
         QString name = ColumnCheckName(code, i), ok = QStringLiteral("Ok") + number;
         if (code == CodeSP16 && i == 1) {
             // The strength row names the area it takes: A.n. or A.eff..
             const bool effective = r.StrengthArea == TStrengthArea::Effective;
-            t.Del(effective ? number : SP16EffectiveStrengthRow);
+            t.Del(effective ? number : number + EffectiveSuffix);
             if (effective)
-                name += SP16EffectiveStrengthRow.mid(number.size()), ok += SP16EffectiveStrengthRow.mid(number.size());
+                name += EffectiveSuffix, ok += EffectiveSuffix;
         }
         if (code == CodeAISI && i <= 3) {
             t.Str(name, ComparisonText(DM->mForses, r.in.N, row.value));
