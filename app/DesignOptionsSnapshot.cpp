@@ -1,5 +1,8 @@
 #include "DesignOptionsSnapshot.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "model/ProgramState.h"
 
 // Every value of the snapshot; a value that a new option or a new "Default"
@@ -42,4 +45,37 @@ void TDesignOptionsSnapshot::Restore() const
 #define VELMORA_SNAPSHOT_RESTORE(name) ::name = values_->name;
     VELMORA_DESIGN_OPTION_VALUES(VELMORA_SNAPSHOT_RESTORE)
 #undef VELMORA_SNAPSHOT_RESTORE
+}
+
+namespace {
+
+bool sameProfile(const TProfile &a, const TProfile &b)
+{
+    return a.BaseName == b.BaseName && a.ProfileName == b.ProfileName && a.SingleDouble == b.SingleDouble &&
+           a.KeyInp == b.KeyInp && a.Tcoat == b.Tcoat && a.S == b.S && a.ProfileType == b.ProfileType &&
+           std::equal(std::begin(a.data), std::end(a.data), std::begin(b.data));
+}
+
+bool sameSteel(const TSteel &a, const TSteel &b)
+{
+    return a.StandardGroup == b.StandardGroup && a.Standard == b.Standard && a.SteelName == b.SteelName &&
+           a.fy == b.fy && a.fu == b.fu;
+}
+
+} // namespace
+
+TDesignDetailsChanges TDesignOptionsSnapshot::Changes() const
+{
+    const Values &v = *values_;
+    TDesignDetailsChanges c;
+    c.Code = v.Norms != ::Norms;
+    c.Profile = !sameProfile(v.FavoriteProfile, ::FavoriteProfile);
+    c.Steel = !sameSteel(v.FavoriteSteel, ::FavoriteSteel);
+    c.GammaCcom = v.GammaCcomFavor != ::GammaCcomFavor;
+    c.GammaCsp260com = v.GammaCsp260comFavor != ::GammaCsp260comFavor;
+    c.GammaCsp260strength = v.GammaCsp260strengthFavor != ::GammaCsp260strengthFavor;
+    c.LambdaUcEC = v.LambdaUcECfavor != ::LambdaUcECfavor;
+    c.LambdaUcAISI = v.LambdaUcAISIfavor != ::LambdaUcAISIfavor;
+    c.Hole = v.HoleEntered != ::HoleEntered;
+    return c;
 }

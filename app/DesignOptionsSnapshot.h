@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include "model/DesignDefaults.h"
+
 class TDesignOptionsSnapshot {
 public:
     // Copies the values now.
@@ -17,6 +19,9 @@ public:
 
     // Writes the copied values back.
     void Restore() const;
+    // Which of the design code, the favourites and the entered hole diameter
+    // differ now from the copied values.
+    TDesignDetailsChanges Changes() const;
 
 private:
     struct Values;

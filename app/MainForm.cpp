@@ -230,14 +230,15 @@ void TMainForm::actMemberBeamColumnExecute()
 void TMainForm::actDesignDetailsExecute()
 {
     TOptionsDesignDetailsForm form(this);
-    DesignDetailsClosed(form.exec());
+    const int result = form.exec();
+    DesignDetailsClosed(result, form.Changes());
 }
 
-void TMainForm::DesignDetailsClosed(int result)
+void TMainForm::DesignDetailsClosed(int result, const TDesignDetailsChanges &aChanged)
 {
     if (result != QDialog::Accepted)
         return;
-    InitDesignDetails2();
+    InitDesignDetails2(aChanged);
     SaveProgramSettings();
     CorrectMenuMember();
 }

@@ -7,6 +7,8 @@
 
 #include <QMainWindow>
 
+#include "model/DesignDefaults.h"
+
 class QAction;
 class QLabel;
 class QMenu;
@@ -66,7 +68,9 @@ public:
     void ProgramOptionsClosed(int result);
     // OK of the design details: working values derived, the design options
     // of both settings files saved, the member tasks enabled.
-    void DesignDetailsClosed(int result);
+    // After the design-details dialog: on OK the working values that aChanged
+    // names are derived again, then the program settings are saved.
+    void DesignDetailsClosed(int result, const TDesignDetailsChanges &aChanged = {});
 
     // The command-line arguments a sibling program is started with.
     QStringList SiblingCommandArguments() const;

@@ -26,6 +26,7 @@
 #include "model/ProductNames.h"
 #include "model/ProgramState.h"
 #include "model/UnitsDataModule.h"
+#include "widgets/NumberListBox.h"
 #include "widgets/ButtonsFrame.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/CheckNumberHelper.h"
@@ -258,7 +259,7 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     auto *favor = new QGroupBox(tr("Favorites"), compr);
     auto *fg = new QGridLayout(favor);
     ComboBox1 = new QComboBox(favor);
-    ComboBox1->setEditable(true);
+    MakeNumberListEditable(ComboBox1);
     auto *limit = new QLabel(tr("Limit slenderness"), favor);
     limit->setToolTip(QStringLiteral("Помимо коэффициента по п.6 табл.1 СП16"));
     fg->addWidget(limit, 0, 0);
@@ -364,7 +365,7 @@ void TOptionsDesignDetailsForm::buildAISIPage()
     auto *favor = new QGroupBox(tr("Favorites"), compr);
     auto *favl = new QHBoxLayout(favor);
     ComboBox2 = new QComboBox(favor);
-    ComboBox2->setEditable(true);
+    MakeNumberListEditable(ComboBox2);
     favl->addWidget(new QLabel(tr("KL/r   limit"), favor));
     favl->addWidget(ComboBox2);
     cl->addWidget(favor);
@@ -846,6 +847,8 @@ void TOptionsDesignDetailsForm::btnOkClick()
         accept();
     }
 }
+
+TDesignDetailsChanges TOptionsDesignDetailsForm::Changes() const { return FSnapshot->Changes(); }
 
 void TOptionsDesignDetailsForm::done(int r)
 {

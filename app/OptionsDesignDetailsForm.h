@@ -23,6 +23,7 @@ class QWidget;
 class TButtonsFrame;
 class TCheckNumberHelper;
 class TDesignOptionsSnapshot;
+struct TDesignDetailsChanges;
 class TLabeledMeasureEdit;
 class TNumberDropDownBox;
 class TNumberEdit;
@@ -111,6 +112,8 @@ public:
 
     // The page whose index is remembered for the next opening.
     static int RememberedPage();
+    // What this dialog changed since it opened (read after OK).
+    TDesignDetailsChanges Changes() const;
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -200,29 +200,44 @@ void InitUSunits()
     FastSpacingContBuildUp = 30.48; // 1 ft
 }
 
-void InitDesignDetails2()
+void InitDesignDetails2(const TDesignDetailsChanges &aChanged)
 {
-    CurrentProfile = FavoriteProfile;
-    CurrentSteel = FavoriteSteel;
-    ApplyCurrentProfile();
+    // A new code takes every favourite (steel grades and factors differ by
+    // code); otherwise only a favourite changed now replaces its working value.
+    const auto take = [&aChanged](bool aFavouriteChanged) { return aChanged.Code || aFavouriteChanged; };
+    if (take(aChanged.Profile) && FavoriteProfile.ProfileType != TProfileType::UnknownProfile) {
+        CurrentProfile = FavoriteProfile;
+        ApplyCurrentProfile();
+    }
+    if (take(aChanged.Steel))
+        CurrentSteel = FavoriteSteel;
 
-    GammaCcom = GammaCcomFavor;
-    GammaCsp260com = GammaCsp260comFavor;
-    GammaCsp260strength = GammaCsp260strengthFavor;
-    LambdaUcEC = LambdaUcECfavor;
-    LambdaUcAISI = LambdaUcAISIfavor;
+    if (take(aChanged.GammaCcom))
+        GammaCcom = GammaCcomFavor;
+    if (take(aChanged.GammaCsp260com))
+        GammaCsp260com = GammaCsp260comFavor;
+    if (take(aChanged.GammaCsp260strength))
+        GammaCsp260strength = GammaCsp260strengthFavor;
+    if (take(aChanged.LambdaUcEC))
+        LambdaUcEC = LambdaUcECfavor;
+    if (take(aChanged.LambdaUcAISI))
+        LambdaUcAISI = LambdaUcAISIfavor;
 
     // The entered diameter; the calculations' Hole adds the 2 mm when asked,
     // always from the entered value, so repeated runs never add it twice.
-    HoleDiaFar = HoleEntered;
-    CurrentHoleArrangement.dia0w = HoleEntered;
-    CurrentHoleArrangement.dia0f = HoleEntered;
+    if (take(aChanged.Hole)) {
+        HoleDiaFar = HoleEntered;
+        CurrentHoleArrangement.dia0w = HoleEntered;
+        CurrentHoleArrangement.dia0f = HoleEntered;
+    }
     Hole = HoleEntered + (prAdd2mmToDhole ? HoleAddition : 0.0);
 
-    if (Norms == CodeEC3 || Norms == CodeAISI)
-        TensionLambdaU = TensionLambdaUEcAisi;
-    else if (Norms == CodeSP16 || Norms == CodeSP260)
-        TensionLambdaU = TensionLambdaUSp;
+    if (aChanged.Code) {
+        if (Norms == CodeEC3 || Norms == CodeAISI)
+            TensionLambdaU = TensionLambdaUEcAisi;
+        else if (Norms == CodeSP16 || Norms == CodeSP260)
+            TensionLambdaU = TensionLambdaUSp;
+    }
 
     if (const double e = ModulusOfElasticity(Norms); e > 0)
         ModulusE = e;

@@ -16,11 +16,25 @@ void InitDesignDetails();
 // Nothing for the other codes. Called at start-up in US units only.
 void InitUSunits();
 
+// What an OK of the design-details dialog changed: the design code, each
+// favourite that a working value is copied from, the entered hole diameter.
+// Everything by default (start-up).
+struct TDesignDetailsChanges {
+    bool Code = true;
+    bool Profile = true, Steel = true;
+    bool GammaCcom = true, GammaCsp260com = true, GammaCsp260strength = true;
+    bool LambdaUcEC = true, LambdaUcAISI = true;
+    bool Hole = true;
+};
+
 // The working values: current profile and steel from the favourites (with
 // the profile's working copies), the limit slendernesses and condition
-// factors from their favourites, the hole diameters, E and G of the design
-// code, k of the average yield strength.
-void InitDesignDetails2();
+// factors from their favourites, the hole diameters, the tension λu, E and G
+// of the design code, k of the average yield strength. A working value
+// copied from a favourite (or from the hole diameter, or set by the code)
+// keeps its value unless aChanged names its favourite or the code; a
+// favourite profile that is not defined leaves the current profile.
+void InitDesignDetails2(const TDesignDetailsChanges &aChanged = {});
 
 // Modulus of elasticity of a design code, kN/cm²; 0 for an unknown code.
 double ModulusOfElasticity(int aNorms);

@@ -61,8 +61,9 @@ void sectionsForPages(const TBeamColumnSection &sec, TBeamColumnResult &r)
 void ResetBeamColumnNoteShown() { noteShown = false; }
 
 std::optional<TBeamColumnResult> CalculateBeamColumn(TBeamColumnInput &in, const TBeamColumnOptions &o,
-                                                     const TEngineProcedures &e)
+                                                     const TEngineProcedures &e, TBeamColumnField *aRefusedField)
 {
+    if (aRefusedField) *aRefusedField = TBeamColumnField::None;
     // SP 16: the effective section is found at the force and its moment.
     if (o.Norms == CodeSP16 && o.VersionCalcComprSP16 == 2 && !noteShown) {
         ShowMessage(BeamColumnTexts::noteSP16());
@@ -83,7 +84,7 @@ std::optional<TBeamColumnResult> CalculateBeamColumn(TBeamColumnInput &in, const
     generalValues(in, o, s, r);
     r.v.set("Anet", sec.Anet);
     r.v.set("Wy_Wx_2", sec.Wnet);
-    const TBeamColumnContext x{in, o, s};
+    const TBeamColumnContext x{in, o, s, aRefusedField};
     bool completed = false;
     try {
         switch (o.Norms) {

@@ -8,6 +8,7 @@
 #include "common/LimitSlendernessSP.h"
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
+#include "common/ShapeFactorRefusal.h"
 #include "widgets/MessageBoxes.h"
 
 namespace {
@@ -23,6 +24,8 @@ constexpr double MefLimitSlenderness = 19.9;
 // SP 16 4.3.2 Table 3: γc of a section with holes applies up to Ryn = 440 N/mm².
 constexpr double RynHoles = 44;
 constexpr double LeffibMax = 2000;
+// 9.2.6: mx takes at least half the largest moment along the member.
+constexpr double MxShareMin = 0.5;
 
 // Table 32 for one axis; false when the formula gives a negative limit.
 bool limitOf(const TBeamColumnContext &x, double aPhi, double aAeff, const char *aName, TBeamColumnResult &r)
@@ -68,9 +71,10 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
     if (m < MRelMin) m = MRelMin;
     double eta = 0;
     std::uint8_t ok = 0;
-    Ostrel().etaDvytavrStr5(&eta, &ok, lbX, std::min(m, MRelMax), g.bg * g.tg / (g.hg * g.tg));
+    const double areaRatio = g.bg * g.tg / (g.hg * g.tg); // Af/Aw
+    Ostrel().etaDvytavrStr5(&eta, &ok, lbX, std::min(m, MRelMax), areaRatio);
     if (!ok) {
-        ShowMessage(T::etaInvalid());
+        ShowMessage(ShapeFactorRefusal(lbX, areaRatio));
         return false;
     }
     double mef = m * eta;
@@ -116,10 +120,18 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
                 ShowMessage(T::mxZero());
                 return false;
             }
+            // 9.2.6: the largest moment in the middle third of the length,
+            // not less than half the largest moment along the member.
+            if (Mx < MxShareMin * in.M_buckl) {
+                ShowMessage(T::mxBelowHalf());
+                if (x.refusedField) *x.refusedField = TBeamColumnField::MxMax;
+                return false;
+            }
             e = eN + Mx / N;
         }
+        // m of the out-of-plane check ("mx"); "m" stays the in-plane one of (109).
         const double mx = std::fabs(e) * Aeff / Wx;
-        r.v.set("m", mx);
+        r.v.set("mx", mx);
         if (!(in.Leffib > 0 && in.Leffib <= LeffibMax)) {
             ShowMessage(T::leffib());
             return false;

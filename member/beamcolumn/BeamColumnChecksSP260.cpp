@@ -64,8 +64,9 @@ bool BeamColumnChecksSP260(const TBeamColumnContext &x, const TBeamColumnSection
     r.v.set("Lefx", Lefx);
     r.v.set("Lefy", Lefy);
 
-    // Slenderness with the effective radii; conditional with √(Ry·Aeff/(E·Ag)).
-    const double lamX = Lefx / sec.Eff.iiixeff, lamY = Lefy / sec.Eff.iiiyeff;
+    // SP 260 7.7.3: slenderness with the gross radii; the conditional one
+    // with √(Ry·Aeff/(E·Ag)), which alone carries the effective section.
+    const double lamX = Lefx / G.iiixg, lamY = Lefy / G.iiiyg;
     const double k = std::sqrt(Ry * Aeff / (E * G.AAg));
     const double lbX = lamX * k, lbY = lamY * k;
     r.v.set("Aeff", Aeff);

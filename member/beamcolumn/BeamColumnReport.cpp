@@ -101,7 +101,8 @@ void generalAISI(Writer &w)
     w.plain(QStringLiteral("KycAI"), in.KycAI);
     w.len(QStringLiteral("LtAI"), in.LtAI);
     w.plain(QStringLiteral("KtAI"), in.KtAI);
-    w.plain(QStringLiteral("CmAISI"), in.CmAISI);
+    // The check P/Pa + M/Ma takes M as entered (the required second-order
+    // moment): the page prints no C.m, only its note.
     if (w.r.SingleDouble != 2) {
         w.del("Double");
         w.del("prCb");
@@ -481,8 +482,8 @@ void detailSP16(Writer &w, int n)
         break;
     case RowSP16_111:
         sp16Buckling(w);
-        w.plainV("m");
-        if (r.v["m"] > 5) w.lenV("Leffib");
+        w.plain(QStringLiteral("m"), r.v["mx"]); // m.x of the out-of-plane check
+        if (r.v["mx"] > 5) w.lenV("Leffib");
         else w.del("m_gt_5");
         w.plainV("c111");
         w.plainV("fiY");

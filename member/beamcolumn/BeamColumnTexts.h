@@ -20,7 +20,7 @@ public:
     static QString factorC3() { return tr("Invalid range of factor C3"); }
     static QString flangesCompressed() { return tr("Case when bending moment causes compression in the flanges, is not implemented"); }
     static QString caseNotImplemented() { return tr("This case is not implemented"); }
-    static QString notAvailable() { return tr("The calculation of this type of cross-section is not available in this version"); }
+    static QString notAvailable() { return tr("The calculation of this type of cross-section is not available in this version. Beam-columns are calculated for back-to-back lipped channels"); }
     static QString zedNotImplemented() { return tr("Z-profile is not implemented"); }
     // SP 260 page.
     static QString miuX() { return tr("Invalid range of buckling length factor about the X axis"); }
@@ -72,12 +72,12 @@ public:
     static QString cbRange() { return tr("Invalid range of Cb"); }
     static QString individualRatio() { return tr("Individual ratio of interaction equation exceeds unity. Do you want to continue?"); }
     // SP 16 checks.
-    static QString etaInvalid() { return tr("Invalid value of the coefficient of the section shape influence"); }
     static QString m1m2Zero() { return tr("Invalid value of M1 or M2"); }
     static QString m1Positive() { return tr("Value of M1 should be positive"); }
     static QString m1GeM2() { return tr("It must be M1 >= abs(M2)"); }
     static QString mefOver20() { return tr(" mef > 20. Design should be performed as for bending member"); }
     static QString mxZero() { return tr("Value of Mx should not be zero"); }
+    static QString mxBelowHalf() { return tr("Moment for calculation of mx is less than half of Mbuckl. SP16 9.2.6 takes the largest moment within the middle third of the member length, but not less than half of the largest moment along the member"); }
     static QString leffib() { return tr("Invalid range of buckling length for Lateral-Torsional buckling"); }
     static QString limitBelowZero() { return tr("Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details"); }
     // SP 260 checks.

@@ -41,6 +41,7 @@
 #include "section/SectionGeometry.h"
 #include "section/select/HoleArrangement.h"
 #include "section/select/HoleArrangementForm.h"
+#include "widgets/NumberListBox.h"
 #include "widgets/SignLabel.h"
 #include "section/select/HoleDataPanel.h"
 #include "section/select/SelectProfileForm.h"
@@ -137,15 +138,18 @@ TNumberEdit *presetEdit(QFormLayout *aForm, const QString &aCaption, std::span<c
     return edit;
 }
 
-// A row of controls side by side (radio pairs, a check box with its help).
-QHBoxLayout *addControlRow(QFormLayout *aForm, std::initializer_list<QWidget *> aControls)
+// A row of controls side by side (radio pairs, a check box with its help, a
+// greyed list with its note), with a label when one is given.
+QHBoxLayout *addControlRow(QFormLayout *aForm, std::initializer_list<QWidget *> aControls,
+                           const QString &aLabel = QString())
 {
     auto *row = new QWidget;
     auto *layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     for (QWidget *w : aControls) layout->addWidget(w);
     layout->addStretch(1);
-    aForm->addRow(row);
+    if (aLabel.isEmpty()) aForm->addRow(row);
+    else aForm->addRow(aLabel, row);
     return layout;
 }
 
@@ -154,7 +158,7 @@ QHBoxLayout *addControlRow(QFormLayout *aForm, std::initializer_list<QWidget *> 
 QComboBox *numberList()
 {
     auto *list = new QComboBox;
-    list->setEditable(true);
+    MakeNumberListEditable(list);
     list->setFixedWidth(FieldEditWidth + DropButtonRoom);
     return list;
 }
@@ -283,7 +287,8 @@ TMemberBeamColumnForm::TMemberBeamColumnForm(QWidget *parent) : QDialog(parent)
     LabeledMeasureEdit35->SetNumber(HoleDataAISI.DDh);
     LabeledMeasureEdit36->SetNumber(HoleDataAISI.SSh);
     LabeledMeasureEdit34->SetNumber(FastSpacingContBuildUp);
-    LabeledMeasureEdit52->SetNumber(DetermMcrSP260 == 2 ? McrLT : 0.0);
+    // The M.cr last entered in this window (the Column task's Mcr is its own).
+    LabeledMeasureEdit52->SetNumber(DetermMcrSP260 == 2 ? BeamColumnRemembered.McrINP : 0.0);
     LabeledMeasureEdit52->setEnabled(DetermMcrSP260 == 2);
     // A text that is no number: its edit takes the focus (the edits of the
     // window itself, not those of its two dialogs).
@@ -416,8 +421,14 @@ void TMemberBeamColumnForm::BuildAISI()
     NumberEdit16 = presetEdit(f, QStringLiteral("K.t"), EffectiveLengthFactorPresets);
     LabeledMeasureEdit31 = measureEdit(f, QStringLiteral("L.t"), &TDM::mLengths);
     LabeledMeasureEdit32 = measureEdit(f, tr("Required &flexural strength"), &TDM::mMoments);
+    // The pair's check P/Pa + M/Ma takes M as it is, without amplification:
+    // C.m is kept and checked but greyed, with the note.
     ComboBox4 = numberList();
-    f->addRow(QStringLiteral("C.m"), ComboBox4);
+    ComboBox4->setEnabled(false);
+    LabelCmNote = new QLabel(tr("not used: enter M as the required second-order moment"));
+    LabelCmNote->setWordWrap(true);
+    LabelCmNote->setEnabled(false);
+    addControlRow(f, {ComboBox4, LabelCmNote}, QStringLiteral("C.m"));
     ComboBox3 = numberList();
     f->addRow(tr("KL/r  limit"), ComboBox3);
     LabeledMeasureEdit33 = measureEdit(f, tr("Distance between discrete &restraints"), &TDM::mLengths);
@@ -652,6 +663,8 @@ void TMemberBeamColumnForm::FormShow()
     SelectSteelFrame1->SetData(CurrentSteel);
     if (CurrentProfileType == TProfileType::LippedZedFlate) ShowMessage(tr("Z-profile is not implemented"));
     edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    Edit1->setText(in.ElementName);
+    Edit2->setText(in.Commentary);
     CalcSectionProp();
     const bool aisi = Norms == CodeAISI;
     boxWeakening->setVisible(!aisi);
@@ -763,6 +776,8 @@ void TMemberBeamColumnForm::FormShow()
     CheckBox7->setChecked(prHolesAISI);
     setWindowTitle(tr("Beam-Column") + QStringLiteral("   [") + DesignCodeName(Norms) + QStringLiteral("]"));
     SetHelpKeyword(this, QStringLiteral("MemberBeamColumnForm") + NormsName());
+    // AISI hides the member length: the required axial strength P comes first.
+    if (aisi) LabeledMeasureEdit5->setFocus();
 }
 
 void TMemberBeamColumnForm::ShowKindPages()
@@ -1141,8 +1156,10 @@ bool TMemberBeamColumnForm::Calculate()
     // The pictures as the window shows them now.
     const QImage mbEd = ProgramPicture(MbEdPictureName(in.MbEdMode));
     const QImage msEd = ProgramPicture(MsEdPictureName(in.MsEdMode));
-    std::optional<TBeamColumnResult> result = CalculateBeamColumn(in, o, EngineProcedures());
+    TBeamColumnField refused = TBeamColumnField::None;
+    std::optional<TBeamColumnResult> result = CalculateBeamColumn(in, o, EngineProcedures(), &refused);
     StoreBeamColumnInput(in);
+    if (refused == TBeamColumnField::MxMax) LabeledMeasureEdit22->setFocus();
     if (!result) return false;
     // Lengths derived from their factors are stored with the run.
     if (o.Norms == CodeEC3) {

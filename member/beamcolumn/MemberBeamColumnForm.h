@@ -68,6 +68,7 @@ public:
         *LabeledMeasureEdit36;
     TNumberEdit *NumberEdit14, *NumberEdit15, *NumberEdit16, *NumberEdit17;
     QComboBox *ComboBox3, *ComboBox4;
+    QLabel *LabelCmNote; // C.m is not used by the pair's check
     QRadioButton *RadioButton15, *RadioButton16, *RadioButton17, *RadioButton18;
     QCheckBox *CheckBox6, *CheckBox7;
     // SP16.

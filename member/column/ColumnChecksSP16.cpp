@@ -10,6 +10,7 @@
 #include "common/LimitSlendernessSP.h"
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
+#include "common/ShapeFactorRefusal.h"
 #include "widgets/MessageBoxes.h"
 
 namespace {
@@ -86,7 +87,8 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
             v.set("cmax", cmax), v.set("LambdaFicX", lfx), v.set("fic", fic);
             r.rows[4] = {true, N / (fic * buckling)};
         }
-        // S2.3: SP 16 7.1.1 (5).
+        // S2.3: SP 16 7.1.1 (5), on the smaller of Aeff and Anet.
+        r.StrengthArea = S.Anet < S.Aeff ? TStrengthArea::Net : TStrengthArea::Effective;
         double nRd = 0;
         if (c.s.Ryn > HighStrength)
             nRd = gstr * std::min(S.Aeff, S.Anet) * c.s.Ru / GammaU;
@@ -108,7 +110,7 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
         std::uint8_t ok = 0;
         Ostrel().etaChannel(&eta, &ok, lfic, std::min(mUsed, EtaMMax), sec.Dim.AwAf, -sec.eN);
         if (!ok) {
-            ShowMessage(ColumnTexts::etaInvalid());
+            ShowMessage(ShapeFactorRefusal(lfic, sec.Dim.AwAf));
             return false;
         }
         const double mef = mUsed * eta;

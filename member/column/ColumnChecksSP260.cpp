@@ -45,9 +45,11 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
     // P1: SP 260 Table 7.1.
     if (!AskAllToContinue(WidthThicknessQuestionsSP260(c.p.Type, {d.b / t, d.c / t, 0, d.hw / t})))
         return false;
-    // P2, P3.
+    // P2, P3. SP 260 7.7.3: the slenderness takes the gross radii, and
+    // √(Aeff/Ag) carries the effective section into λ̄ (as Ncr does for the
+    // torsional-flexural λ̄ below); the effective radii would count it twice.
     const double lefx = c.in.miuX * L, lefy = c.in.miuY * L, lefT = c.in.miuTF * L;
-    const double lx = lefx / S.ixeff, ly = lefy / S.iyeff;
+    const double lx = lefx / S.ix, ly = lefy / S.iy;
     const double factor = std::sqrt(Ry * S.Aeff / (E * S.Ag));
     const double lfx = lx * factor, lfy = ly * factor;
     const double i0 = PolarRadiusOfGyration(S.ix, S.iy, S.xci, S.yci);
@@ -75,7 +77,9 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
     if (sec.Double || std::fabs(sec.eN) <= NoShift) {
         // P4.1: SP 260 7.7.2.
         double a = S.Anet;
+        r.StrengthArea = TStrengthArea::Net;
         if (sec.Double) {
+            r.StrengthArea = S.Aeff < sec.Aefn ? TStrengthArea::Effective : TStrengthArea::EffectiveNet;
             sec.Aefn = std::min(sec.Aefn, S.Aeff);
             a = sec.Aefn;
         }
@@ -96,8 +100,9 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
             const double i01 = PolarRadiusOfGyration(g1.iiixg, g1.iiiyg, g1.XXci, g1.YYci);
             const double f1 = std::sqrt(Ry * e1.AAeff / (E * g1.AAg));
             const int partType = c.p.Type == TProfileType::DoubleChannelFlate ? SectionTypeC : SectionTypeB;
-            const double phi1 = std::min({PhiSP260(partType, f1 * c.in.LefXone / e1.iiixeff),
-                                          PhiSP260(partType, f1 * c.in.LefYone / e1.iiiyeff), 1.0});
+            // λ̄ of the part with its gross radii, as for the whole member.
+            const double phi1 = std::min({PhiSP260(partType, f1 * c.in.LefXone / g1.iiixg),
+                                          PhiSP260(partType, f1 * c.in.LefYone / g1.iiiyg), 1.0});
             const double ncrT1 = CriticalForceTorsional(i01, E, G, g1.IIw, g1.IIt, c.in.SpacingBuildUp);
             const double ncrTF1 =
                 CriticalForceTorsionalFlexural(CriticalForceFlexural(E, g1.IIxg, c.in.LefXone), ncrT1, g1.XXci, i01);

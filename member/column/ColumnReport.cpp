@@ -10,6 +10,19 @@
 
 namespace {
 
+// The SP 16 strength row's twin when Aeff governs: block "1eff", places
+// "checkSP16_5eff" and "Ok1eff"; and the picture suffix of the SP 260
+// strength formula by its area.
+const QString EffectiveSuffix = QStringLiteral("eff");
+QString StrengthAreaSuffix(TStrengthArea aArea)
+{
+    switch (aArea) {
+    case TStrengthArea::EffectiveNet: return QStringLiteral("efn");
+    case TStrengthArea::Effective: return QStringLiteral("eff");
+    default: return QString();
+    }
+}
+
 // Writers of one value by the kind of its quantity.
 class Cells {
 public:
@@ -161,6 +174,16 @@ void aisiDetail(Cells &c, int n, const TColumnResult &r)
     }
 }
 
+// Row 1 of SP 16 and SP 260: the formula line of the area the check took.
+void strengthAreaLines(TReportTemplate &t, TStrengthArea aArea, bool aSP260)
+{
+    const std::pair<TStrengthArea, const char *> blocks[] = {
+        {TStrengthArea::Net, "AreaNet"}, {TStrengthArea::EffectiveNet, "AreaEfn"}, {TStrengthArea::Effective, "AreaEff"}};
+    for (const auto &[area, block] : blocks)
+        if (area != aArea && (aSP260 || area != TStrengthArea::EffectiveNet))
+            t.Del(QString::fromLatin1(block));
+}
+
 void sp16Detail(Cells &c, int n)
 {
     c.force("Nc");
@@ -225,21 +248,32 @@ void summary(TReportTemplate &t, const TColumnResult &r)
         const QString number = QString::number(i);
         if (!row.performed) {
             t.Del(number);
+            if (code == CodeSP16 && i == 1)
+                t.Del(number + EffectiveSuffix);
             continue;
         }
-        const QString name = ColumnCheckName(code, i);
+        QString name = ColumnCheckName(code, i), ok = QStringLiteral("Ok") + number;
+        if (code == CodeSP16 && i == 1) {
+            // The strength row names the area it takes: A.n. or A.eff..
+            const bool effective = r.StrengthArea == TStrengthArea::Effective;
+            t.Del(effective ? number : number + EffectiveSuffix);
+            if (effective)
+                name += EffectiveSuffix, ok += EffectiveSuffix;
+        }
         if (code == CodeAISI && i <= 3) {
             t.Str(name, ComparisonText(DM->mForses, r.in.N, row.value));
-            t.Str(QStringLiteral("Ok") + number, CheckSignText(r.in.N <= row.value));
+            t.Str(ok, CheckSignText(r.in.N <= row.value));
         } else {
             t.Str(name, RatioText(DM->mRatios, row.value));
-            t.Str(QStringLiteral("Ok") + number, CheckSignText(row.value <= 1));
+            t.Str(ok, CheckSignText(row.value <= 1));
         }
         if (code == CodeAISI && i == 4)
             t.Img(QStringLiteral("formula1"), QStringLiteral("formulaAISI_c_1"));
         if (code == CodeSP260) {
             const int k = i <= 3 ? i : i - 1;
-            const QString picture = QStringLiteral("formulaSP260_c_") + QString::number(k);
+            QString picture = QStringLiteral("formulaSP260_c_") + QString::number(k);
+            if (i == 1)
+                picture += StrengthAreaSuffix(r.StrengthArea);
             t.Img(QStringLiteral("formula") + QString::number(k) + (i == 4 ? QStringLiteral("_") : QString()), picture);
         }
     }
@@ -370,6 +404,8 @@ void ColumnCheck(TReportTemplate &t, int n, const TColumnResult &r)
     case CodeSP260: sp260Detail(c, n); break;
     default: break;
     }
+    if (n == 1 && (r.o.Norms == CodeSP16 || r.o.Norms == CodeSP260))
+        strengthAreaLines(t, r.StrengthArea, r.o.Norms == CodeSP260);
 }
 
 TReportRequest ColumnReportRequest(const TColumnResult &aResult, const TProfile &aProfile,

@@ -19,6 +19,11 @@
 // with the force.
 inline constexpr int ColumnRowCount = 8;
 
+// The area of the SP strength row (SP 16 7.1.1, SP 260 7.7.2): the net
+// area, the effective net area of a pair, or the effective area where it is
+// the smaller one.
+enum class TStrengthArea { Net, EffectiveNet, Effective };
+
 struct TColumnResult {
     TColumnInput in;
     TColumnOptions o;
@@ -30,6 +35,7 @@ struct TColumnResult {
     std::array<TCheckRow, ColumnRowCount + 1> rows{}; // index 0 unused
     TAisiMethod AisiMethod = TAisiMethod::LRFD;
     bool EtaAtLowerBound = false; // SP 16: m below 0.1 taken as 0.1 for η and mef
+    TStrengthArea StrengthArea = TStrengthArea::Net; // SP 16 and SP 260 row 1
     double McrLT = 0;             // the elastic critical moment of this run (EC3, SP260 single)
     bool McrComputed = false;
     bool HoleFlagAISI = false;    // AISI: the holes along the member count

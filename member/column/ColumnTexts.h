@@ -31,7 +31,7 @@ public:
     static QString holeSpacing() { return tr("Invalid value of hole spacing"); }
     static QString limitSlenderness() { return tr("Invalid range of Limit slenderness"); }
     static QString zedNotImplemented() { return tr("Z-profile is not implemented"); }
-    static QString notAvailable() { return tr("The calculation of this type of cross-section is not available in this version"); }
+    static QString notAvailable() { return tr("The calculation of this type of cross-section is not available in this version. Columns are calculated for single or back-to-back lipped channels"); }
     // EC3.
     static QString channelLipsCompressed() { return tr("Bending about the Y axis. Compression of the outer ends of the flanges. This case is not implemented"); }
     // AISI.
@@ -44,7 +44,6 @@ public:
     static QString builtUpSpacing() { return tr("Intermediate fastener spacing to minimum radius of gyration (a/ri) ratio exeeds one-half the governing slenderness ratio of the built-up member (Requirement (a) of Section I1.2). Do you want to continue?"); }
     static QString individualRatio() { return tr("Individual ratio of interaction equation exceeds unity. Do you want to continue?"); }
     // SP16 and SP260.
-    static QString etaInvalid() { return tr("Invalid numeric value of the coefficient of the influence of the cross section shape (Table Д.2 SP16)"); }
     static QString eq111() { return tr("Calculation to torsional-flexural buckling according to equation (111) SP16: coefficient c is required, but such a case is not provided in Table 21 SP16"); }
     static QString table32() { return tr("Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details"); }
     static QString fastenerSpacing30() { return tr("Fastener spacing exceeds the maximum value 30*ief"); }

@@ -33,6 +33,7 @@
 #include "section/select/MeasureField.h"
 #include "section/select/SelectProfileForm.h"
 #include "section/select/SelectSteelFrame.h"
+#include "widgets/NumberListBox.h"
 #include "widgets/ButtonsFrame.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/HelpModule.h"
@@ -72,7 +73,7 @@ QComboBox *slendernessList(QWidget *aParent, bool aSP)
         box->setEditable(false);
         box->setCurrentIndex(0);
     } else {
-        box->setEditable(true);
+        MakeNumberListEditable(box);
         for (double v : LimitSlendernessValues)
             box->addItem(numtext::FloatToStr(v));
     }

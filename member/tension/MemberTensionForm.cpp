@@ -40,6 +40,7 @@
 #include "tension/TensionOptions.h"
 #include "tension/TensionReport.h"
 #include "tension/TensionState.h"
+#include "widgets/NumberListBox.h"
 #include "widgets/ButtonsFrame.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MeasureEdit.h"
@@ -133,7 +134,7 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     auto *slenderness = new QGroupBox(tr("Slenderness Limitation"), this);
     auto *sl = new QHBoxLayout(slenderness);
     ComboBox1 = new QComboBox(slenderness);
-    ComboBox1->setEditable(true);
+    MakeNumberListEditable(ComboBox1);
     auto *limitLabel = new QLabel(tr("Li&mit Slenderness"), slenderness);
     limitLabel->setBuddy(ComboBox1);
     sl->addWidget(limitLabel);

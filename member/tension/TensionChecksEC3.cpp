@@ -90,8 +90,9 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
         r.BoltFub = BoltClassFub[std::size_t(index)];
         const double ab = std::min({x.c.alphaD, 1.0, r.BoltFub / fu});
         if (x.c.k1 <= 0 || ab <= 0) {
-            ShowMessage(x.c.k1Spacing == TK1Spacing::P2 ? TensionTexts::ec3BearingK1p2()
-                                                        : TensionTexts::ec3BearingK1b1());
+            ShowMessage(x.c.k1Spacing == TK1Spacing::P2   ? TensionTexts::ec3BearingK1p2()
+                        : x.c.k1Spacing == TK1Spacing::E2 ? TensionTexts::ec3BearingK1e2()
+                                                          : TensionTexts::ec3BearingK1b1());
             return false;
         }
         r.v.set("ab", ab);

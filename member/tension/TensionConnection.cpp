@@ -16,6 +16,17 @@ constexpr double K1Max = 2.5; // EN 1993-1-8 Table 3.4
 double k1Edge(double aE2, double aD0) { return 2.8 * aE2 / aD0 - 1.7; }
 double k1Inner(double aP2, double aD0) { return 1.4 * aP2 / aD0 - 1.7; }
 
+// k1 of two bolt lines in the web, aP2 apart and centred on it: each line is
+// an edge line whose edge distance across the load is e2 = (hg − p2)/2 to
+// the flange, and the lines are p2 apart. The flange bolt line b1 plays no
+// part here. aSpacing names the spacing that governs.
+double webLinesK1(double aHg, double aP2, double aD0, TK1Spacing &aSpacing)
+{
+    const double edge = k1Edge((aHg - aP2) / 2, aD0), inner = k1Inner(aP2, aD0);
+    aSpacing = edge < inner ? TK1Spacing::E2 : TK1Spacing::P2;
+    return std::min(edge, inner);
+}
+
 } // namespace
 
 TChannelMidLine ChannelMidLine(const TGeometryDoubleLippedChannel &g)
@@ -66,8 +77,7 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
         c.rr = 2.0 / c.nbolt;
         c.Anet = Agm - 4 * t * d0;
         c.u = std::min(m.Lm - p2, p2);
-        k1 = k1Edge(e2f, d0);
-        c.k1Spacing = TK1Spacing::B1;
+        k1 = webLinesK1(g.hg, p2, d0, c.k1Spacing);
         c.ant = (p2 - d0) * t;
         c.anv = 2 * shearLine * t;
         c.Agv = 2 * grossLine * t;
@@ -81,8 +91,7 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
         const double A2 = Agm - 2 * t * (2 * d0 - c.s * c.s / (4 * p2));
         c.Anet = A1 >= A2 ? A2 : A1;
         c.u = std::min(m.Lm - p2, p2);
-        k1 = k1Edge(e2f, d0);
-        c.k1Spacing = TK1Spacing::B1;
+        k1 = webLinesK1(g.hg, p2, d0, c.k1Spacing);
         c.ant = (std::sqrt(p2 * p2 + c.s * c.s) - d0) * t;
         c.anv = (shearLine + shearLine + c.s) * t;
         c.Agv = (2 * e1 + c.s + 2 * (n - 1) * p1) * t;

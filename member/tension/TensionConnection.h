@@ -16,8 +16,10 @@ struct TChannelMidLine {
 };
 TChannelMidLine ChannelMidLine(const TGeometryDoubleLippedChannel &aGeometry);
 
-// Which spacing makes the EC3 factor k1 of the bearing resistance.
-enum class TK1Spacing { None, P2, B1 };
+// Which spacing makes the EC3 factor k1 of the bearing resistance: p2
+// between bolt lines, b1 of the flange lines, the web lines' edge distance
+// e2 = (hg − p2)/2 to the flanges.
+enum class TK1Spacing { None, P2, B1, E2 };
 
 struct TConnectionAreas {
     int nbolt = 0;        // bolts per channel

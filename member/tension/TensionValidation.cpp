@@ -83,7 +83,12 @@ bool ValidateTension(const TTensionInput &in, const TTensionOptions &o)
     if (in.p1 < d0 || in.p1 > SpacingMax) return refuse(T::p1Range());
     if (in.HasHeight) {
         const double hLim = in.Height - WebLinesMargin;
-        if ((in.Connection == ConnWebTwoLines || in.Connection == ConnWebStaggered) && (in.p2 < d0 || in.p2 > hLim))
+        // Two bolt lines in the web, alone or with the flange lines: both
+        // lines stay on the web (the block-tearing path of connection 32
+        // runs between them).
+        const bool twoWebLines = in.Connection == ConnWebTwoLines || in.Connection == ConnWebStaggered ||
+                                 in.Connection == ConnFlangesWebTwoLines;
+        if (twoWebLines && (in.p2 < d0 || in.p2 > hLim))
             return refuse(T::p2Range());
         if (in.Connection == ConnWebThreeLines && (in.p2 < d0 || in.p2 > hLim / 2)) return refuse(T::p2Range());
     }

@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ShapeFactorRefusal</name>
+    <message>
+        <source>Table Д.2 SP16 gives no coefficient of the section shape influence η at the conditional slenderness λ̄ = %1 and the area ratio Af/Aw = %2 (the table has no value there). The calculation is terminated</source>
+        <translation>Таблица Д.2 СП 16 не даёт коэффициента влияния формы сечения η при условной гибкости λ̄ = %1 и отношении площадей Af/Aw = %2 (значения в таблице нет). Расчёт прекращён</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -533,10 +540,6 @@
         <translation>Данный случай не реализован</translation>
     </message>
     <message>
-        <source>The calculation of this type of cross-section is not available in this version</source>
-        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
-    </message>
-    <message>
         <source>Z-profile is not implemented</source>
         <translation>Z-профиль не реализован</translation>
     </message>
@@ -707,10 +710,6 @@
     <message>
         <source>Individual ratio of interaction equation exceeds unity. Do you want to continue?</source>
         <translation>Отдельное слагаемое формулы взаимодействия превышает единицу. Продолжить?</translation>
-    </message>
-    <message>
-        <source>Invalid value of the coefficient of the section shape influence</source>
-        <translation>Недопустимое значение коэффициента влияния формы сечения</translation>
     </message>
     <message>
         <source>Invalid value of M1 or M2</source>
@@ -980,6 +979,18 @@
         <source>compression</source>
         <translation>сжатие</translation>
     </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version. Beam-columns are calculated for back-to-back lipped channels</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен. Внецентренно сжатые элементы рассчитываются для спаренных швеллеров с отгибами</translation>
+    </message>
+    <message>
+        <source>Moment for calculation of mx is less than half of Mbuckl. SP16 9.2.6 takes the largest moment within the middle third of the member length, but not less than half of the largest moment along the member</source>
+        <translation>Момент для вычисления mx меньше половины Mbuckl. По п. 9.2.6 СП 16 принимается наибольший момент в пределах средней трети длины элемента, но не менее половины наибольшего по длине элемента момента</translation>
+    </message>
+    <message>
+        <source>not used: enter M as the required second-order moment</source>
+        <translation>не используется: задайте M как требуемый момент второго порядка</translation>
+    </message>
 </context>
 <context>
     <name>TMemberComprForm</name>
@@ -1080,10 +1091,6 @@
         <translation>Z-профиль не реализован</translation>
     </message>
     <message>
-        <source>The calculation of this type of cross-section is not available in this version</source>
-        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
-    </message>
-    <message>
         <source>Bending about the Y axis. Compression of the outer ends of the flanges. This case is not implemented</source>
         <translation>Изгиб относительно оси Y. Сжаты концы полок. Этот случай не реализован</translation>
     </message>
@@ -1118,10 +1125,6 @@
     <message>
         <source>Individual ratio of interaction equation exceeds unity. Do you want to continue?</source>
         <translation>Отдельное слагаемое формулы взаимодействия больше единицы. Продолжить?</translation>
-    </message>
-    <message>
-        <source>Invalid numeric value of the coefficient of the influence of the cross section shape (Table Д.2 SP16)</source>
-        <translation>Недопустимое значение коэффициента влияния формы сечения (табл. Д.2 СП 16)</translation>
     </message>
     <message>
         <source>Calculation to torsional-flexural buckling according to equation (111) SP16: coefficient c is required, but such a case is not provided in Table 21 SP16</source>
@@ -1275,6 +1278,10 @@
         <source>Width-to-thickness ratio h/t exceeds the maximum code value. Do you want to continue?</source>
         <translation>Отношение h/t превышает наибольшее значение норм. Продолжить?</translation>
     </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version. Columns are calculated for single or back-to-back lipped channels</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен. Центрально сжатые элементы рассчитываются для одиночных и спаренных швеллеров с отгибами</translation>
+    </message>
 </context>
 <context>
     <name>TMemberTensionForm</name>
@@ -1395,10 +1402,6 @@
         <translation>В AISI S100 нет указаний для случая t &gt; 4,76 мм</translation>
     </message>
     <message>
-        <source>The calculation of this type of cross-section is not available in this version</source>
-        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
-    </message>
-    <message>
         <source>Zed section is not implemented</source>
         <translation>Z-сечение не реализовано</translation>
     </message>
@@ -1481,6 +1484,14 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; не является целым числом</translation>
+    </message>
+    <message>
+        <source>Bearing resistance: factor k1 is not positive. Dimension p2 leaves too small an edge distance (hg - p2)/2 to the flanges for the hole diameter</source>
+        <translation>Несущая способность на смятие: коэффициент k1 не положителен. При размере p2 расстояние (hg - p2)/2 до полок слишком мало для диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version. Tension members are calculated for back-to-back lipped channels</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен. Растянутые элементы рассчитываются для спаренных швеллеров с отгибами</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,8 @@
 // balloons and focus; the track bar; "Default"; the visible code page; and
 // that every way out but a successful OK puts the options back, while OK
 // alone makes the main window save them.
+#include <functional>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include "OptionsDesignDetailsForm.h"
 #include "ProgramFolderFixture.h"
 #include "SelectSteelFrame.h"
+#include "model/CurrentProfileWork.h"
 #include "model/DesignDefaults.h"
 #include "model/Errors.h"
 #include "model/ProgramState.h"
@@ -288,4 +291,98 @@ TEST_F(DesignDetailsTest, EditLabelsHaveRoomOnEveryPage)
         }
         form.reject();
     }
+}
+
+namespace {
+
+TProfile libraryChannel(const QString &aName, double aHg)
+{
+    TProfile p;
+    p.BaseName = QStringLiteral("Sample");
+    p.ProfileName = aName;
+    p.ProfileType = TProfileType::LippedChannelFlate;
+    p.SingleDouble = 1;
+    p.LippedChannelFlate = {aHg, 0.2, 7, 7, 2, 2, 90, 90, 0.3, 0.3, 0.3, 0.3};
+    return p;
+}
+
+// Puts back the working values and favourites a test changes.
+struct WorkingValuesGuard {
+    TProfile profile = CurrentProfile, favourite = FavoriteProfile;
+    TSteel steel = CurrentSteel;
+    TSectionHoleArrangement holes = CurrentHoleArrangement;
+    double tensionLambdaU = TensionLambdaU;
+    ~WorkingValuesGuard()
+    {
+        CurrentProfile = profile;
+        ApplyCurrentProfile();
+        FavoriteProfile = favourite;
+        CurrentSteel = steel;
+        CurrentHoleArrangement = holes;
+        TensionLambdaU = tensionLambdaU;
+    }
+};
+
+} // namespace
+
+// OK copies a favourite into its working value only when that favourite (or
+// the design code) changed in this OK: twice OK without changes leaves the
+// section, the steel and the other working values as the user left them in
+// the task windows; a changed favourite replaces its own value; a new code
+// takes every favourite.
+TEST_F(DesignDetailsTest, OkKeepsWorkingValuesUnlessTheirFavouriteOrTheCodeChanged)
+{
+    const WorkingValuesGuard guard;
+    TMainForm main;
+    FavoriteProfile = libraryChannel(QStringLiteral("C150"), 15);
+    const TProfile chosen = libraryChannel(QStringLiteral("C200"), 20);
+    CurrentProfile = chosen;
+    ApplyCurrentProfile();
+    CurrentSteel = {QStringLiteral("EN"), QStringLiteral("EN 10346"), QStringLiteral("S280GD"), 28, 36};
+    LambdaUcEC = 150;
+    GammaCcom = 0.95;
+    TensionLambdaU = 250;
+    CurrentHoleArrangement.dia0w = 1.8;
+    const auto ok = [&main](const std::function<void(TOptionsDesignDetailsForm &)> &aChange) {
+        TOptionsDesignDetailsForm form;
+        form.show();
+        aChange(form);
+        form.ButtonsFrame1->btnOk->click();
+        ASSERT_EQ(form.result(), QDialog::Accepted);
+        main.DesignDetailsClosed(form.result(), form.Changes());
+    };
+    for (int i = 0; i < 2; ++i)
+        ok([](TOptionsDesignDetailsForm &) {});
+    EXPECT_EQ(CurrentProfile.ProfileName, QStringLiteral("C200"));
+    EXPECT_EQ(CurrentProfileName, QStringLiteral("C200"));
+    EXPECT_EQ(GeomLippedChannel.hg, 20);
+    EXPECT_EQ(CurrentSteel.SteelName, QStringLiteral("S280GD"));
+    EXPECT_EQ(LambdaUcEC, 150);
+    EXPECT_EQ(GammaCcom, 0.95);
+    EXPECT_EQ(TensionLambdaU, 250);
+    EXPECT_EQ(CurrentHoleArrangement.dia0w, 1.8);
+
+    // A changed favourite limit replaces its working value only.
+    ok([](TOptionsDesignDetailsForm &f) { f.ComboBox1->setEditText(QStringLiteral("180")); });
+    EXPECT_EQ(LambdaUcEC, 180);
+    EXPECT_EQ(CurrentProfile.ProfileName, QStringLiteral("C200"));
+    EXPECT_EQ(CurrentSteel.SteelName, QStringLiteral("S280GD"));
+
+    // Another code: every favourite, and the code's tension limit.
+    ok([](TOptionsDesignDetailsForm &f) { f.lstNorms->setCurrentIndex(f.lstNorms->findData(3)); });
+    EXPECT_EQ(Norms, 3);
+    EXPECT_EQ(CurrentProfile.ProfileName, QStringLiteral("C150"));
+    EXPECT_EQ(GeomLippedChannel.hg, 15);
+    EXPECT_EQ(CurrentSteel.SteelName, FavoriteSteel.SteelName);
+    EXPECT_EQ(CurrentSteel.fy, FavoriteSteel.fy);
+    EXPECT_EQ(GammaCcom, GammaCcomFavor);
+    EXPECT_EQ(TensionLambdaU, 400);
+    EXPECT_EQ(CurrentHoleArrangement.dia0w, HoleEntered);
+
+    // A code without a favourite profile keeps the current one.
+    FavoriteProfile = TProfile{};
+    CurrentProfile = chosen;
+    ApplyCurrentProfile();
+    ok([](TOptionsDesignDetailsForm &f) { f.lstNorms->setCurrentIndex(f.lstNorms->findData(4)); });
+    EXPECT_EQ(CurrentProfile.ProfileName, QStringLiteral("C200"));
 }

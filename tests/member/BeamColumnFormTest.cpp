@@ -6,6 +6,7 @@
 // change.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QStackedWidget>
 #include <QListWidget>
 #include <QRadioButton>
@@ -23,6 +24,7 @@
 #include "../section/SectionStateGuard.h"
 #include "beamcolumn/BeamColumnReport.h"
 #include "beamcolumn/BeamColumnState.h"
+#include "beamcolumn/BeamColumnTexts.h"
 #include "beamcolumn/MBCMomentDiagramForm.h"
 #include "beamcolumn/MemberBeamColumnForm.h"
 #include "model/CurrentProfileWork.h"
@@ -406,4 +408,111 @@ TEST_F(FormFixture, SignsCloseTheirRuns)
         const QStringList signs = SignsWithOpenRuns(form);
         EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
     }
+}
+
+// SP 16, loading 2, through the real engine: the moment of mx below half of
+// M.buckl is refused with its message and its field takes the focus (SP 16
+// 9.2.6); half of M.buckl passes. Page (109) shows the m that gave mef
+// (m·η = mef), page (111) the m.x of the out-of-plane check.
+TEST_F(FormFixture, SP16MomentForMxNotBelowHalfOfMbucklAndTheInPlaneM)
+{
+    Norms = CodeSP16;
+    TypeOfLoadingSP = 2;
+    TMemberBeamColumnForm form;
+    form.show();
+    form.LabeledMeasureEdit1->SetNumber(300);
+    form.LabeledMeasureEdit6->SetNumber(60);
+    form.LabeledMeasureEdit2->SetNumber(300);
+    form.LabeledMeasureEdit4->SetNumber(150);
+    form.LabeledMeasureEdit16->SetNumber(300);
+    form.LabeledMeasureEdit22->SetNumber(149.9);
+    form.LabeledMeasureEdit23->SetNumber(150);
+    form.CheckBox3->setChecked(false);
+    form.LabeledMeasureEdit1->setFocus();
+    EXPECT_FALSE(form.Calculate());
+    ASSERT_FALSE(msgs.boxes.shown().isEmpty());
+    EXPECT_EQ(msgs.boxes.shown().back().text, BeamColumnTexts::mxBelowHalf());
+    EXPECT_TRUE(msgs.boxes.shown().back().text.contains(QStringLiteral("not less than half")));
+    EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit22);
+    EXPECT_EQ(form.LastResult(), nullptr);
+
+    msgs.boxes.clear();
+    form.LabeledMeasureEdit22->SetNumber(150);
+    ASSERT_TRUE(form.Calculate()) << (msgs.boxes.shown().isEmpty() ? "" : msgs.boxes.shown().back().text.toStdString());
+    const auto r = form.LastResult();
+    ASSERT_TRUE(r);
+    // m = (|eN| + M/N)·Aeff/Wx,eff with M.buckl for (109) and M.x for (111).
+    const TEffSectionPropertiesDouble &e = r->Eff.Double;
+    const double eN = std::fabs(e.eeNy);
+    const double m = (eN + 300.0 / 60) * e.AAeff / e.WWxupeff, mx = (eN + 150.0 / 60) * e.AAeff / e.WWxupeff;
+    ASSERT_TRUE(r->rows[RowSP16_109].performed && r->rows[RowSP16_111].performed);
+    RecordingTemplate summary;
+    BeamColumnPutCheck(*r, summary, 0);
+    RecordingTemplate p109, p111;
+    BeamColumnPutCheck(*r, p109, RowSP16_109);
+    BeamColumnPutCheck(*r, p111, RowSP16_111);
+    for (const char *name : {"m", "eta", "mef"})
+        ASSERT_NE(p109.find(QString::fromLatin1(name), QStringLiteral("Val")), nullptr) << name;
+    const double m109 = p109.find(QStringLiteral("m"), QStringLiteral("Val"))->value;
+    EXPECT_NEAR(m109, m, 1e-9);
+    EXPECT_NEAR(m109 * p109.find(QStringLiteral("eta"), QStringLiteral("Val"))->value,
+                p109.find(QStringLiteral("mef"), QStringLiteral("Val"))->value, 1e-12);
+    ASSERT_NE(p111.find(QStringLiteral("m"), QStringLiteral("Val")), nullptr);
+    EXPECT_NEAR(p111.find(QStringLiteral("m"), QStringLiteral("Val"))->value, mx, 1e-9);
+}
+
+// AISI: the pair's check P/Pa + M/Ma takes M without amplification, so the
+// C.m list is greyed with its note (its value still read and checked), and
+// the general page prints the note and no C.m.
+TEST_F(FormFixture, AisiCmIsGreyedWithTheSecondOrderNote)
+{
+    Norms = CodeAISI;
+    TMemberBeamColumnForm form;
+    form.show();
+    EXPECT_FALSE(form.ComboBox4->isEnabled());
+    EXPECT_TRUE(form.LabelCmNote->isVisible());
+    EXPECT_EQ(form.LabelCmNote->text(), QStringLiteral("not used: enter M as the required second-order moment"));
+    form.ComboBox4->setEditText(QStringLiteral("0.05"));
+    EXPECT_EQ(form.ReadInput().CmAISI, 0.05);
+    // The P edit has the focus (the member length is hidden under AISI).
+    EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit5);
+
+    TBeamColumnResult r;
+    r.Norms = CodeAISI;
+    r.SingleDouble = 2;
+    r.In = baseInput();
+    r.In.CmAISI = 0.85;
+    RecordingTemplate t;
+    BeamColumnPutGeneralData(r, t);
+    EXPECT_EQ(t.find(QStringLiteral("CmAISI")), nullptr); // the shipped page holds the note only
+}
+
+// The member name, the commentary and the SP 260 M.cr entered here come back
+// at the next opening; the Column task's critical moment is not shown.
+TEST_F(FormFixture, NameCommentaryAndSP260McrSurviveReopening)
+{
+    const int determ = DetermMcrSP260;
+    const double columnMcr = McrLT;
+    Norms = CodeSP260;
+    DetermMcrSP260 = 2;
+    McrLT = 999; // the last column run's
+    {
+        TMemberBeamColumnForm form;
+        form.show();
+        EXPECT_EQ(form.LabeledMeasureEdit52->Number(), BeamColumnRemembered.McrINP);
+        form.Edit1->setText(QStringLiteral("BC-7"));
+        form.Edit2->setText(QStringLiteral("axis B/3"));
+        form.LabeledMeasureEdit52->SetNumber(1234);
+        form.Calculate(); // stored with the run, whatever its end
+    }
+    {
+        TMemberBeamColumnForm form;
+        form.show();
+        EXPECT_EQ(form.Edit1->text(), QStringLiteral("BC-7"));
+        EXPECT_EQ(form.Edit2->text(), QStringLiteral("axis B/3"));
+        EXPECT_DOUBLE_EQ(form.LabeledMeasureEdit52->Number(), 1234);
+    }
+    EXPECT_EQ(McrLT, 999);
+    DetermMcrSP260 = determ;
+    McrLT = columnMcr;
 }

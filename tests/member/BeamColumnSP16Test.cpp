@@ -170,7 +170,7 @@ TEST(BeamColumnSP16, OutOfPlaneCoefficientAroundFiveAndTen)
         const double expected = mx == 5.0    ? c112(5)
                                 : mx == 10.0 ? c113(10)
                                              : c112(5) * (2 - 0.2 * mx) + c113(10) * (0.2 * mx - 1);
-        EXPECT_NEAR(r.v["m"], mx, 1e-9);
+        EXPECT_NEAR(r.v["mx"], mx, 1e-9);
         EXPECT_NEAR(r.v["c111"], expected, 1e-6);
     }
 }

@@ -1,10 +1,11 @@
 // SP 260 checks of the beam-column against a hand calculation: conditional
-// slenderness with √(Ry·Aeff/(E·Ag)), φ by SP 16 formula (8) (types a and b,
+// slenderness with the gross radii and √(Ry·Aeff/(E·Ag)), φ by SP 16 formula (8) (types a and b,
 // 1 below λ̄ = 0.4), torsional buckling, (7.77), lateral-torsional buckling
 // with the reduced C1, (7.101), the fastener spacing and one branch.
 #include <algorithm>
 
 #include "BeamColumnFixture.h"
+#include "common/OstrelCalls.h"
 
 using namespace bc_test;
 
@@ -54,7 +55,7 @@ TEST(BeamColumnSP260, StrengthBucklingInteractionAndOneBranch)
     EXPECT_TRUE(msgs.boxes.shown().isEmpty());
     const auto &g = s.Gross;
     const double Aeff = s.Eff.AAeff, k = std::sqrt(Ry * Aeff / (E * g.AAg));
-    const double lbx = 300 / s.Eff.iiixeff * k, lby = 150 / s.Eff.iiiyeff * k;
+    const double lbx = 300 / g.iiixg * k, lby = 150 / g.iiiyg * k; // gross radii
     const double phix = phi8(0.03, 0.06, lbx), phiy = phi8(0.04, 0.09, lby);
     const double NcrT = (Pi * Pi * E * g.IIw / (150.0 * 150.0) + G * g.IIt) / (g.iiixg * g.iiixg + g.iiiyg * g.iiiyg);
     const double lamTTF = std::sqrt(Aeff * Ry / NcrT);
@@ -160,4 +161,36 @@ TEST(BeamColumnSP260, ReducedC1IsTheRunsOwn)
     ASSERT_TRUE(r.has_value());
     EXPECT_EQ(r->v["Mcr"], 5000);
     recorder() = Recorder{};
+}
+
+// Through the real engine and coefficient library: λ̄ of the pair takes the
+// gross radii of the run's gross section, the effective section entering by
+// √(Ry·Aeff/(E·Ag)) only; φ by SP 16 formula (8) (curve a about x, b about
+// y), and the interaction (7.101) with that φmin.
+TEST(BeamColumnSP260, RealEngineSlendernessWithTheGrossRadii)
+{
+    ScopedScriptedMessages msgs;
+    const TOstrelFunctions library;
+    ScopedOstrelFunctions scope(library);
+    TBeamColumnInput in = baseInput();
+    const auto r = CalculateBeamColumn(in, baseOptions(CodeSP260), LoadEngineProcedures());
+    ASSERT_TRUE(r) << (msgs.boxes.shown().isEmpty() ? "" : msgs.boxes.shown().back().text.toStdString());
+    const TGrossSectionPropertiesDouble &g = r->Gross.Double;
+    const double Aeff = r->Eff.Double.AAeff, k = std::sqrt(Ry * Aeff / (E * g.AAg));
+    const double lbx = 300 / std::sqrt(g.IIxg / g.AAg) * k, lby = 150 / std::sqrt(g.IIyg / g.AAg) * k;
+    EXPECT_NEAR(r->v["LambdaFicX"], lbx, 1e-9);
+    EXPECT_NEAR(r->v["LambdaFicY"], lby, 1e-9);
+    // Not the effective radius: its λ̄y differs by more than a per cent here.
+    EXPECT_GT(std::fabs(150 / r->Eff.Double.iiiyeff * k - lby), 0.01 * lby);
+    // SP 16 (8) with the plateau φ = 1 below λ̄ = 0.6 of curves a and b.
+    const auto phi = [](double alpha, double beta, double lb) { return lb < 0.6 ? 1.0 : phi8(alpha, beta, lb); };
+    const double phix = phi(0.03, 0.06, lbx), phiy = phi(0.04, 0.09, lby);
+    EXPECT_NEAR(r->v["fiX"], phix, 1e-9);
+    EXPECT_NEAR(r->v["fiY"], phiy, 1e-9);
+    const double phimin = std::min({phix, phiy, r->v["fiTTF"]});
+    EXPECT_NEAR(r->v["fimin"], phimin, 1e-12);
+    EXPECT_NEAR(r->rows[RowSP260_7101].value,
+                std::pow(N / (phimin * r->v["Ae"] * Ry), 0.8) +
+                    std::pow(400 / (r->v["hiLT"] * r->v["W_eff_"] * Ry), 0.8),
+                1e-9);
 }

@@ -156,7 +156,8 @@ TEST(BeamColumnValidation, NotCalculatedEndsAfterValidationWithoutEngineCall)
         EXPECT_TRUE(recorder().calls.empty());
         ASSERT_EQ(msgs.boxes.shown().size(), 1u);
         EXPECT_EQ(msgs.boxes.shown().front().text,
-                  QStringLiteral("The calculation of this type of cross-section is not available in this version"));
+                  QStringLiteral("The calculation of this type of cross-section is not available in this version. "
+                                 "Beam-columns are calculated for back-to-back lipped channels"));
     }
     // A refused input comes first.
     ScopedScriptedMessages msgs;

@@ -190,7 +190,8 @@ TEST_F(ColumnSectionStep, MissingProcedureOrOtherTypeEndsWithoutEngineCalls)
     EXPECT_TRUE(engineCalls().empty());
     ASSERT_EQ(messages_.boxes.shown().size(), 1);
     EXPECT_EQ(messages_.boxes.shown()[0].text,
-              "The calculation of this type of cross-section is not available in this version");
+              "The calculation of this type of cross-section is not available in this version. Columns are calculated "
+              "for single or back-to-back lipped channels");
     // Another code does not need that procedure.
     EXPECT_TRUE(HasColumnProcedures(missing, 3, false, 2));
     for (TProfileType type : {TProfileType::Channel, TProfileType::LippedZedFlate, TProfileType::LippedChannelPLUS,
@@ -201,7 +202,8 @@ TEST_F(ColumnSectionStep, MissingProcedureOrOtherTypeEndsWithoutEngineCalls)
         EXPECT_FALSE(CalculateColumn(baseInput(), baseOptions(1), p, engine_));
         ASSERT_EQ(messages_.boxes.shown().size(), 1);
         EXPECT_EQ(messages_.boxes.shown()[0].text,
-                  "The calculation of this type of cross-section is not available in this version");
+                  "The calculation of this type of cross-section is not available in this version. Columns are calculated "
+              "for single or back-to-back lipped channels");
     }
     EXPECT_TRUE(engineCalls().empty());
     // A validation failure comes first.

@@ -405,8 +405,11 @@ TEST_F(ColumnChecks, SP16RefusedEtaAndLargeEccentricity)
     etaOk = false;
     EXPECT_FALSE(run(baseInput(), baseOptions(3), singleProfile(), singleSection(0.3, 4)));
     ASSERT_EQ(messages_.boxes.shown().size(), 1);
-    EXPECT_EQ(messages_.boxes.shown()[0].text, "Invalid numeric value of the coefficient of the influence of the "
-                                               "cross section shape (Table Д.2 SP16)");
+    // λ̄ = 300/√(40/5.6)·√(33.33/21000) = 4.47; the ratio read in the table
+    // hg/(bg1 + bg2) = 20/14 = 1.43.
+    EXPECT_EQ(messages_.boxes.shown()[0].text,
+              "Table Д.2 SP16 gives no coefficient of the section shape influence η at the conditional slenderness "
+              "λ̄ = 4.47 and the area ratio Af/Aw = 1.43 (the table has no value there). The calculation is terminated");
     etaOk = true;
     // m = 30·5.6/18 = 9.33, mef = 14.0 ≤ 20; with eN = 50, m = 15.56, mef = 23.3 > 20: no row 5, φe = 1.
     const auto r = run(baseInput(), baseOptions(3), singleProfile(), singleSection(50, 4));
@@ -434,9 +437,9 @@ TEST_F(ColumnChecks, SP260SingleWithoutShift)
     EXPECT_EQ(performed(*r), (std::vector<int>{1, 3, 4}));
     // 7.7.2 on Anet: N/(Anet·Ry·γc).
     EXPECT_NEAR(r->rows[1].value, N / (6.5 * Ry260 * 0.9), 1e-12);
-    // λ̄ = λ·√(Ry·Aeff/(E·Ag)); type b about both axes.
+    // λ̄ = λ·√(Ry·Aeff/(E·Ag)), λ with the gross radius; type b about both axes.
     const double f = std::sqrt(Ry260 * Aeff / (E * Ag));
-    EXPECT_NEAR(ostrelCalls()[0].lambda, L / std::sqrt(380 / 5.6) * f, 1e-12);
+    EXPECT_NEAR(ostrelCalls()[0].lambda, L / std::sqrt(Ix / Ag) * f, 1e-12);
     EXPECT_EQ(ostrelCalls()[0].type, 2);
     EXPECT_NEAR(r->rows[3].value, N / (0.8 * Aeff * Ry260 * 0.9), 1e-12);
     // Torsional-flexural with Lef,x, section type b; π·λ̄TTF above 0.4.

@@ -54,10 +54,14 @@ const Case Cases[] = {
     {"SP16 shift, out of plane", 3, false, -0.3,
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) { i.miuX = 3, i.miuY = 0.9, o.SlendernessLimCheck = false; }},
     {"SP16 double", 3, true, 0, none},
+    {"SP16 net area below Aeff", 3, false, 0,
+     [](TColumnInput &, TColumnOptions &, TColumnProfile &, TColumnSection &s) { s.S.Anet = 5.0; }},
     {"SP260 single", 4, false, 0,
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) { o.DetermMcrSP260 = 2, i.McrINP = 400; }},
     {"SP260 shift", 4, false, 0.3,
      [](TColumnInput &, TColumnOptions &o, TColumnProfile &, TColumnSection &s) { s.EffBend.Single = singleEff(0.3), o.SlendernessLimCheck = false; }},
+    {"SP260 double, Aeff below Aefn", 4, true, 0,
+     [](TColumnInput &, TColumnOptions &, TColumnProfile &, TColumnSection &s) { s.Aefn = 12; }},
     {"SP260 double, Mcr1 entered", 4, true, 0,
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) { o.DetermMcrSP260_One = 2, i.McrOneINP = 300; }},
 };
@@ -242,6 +246,61 @@ TEST(ColumnReportWriters, SummaryRowsOfTheCodes)
     RecordingTemplate d;
     ColumnCheck(d, 2, *r);
     EXPECT_TRUE(d.calls.empty());
+}
+
+// The SP strength row names the area it divides by: SP 16 the smaller of
+// A.n. and A.eff.; SP 260 A.n. of a single channel, and for a pair the
+// smaller of A.ef,n. and A.eff..
+TEST(ColumnReportWriters, StrengthRowNamesTheAreaItTakes)
+{
+    ScopedDataModule dm;
+    const TEngineProcedures engine = recordingEngine();
+    const TOstrelFunctions ostrel = recordingOstrel();
+    ScopedOstrelFunctions scope(ostrel);
+    ScopedScriptedMessages messages;
+    struct AreaCase {
+        const char *what;
+        std::uint8_t norms;
+        bool dbl;
+        double anet, aefn;              // section values (0: the fixture's)
+        const char *kept;               // detail block kept
+        const char *summaryPlace;       // SP 16: the ratio's place; SP 260: the picture
+    };
+    const AreaCase cases[] = {
+        {"SP16 Aeff 5.6 < Anet 6.5", 3, false, 0, 0, "AreaEff", "checkSP16_5eff"},
+        {"SP16 Anet 5 < Aeff 5.6", 3, false, 5.0, 0, "AreaNet", "checkSP16_5"},
+        {"SP260 single", 4, false, 0, 0, "AreaNet", "formulaSP260_c_1"},
+        {"SP260 pair Aefn 10.5 < Aeff 11.2", 4, true, 0, 0, "AreaEfn", "formulaSP260_c_1efn"},
+        {"SP260 pair Aeff 11.2 < Aefn 12", 4, true, 0, 12, "AreaEff", "formulaSP260_c_1eff"},
+    };
+    for (const AreaCase &c : cases) {
+        SCOPED_TRACE(c.what);
+        given() = GivenRecords{};
+        TColumnSection sec = c.dbl ? doubleSection() : singleSection(0, 3);
+        if (c.anet > 0) sec.S.Anet = c.anet;
+        if (c.aefn > 0) sec.Aefn = c.aefn;
+        const auto r = CheckColumn(baseInput(), baseOptions(c.norms), c.dbl ? doubleProfile() : singleProfile(), engine, sec);
+        ASSERT_TRUE(r);
+        RecordingTemplate summaryPage, detailPage;
+        ColumnCheck(summaryPage, 0, *r);
+        ColumnCheck(detailPage, 1, *r);
+        const QString place = QString::fromLatin1(c.summaryPlace);
+        if (c.norms == 3) {
+            EXPECT_NE(summaryPage.find(place, QStringLiteral("Str")), nullptr);
+            EXPECT_NE(summaryPage.find(place == QStringLiteral("checkSP16_5") ? QStringLiteral("1eff") : QStringLiteral("1"),
+                                       QStringLiteral("Del")),
+                      nullptr);
+        } else {
+            ASSERT_NE(summaryPage.find(QStringLiteral("formula1")), nullptr);
+            EXPECT_EQ(summaryPage.find(QStringLiteral("formula1"))->text, place);
+        }
+        const QStringList deleted = detailPage.names(QStringLiteral("Del"));
+        EXPECT_FALSE(deleted.contains(QString::fromLatin1(c.kept)));
+        const QStringList areas = c.norms == 3 ? QStringList{"AreaNet", "AreaEff"} : QStringList{"AreaNet", "AreaEfn", "AreaEff"};
+        for (const QString &a : areas)
+            if (a != QString::fromLatin1(c.kept))
+                EXPECT_TRUE(deleted.contains(a)) << a.toStdString();
+    }
 }
 
 } // namespace

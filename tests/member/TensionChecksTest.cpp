@@ -135,13 +135,17 @@ TEST(TensionChecksEC3, ThickSheetBearingAndRefusedK1)
     in.p2 = 1.4;
     EXPECT_FALSE(run(in, o));
     EXPECT_EQ(texts(messages.boxes), (QStringList{TensionTexts::ec3p2(), TensionTexts::ec3BearingK1p2()}));
-    // Connection 2 with a stored b1 beyond the lip end: k1 = 2.8·(7 − 8 − 0.5 + 0.628 + 1)/1.4 − 1.7 < 0.
+    // Connection 2 with holes d0 = 2 whose web lines leave e2 = (20 − 18)/2 = 1
+    // to the flanges: k1 = 2.8·1/2 − 1.7 = −0.3 ends the run naming that
+    // edge distance (after the p1 spacing message); a stored b1 beyond the
+    // lip end is no part of it.
     messages.boxes.clear();
     in.Connection = 2;
-    in.p2 = 6;
+    in.p2 = 18;
     in.b1 = 8;
+    o.Hole = 2.0;
     EXPECT_FALSE(run(in, o));
-    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::ec3BearingK1b1()});
+    EXPECT_EQ(texts(messages.boxes), (QStringList{TensionTexts::ec3p1(), TensionTexts::ec3BearingK1e2()}));
 }
 
 TEST(TensionChecksAISI, EveryRowUnderEachMethod)

@@ -126,14 +126,26 @@ TEST(TensionConnection, K1BelowTheCap)
     TConnectionAreas c = ConnectionAreas(in, baseOptions(CodeEC3), t, Ag, 51, 2.0);
     EXPECT_NEAR(c.k1, 1.1, 1e-12);
     EXPECT_EQ(c.k1Spacing, TK1Spacing::P2);
-    // Connection 2 with b1 = 6.5 stored: e2f = 7 − 6.5 − 0.5 + 0.6283185 + 1 = 1.6283185;
-    // k1 = 2.8·1.6283185/1.4 − 1.7 = 1.556637
-    in.Connection = 2;
-    in.p2 = 6;
-    in.b1 = 6.5;
-    c = ConnectionAreas(in, baseOptions(CodeEC3), t, Ag, 51, 2.0);
-    EXPECT_NEAR(c.k1, 1.556637, Tol);
-    EXPECT_EQ(c.k1Spacing, TK1Spacing::B1);
+    // Connections 2 and 3 (web lines), EN 1993-1-8 Table 3.4 with the web's
+    // own edge distance e2 = (hg − p2)/2 to the flange; the stored flange
+    // line b1 plays no part. p2 = 17: e2 = 1.5, k1 = min(2.8·1.5/1.4 − 1.7,
+    // 1.4·17/1.4 − 1.7) = 1.3 (edge); p2 = 2.8: min(12.3, 1.1) = 1.1 (between lines).
+    struct WebCase {
+        int connection;
+        double p2, k1;
+        TK1Spacing spacing;
+    };
+    for (const WebCase w : {WebCase{2, 17, 1.3, TK1Spacing::E2}, WebCase{3, 17, 1.3, TK1Spacing::E2},
+                            WebCase{2, 2.8, 1.1, TK1Spacing::P2}, WebCase{3, 2.8, 1.1, TK1Spacing::P2}})
+        for (const double b1 : {1.0, 6.5, 8.0}) {
+            SCOPED_TRACE(testing::Message() << w.connection << " p2 " << w.p2 << " b1 " << b1);
+            in.Connection = w.connection;
+            in.p2 = w.p2;
+            in.b1 = b1;
+            c = ConnectionAreas(in, baseOptions(CodeEC3), t, Ag, 51, 2.0);
+            EXPECT_NEAR(c.k1, w.k1, 1e-12);
+            EXPECT_EQ(c.k1Spacing, w.spacing);
+        }
     // Connection 32, b1 = 6, p2 = 2.8: min(2.8·1/1.4 − 1.7, 1.4·2 − 1.7) = min(0.3, 1.1) = 0.3 (flange line)
     in.Connection = 32;
     in.b1 = 6;

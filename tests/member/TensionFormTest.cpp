@@ -1,7 +1,10 @@
 // The Tension window and its two small dialogs offscreen: the page of the
 // code, the dialogs' OK, the construction picture, and whole runs through
 // the engine table (the real engine and a recording one).
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -269,6 +272,7 @@ TEST_F(TensionFormTest, RefusedTypesAndQuestionsOpenNoResultWindow)
     }
     EXPECT_FALSE(reportShown);
     EXPECT_EQ(shown(), QStringList{TensionTexts::notAvailable()});
+    EXPECT_TRUE(shown().constFirst().endsWith(QStringLiteral("calculated for back-to-back lipped channels")));
 
     // A double channel while the library lacks its procedure.
     messages.boxes.clear();
@@ -315,4 +319,65 @@ TEST_F(TensionFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
         const QStringList signs = SignsWithOpenRuns(form);
         EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
     }
+}
+
+// A number typed into the λu list is taken as typed: "50" is not completed
+// to the list's 500 (and is refused by the range rule); 500 picked from the
+// list is taken.
+TEST_F(TensionFormTest, TheLimitListTakesWhatIsTypedAndWhatIsPicked)
+{
+    int reports = 0;
+    SetReportRunner([&](TReportForm &) { ++reports; });
+    TMemberTensionForm form;
+    form.show();
+    QLineEdit *typed = form.ComboBox1->lineEdit();
+    ASSERT_NE(typed, nullptr);
+    typed->selectAll();
+    QTest::keyClicks(typed, QStringLiteral("50"));
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("50"));
+    form.btnOkClick();
+    EXPECT_EQ(form.ComboBox1->currentText(), QStringLiteral("50"));
+    EXPECT_EQ(form.ComboBox1->findText(QStringLiteral("50")), -1); // the list is not extended
+    EXPECT_EQ(reports, 0);
+    EXPECT_DOUBLE_EQ(TensionLambdaU, 50);
+    EXPECT_EQ(shown(), QStringList{TensionTexts::lambdaRange()});
+    const int picked = form.ComboBox1->findText(QStringLiteral("500"));
+    ASSERT_GE(picked, 0);
+    form.ComboBox1->setCurrentIndex(picked);
+    form.btnOkClick();
+    EXPECT_EQ(reports, 1) << shown().join('|').toStdString();
+    EXPECT_DOUBLE_EQ(TensionLambdaU, 500);
+    EXPECT_DOUBLE_EQ(TensionResult.v["LambdaUt"], 500);
+}
+
+// Connection 2 (two web lines) on a 4 mm pair through the real engine: the
+// bearing resistance of EN 1993-1-8 Table 3.4 takes k1 from the web lines'
+// own edge distance e2 = (hg − p2)/2 to the flanges and their spacing p2,
+// so the flange-line b1 kept from another connection changes nothing.
+TEST_F(TensionFormTest, WebBoltBearingIgnoresTheFlangeLineB1)
+{
+    SetReportRunner([](TReportForm &) {});
+    CurrentProfile.DoubleLippedChannelFlate.tg = 0.4;
+    ApplyCurrentProfile();
+    TensionP2 = 16;
+    const int savedClass = BoltClassARRAYindex;
+    BoltClassARRAYindex = 4; // fub 60 kN/cm² ≥ fu: αb = αd
+    // k1 = min(2.8·2/1.4 − 1.7, 1.4·16/1.4 − 1.7, 2.5) = 2.3 with e2 = (20 − 16)/2 = 2;
+    // αd = min(e1/(3·d0), p1/(3·d0) − 1/4) = min(4/4.2, 5/4.2 − 0.25);
+    // Fb,Rd of both channels = 2·k1·αb·fu·d·t·(2·n)/γM2, t = tg − Tcoat.
+    const double k1 = 2.3, ab = std::min(4 / 4.2, 5 / 4.2 - 0.25), tCore = 0.4 - Tcoat;
+    const double expected = 2 * k1 * ab * 51 * 1.2 * tCore * 6 / 1.25;
+    for (const double b1 : {1.0, 6.0, 7.0}) {
+        SCOPED_TRACE(b1);
+        messages.boxes.clear();
+        TensionB1 = b1;
+        TMemberTensionForm form;
+        form.show();
+        form.btnOkClick();
+        EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+        EXPECT_FALSE(TensionResult.ThinBearing);
+        EXPECT_NEAR(TensionResult.v["k1"], k1, 1e-12);
+        EXPECT_NEAR(TensionResult.v["NtbRd"], expected, 1e-9 * expected);
+    }
+    BoltClassARRAYindex = savedClass;
 }

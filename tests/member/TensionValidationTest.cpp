@@ -49,6 +49,14 @@ TEST(TensionValidation, BoundsMessagesAndOrder)
         {"conn 5 p2 above (hg - 2)/2", 1, [](TTensionInput &i) { i.Connection = 5; i.p2 = 9.01; },
          {"Invalid range of dimension p2"}, false},
         {"conn 1 any p2", 1, [](TTensionInput &i) { i.Connection = 1; i.p2 = 50; }, {}, true},
+        // Connection 32: the two web lines stay on the web as for connection 2.
+        {"conn 32 p2 = hg - 2", 1, [](TTensionInput &i) { i.Connection = 32; i.p2 = 18; }, {}, true},
+        {"conn 32 p2 above hg - 2", 1, [](TTensionInput &i) { i.Connection = 32; i.p2 = 18.01; },
+         {"Invalid range of dimension p2"}, false},
+        {"conn 32 p2 600 (AISI)", 2, [](TTensionInput &i) { i.Connection = 32; i.p2 = 600; },
+         {"Invalid range of dimension p2"}, false},
+        {"conn 32 p2 below d0", 1, [](TTensionInput &i) { i.Connection = 32; i.p2 = 1.3; },
+         {"Invalid range of dimension p2"}, false},
         {"EC3 p1 = 2.9 d0 and p2 small: two messages, result", 1,
          [](TTensionInput &i) { i.p1 = 2.9 * d0; i.p2 = 4; },
          {"Dimension p1 does not satisfy code requirements", "Dimension p2 does not satisfy code requirements"}, true},
@@ -83,7 +91,8 @@ TEST(TensionValidation, BoundsMessagesAndOrder)
         {"lambda 700", 1, [](TTensionInput &i) { i.LambdaU = 700; }, {}, true},
         {"single lipped channel after all validation", 1,
          [](TTensionInput &i) { i.ProfileType = TProfileType::LippedChannelFlate; i.n = 10; },
-         {"The calculation of this type of cross-section is not available in this version"}, false},
+         {"The calculation of this type of cross-section is not available in this version. Tension members are "
+          "calculated for back-to-back lipped channels"}, false},
         {"the first failure only", 1, [](TTensionInput &i) { i.N = 0; i.L = 0; i.n = 0; }, {"Invalid range of tension Force"}, false},
     };
     for (const Case &c : cases) {

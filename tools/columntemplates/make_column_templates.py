@@ -132,6 +132,10 @@ def main(code):
     for n, en, ru, pic in MAIN[code]:
         name = MAIN_NAMES[code][n - 1]
         out.append((str(n), f"{n}\t{en}", f"{n}\t{ru}", f"[{name}]\t[Ok{n}]" + (f"\t{pic}" if pic else "")))
+        # The SP 16 strength row names its area: A.n., or A.eff. where Aeff is the smaller.
+        if code == "SP16" and n == 1:
+            out.append(("1eff", "1\tStrength N/(A.eff.R.y.γ.c.)", "1\tПрочность N/(A.eff.R.y.γ.c.)",
+                        f"[{name}eff]\t[Ok1eff]"))
     return STYLE_MAIN, rows, out
 
 # Values of the detail pages: variable -> (EN label, RU label)
@@ -319,9 +323,10 @@ D = {
   5: ("Slenderness limitation", "Ограничение гибкости", "KL/r ≤ limit", "KL/r ≤ предельной", ["LambdaMax", "LambdaUcAISI"]),
  },
  "SP16": {
-  1: ("SP 16 7.1.1: strength", "СП 16 7.1.1: прочность", "N/(A.n.·R.y.·γ.c.) ≤ 1", "N/(A.n.·R.y.·γ.c.) ≤ 1",
+  1: ("SP 16 7.1.1: strength", "СП 16 7.1.1: прочность",
+      [("AreaNet", "N/(A.n.·R.y.·γ.c.) ≤ 1"), ("AreaEff", "N/(A.eff.·R.y.·γ.c.) ≤ 1")], None,
       ["Nc", "Ag", "Anet", "Aeff", "Ry", "Ru", "GammaCstrength", "GammaCc"]),
-  2: ("SP 16 9.1.1 (106): strength with the moment N·e.N.", "СП 16 9.1.1 (106): прочность с моментом N·e.N.",
+  2: ("SP 16 9.1.1 (106): strength with the moment N·eN", "СП 16 9.1.1 (106): прочность с моментом N·eN",
       "(N/A + N·e.N./W)/(R.y.·γ.c.) ≤ 1", "(N/A + N·e.N./W)/(R.y.·γ.c.) ≤ 1",
       ["Nc", "Ag", "Anet", "Aeff", "eN", "Ry", "GammaCstrength", "GammaCc"]),
   3: ("SP 16 7.1.3 (7): flexural buckling", "СП 16 7.1.3 (7): устойчивость", "N/(φ·A.eff.·R.y.·γ.c.) ≤ 1", "N/(φ·A.eff.·R.y.·γ.c.) ≤ 1",
@@ -335,16 +340,18 @@ D = {
   7: ("SP 16 Table 32: limit slenderness", "СП 16 таблица 32: предельная гибкость", "λ ≤ λ.u.", "λ ≤ λ.u.", ["LambdaMaxSP", "LambdaUc"]),
  },
  "SP260": {
-  1: ("SP 260 7.7.2: strength", "СП 260 7.7.2: прочность", "N/(A.n.·R.y.·γ.c.) ≤ 1", "N/(A.n.·R.y.·γ.c.) ≤ 1",
+  1: ("SP 260 7.7.2: strength", "СП 260 7.7.2: прочность",
+      [("AreaNet", "N/(A.n.·R.y.·γ.c.) ≤ 1"), ("AreaEfn", "N/(A.ef,n.·R.y.·γ.c.) ≤ 1"),
+       ("AreaEff", "N/(A.eff.·R.y.·γ.c.) ≤ 1")], None,
       ["Nc", "Anet", "Aefn", "Ry", "GammaCsp260strength"]),
-  2: ("SP 260 7.7.7: strength with the moment N·e.N.", "СП 260 7.7.7: прочность с моментом N·e.N.",
+  2: ("SP 260 7.7.7: strength with the moment N·eN", "СП 260 7.7.7: прочность с моментом N·eN",
       "N·e.N./(W.y,eff.·R.y.·γ.c.) + N/(A.eff.·R.y.·γ.c.) ≤ 1", "N·e.N./(W.y,eff.·R.y.·γ.c.) + N/(A.eff.·R.y.·γ.c.) ≤ 1",
       ["Nc", "eN", "Aeff", "Wyeff1", "Ry", "GammaCsp260strength"]),
   3: ("SP 260 7.7.3: flexural buckling", "СП 260 7.7.3: устойчивость", "N/(φ·A.eff.·R.y.·γ.c.) ≤ 1", "N/(φ·A.eff.·R.y.·γ.c.) ≤ 1",
       ["Nc", "Aeff", "lefx", "lefy", "LambdaX", "LambdaY", "LambdaFicX", "LambdaFicY", "fi", "Ry", "GammaCsp260com"]),
   4: ("SP 260 7.7.4: torsional-flexural buckling", "СП 260 7.7.4: изгибно-крутильная форма", "N/(φ.TF.·A.eff.·R.y.·γ.c.) ≤ 1", "N/(φ.TF.·A.eff.·R.y.·γ.c.) ≤ 1",
       ["Nc", "Aeff", "LefTT", "NcrT", "NcrTF", "Lambda_TTF", "fiTTF", "Ry", "GammaCsp260com"]),
-  5: ("SP 260 7.7.10: compression with the moment N·e.N.", "СП 260 7.7.10: сжатие с моментом N·e.N.",
+  5: ("SP 260 7.7.10: compression with the moment N·eN", "СП 260 7.7.10: сжатие с моментом N·eN",
       "(N/(φ.min.·A.eff.·R.y.·γ.c.))^0,8^ + (N·e.N./(χ.LT.·W.eff.·R.y.·γ.c.))^0,8^ ≤ 1", "(N/(φ.min.·A.eff.·R.y.·γ.c.))^0,8^ + (N·e.N./(χ.LT.·W.eff.·R.y.·γ.c.))^0,8^ ≤ 1",
       ["Nc", "eN", "Aeff", "Wzeff", "fimin", "hiLT", "Ry", "GammaCsp260com"]),
   6: ("Separate part of the built-up member: strength", "Отдельная ветвь составного элемента: прочность",
@@ -360,8 +367,13 @@ D = {
 def detail(code, n, lang):
     title_en, title_ru, f_en, f_ru, items = D[code][n]
     ru = lang == "RU"
-    lines = [STYLE_PAGE, f"{T}\t{n}. {title_ru if ru else title_en}",
-             f" \t{'Формула' if ru else 'Formula'}: {f_ru if ru else f_en}"]
+    lines = [STYLE_PAGE, f"{T}\t{n}. {title_ru if ru else title_en}"]
+    formula = 'Формула' if ru else 'Formula'
+    if isinstance(f_en, list):
+        # Alternatives by block (the same notation in both languages).
+        lines += [f"{tag}\t{formula}: {text}" for tag, text in f_en]
+    else:
+        lines.append(f" \t{formula}: {f_ru if ru else f_en}")
     for it in items:
         tag = " "
         if isinstance(it, tuple) and it[0] == "block":

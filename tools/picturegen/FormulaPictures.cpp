@@ -11,6 +11,10 @@ std::vector<TPlainFormulaPicture> FormulaPictures()
         {QStringLiteral("formulaAISI_c_1"), QStringLiteral("P/Pa + M/Ma ≤ 1")},
         // SP 260 7.7.2, 7.7.7, 7.7.3 (and 7.7.4), 7.7.10, the separate part.
         {QStringLiteral("formulaSP260_c_1"), QStringLiteral("N/(An·Ry·γc) ≤ 1")},
+        // 7.7.2 on the area it takes: the effective net area of a pair, or
+        // the effective area where that is the smaller.
+        {QStringLiteral("formulaSP260_c_1efn"), QStringLiteral("N/(Aef,n·Ry·γc) ≤ 1")},
+        {QStringLiteral("formulaSP260_c_1eff"), QStringLiteral("N/(Aeff·Ry·γc) ≤ 1")},
         {QStringLiteral("formulaSP260_c_2"), QStringLiteral("N·eN/(Wy,eff·Ry·γc) + N/(Aeff·Ry·γc) ≤ 1")},
         {QStringLiteral("formulaSP260_c_3"), QStringLiteral("N/(φ·Aeff·Ry·γc) ≤ 1")},
         {QStringLiteral("formulaSP260_c_4"),

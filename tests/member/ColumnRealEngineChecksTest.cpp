@@ -1,0 +1,174 @@
+// Column runs through the real engine and the real coefficient library for
+// C200×75×20×2.0 at L 4 m, N 100 kN: the SP 260 conditional slenderness of
+// the member and of the separate part of a pair takes the gross radii (the
+// effective section enters through √(Aeff/Ag) only), written out here by
+// hand from the section records of the run; and the SP 16 refusal of Table
+// Д.2 names the table, λ̄ and the area ratio.
+#include <algorithm>
+#include <cmath>
+
+#include "ColumnFixture.h"
+
+using namespace column_test;
+
+namespace {
+
+constexpr double L4m = 400, N100 = 100;
+constexpr double ESP = 20600, GSP = ESP / 2.6;
+constexpr double Fy = 35, Fu = 51;
+const double Ry260 = Fy / 1.05; // SP 260: γm = 1.05 from Ryn = 35 kN/cm²
+
+// SP 16 7.1.3 formulas (8), (9) with Table 7 (types a, b, c), the plateau
+// φ = 1 of types a and b below λ̄ = 0.6, the limit 7.6/λ̄² from λ̄ = 3.8,
+// 4.4, 5.8; and SP 260: φ = 1 below λ̄ = 0.4.
+double phiByHand(int aType, double lb)
+{
+    const double alpha[] = {0.03, 0.04, 0.04}, beta[] = {0.06, 0.09, 0.14}, euler[] = {3.8, 4.4, 5.8};
+    const int i = aType - 1;
+    if (lb < 0.4 || (aType != 3 && lb < 0.6))
+        return 1.0;
+    const double d = 9.87 * (1 - alpha[i] + beta[i] * lb) + lb * lb;
+    double phi = 0.5 * (d - std::sqrt(d * d - 39.48 * lb * lb)) / (lb * lb);
+    if (lb >= euler[i])
+        phi = std::min(phi, 7.6 / (lb * lb));
+    return std::min(phi, 1.0);
+}
+
+// EN 1993-1-3 6.2.3 / SP 260 7.7.4: Ncr,T and Ncr,TF of a monosymmetric section.
+double ncrT(double i0, double Iw, double It, double lT) { return (Pi * Pi * ESP * Iw / (lT * lT) + GSP * It) / (i0 * i0); }
+double ncrTF(double Ix, double lx, double nT, double xc, double i0)
+{
+    const double ncrX = Pi * Pi * ESP * Ix / (lx * lx);
+    const double b = 1 - (xc / i0) * (xc / i0), q = nT / ncrX;
+    return ncrX / (2 * b) * (1 + q - std::sqrt((1 - q) * (1 - q) + 4 * (xc / i0) * (xc / i0) * q));
+}
+
+TColumnProfile channel(bool aPair)
+{
+    TColumnProfile p = aPair ? doubleProfile() : singleProfile();
+    if (aPair)
+        p.Double = {20, 0.2, 7.5, 2.0, 0.3, 0.0};
+    else
+        p.Single = {20, 0.2, 7.5, 7.5, 2.0, 2.0, 90, 90, 0.3, 0.3, 0.3, 0.3};
+    return p;
+}
+
+TColumnInput input()
+{
+    TColumnInput in = baseInput();
+    in.fy = Fy, in.fu = Fu;
+    in.L = L4m, in.N = N100;
+    in.LefXone = in.LefYone = in.SpacingBuildUp = 75; // the part between fasteners
+    return in;
+}
+
+TColumnOptions options(std::uint8_t aNorms)
+{
+    TColumnOptions o = baseOptions(aNorms);
+    o.ModulusE = ESP, o.ModulusG = GSP;
+    return o;
+}
+
+class ColumnRealEngine : public ::testing::Test {
+protected:
+    const TOstrelFunctions library_;
+    ScopedOstrelFunctions libraryScope_{library_};
+    const TEngineProcedures engine_ = LoadEngineProcedures();
+    ScopedScriptedMessages messages_;
+    std::optional<TColumnResult> run(std::uint8_t aNorms, bool aPair)
+    {
+        auto r = CalculateColumn(input(), options(aNorms), channel(aPair), engine_);
+        if (!r && !messages_.boxes.shown().isEmpty())
+            ADD_FAILURE() << messages_.boxes.shown().back().text.toStdString();
+        return r;
+    }
+};
+
+} // namespace
+
+TEST_F(ColumnRealEngine, SP260PairTakesTheGrossRadiiForTheMemberAndTheSeparatePart)
+{
+    const auto r = run(4, true);
+    ASSERT_TRUE(r);
+    const TComprSection &S = r->sec.S;
+    EXPECT_NEAR(r->v["Ry"], Ry260, 1e-12);
+    // λ̄ = μ·L/i·√(Ry·Aeff/(E·Ag)) with i = √(I/Ag) of the gross pair.
+    const double f = std::sqrt(Ry260 * S.Aeff / (ESP * S.Ag));
+    const double lbx = L4m / std::sqrt(S.Ix / S.Ag) * f, lby = L4m / std::sqrt(S.Iy / S.Ag) * f;
+    EXPECT_NEAR(r->v["LambdaFicX"], lbx, 1e-9);
+    EXPECT_NEAR(r->v["LambdaFicY"], lby, 1e-9);
+    // The effective radius would give a λ̄y several per cent smaller.
+    const double lbyEffective = L4m / S.iyeff * f;
+    EXPECT_GT(std::fabs(lby - lbyEffective), 0.02 * lby);
+    // SP 260 Table: type a about x, b about y for the pair; φ the smaller.
+    const double fi = std::min(phiByHand(1, lbx), phiByHand(2, lby));
+    EXPECT_NEAR(r->v["fi"], fi, 1e-9);
+    ASSERT_TRUE(r->rows[3].performed);
+    EXPECT_NEAR(r->rows[3].value, N100 / (fi * S.Aeff * Ry260 * 0.9), 1e-9);
+
+    // The separate part: one channel between fasteners 75 cm apart, its
+    // own gross radii in λ̄, its own Aeff/Ag.
+    const TGrossSectionPropertiesSingle &g1 = r->sec.ComponentGross;
+    const TEffSectionPropertiesSingle &e1 = r->sec.EffBend.Single;
+    const double f1 = std::sqrt(Ry260 * e1.AAeff / (ESP * g1.AAg));
+    const double lbx1 = 75 / std::sqrt(g1.IIxg / g1.AAg) * f1, lby1 = 75 / std::sqrt(g1.IIyg / g1.AAg) * f1;
+    const double phi1 = std::min(phiByHand(2, lbx1), phiByHand(2, lby1));
+    const double i01 = std::sqrt(g1.iiixg * g1.iiixg + g1.iiiyg * g1.iiiyg + g1.XXci * g1.XXci + g1.YYci * g1.YYci);
+    const double nT1 = ncrT(i01, g1.IIw, g1.IIt, 75);
+    const double ncr1 = std::min(nT1, ncrTF(g1.IIxg, 75, nT1, g1.XXci, i01));
+    const double lTTF1 = Pi * std::sqrt(e1.AAeff * Ry260 / ncr1);
+    const double fiminOne = std::min(phi1, phiByHand(2, lTTF1));
+    EXPECT_LT(phi1, 1.0); // λ̄y1 is past the plateau: the radius counts
+    EXPECT_NEAR(r->v["fiminOne"], fiminOne, 1e-9);
+    ASSERT_TRUE(r->rows[7].performed);
+    const double half = 1.1 * 0.5 * N100, e = std::fabs(r->sec.e1);
+    const double hiLT1 = r->v["hiLTone"]; // lateral-torsional factor of the part: no slenderness of its own here
+    EXPECT_NEAR(r->rows[7].value,
+                std::pow(half / (fiminOne * e1.AAeff * Ry260 * 0.9), 0.8) +
+                    std::pow(e * half / (hiLT1 * e1.WWylefteff * Ry260 * 0.9), 0.8),
+                1e-9);
+}
+
+TEST_F(ColumnRealEngine, SP260SingleChannelTakesTheGrossRadii)
+{
+    const auto r = run(4, false);
+    ASSERT_TRUE(r);
+    const TComprSection &S = r->sec.S;
+    const double f = std::sqrt(Ry260 * S.Aeff / (ESP * S.Ag));
+    const double lbx = L4m / std::sqrt(S.Ix / S.Ag) * f, lby = L4m / std::sqrt(S.Iy / S.Ag) * f;
+    EXPECT_NEAR(r->v["LambdaX"], L4m / std::sqrt(S.Ix / S.Ag), 1e-9);
+    EXPECT_NEAR(r->v["LambdaFicX"], lbx, 1e-9);
+    EXPECT_NEAR(r->v["LambdaFicY"], lby, 1e-9);
+    const double fi = std::min(phiByHand(2, lbx), phiByHand(2, lby)); // type b about both axes
+    EXPECT_NEAR(r->v["fi"], fi, 1e-9);
+    // The single channel's centroid shifts: (7.101) with φmin = min(φ, φTTF).
+    ASSERT_TRUE(r->rows[5].performed);
+    const double fimin = std::min(fi, r->v["fiTTF"]);
+    EXPECT_NEAR(r->v["fimin"], fimin, 1e-12);
+    const double moment = std::fabs(r->sec.eN) * N100 / (r->v["hiLT"] * r->v["Wzeff"] * Ry260 * 0.9);
+    EXPECT_NEAR(r->rows[5].value, std::pow(N100 / (fimin * S.Aeff * Ry260 * 0.9), 0.8) + std::pow(moment, 0.8), 1e-9);
+    // The limit slenderness compares the same gross slenderness.
+    const double lMax = r->v["LambdaMaxSP"];
+    EXPECT_TRUE(lMax == r->v["LambdaX"] || lMax == r->v["LambdaY"]);
+    EXPECT_NEAR(r->v["LambdaY"], L4m / std::sqrt(S.Iy / S.Ag), 1e-9);
+}
+
+// SP 16, single channel: the shifted centroid sends the check to Table Д.2,
+// whose row Af/Aw = 1.5 of a channel ends at λ̄ = 5; between the rows 1.0
+// and 1.5 there is no η at this slenderness.
+TEST_F(ColumnRealEngine, SP16TableD2RefusalNamesTheSlendernessAndTheAreaRatio)
+{
+    TColumnOptions o = options(3);
+    EXPECT_FALSE(CalculateColumn(input(), o, channel(false), engine_));
+    ASSERT_EQ(messages_.boxes.shown().size(), 1);
+    const QString text = messages_.boxes.shown().back().text;
+    // λ̄ = L/iy,eff·√(Ry/E) and the ratio read in the table, hg/(2·bg) for
+    // this channel, both with two decimals.
+    const double ratio = 20.0 / (2 * 7.5);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Table Д.2 SP16 gives no coefficient"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Af/Aw = ") + QString::number(ratio, 'f', 2))) << text.toStdString();
+    const int at = text.indexOf(QStringLiteral("λ̄ = "));
+    ASSERT_GE(at, 0);
+    const double lambda = text.mid(at + 4, 4).toDouble();
+    EXPECT_GT(lambda, 5.0); // past the end of the 1.5 row
+}
