@@ -9,7 +9,7 @@
 #include "EffectiveProperties.h"
 #include "common/ArithmeticGuard.h"
 #include "common/FullyEffective.h"
-#include "common/RelativeIteration.h"
+#include "common/AisiIteration.h"
 
 namespace korvane::lipped {
 namespace {
@@ -144,27 +144,33 @@ void aisiMinorAxisBending(MinorAxisCase which, const TGeometryFullSectionLippedC
 
     const FlangeSide flange1{c.w1, w.xP12, geometry.r11, geometry.r12, w.phi12, e.b1e1, e.b1e2, e.b1i};
     const FlangeSide flange2{c.w2, w.xP22, geometry.r21, geometry.r22, w.phi22, e.b2e1, e.b2e2, e.b2i};
-    const RelativeIteration it = iterateUntilSettled(
-        start, kCentroidTolerance, kMaxPasses, [&](double xBar) -> std::optional<double> {
-            flangeRule(c, which, geometry, xBar, flange1);
-            flangeRule(c, which, geometry, xBar, flange2);
-            if (which == MinorAxisCase::LipsCompressed) {
-                tensionWeb(c, HoleFlag, holes, e);
-            } else if (which == MinorAxisCase::WebCompressed) {
-                const Real fw = c.f * (halfT + xBar) / (static_cast<Real>(geometry.bg1) - halfT - xBar);
-                if (!uniformWeb(c, fw, HoleFlag, holes, kAisiHolesIncorrect, e))
-                    return std::nullopt;
-            }
-            centroid(c, e, eff);
-            checkArithmeticFaults();
-            return eff.XXceff;
-        });
-    if (it.refused)
-        return;
-
-    aisiEffectiveProperties(w, e, gross, eff);
-    checkArithmeticFaults();
-    FullyEffective = ineffectiveWidthNegligible(e.b1i) && ineffectiveWidthNegligible(e.b2i) ? 1 : 0;
+    const auto pass = [&](double xBar) -> std::optional<double> {
+        flangeRule(c, which, geometry, xBar, flange1);
+        flangeRule(c, which, geometry, xBar, flange2);
+        if (which == MinorAxisCase::LipsCompressed) {
+            tensionWeb(c, HoleFlag, holes, e);
+        } else if (which == MinorAxisCase::WebCompressed) {
+            const Real fw = c.f * (halfT + xBar) / (static_cast<Real>(geometry.bg1) - halfT - xBar);
+            if (!uniformWeb(c, fw, HoleFlag, holes, kAisiHolesIncorrect, e))
+                return std::nullopt;
+        }
+        centroid(c, e, eff);
+        checkArithmeticFaults();
+        return eff.XXceff;
+    };
+    const auto finish = [&](const TEffGeometryLippedChannel &widths, TEffSectionPropertiesSingle &properties,
+                            int32_t &full) {
+        aisiEffectiveProperties(w, widths, gross, properties);
+        checkArithmeticFaults();
+        full = ineffectiveWidthNegligible(widths.b1i) && ineffectiveWidthNegligible(widths.b2i) ? 1 : 0;
+    };
+    // The modulus at the compressed fibre: the lip side, or the web side.
+    const auto compressedFibreModulus = [&](const TEffGeometryLippedChannel &, const TEffSectionPropertiesSingle &p,
+                                            int32_t) -> Real {
+        return which == MinorAxisCase::LipsCompressed ? p.WWyrighteff : p.WWylefteff;
+    };
+    (void)iterateAisiPasses(true, start, kCentroidTolerance, kMaxPasses, pass, finish, compressedFibreModulus, e, eff,
+                            FullyEffective);
 }
 
 } // namespace korvane::lipped
