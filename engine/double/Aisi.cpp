@@ -28,12 +28,20 @@ struct AisiDouble : AisiStress {
     Real h = 0.0L, w = 0.0L, d = 0.0L; // flat widths of web, flange, lip
 };
 
-// The gross step, then the stress test. False after the zero-stress message.
+// The gross step; then lips beyond the range of B4 (D/w > 0.8; both
+// procedures treat the flanges as flanges with a lip edge stiffener) are
+// refused before any effective width; then the stress test. False after
+// either message.
 bool start(const TGeometryDoubleLippedChannel &geometry, double E, double Nu, double F, double Tcoat,
            TEffGeometryDoubleLippedChannel &effGeom, TGrossSectionPropertiesDouble &gross, AisiDouble &c)
 {
     c.dc = prepareDoubleChannel(geometry, Tcoat, CornerModel::QuarterAnnulus);
     grossSectionStep(c.dc, effGeom, gross);
+    checkArithmeticFaults();
+    if (!aisi::lipWithinEdgeStiffenerRange(c.dc.cg, c.dc.Lb)) {
+        reportMessage(kAisiLipBeyondStiffenerRange, MessageIcon::Error);
+        return false;
+    }
     const std::optional<AisiStress> stress = aisiStress(F, E, Nu, kAisiZeroStress);
     if (!stress)
         return false;
@@ -117,7 +125,7 @@ void aisiUniformCompression(const TGeometryDoubleLippedChannel &geometry, uint8_
         case aisi::WebHoleVerdict::Accepted:
             writeWeb();
             break;
-        case aisi::WebHoleVerdict::CircularOutsideLimits:
+        case aisi::WebHoleVerdict::OutsideLimits:
             reportMessage(kAisiHolesOutsideLimits, MessageIcon::Error);
             return;
         case aisi::WebHoleVerdict::UnknownShape:

@@ -115,7 +115,7 @@ void aisiMajorAxisBending(const TGeometryFullSectionLippedChannel &geometry, uin
                           TEffGeometryLippedChannelBend &e, int32_t &FullyEffective, TEffSectionPropertiesSingle &eff)
 {
     AisiCase c;
-    if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c))
+    if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c, StiffenedFlanges::Flange2))
         return;
     const LippedChannelGross &w = c.work;
     const Real beta2 = w.phi22;
