@@ -7,6 +7,7 @@
 // arithmetic error. Channels that are no section (a lip shorter than its
 // bend, an inward lip reaching past the web) are left out: their flat widths
 // of zero or less end in the arithmetic error the rule leaves them.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -89,8 +90,9 @@ void expectValueOrRefusal(const Outcome &o, bool refusalExpected, const std::str
     if (refusalExpected) {
         ++refusals;
         EXPECT_EQ(o.messages.size(), 1u) << where;
-        if (!o.messages.empty())
+        if (!o.messages.empty()) {
             EXPECT_TRUE(namesTheLimit(o.messages.front())) << where << o.messages.front();
+        }
     } else {
         EXPECT_TRUE(o.messages.empty()) << where << (o.messages.empty() ? "" : o.messages.front());
         EXPECT_TRUE(o.finiteValue) << where;
@@ -244,8 +246,9 @@ TEST(AisiRefusals, ALipBeyondTheEdgeStiffenerRangeIsRefusedWithTheLimitNamed)
         });
         int refusals = 0;
         expectValueOrRefusal(uniform, k.uniformRefused, "uniform", refusals);
-        if (k.uniformRefused)
+        if (k.uniformRefused) {
             EXPECT_EQ(eff.AAeff, kSentinel);
+        }
         const Outcome bending = outcomeOf([&] {
             TGrossSectionPropertiesSingle gross{};
             TEffGeometryLippedChannelBend geom{};
@@ -280,8 +283,9 @@ TEST(AisiRefusals, ALipBeyondTheEdgeStiffenerRangeIsRefusedWithTheLimitNamed)
         });
         int refusals = 0;
         expectValueOrRefusal(o, share > 0.8, "pair", refusals);
-        if (share > 0.8 && !o.messages.empty())
+        if (share > 0.8 && !o.messages.empty()) {
             EXPECT_EQ(o.messages.front().rfind("Double Lipped Channel.", 0), 0u);
+        }
     }
 }
 

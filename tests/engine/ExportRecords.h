@@ -98,70 +98,68 @@ inline const TGeometryDoubleLippedChannel kDoubles[] = {
     {40.0, 0.1, 6.0, 1.5, 0.2, 2.0},
 };
 
+// Every (section, stress, StressMode, DistFlag) point of a family's stress
+// cases, numbered in that order.
+template <class Inputs, class Sections, class Body>
+inline void forEachStressPoint(const Sections &sections, Body &&body)
+{
+    int point = 0;
+    for (const auto &g : sections)
+        for (double sigma : kStresses)
+            for (int mode = 0; mode <= 2; ++mode)
+                for (uint8_t dist = 0; dist <= 1; ++dist, ++point) {
+                    Inputs in;
+                    in.geometry = g;
+                    in.StressMode = mode;
+                    in.DistFlag = dist;
+                    in.SigmaComEd = sigma;
+                    body(point, in);
+                }
+}
+
 inline void stressCases()
 {
     const Variant variants[] = {Variant::Detailed, Variant::EC, Variant::SP};
-    int point = 0;
-    for (const auto &g : kSingles)
-        for (double sigma : kStresses)
-            for (int mode = 0; mode <= 2; ++mode)
-                for (uint8_t dist = 0; dist <= 1; ++dist, ++point) {
-                    CaseInputs in;
-                    in.geometry = g;
-                    in.StressMode = mode;
-                    in.DistFlag = dist;
-                    in.SigmaComEd = sigma;
-                    for (Variant v : variants) {
-                        const std::string suffix = variantName(v);
-                        record("LippedUniformComp." + suffix, point, [&](Digest &d) {
-                            const UniformOutputs o = uniformCompression(v, in);
-                            addOutputs(d, o);
-                            TGeometryEffSectionLippedChannelUni uni{};
-                            TGeometrySectionLippedChannelAdd add{};
-                            LippedChannelTransformC(&o.geom, &uni, &add);
-                            d.addRecord(uni);
-                            d.addRecord(add);
-                        });
-                        record("LippedBendX." + suffix, point, [&](Digest &d) {
-                            const BendOutputs o = majorAxisBending(v, in);
-                            addOutputs(d, o);
-                            TGeometryEffSectionLippedChannelUni uni{};
-                            TGeometrySectionLippedChannelAdd add{};
-                            LippedChannelTransform(&in.geometry, &o.geom, &uni, &add);
-                            d.addRecord(uni);
-                            d.addRecord(add);
-                        });
-                        record("LippedBendYLip." + suffix, point,
-                               [&](Digest &d) { addOutputs(d, minorAxisBendingLips(v, in)); });
-                        record("LippedBendYWeb." + suffix, point,
-                               [&](Digest &d) { addOutputs(d, minorAxisBendingWeb(v, in)); });
-                    }
-                }
-    point = 0;
-    for (const auto &g : kDoubles)
-        for (double sigma : kStresses)
-            for (int mode = 0; mode <= 2; ++mode)
-                for (uint8_t dist = 0; dist <= 1; ++dist, ++point) {
-                    DoubleInputs in;
-                    in.geometry = g;
-                    in.StressMode = mode;
-                    in.DistFlag = dist;
-                    in.SigmaComEd = sigma;
-                    for (Variant v : variants) {
-                        const std::string suffix = variantName(v);
-                        record("DoubleUniformComp." + suffix, point, [&](Digest &d) {
-                            const DoubleOutputs o = doubleUniformCompression(v, in);
-                            addOutputs(d, o);
-                            TGeometryEffDoubleLippedChannelUni uni{};
-                            TGeometryEffDoubleLippedChannelAdd add{};
-                            DoubleLippedChannelTransform(&o.geom, &uni, &add);
-                            d.addRecord(uni);
-                            d.addRecord(add);
-                        });
-                        record("DoubleBendX." + suffix, point,
-                               [&](Digest &d) { addOutputs(d, doubleMajorAxisBending(v, in)); });
-                    }
-                }
+    forEachStressPoint<CaseInputs>(kSingles, [&](int point, const CaseInputs &in) {
+        for (Variant v : variants) {
+            const std::string suffix = variantName(v);
+            record("LippedUniformComp." + suffix, point, [&](Digest &d) {
+                const UniformOutputs o = uniformCompression(v, in);
+                addOutputs(d, o);
+                TGeometryEffSectionLippedChannelUni uni{};
+                TGeometrySectionLippedChannelAdd add{};
+                LippedChannelTransformC(&o.geom, &uni, &add);
+                d.addRecord(uni);
+                d.addRecord(add);
+            });
+            record("LippedBendX." + suffix, point, [&](Digest &d) {
+                const BendOutputs o = majorAxisBending(v, in);
+                addOutputs(d, o);
+                TGeometryEffSectionLippedChannelUni uni{};
+                TGeometrySectionLippedChannelAdd add{};
+                LippedChannelTransform(&in.geometry, &o.geom, &uni, &add);
+                d.addRecord(uni);
+                d.addRecord(add);
+            });
+            record("LippedBendYLip." + suffix, point, [&](Digest &d) { addOutputs(d, minorAxisBendingLips(v, in)); });
+            record("LippedBendYWeb." + suffix, point, [&](Digest &d) { addOutputs(d, minorAxisBendingWeb(v, in)); });
+        }
+    });
+    forEachStressPoint<DoubleInputs>(kDoubles, [&](int point, const DoubleInputs &in) {
+        for (Variant v : variants) {
+            const std::string suffix = variantName(v);
+            record("DoubleUniformComp." + suffix, point, [&](Digest &d) {
+                const DoubleOutputs o = doubleUniformCompression(v, in);
+                addOutputs(d, o);
+                TGeometryEffDoubleLippedChannelUni uni{};
+                TGeometryEffDoubleLippedChannelAdd add{};
+                DoubleLippedChannelTransform(&o.geom, &uni, &add);
+                d.addRecord(uni);
+                d.addRecord(add);
+            });
+            record("DoubleBendX." + suffix, point, [&](Digest &d) { addOutputs(d, doubleMajorAxisBending(v, in)); });
+        }
+    });
 }
 
 inline void forceCases()
