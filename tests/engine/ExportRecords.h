@@ -209,6 +209,30 @@ using DoublePlusExport = void (*)(const TGeometryDoubleLippedChannelPLUS *, uint
                                   double, double, double, TGrossSectionPropertiesDouble *,
                                   TEffGeometryDoubleLippedChannelPLUS *, int32_t *, TEffSectionPropertiesDouble *);
 
+// The stress cases of a family with double-bent lips: every export of the
+// list at every (section, stress, StressMode, DistFlag) point.
+template <class Gross, class Geom, class Eff, class Sections, class Exports>
+inline void recordPlusFamily(const Sections &sections, const Exports &exports)
+{
+    int point = 0;
+    for (const auto &g : sections)
+        for (double sigma : kStresses)
+            for (int mode = 0; mode <= 2; ++mode)
+                for (uint8_t dist = 0; dist <= 1; ++dist, ++point)
+                    for (const auto &[name, fn] : exports)
+                        record(name, point, [&](Digest &d) {
+                            Gross gross = sentinelRecord<Gross>();
+                            Geom geom = sentinelRecord<Geom>();
+                            int32_t full = -5;
+                            Eff eff = sentinelRecord<Eff>();
+                            fn(&g, dist, mode, 21000.0, 0.3, 35.0, 1.0, sigma, 0.0, &gross, &geom, &full, &eff);
+                            d.addRecord(gross);
+                            d.addRecord(geom);
+                            d.addRecord(full);
+                            d.addRecord(eff);
+                        });
+}
+
 inline void plusCases()
 {
     const std::pair<const char *, PlusExport> plusExports[] = {
@@ -226,23 +250,8 @@ inline void plusCases()
         {30.0, 0.1, 8.0, 8.0, 2.0, 2.0, 1.0, 1.0, 90.0, 90.0, 0.2},
         {25.0, 0.12, 10.0, 10.0, 2.5, 2.5, 2.0, 2.0, 90.0, 90.0, 0.2},
     };
-    int point = 0;
-    for (const auto &g : plus)
-        for (double sigma : kStresses)
-            for (int mode = 0; mode <= 2; ++mode)
-                for (uint8_t dist = 0; dist <= 1; ++dist, ++point)
-                    for (const auto &[name, fn] : plusExports)
-                        record(name, point, [&](Digest &d) {
-                            TGrossSectionPropertiesSingle gross = sentinelRecord<TGrossSectionPropertiesSingle>();
-                            TEffGeometryLippedChannelPLUS geom = sentinelRecord<TEffGeometryLippedChannelPLUS>();
-                            int32_t full = -5;
-                            TEffSectionPropertiesSingle eff = sentinelRecord<TEffSectionPropertiesSingle>();
-                            fn(&g, dist, mode, 21000.0, 0.3, 35.0, 1.0, sigma, 0.0, &gross, &geom, &full, &eff);
-                            d.addRecord(gross);
-                            d.addRecord(geom);
-                            d.addRecord(full);
-                            d.addRecord(eff);
-                        });
+    recordPlusFamily<TGrossSectionPropertiesSingle, TEffGeometryLippedChannelPLUS, TEffSectionPropertiesSingle>(
+        plus, plusExports);
     const std::pair<const char *, DoublePlusExport> doubleExports[] = {
         {"DoublePlusUniformComp.EC", DoubleLippedChannelPLUSFullEffSectionUniformCompEC},
         {"DoublePlusUniformComp.SP", DoubleLippedChannelPLUSFullEffSectionUniformCompSP},
@@ -251,23 +260,8 @@ inline void plusCases()
     };
     const TGeometryDoubleLippedChannelPLUS doublePlus[] = {{20.0, 0.1, 7.0, 2.0, 1.2, 110.0, 0.2, 1.0},
                                                            {30.0, 0.1, 8.0, 2.0, 1.0, 90.0, 0.2, 0.0}};
-    point = 0;
-    for (const auto &g : doublePlus)
-        for (double sigma : kStresses)
-            for (int mode = 0; mode <= 2; ++mode)
-                for (uint8_t dist = 0; dist <= 1; ++dist, ++point)
-                    for (const auto &[name, fn] : doubleExports)
-                        record(name, point, [&](Digest &d) {
-                            TGrossSectionPropertiesDouble gross = sentinelRecord<TGrossSectionPropertiesDouble>();
-                            TEffGeometryDoubleLippedChannelPLUS geom = sentinelRecord<TEffGeometryDoubleLippedChannelPLUS>();
-                            int32_t full = -5;
-                            TEffSectionPropertiesDouble eff = sentinelRecord<TEffSectionPropertiesDouble>();
-                            fn(&g, dist, mode, 21000.0, 0.3, 35.0, 1.0, sigma, 0.0, &gross, &geom, &full, &eff);
-                            d.addRecord(gross);
-                            d.addRecord(geom);
-                            d.addRecord(full);
-                            d.addRecord(eff);
-                        });
+    recordPlusFamily<TGrossSectionPropertiesDouble, TEffGeometryDoubleLippedChannelPLUS, TEffSectionPropertiesDouble>(
+        doublePlus, doubleExports);
 }
 
 struct AisiOut {
