@@ -453,8 +453,13 @@ typedef struct TNetSectionPropertiesSingle {
  * Gross (all fields), EffGeom (AISI flat widths with the corner quantities
  * and notional widths of the drawing transforms), FullyEffective (1 when the
  * effective section equals the gross one), Eff. A refused input (zero
- * stress, shear centre, holes) is reported through the message sink and the
- * procedure returns at once. */
+ * stress, shear centre, holes, a lip of a flange taken as edge-stiffened
+ * beyond D/w = 0.8 — D the out-to-out lip depth, w the flat flange — checked
+ * after the gross section and before any effective width) is reported
+ * through the message sink and the procedure returns at once. A neutral-axis
+ * iteration (major- and minor-axis bending) that has not settled after 50
+ * passes keeps, of its last two passes, the one with the smaller effective
+ * modulus at the compressed fibre, with all its outputs. */
 KORVANE_API void LippedChannelFullEffSectionUniformCompAISI(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
     double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
@@ -465,13 +470,17 @@ KORVANE_API void LippedChannelFullEffSectionBendXAISI(
     const TGeometryFullSectionLippedChannel *Geometry, int32_t Mode, uint8_t HoleFlag, double E,
     double Nu, double F, double Tcoat, const THoleDataAISI *Holes, TGrossSectionPropertiesSingle *Gross,
     TEffGeometryLippedChannelBend *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
-/* Minor-axis bending, lips compressed; F at the outer face of the lips. */
+/* Minor-axis bending, lips compressed; F at the outer face of the lips. The
+ * web is in tension and loses its holes, whose data are checked as in
+ * uniform compression. A flange wholly in tension is whole in all three
+ * minor-axis cases. */
 KORVANE_API void LippedChannelFullEffSectionBendYcomprLipAISI(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
     double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
     TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
-/* Minor-axis bending, web compressed; F at the outer face of the lips, the
- * web's stress derived from it in every pass. */
+/* Minor-axis bending, web compressed; F at the lip-side extreme fibre (the
+ * outer face of the lips of the wider flange, or the tip of a lip leaning
+ * outwards), the web's and flanges' stresses derived from it in every pass. */
 KORVANE_API void LippedChannelFullEffSectionBendYcomprWebAISI(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
     double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
@@ -615,7 +624,10 @@ KORVANE_API void DoubleLippedChannelFullEffSectionEM_41(
     TEffGeometryDoubleLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesDouble *Eff);
 
 /* AISI S100, uniform compression at |F| (kN/cm²). Irregular order: EffGeom
- * before Gross. HoleFlag 1: the web has the holes of Holes along the member. */
+ * before Gross. HoleFlag 1: the web has the holes of Holes along the member.
+ * Both pair procedures refuse lips beyond D/w = 0.8 as the single channel's;
+ * the bending one keeps the more conservative of its last two passes at the
+ * cap as the single channel's. */
 KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompAISI(
     const TGeometryDoubleLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
     double E, double Nu, double F, double Tcoat, TEffGeometryDoubleLippedChannel *EffGeom,

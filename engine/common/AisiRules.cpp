@@ -111,6 +111,9 @@ LipEdgeStiffener lipEdgeStiffener(Real w, Real d, Real beta, Real D, Real dPrime
     return r;
 }
 
+// AISI S100 B4, range of the clause: D/w ≤ 0.8.
+bool lipWithinEdgeStiffenerRange(Real D, Real w) { return w > 0.0L && atMost(D / w, kLipDepthRatioMax); }
+
 // AISI S100 B2.2, applicability of the clause.
 bool circularHolesAccepted(Real w, Real dh, Real s)
 {
@@ -154,14 +157,30 @@ UniformWebParts uniformWebParts(Real h, Real t, Real fw, Real K)
     return parts;
 }
 
+// AISI S100 B2.2: the limits of circular holes; a hole of negative depth
+// has no meaning whatever its shape.
+WebHoleVerdict uniformCompressionHoleCheck(HoleShape shape, Real h, Real dh, Real s)
+{
+    switch (shape) {
+    case HoleShape::Circular:
+        return circularHolesAccepted(h, dh, s) ? WebHoleVerdict::Accepted : WebHoleVerdict::OutsideLimits;
+    case HoleShape::NonCircular:
+        return dh < 0.0L ? WebHoleVerdict::OutsideLimits : WebHoleVerdict::Accepted;
+    case HoleShape::Other:
+        break;
+    }
+    return WebHoleVerdict::UnknownShape;
+}
+
 // AISI S100 B2.2 (circular holes); B3.1 strips beside non-circular holes.
 WebHoleVerdict uniformWebPartsWithHoles(HoleShape shape, Real h, Real t, Real fw, Real K, Real dh, Real s,
                                         UniformWebParts &parts)
 {
+    const WebHoleVerdict verdict = uniformCompressionHoleCheck(shape, h, dh, s);
+    if (verdict != WebHoleVerdict::Accepted)
+        return verdict;
     switch (shape) {
     case HoleShape::Circular:
-        if (!circularHolesAccepted(h, dh, s))
-            return WebHoleVerdict::CircularOutsideLimits;
         parts.he1 = circularHoleWidth(h, dh, parts.lambda) / 2.0L;
         parts.he2 = parts.he1;
         parts.hi = h - parts.he1 - parts.he2;

@@ -83,6 +83,15 @@ inline constexpr Real kLongLipBase = 4.82L;        // D/w above: k = (4.82 − 5
 inline constexpr Real kLongLipSlope = 5.0L;
 inline constexpr Real kStiffenedFlangeKMax = 4.0L;
 
+// B4 applies to lips of D/w up to this (D the out-to-out lip depth, w the
+// flat width of the flange).
+inline constexpr Real kLipDepthRatioMax = 0.8L;
+// Whether a lip of out-to-out depth D on a flange of flat width w lies within
+// that range (met within a relative 1e-9, as keyed-in values at the limit
+// differ from it by their binary rounding). A flange of no flat width has
+// none.
+bool lipWithinEdgeStiffenerRange(Real D, Real w);
+
 struct LipEdgeStiffener {
     bool needed;     // w/t > 0.328·S
     Real Ia, Is, RI, n, k;
@@ -126,9 +135,14 @@ UniformWebParts uniformWebParts(Real h, Real t, Real fw, Real K);
 // The same web with holes along the member: circular holes by B2.2 (be/2 at
 // each flange), non-circular ones as two unstiffened strips h/2 − dh/2
 // beside the hole (B3.1, k = 0.43; hi = h − 2·strip). Circular holes outside
-// the limits of B2.2 and hole shapes other than the two are refused; parts
-// is then left as it was.
-enum class WebHoleVerdict { Accepted, CircularOutsideLimits, UnknownShape };
+// the limits of B2.2, holes of negative depth and hole shapes other than the
+// two are refused; parts is then left as it was.
+enum class WebHoleVerdict { Accepted, OutsideLimits, UnknownShape };
+// The check of those hole data, without the widths: circular holes by the
+// limits of B2.2, any hole of negative depth outside the limits too, shapes
+// other than the two unknown. Minor-axis bending with the web in tension
+// checks its holes by the same rule.
+WebHoleVerdict uniformCompressionHoleCheck(HoleShape shape, Real h, Real dh, Real s);
 WebHoleVerdict uniformWebPartsWithHoles(HoleShape shape, Real h, Real t, Real fw, Real K, Real dh, Real s,
                                         UniformWebParts &parts);
 

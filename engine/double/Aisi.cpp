@@ -12,7 +12,7 @@
 #include "common/ArithmeticGuard.h"
 #include "common/FullyEffective.h"
 #include "common/MessageSink.h"
-#include "common/RelativeIteration.h"
+#include "common/AisiIteration.h"
 
 namespace korvane::doublelipped {
 namespace {
@@ -28,12 +28,20 @@ struct AisiDouble : AisiStress {
     Real h = 0.0L, w = 0.0L, d = 0.0L; // flat widths of web, flange, lip
 };
 
-// The gross step, then the stress test. False after the zero-stress message.
+// The gross step; then lips beyond the range of B4 (D/w > 0.8; both
+// procedures treat the flanges as flanges with a lip edge stiffener) are
+// refused before any effective width; then the stress test. False after
+// either message.
 bool start(const TGeometryDoubleLippedChannel &geometry, double E, double Nu, double F, double Tcoat,
            TEffGeometryDoubleLippedChannel &effGeom, TGrossSectionPropertiesDouble &gross, AisiDouble &c)
 {
     c.dc = prepareDoubleChannel(geometry, Tcoat, CornerModel::QuarterAnnulus);
     grossSectionStep(c.dc, effGeom, gross);
+    checkArithmeticFaults();
+    if (!aisi::lipWithinEdgeStiffenerRange(c.dc.cg, c.dc.Lb)) {
+        reportMessage(kAisiLipBeyondStiffenerRange, MessageIcon::Error);
+        return false;
+    }
     const std::optional<AisiStress> stress = aisiStress(F, E, Nu, kAisiZeroStress);
     if (!stress)
         return false;
@@ -117,7 +125,7 @@ void aisiUniformCompression(const TGeometryDoubleLippedChannel &geometry, uint8_
         case aisi::WebHoleVerdict::Accepted:
             writeWeb();
             break;
-        case aisi::WebHoleVerdict::CircularOutsideLimits:
+        case aisi::WebHoleVerdict::OutsideLimits:
             reportMessage(kAisiHolesOutsideLimits, MessageIcon::Error);
             return;
         case aisi::WebHoleVerdict::UnknownShape:
@@ -224,58 +232,68 @@ void aisiMajorAxisBending(const TGeometryDoubleLippedChannel &geometry, uint8_t 
     const Real ds = e.c2e;
     checkArithmeticFaults();
 
-    // B2.3: first estimate with the whole flat web, then the iteration with
-    // the effective web while it has an ineffective part.
+    // B2.3: first estimate with the whole flat web.
     const Real hm = dc.hw, rm = dc.rm;
     WebEstimate est = gradientWeb(c, neutralAxis(c, b, ds, {{c.h * c.t, hm / 2.0L}}), e);
     checkArithmeticFaults();
-    if (e.hi > 0.0) {
-        (void)iterateUntilSettled(stored(est.be), kNeutralAxisTolerance, kMaxPasses, [&](double) -> std::optional<double> {
-            const Real ht = c.h - est.hc;
-            const Real lower = static_cast<Real>(e.he1) + ht;
-            est = gradientWeb(c,
-                              neutralAxis(c, b, ds,
-                                          {{e.he2 * c.t, rm + e.he2 / 2.0L},
-                                           {lower * c.t, rm + e.he2 + e.hi + lower / 2.0L}}),
-                              e);
-            checkArithmeticFaults();
-            return stored(est.be);
-        });
-    }
+    const auto pass = [&](double) -> std::optional<double> {
+        const Real ht = c.h - est.hc;
+        const Real lower = static_cast<Real>(e.he1) + ht;
+        est = gradientWeb(
+            c, neutralAxis(c, b, ds, {{e.he2 * c.t, rm + e.he2 / 2.0L}, {lower * c.t, rm + e.he2 + e.hi + lower / 2.0L}}),
+            e);
+        checkArithmeticFaults();
+        return stored(est.be);
+    };
 
-    // The tension side whole.
-    const Real ht = c.h - est.hc;
-    e.c1e = stored(c.d);
-    e.c1i = 0.0;
-    e.b1e1 = stored(c.w / 2.0L);
-    e.b1e2 = e.b1e1;
-    e.b1i = 0.0;
-    e.tred1 = dc.t;
-    e.tred2 = dc.t;
-    checkArithmeticFaults();
-
-    // B2.4: C-section web with holes, from dh/h = 0.38 on, once; the
-    // compressed web beside the hole an unstiffened strip at the last web
-    // stress; the web part next to flange 1 stops at the hole.
-    Real webAtFlange1 = static_cast<Real>(e.he1) + ht;
+    // B2.4: C-section web with holes, from dh/h = 0.38 on, once after the
+    // iteration; holes outside the limits are refused once the tension side
+    // is written.
     const Real dh = holes.DDh;
-    if (HoleFlag == kHoleFlagHoles && dh / c.h >= aisi::kCWebHoleRatio) {
-        if (!aisi::cWebHoleLimitsMet(aisi::holeShape(holes.TypeHole), c.h, c.t, dh, holes.LLh, holes.SSh)) {
-            reportMessage(kAisiHolesOutsideLimits, MessageIcon::Error);
+    const bool holeRule = HoleFlag == kHoleFlagHoles && dh / c.h >= aisi::kCWebHoleRatio;
+    const bool holesRefused =
+        holeRule && !aisi::cWebHoleLimitsMet(aisi::holeShape(holes.TypeHole), c.h, c.t, dh, holes.LLh, holes.SSh);
+    const auto finish = [&](TEffGeometryDoubleLippedChannel &widths, const WebEstimate &web,
+                            TEffSectionPropertiesDouble &properties, int32_t &full) {
+        // The tension side whole.
+        const Real ht = c.h - web.hc;
+        widths.c1e = stored(c.d);
+        widths.c1i = 0.0;
+        widths.b1e1 = stored(c.w / 2.0L);
+        widths.b1e2 = widths.b1e1;
+        widths.b1i = 0.0;
+        widths.tred1 = dc.t;
+        widths.tred2 = dc.t;
+        checkArithmeticFaults();
+        if (holesRefused)
             return;
-        }
-        const Real strip = aisi::holeStripWidth(c.h, dh);
-        const Real bStrip = aisi::plateRule(strip, aisi::kUnstiffened, c.t, est.f1, c.K).b;
-        e.he2 = stored(bStrip);
-        e.hi = stored((strip - bStrip) + dh);
-        webAtFlange1 = std::min(webAtFlange1, (c.h - dh) / 2.0L);
-    }
-    checkArithmeticFaults();
 
-    writeAisiEffectiveProperties(c, e, webAtFlange1, gross, eff);
-    const bool full =
-        ineffectiveWidthNegligible(e.b2i) && ineffectiveWidthNegligible(e.c2i) && ineffectiveWidthNegligible(e.hi);
-    FullyEffective = full ? 1 : 0;
+        // The compressed web beside the hole an unstiffened strip at the last
+        // web stress; the web part next to flange 1 stops at the hole.
+        Real webAtFlange1 = static_cast<Real>(widths.he1) + ht;
+        if (holeRule) {
+            const Real strip = aisi::holeStripWidth(c.h, dh);
+            const Real bStrip = aisi::plateRule(strip, aisi::kUnstiffened, c.t, web.f1, c.K).b;
+            widths.he2 = stored(bStrip);
+            widths.hi = stored((strip - bStrip) + dh);
+            webAtFlange1 = std::min(webAtFlange1, (c.h - dh) / 2.0L);
+        }
+        checkArithmeticFaults();
+
+        writeAisiEffectiveProperties(c, widths, webAtFlange1, gross, properties);
+        const bool whole = ineffectiveWidthNegligible(widths.b2i) && ineffectiveWidthNegligible(widths.c2i)
+            && ineffectiveWidthNegligible(widths.hi);
+        full = whole ? 1 : 0;
+    };
+    // Flange 2 is compressed: its fibre's modulus.
+    const auto compressedFibreModulus = [](const TEffGeometryDoubleLippedChannel &, const WebEstimate &,
+                                           const TEffSectionPropertiesDouble &p, int32_t) -> Real { return p.WWxupeff; };
+    // B2.3: the iteration with the effective web while it has an ineffective
+    // part after the first estimate.
+    (void)iterateAisiPasses(e.hi > 0.0, stored(est.be), kNeutralAxisTolerance, kMaxPasses, pass, finish,
+                            compressedFibreModulus, e, est, eff, FullyEffective);
+    if (holesRefused)
+        reportMessage(kAisiHolesOutsideLimits, MessageIcon::Error);
 }
 
 } // namespace korvane::doublelipped

@@ -11,7 +11,7 @@
 #include "common/ArithmeticGuard.h"
 #include "common/FullyEffective.h"
 #include "common/MessageSink.h"
-#include "common/RelativeIteration.h"
+#include "common/AisiIteration.h"
 
 namespace korvane::lipped {
 namespace {
@@ -115,7 +115,7 @@ void aisiMajorAxisBending(const TGeometryFullSectionLippedChannel &geometry, uin
                           TEffGeometryLippedChannelBend &e, int32_t &FullyEffective, TEffSectionPropertiesSingle &eff)
 {
     AisiCase c;
-    if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c))
+    if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c, StiffenedFlanges::Flange2))
         return;
     const LippedChannelGross &w = c.work;
     const Real beta2 = w.phi22;
@@ -146,57 +146,62 @@ void aisiMajorAxisBending(const TGeometryFullSectionLippedChannel &geometry, uin
     checkArithmeticFaults();
 
     const bool holeRule = HoleFlag == kHoleFlagHoles && static_cast<Real>(holes.DDh) / c.h >= aisi::kCWebHoleRatio;
-    if (e.hi > 0.0) {
-        // Iteration on the neutral axis with the web as its effective parts.
-        const RelativeIteration it = iterateUntilSettled(
-            e.heff, kNeutralAxisTolerance, kMaxPasses, [&](double) -> std::optional<double> {
-                const Real ht = c.h - est.hc;
-                const Real lower = static_cast<Real>(e.he1) + ht;
-                const std::array<Bending::Part, 2> webParts{{
-                    {e.he2, cornerEnd21 + e.he2 / 2.0L},
-                    {lower, cornerEnd21 + e.he2 + e.hi + lower / 2.0L},
-                }};
-                est = bending.web(bending.neutralAxis(webParts.data(), 2), e);
-                if (holeRule && !bending.holeStrip(holes, est.f1, e))
-                    return std::nullopt;
-                checkArithmeticFaults();
-                return e.heff;
-            });
-        if (it.refused)
-            return;
-    } else if (holeRule) {
-        if (!bending.holeStrip(holes, est.f1, e))
-            return;
-    }
-    const Real ht = c.h - est.hc;
-    e.tred2 = w.t;
-    checkArithmeticFaults();
-
-    // The web next to flange 1: its effective part and the tension part; with
-    // the hole rule it stops at the hole.
-    Real lowerWeb = static_cast<Real>(e.he1) + ht;
-    if (holeRule)
-        lowerWeb = std::min(lowerWeb, (c.h - holes.DDh) / 2.0L);
-    const std::array<SectionElement, 11> elements{
-        lipFlatPart(w, Side::One, c.d1, c.t),
-        grossElement(w, kCorner12),
-        flangePartAtLip(w, Side::One, c.w1, c.t),
-        grossElement(w, kCorner11),
-        webPart(w, lowerWeb, static_cast<Real>(w.rm11) + lowerWeb / 2.0L),
-        webPart(w, e.he2, hm - w.rm21 - e.he2 / 2.0L),
-        grossElement(w, kCorner21),
-        flangePartAtWeb(w, Side::Two, e.b2e1),
-        flangePartAtLip(w, Side::Two, e.b2e2, e.tred2),
-        grossElement(w, kCorner22),
-        lipFlatPart(w, Side::Two, e.c2e, e.tred2),
+    // A web whole at the first estimate is not iterated; the hole rule then
+    // runs once.
+    const bool iterate = e.hi > 0.0;
+    if (!iterate && holeRule && !bending.holeStrip(holes, est.f1, e))
+        return;
+    // Iteration on the neutral axis with the web as its effective parts.
+    const auto pass = [&](double) -> std::optional<double> {
+        const Real ht = c.h - est.hc;
+        const Real lower = static_cast<Real>(e.he1) + ht;
+        const std::array<Bending::Part, 2> webParts{{
+            {e.he2, cornerEnd21 + e.he2 / 2.0L},
+            {lower, cornerEnd21 + e.he2 + e.hi + lower / 2.0L},
+        }};
+        est = bending.web(bending.neutralAxis(webParts.data(), 2), e);
+        if (holeRule && !bending.holeStrip(holes, est.f1, e))
+            return std::nullopt;
+        checkArithmeticFaults();
+        return e.heff;
     };
-    const LipSideFibre fibre{lipFlatEnd(w, Side::One, c.d1), lipFlatEnd(w, Side::Two, e.c2e),
-                             (c.t + e.tred2) / 4.0L};
-    writeEffectiveProperties(w, sumElements(elements), fibre, gross, eff);
-    checkArithmeticFaults();
-    const bool full = ineffectiveWidthNegligible(e.b2i) && ineffectiveWidthNegligible(e.c2i)
-        && ineffectiveWidthNegligible(e.hi);
-    FullyEffective = full ? 1 : 0;
+    const auto finish = [&](TEffGeometryLippedChannelBend &widths, const WebEstimate &web,
+                            TEffSectionPropertiesSingle &properties, int32_t &full) {
+        const Real ht = c.h - web.hc;
+        widths.tred2 = w.t;
+        checkArithmeticFaults();
+
+        // The web next to flange 1: its effective part and the tension part;
+        // with the hole rule it stops at the hole.
+        Real lowerWeb = static_cast<Real>(widths.he1) + ht;
+        if (holeRule)
+            lowerWeb = std::min(lowerWeb, (c.h - holes.DDh) / 2.0L);
+        const std::array<SectionElement, 11> elements{
+            lipFlatPart(w, Side::One, c.d1, c.t),
+            grossElement(w, kCorner12),
+            flangePartAtLip(w, Side::One, c.w1, c.t),
+            grossElement(w, kCorner11),
+            webPart(w, lowerWeb, static_cast<Real>(w.rm11) + lowerWeb / 2.0L),
+            webPart(w, widths.he2, hm - w.rm21 - widths.he2 / 2.0L),
+            grossElement(w, kCorner21),
+            flangePartAtWeb(w, Side::Two, widths.b2e1),
+            flangePartAtLip(w, Side::Two, widths.b2e2, widths.tred2),
+            grossElement(w, kCorner22),
+            lipFlatPart(w, Side::Two, widths.c2e, widths.tred2),
+        };
+        const LipSideFibre fibre{lipFlatEnd(w, Side::One, c.d1), lipFlatEnd(w, Side::Two, widths.c2e),
+                                 (c.t + widths.tred2) / 4.0L};
+        writeEffectiveProperties(w, sumElements(elements), fibre, gross, properties);
+        checkArithmeticFaults();
+        const bool whole = ineffectiveWidthNegligible(widths.b2i) && ineffectiveWidthNegligible(widths.c2i)
+            && ineffectiveWidthNegligible(widths.hi);
+        full = whole ? 1 : 0;
+    };
+    // Flange 2 is compressed: its fibre's modulus.
+    const auto compressedFibreModulus = [](const TEffGeometryLippedChannelBend &, const WebEstimate &,
+                                           const TEffSectionPropertiesSingle &p, int32_t) -> Real { return p.WWxupeff; };
+    (void)iterateAisiPasses(iterate, e.heff, kNeutralAxisTolerance, kMaxPasses, pass, finish, compressedFibreModulus,
+                            e, est, eff, FullyEffective);
 }
 
 } // namespace korvane::lipped

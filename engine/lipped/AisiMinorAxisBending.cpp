@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 #include "AisiMessages.h"
@@ -9,7 +10,7 @@
 #include "EffectiveProperties.h"
 #include "common/ArithmeticGuard.h"
 #include "common/FullyEffective.h"
-#include "common/RelativeIteration.h"
+#include "common/AisiIteration.h"
 
 namespace korvane::lipped {
 namespace {
@@ -17,6 +18,7 @@ namespace {
 constexpr Real kCentroidTolerance = 0.001L;
 constexpr int kMaxPasses = 50;
 constexpr uint8_t kHoleFlagHoles = 1;
+constexpr double kRightAngle = 90.0; // degrees between flange and lip
 
 // One flange of the channel as the flange rule sees it.
 struct FlangeSide {
@@ -28,23 +30,60 @@ struct FlangeSide {
     double &atWeb, &atLip, &ineffective;
 };
 
+// The outer fibre of the farthest lip tip where a lip leans outwards (an
+// angle above 90° to its flange), else lower than any flange.
+Real outwardLipTip(const AisiCase &c, const TGeometryFullSectionLippedChannel &g)
+{
+    const LippedChannelGross &w = c.work;
+    const auto tip = [&](double alfa, Real bm, Real phi, Real lip) {
+        if (!(alfa > kRightAngle))
+            return -std::numeric_limits<Real>::infinity();
+        return bm + std::cos(phi) * lip + std::sin(phi) * c.t / 2.0L;
+    };
+    return std::max(tip(g.Alfa1, w.xP12, w.phi12, w.L1p), tip(g.Alfa2, w.xP22, w.phi22, w.L2p));
+}
+
 // B2.3 on a flange under the stress gradient of minor-axis bending, the
 // neutral axis at xBar from the web mid-line.
 void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSectionLippedChannel &g, Real xBar,
                 const FlangeSide &s)
 {
     const Real halfT = c.t / 2.0L;
+    // The lip-side fibre of the web-compressed case, where F acts.
+    const Real lipFibre = std::max(halfT + std::max(static_cast<Real>(c.work.xP12), static_cast<Real>(c.work.xP22)),
+                                   outwardLipTip(c, g));
     const Real tg = g.tg;
     const Real la = halfT + (s.bm - xBar) - std::tan(s.beta / 2.0L) * (s.rLip + tg); // to the lip-side end
     const Real lw = halfT + xBar - (s.rWeb + tg);                                   // to the web-side end
-    const Real fa = c.f * la / (halfT + s.bm - xBar);
+    // The flange's more compressed end: the lip end with the lips
+    // compressed, the web end otherwise. A flange whose flat part lies
+    // wholly on the tension side of the neutral axis is whole; no plate rule
+    // applies to it.
+    const Real compressedEnd = which == MinorAxisCase::LipsCompressed ? la : lw;
+    if (compressedEnd <= 0.0L) {
+        s.atWeb = stored(s.w / 2.0L);
+        s.atLip = s.atWeb;
+        s.ineffective = 0.0;
+        return;
+    }
     const bool webSide = which == MinorAxisCase::WebCompressed;
     Real stress, psi;
-    if (webSide) {
+    if (which != MinorAxisCase::LipsCompressed && la <= 0.0L) {
+        // The whole flat flange on the web's (compressed) side of the neutral
+        // axis: B2.3 with both ends compressed, at the stress of the web end,
+        // ψ = |la/lw|. F lies at the lip-side fibre (web compressed) or at
+        // the web (web at the given stress).
+        const Real lever = webSide ? lipFibre - xBar : halfT + xBar;
+        stress = c.f * lw / lever;
+        psi = std::fabs(la / lw);
+    } else if (webSide) {
+        // F at the lip-side fibre farthest from the neutral axis.
+        const Real fa = c.f * la / (lipFibre - xBar);
         const Real fb = fa * lw / la;
         stress = fb;
         psi = std::fabs(fa / fb);
     } else {
+        const Real fa = c.f * la / (halfT + s.bm - xBar);
         stress = fa;
         psi = std::fabs(lw / la);
     }
@@ -104,7 +143,7 @@ void aisiMinorAxisBending(MinorAxisCase which, const TGeometryFullSectionLippedC
                           TEffSectionPropertiesSingle &eff)
 {
     AisiCase c;
-    if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c))
+    if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c, StiffenedFlanges::None))
         return;
     const LippedChannelGross &w = c.work;
     const Real halfT = c.t / 2.0L;
@@ -115,6 +154,10 @@ void aisiMinorAxisBending(MinorAxisCase which, const TGeometryFullSectionLippedC
         e.tred2 = w.t;
         unstiffenedLip(c, c.d1, c.f, e.c1e, e.c1i);
         unstiffenedLip(c, c.d2, c.f, e.c2e, e.c2i);
+        // The web in tension loses the hole; its data are checked as those
+        // of a uniformly compressed web.
+        if (!webHolesAccepted(c, HoleFlag, holes, kAisiHolesOutsideLimits))
+            return;
     } else {
         e.c1e = w.L1;
         e.c1i = 0.0;
@@ -142,29 +185,39 @@ void aisiMinorAxisBending(MinorAxisCase which, const TGeometryFullSectionLippedC
     const double start = sumElements(aisiEffectiveElements(w, whole)).xc;
     checkArithmeticFaults();
 
+    // F of the web-compressed case acts at the outer face of the lips: that
+    // of the wider flange, or the tip of a lip leaning outwards beyond it.
+    const Real lipFace = std::max(std::max(static_cast<Real>(geometry.bg1), static_cast<Real>(geometry.bg2)) - halfT,
+                                  outwardLipTip(c, geometry));
     const FlangeSide flange1{c.w1, w.xP12, geometry.r11, geometry.r12, w.phi12, e.b1e1, e.b1e2, e.b1i};
     const FlangeSide flange2{c.w2, w.xP22, geometry.r21, geometry.r22, w.phi22, e.b2e1, e.b2e2, e.b2i};
-    const RelativeIteration it = iterateUntilSettled(
-        start, kCentroidTolerance, kMaxPasses, [&](double xBar) -> std::optional<double> {
-            flangeRule(c, which, geometry, xBar, flange1);
-            flangeRule(c, which, geometry, xBar, flange2);
-            if (which == MinorAxisCase::LipsCompressed) {
-                tensionWeb(c, HoleFlag, holes, e);
-            } else if (which == MinorAxisCase::WebCompressed) {
-                const Real fw = c.f * (halfT + xBar) / (static_cast<Real>(geometry.bg1) - halfT - xBar);
-                if (!uniformWeb(c, fw, HoleFlag, holes, kAisiHolesIncorrect, e))
-                    return std::nullopt;
-            }
-            centroid(c, e, eff);
-            checkArithmeticFaults();
-            return eff.XXceff;
-        });
-    if (it.refused)
-        return;
-
-    aisiEffectiveProperties(w, e, gross, eff);
-    checkArithmeticFaults();
-    FullyEffective = ineffectiveWidthNegligible(e.b1i) && ineffectiveWidthNegligible(e.b2i) ? 1 : 0;
+    const auto pass = [&](double xBar) -> std::optional<double> {
+        flangeRule(c, which, geometry, xBar, flange1);
+        flangeRule(c, which, geometry, xBar, flange2);
+        if (which == MinorAxisCase::LipsCompressed) {
+            tensionWeb(c, HoleFlag, holes, e);
+        } else if (which == MinorAxisCase::WebCompressed) {
+            const Real fw = c.f * (halfT + xBar) / (lipFace - xBar);
+            if (!uniformWeb(c, fw, HoleFlag, holes, kAisiHolesIncorrect, e))
+                return std::nullopt;
+        }
+        centroid(c, e, eff);
+        checkArithmeticFaults();
+        return eff.XXceff;
+    };
+    const auto finish = [&](const TEffGeometryLippedChannel &widths, TEffSectionPropertiesSingle &properties,
+                            int32_t &full) {
+        aisiEffectiveProperties(w, widths, gross, properties);
+        checkArithmeticFaults();
+        full = ineffectiveWidthNegligible(widths.b1i) && ineffectiveWidthNegligible(widths.b2i) ? 1 : 0;
+    };
+    // The modulus at the compressed fibre: the lip side, or the web side.
+    const auto compressedFibreModulus = [&](const TEffGeometryLippedChannel &, const TEffSectionPropertiesSingle &p,
+                                            int32_t) -> Real {
+        return which == MinorAxisCase::LipsCompressed ? p.WWyrighteff : p.WWylefteff;
+    };
+    (void)iterateAisiPasses(true, start, kCentroidTolerance, kMaxPasses, pass, finish, compressedFibreModulus, e, eff,
+                            FullyEffective);
 }
 
 } // namespace korvane::lipped

@@ -15,14 +15,44 @@ namespace {
 
 constexpr int32_t kHoleFlagHoles = 1;
 
+// B4 range of the stiffened flanges' lips.
+bool lipsWithinStiffenerRange(const TGeometryFullSectionLippedChannel &g, const LippedChannelGross &w,
+                              StiffenedFlanges stiffened)
+{
+    const bool flange1 = stiffened != StiffenedFlanges::Both || aisi::lipWithinEdgeStiffenerRange(g.cg1, w.F1);
+    const bool flange2 = stiffened == StiffenedFlanges::None || aisi::lipWithinEdgeStiffenerRange(g.cg2, w.F2);
+    return flange1 && flange2;
+}
+
+// Reports the verdict of a hole check; true when the holes were accepted.
+bool holeVerdictAccepted(aisi::WebHoleVerdict verdict, const char *limitsRefusal)
+{
+    switch (verdict) {
+    case aisi::WebHoleVerdict::Accepted:
+        return true;
+    case aisi::WebHoleVerdict::OutsideLimits:
+        reportMessage(limitsRefusal, MessageIcon::Error);
+        return false;
+    case aisi::WebHoleVerdict::UnknownShape:
+        reportMessage(kAisiHoleInput, MessageIcon::Error);
+        return false;
+    }
+    return false;
+}
+
 } // namespace
 
 template <class EffGeomRecord>
 bool startAisiCase(const TGeometryFullSectionLippedChannel &geometry, double E, double Nu, double F, double Tcoat,
-                   TGrossSectionPropertiesSingle &gross, EffGeomRecord &effGeom, AisiCase &c)
+                   TGrossSectionPropertiesSingle &gross, EffGeomRecord &effGeom, AisiCase &c, StiffenedFlanges stiffened)
 {
     if (!grossSectionStep(geometry, Tcoat, kAisiShearCentreWarning, gross, effGeom, c.work))
         return false;
+    checkArithmeticFaults();
+    if (!lipsWithinStiffenerRange(geometry, c.work, stiffened)) {
+        reportMessage(kAisiLipBeyondStiffenerRange, MessageIcon::Error);
+        return false;
+    }
     const std::optional<AisiStress> stress = aisiStress(F, E, Nu, kAisiZeroStress);
     if (!stress)
         return false;
@@ -38,9 +68,11 @@ bool startAisiCase(const TGeometryFullSectionLippedChannel &geometry, double E, 
 }
 
 template bool startAisiCase(const TGeometryFullSectionLippedChannel &, double, double, double, double,
-                            TGrossSectionPropertiesSingle &, TEffGeometryLippedChannel &, AisiCase &);
+                            TGrossSectionPropertiesSingle &, TEffGeometryLippedChannel &, AisiCase &,
+                            StiffenedFlanges);
 template bool startAisiCase(const TGeometryFullSectionLippedChannel &, double, double, double, double,
-                            TGrossSectionPropertiesSingle &, TEffGeometryLippedChannelBend &, AisiCase &);
+                            TGrossSectionPropertiesSingle &, TEffGeometryLippedChannelBend &, AisiCase &,
+                            StiffenedFlanges);
 
 void unstiffenedLip(const AisiCase &c, Real d, Real f, double &effective, double &ineffective)
 {
@@ -61,7 +93,7 @@ void lipStiffenedFlange(const AisiCase &c, Real w, Real d, Real beta, Real D, Re
 }
 
 bool uniformWeb(const AisiCase &c, Real fw, uint8_t HoleFlag, const THoleDataAISI &holes,
-                const char *circularRefusal, TEffGeometryLippedChannel &e)
+                const char *limitsRefusal, TEffGeometryLippedChannel &e)
 {
     aisi::UniformWebParts parts = aisi::uniformWebParts(c.h, c.t, fw, c.K);
     const auto write = [&] {
@@ -72,21 +104,23 @@ bool uniformWeb(const AisiCase &c, Real fw, uint8_t HoleFlag, const THoleDataAIS
     write();
     if (HoleFlag != kHoleFlagHoles)
         return true;
-    switch (aisi::uniformWebPartsWithHoles(holeShape(holes.TypeHole), c.h, c.t, fw, c.K, holes.DDh, holes.SSh, parts)) {
-    case aisi::WebHoleVerdict::Accepted:
-        break;
-    case aisi::WebHoleVerdict::CircularOutsideLimits:
-        reportMessage(circularRefusal, MessageIcon::Error);
+    if (!holeVerdictAccepted(
+            aisi::uniformWebPartsWithHoles(holeShape(holes.TypeHole), c.h, c.t, fw, c.K, holes.DDh, holes.SSh, parts),
+            limitsRefusal))
         return false;
-    case aisi::WebHoleVerdict::UnknownShape:
-        reportMessage(kAisiHoleInput, MessageIcon::Error);
-        return false;
-    }
     write();
     // Non-circular holes: hi = h − 2·strip, as the parts give it.
     if (holeShape(holes.TypeHole) == aisi::HoleShape::NonCircular)
         e.hi = stored(parts.hi);
     return true;
+}
+
+bool webHolesAccepted(const AisiCase &c, uint8_t HoleFlag, const THoleDataAISI &holes, const char *limitsRefusal)
+{
+    if (HoleFlag != kHoleFlagHoles)
+        return true;
+    return holeVerdictAccepted(aisi::uniformCompressionHoleCheck(holeShape(holes.TypeHole), c.h, holes.DDh, holes.SSh),
+                               limitsRefusal);
 }
 
 std::array<SectionElement, 12> aisiEffectiveElements(const LippedChannelGross &work,

@@ -27,12 +27,19 @@ struct AisiCase : AisiStress {
     Real h = 0.0L, w1 = 0.0L, w2 = 0.0L, d1 = 0.0L, d2 = 0.0L;
 };
 
-// The gross step with the AISI shear-centre text, then the stress test:
-// |F| < 0.001 reports the zero-stress message. False: the procedure returns.
+// The flanges of a case that B4 treats as flanges with a lip edge
+// stiffener: both (uniform compression), flange 2 (major-axis bending) or
+// none (minor-axis bending).
+enum class StiffenedFlanges { None, Flange2, Both };
+
+// The gross step with the AISI shear-centre text; then a lip of a stiffened
+// flange beyond the range of B4 (D/w > 0.8) is refused before any effective
+// width; then the stress test: |F| < 0.001 reports the zero-stress message.
+// False: the procedure returns.
 template <class EffGeomRecord>
 [[nodiscard]] bool startAisiCase(const TGeometryFullSectionLippedChannel &geometry, double E, double Nu, double F,
                                  double Tcoat, TGrossSectionPropertiesSingle &gross, EffGeomRecord &effGeom,
-                                 AisiCase &c);
+                                 AisiCase &c, StiffenedFlanges stiffened);
 
 // B3.1: the plate rule with k = 0.43 on a lip of flat width d at the stress
 // f: the effective width (at most d) and the ineffective rest (not below 0).
@@ -46,10 +53,17 @@ void lipStiffenedFlange(const AisiCase &c, Real w, Real d, Real beta, Real D, Re
 
 // B2.1 and B2.2: the web in uniform compression at the stress fw, written
 // first without holes; with HoleFlag 1 then the hole rule of the hole type.
-// Returns false after reporting circularRefusal (circular holes outside the
-// limits) or the hole-input message (an unknown hole type).
+// Returns false after reporting limitsRefusal (circular holes outside the
+// limits, a negative hole depth) or the hole-input message (an unknown hole
+// type).
 [[nodiscard]] bool uniformWeb(const AisiCase &c, Real fw, uint8_t HoleFlag, const THoleDataAISI &holes,
-                              const char *circularRefusal, TEffGeometryLippedChannel &e);
+                              const char *limitsRefusal, TEffGeometryLippedChannel &e);
+
+// The hole data of a web in tension, checked as those of a uniformly
+// compressed web (aisi::uniformCompressionHoleCheck) when HoleFlag is 1.
+// Returns false after reporting limitsRefusal or the hole-input message.
+[[nodiscard]] bool webHolesAccepted(const AisiCase &c, uint8_t HoleFlag, const THoleDataAISI &holes,
+                                    const char *limitsRefusal);
 
 // The twelve elements of the uniform-compression and minor-axis cases from
 // flat widths: lip 1, corner 12, flange 1 at the lip (these three at

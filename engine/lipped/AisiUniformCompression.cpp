@@ -13,7 +13,7 @@ void aisiUniformCompression(const TGeometryFullSectionLippedChannel &geometry, u
                             int32_t &FullyEffective, TEffSectionPropertiesSingle &eff)
 {
     AisiCase c;
-    if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c))
+    if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c, StiffenedFlanges::Both))
         return;
     const LippedChannelGross &w = c.work;
 

@@ -9,17 +9,20 @@
 //     stiffened element under a stress gradient (B2.3) compressed at its lip end;
 //   - web compressed: F is the stress at the outer face of the lips (tension side); the
 //     web is a stiffened element in uniform compression (B2.1, k = 4) at the stress of its
-//     outer face, f·(t/2 + x̄)/(bg1 − t/2 − x̄), recomputed at every neutral axis (from the
-//     gross section, f·(XXcgg + t/2)/XXgright, before the first one); the lips are in
-//     tension and whole; each flange is B2.3 compressed at its web end, and whole when
-//     λ ≤ 0.673;
+//     outer face, f·(t/2 + x̄)/(x_F − x̄), x_F the lip-side extreme fibre (the lip face
+//     of the wider flange, or an outward-leaning lip's tip), recomputed at every neutral
+//     axis (from the gross section, f·(XXcgg + t/2)/XXgright, before the first one); the
+//     lips are in tension and whole; each flange is B2.3 compressed at its web end, its
+//     stress from F at that same fibre, and whole when λ ≤ 0.673;
 //   - web compressed at the given stress: F is the web's own stress (B2.1 at F once); the
 //     flanges take their stress and ψ at the lip face, by this procedure's rule, and are
 //     split from the web end, the more compressed one (the mirrored split of the
 //     web-compressed case).
 //
 // B2.3 on a flange of flat width w whose flat ends lie la (lip end) and lw (web end) from
-// the neutral axis, the outer face of the lip at D = t/2 + bm − x̄:
+// the neutral axis, the outer face of the lip at D = t/2 + bm − x̄ (web compressed: the
+// lip-side extreme fibre); a flange wholly on the tension side is whole, and one wholly on
+// the compressed web side is taken at its web end with ψ = |la/lw|:
 //   compressed end stress f1 = f·la/D (lip end) or f·lw/D (web end);
 //   ψ = |f2/f1| = lw/la or la/lw;  k = 4 + 2(1 + ψ)³ + 2(1 + ψ);  be by B2.1 on w at f1;
 //   b1 = be/(3 + ψ) at the compressed end; b2 = be − b1 (ψ ≤ 0.236) or be/2 (ψ > 0.236)
@@ -110,6 +113,29 @@ struct FlangeParts {
     double atWeb, atLip, ineffective;
 };
 
+// Where F of the web-compressed case acts: the lip-side extreme fibre, the outer face of
+// the lips of the wider flange (x = bm + t/2 for the flanges' rule, bg − t/2 for the
+// web's), or the outer fibre of a lip tip leaning outwards (lip angle above 90°) beyond it.
+inline double outwardTip(const Channel &c, const Flats &g)
+{
+    double tip = -1e300;
+    const double alfa[] = {c.alfa1, c.alfa2}, bg[] = {c.bg1, c.bg2}, cg[] = {c.cg1, c.cg2}, th[] = {g.th1, g.th2};
+    for (int i = 0; i < 2; ++i)
+        if (alfa[i] > 90.0) {
+            const double cm = cg[i] - std::tan(th[i] / 2.0) * c.tg / 2.0;
+            tip = std::max(tip, flangeTip(c, bg[i], th[i]) + std::cos(th[i]) * cm + std::sin(th[i]) * g.t / 2.0);
+        }
+    return tip;
+}
+inline double lipFibreForFlanges(const Channel &c, const Flats &g)
+{
+    return std::max(g.t / 2.0 + std::max(flangeTip(c, c.bg1, g.th1), flangeTip(c, c.bg2, g.th2)), outwardTip(c, g));
+}
+inline double lipFaceForWeb(const Channel &c, const Flats &g)
+{
+    return std::max(std::max(c.bg1, c.bg2) - g.t / 2.0, outwardTip(c, g));
+}
+
 // B2.3 on flange i at the neutral axis xBar.
 inline FlangeParts gradientFlange(const Channel &c, const Flats &g, int side, MinorCase which, double xBar, double f,
                                   double e, double nu)
@@ -121,15 +147,27 @@ inline FlangeParts gradientFlange(const Channel &c, const Flats &g, int side, Mi
     const double rWeb = side == 1 ? c.r11 : c.r21, rLip = side == 1 ? c.r12 : c.r22;
     const double la = t / 2.0 + bm - xBar - std::tan(th / 2.0) * (rLip + c.tg);
     const double lw = t / 2.0 + xBar - (rWeb + c.tg);
-    const double outer = t / 2.0 + bm - xBar;
-    const bool webEnd = which == MinorCase::WebCompressed;       // the end whose stress is used
-    const bool splitAtWeb = which != MinorCase::LipsCompressed;  // the end the split starts from
+    // A flange wholly on the tension side of the neutral axis is whole.
+    if ((which == MinorCase::LipsCompressed ? la : lw) <= 0.0)
+        return {w / 2.0, w / 2.0, 0.0};
+    // A web-compressed flange wholly on the compressed side (la ≤ 0) is taken at its web end.
+    const bool bothCompressed = which != MinorCase::LipsCompressed && la <= 0.0;
+    bool webEnd = which == MinorCase::WebCompressed || bothCompressed; // the end whose stress is used
+    const bool splitAtWeb = which != MinorCase::LipsCompressed;        // the end the split starts from
+    // F at the lip face of this flange (lips compressed, web at the given stress), at the
+    // lip-side extreme fibre (web compressed), or at the web (web at the given stress, both
+    // ends compressed).
+    double outer = t / 2.0 + bm - xBar;
+    if (which == MinorCase::WebCompressed)
+        outer = lipFibreForFlanges(c, g) - xBar;
+    else if (bothCompressed)
+        outer = t / 2.0 + xBar;
     const double f1 = f * (webEnd ? lw : la) / outer;
     const double psi = std::fabs(webEnd ? la / lw : lw / la);
     const double k = 4.0 + 2.0 * std::pow(1.0 + psi, 3) + 2.0 * (1.0 + psi);
     double lambda = 0.0;
     const double be = effectiveWidth(k, w, f1, e, nu, t, &lambda);
-    if (webEnd && lambda <= 0.673)
+    if (which == MinorCase::WebCompressed && lambda <= 0.673)
         return {w / 2.0, w / 2.0, 0.0};
     const double b1 = be / (3.0 + psi);
     double b2 = (psi <= 0.236 ? be - b1 : be / 2.0) + (splitAtWeb ? la : lw);
@@ -219,7 +257,7 @@ inline MinorResult minorAxisBending(const Channel &c, MinorCase which, double e,
         p1 = gradientFlange(c, g, 1, which, before, f, e, nu);
         p2 = gradientFlange(c, g, 2, which, before, f, e, nu);
         if (which == MinorCase::WebCompressed) {
-            compressedWeb(g, f * (t / 2.0 + before) / (c.bg1 - t / 2.0 - before), e, nu, holes, he, hi);
+            compressedWeb(g, f * (t / 2.0 + before) / (lipFaceForWeb(c, g) - before), e, nu, holes, he, hi);
             w.he1 = w.he2 = he;
         }
         w.b1e1 = p1.atWeb; w.b1e2 = p1.atLip;

@@ -6,6 +6,7 @@
 // pass, so only rounding separates them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "EngineTestSupport.h"
@@ -32,10 +33,10 @@ struct MinorRun {
 };
 
 MinorRun run(MinorExport fn, const TGeometryFullSectionLippedChannel &g, double f, uint8_t holeFlag,
-             const THoleDataAISI &holes)
+             const THoleDataAISI &holes, double E = kE)
 {
     MinorRun r;
-    fn(&g, holeFlag, &holes, kE, kNu, f, 0.0, &r.gross, &r.geom, &r.full, &r.eff);
+    fn(&g, holeFlag, &holes, E, kNu, f, 0.0, &r.gross, &r.geom, &r.full, &r.eff);
     return r;
 }
 
@@ -152,26 +153,73 @@ TEST(LippedAisiMinorAxisHandCalc, WithTheWebCompressedTheFlangeIsSplitFromTheWeb
 // The lips-compressed iteration of a common deep channel (400 x 120 x 15 mm
 // lips, 1.5 mm, 350 MPa at the lips) never settles: the neutral axis swings
 // over the flange's ψ = 0.236, where the part next to the neutral axis jumps
-// from be − b1 to be/2 (B2.3), and x̄ alternates between two values 9 %
-// apart. The procedure stops after pass 50 with the values of that pass, no
-// message; the passes before and after it differ, so only the 50th matches.
-TEST(LippedAisiMinorAxisHandCalc, AnUnsettledIterationEndsWithTheValuesOfPass50)
+// from be − b1 to be/2 (B2.3), and x̄ alternates between two states about 9 %
+// apart (at 350 MPa). The answer must not be the parity of the cap: of the last two
+// passes the one with the smaller modulus at the compressed (lip) fibre
+// stands, whole — its widths, x̄, properties and FullyEffective. The hand
+// calculation runs its passes to 49 and to 50 to give the two states.
+TEST(LippedAisiMinorAxisHandCalc, AnUnsettledIterationKeepsTheSmallerLipSideModulusOfItsLastTwoPasses)
 {
-    const TGeometryFullSectionLippedChannel g{40.0, 0.15, 12.0, 12.0, 1.5, 1.5, 90, 90, 0.1, 0.1, 0.1, 0.1};
-    constexpr double f = 35.0;
-    const hc::Channel c = handChannel(g);
-    const hc::MinorResult at50 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, kE, kNu, f);
-    const hc::MinorResult at49 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, kE, kNu, f, nullptr, 49);
-    const hc::MinorResult at51 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, kE, kNu, f, nullptr, 51);
-    ASSERT_EQ(at50.passes, 50);
-    ASSERT_GT(at50.lastChange, 0.05);
-    EXPECT_GT(std::fabs(at49.xc - at50.xc), 0.05 * at50.xc);
-    EXPECT_GT(std::fabs(at51.xc - at50.xc), 0.05 * at50.xc);
+    struct Cycling {
+        const char *what;
+        double r, E, f;
+    };
+    // In the first the 50th pass is the smaller state, in the others the
+    // larger: the rule holds either way round, and 28.58 → 28.59 kN/cm² no
+    // longer flips between them.
+    const Cycling cases[] = {{"r 0.1, E 20300, F 28.58", 0.1, 20300.0, 28.58},
+                             {"r 0.1, E 20300, F 28.59", 0.1, 20300.0, 28.59},
+                             {"r 0.15, E 20339.5, F 35", 0.15, 20339.5, 35.0}};
+    bool fiftiethLarger = false, fiftiethSmaller = false;
+    for (const Cycling &k : cases) {
+        SCOPED_TRACE(k.what);
+        const TGeometryFullSectionLippedChannel g{40.0, 0.15, 12.0, 12.0, 1.5, 1.5, 90, 90, k.r, k.r, k.r, k.r};
+        const double f = k.f;
+        const hc::Channel c = handChannel(g);
+        const hc::MinorResult at50 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, k.E, kNu, f);
+        const hc::MinorResult at49 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, k.E, kNu, f, nullptr, 49);
+        ASSERT_EQ(at50.passes, 50);
+        ASSERT_GT(at50.lastChange, 0.01); // alternating, far from settled
+        ASSERT_GT(std::fabs(at49.seRight - at50.seRight), 0.01 * at50.seRight);
+        const hc::MinorResult &smaller = at49.seRight < at50.seRight ? at49 : at50;
+        fiftiethLarger = fiftiethLarger || at50.seRight > at49.seRight;
+        fiftiethSmaller = fiftiethSmaller || at50.seRight < at49.seRight;
 
-    MessageCapture capture;
-    const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprLipAISI, g, f, 0, kNoHoles);
-    EXPECT_TRUE(capture.messages().empty());
-    expectEqualsHand(engine, at50, hc::flats(c).h);
+        MessageCapture capture;
+        const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprLipAISI, g, f, 0, kNoHoles, k.E);
+        EXPECT_TRUE(capture.messages().empty());
+        EXPECT_NEAR(engine.eff.WWyrighteff, smaller.seRight, 0.005 * smaller.seRight);
+        expectEqualsHand(engine, smaller, hc::flats(c).h);
+    }
+    EXPECT_TRUE(fiftiethLarger);
+    EXPECT_TRUE(fiftiethSmaller);
+}
+
+// Over a sweep of the lip stress the answer is the hand calculation's where
+// the passes settle, and never the larger of the two alternating states
+// where they do not.
+TEST(LippedAisiMinorAxisHandCalc, AStressSweepNeverReturnsTheLargerAlternatingState)
+{
+    const TGeometryFullSectionLippedChannel g{40.0, 0.15, 12.0, 12.0, 1.5, 1.5, 90, 90, 0.15, 0.15, 0.15, 0.15};
+    constexpr double E = 20339.5;
+    const hc::Channel c = handChannel(g);
+    int cycling = 0;
+    for (double f = 20.0; f <= 40.0 + 1e-9; f += 0.25) {
+        SCOPED_TRACE(f);
+        const hc::MinorResult at50 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, E, kNu, f);
+        const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprLipAISI, g, f, 0, kNoHoles, E);
+        if (at50.passes < 50) {
+            EXPECT_NEAR(engine.eff.WWyrighteff, at50.seRight, 0.005 * at50.seRight);
+            continue;
+        }
+        const hc::MinorResult at49 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, E, kNu, f, nullptr, 49);
+        const double smaller = std::min(at49.seRight, at50.seRight);
+        const double larger = std::max(at49.seRight, at50.seRight);
+        if (larger > 1.01 * smaller)
+            ++cycling;
+        EXPECT_LE(engine.eff.WWyrighteff, smaller * 1.005);
+    }
+    EXPECT_GT(cycling, 5); // the sweep crosses the states that alternate
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // profile types, and the real engine's records against a direct call.
 #include "ColumnFixture.h"
 #include "column/ColumnValidation.h"
+#include "widgets/EngineMessages.h"
 
 using namespace column_test;
 
@@ -249,6 +250,33 @@ TEST_F(ColumnSectionStep, RealEngineRecordsEqualADirectCall)
             if (dbl && code == 4)
                 EXPECT_TRUE(r->rows[6].performed && r->rows[7].performed);
         }
+}
+
+} // namespace
+
+namespace {
+
+// The AISI column of a channel whose lips lie beyond the edge-stiffener
+// range of S100 B4 (D/w > 0.8): the engine's refusal is shown once, naming
+// the limit, and the calculation ends without a result.
+TEST_F(ColumnSectionStep, RealEngineAisiRefusalOfADeepLipIsShownAndGivesNoResult)
+{
+    const TOstrelFunctions library;
+    ScopedOstrelFunctions libraryScope(library);
+    InstallEngineMessageHandler();
+    const TEngineProcedures real = LoadEngineProcedures();
+    TColumnProfile single = singleProfile();
+    single.Single = {30, 0.2, 7.5, 7.5, 6.9, 6.9, 90, 90, 0.3, 0.3, 0.3, 0.3};
+    TColumnProfile pair = doubleProfile();
+    pair.Double = {30, 0.2, 7.5, 6.9, 0.3, 1.0};
+    for (const TColumnProfile &p : {single, pair}) {
+        SCOPED_TRACE(p.SingleDouble);
+        messages_.boxes.clear();
+        EXPECT_FALSE(CalculateColumn(baseInput(), baseOptions(2), p, real));
+        ASSERT_EQ(messages_.boxes.shown().size(), 1);
+        EXPECT_TRUE(messages_.boxes.shown()[0].text.contains(QStringLiteral("D/w > 0.8")))
+            << messages_.boxes.shown()[0].text.toStdString();
+    }
 }
 
 } // namespace

@@ -366,3 +366,43 @@ TEST_F(SectionCalculationTest, RealEngineRefusalStopsTheCalculation)
 }
 
 } // namespace
+
+namespace {
+
+// AISI with a lip beyond the edge-stiffener range of S100 B4 (D/w > 0.8):
+// the engine's refusal is shown once, naming the limit, and the calculation
+// ends without a result; minor-axis bending, which applies no edge-stiffener
+// rule, computes the same section.
+TEST_F(SectionCalculationTest, RealEngineAisiRefusalOfADeepLipIsShownAndEndsTheCalculation)
+{
+    InstallEngineMessageHandler();
+    engine = LoadEngineProcedures();
+    TProfile single = lippedChannel();
+    single.LippedChannelFlate = {30, 0.2, 7.5, 7.5, 6.9, 6.9, 90, 90, 0.3, 0.3, 0.3, 0.3};
+    TProfile pair = doubleLippedChannel();
+    pair.DoubleLippedChannelFlate = {30, 0.2, 7.5, 6.9, 0.3, 1};
+    struct Case {
+        const char *what;
+        TProfile profile;
+        int lc;
+    };
+    const Case refused[] = {{"single, uniform compression", single, lcUniformCompression},
+                            {"single, major-axis bending", single, lcBendingX},
+                            {"pair, uniform compression", pair, lcUniformCompression},
+                            {"pair, major-axis bending", pair, lcBendingX}};
+    for (const Case &c : refused) {
+        SCOPED_TRACE(c.what);
+        select(c.profile);
+        SectionEffProps.Single.AAeff = -1;
+        EXPECT_FALSE(calculate(2, c.lc));
+        ASSERT_EQ(shownTexts().size(), 1);
+        EXPECT_TRUE(shownTexts().front().contains(QStringLiteral("D/w > 0.8"))) << shownTexts().front().toStdString();
+        EXPECT_TRUE(EngineRefused());
+    }
+    select(single);
+    EXPECT_TRUE(calculate(2, lcBendingYLipsCompressed));
+    EXPECT_TRUE(shownTexts().isEmpty());
+    EXPECT_GT(SectionEffProps.Single.AAeff, 0.0);
+}
+
+} // namespace

@@ -1,0 +1,374 @@
+// Every AISI S100 export on every kind of section the profile dialog
+// accepts: heights, thicknesses, radii and lip angles over their ranges,
+// lips up to h/3, flange ratios bg2/bg1 from 0.3 to 3, stresses up to
+// 45 kN/cm². Each call ends in a value (finite effective properties) or in
+// the refusal of a lip beyond the edge-stiffener range of B4 — exactly where
+// D/w > 0.8 for a flange the procedure treats as stiffened — and never in an
+// arithmetic error. Channels that are no section (a lip shorter than its
+// bend, an inward lip reaching past the web) are left out: their flat widths
+// of zero or less end in the arithmetic error the rule leaves them.
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "Korvane.h"
+
+namespace {
+
+using namespace korvane::test;
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kE = 20300.0, kNu = 0.3;
+
+// S100 B4: D the overall lip depth, w the flat width of the flange.
+double flatFlange(double bg, double tg, double rWeb, double rLip, double alfa)
+{
+    const double turn = kPi - alfa * kPi / 180.0;
+    return bg - (rWeb + tg) - std::tan(turn / 2.0) * (rLip + tg);
+}
+
+bool beyondRange(double D, double w) { return D > 0.8 * w; }
+
+// A channel the dialog accepts that is no section: a lip shorter than its
+// bend (no flat part: the rule divides by it) or an inward lip reaching past
+// the web line.
+bool noSection(double bg, double tg, double cg, double r, double alfa)
+{
+    const double turn = kPi - alfa * kPi / 180.0;
+    const double lipFlat = cg - std::tan(turn / 2.0) * (r + tg);
+    const double bm = bg - tg / 2.0 - std::tan(turn / 2.0) * tg / 2.0;
+    const double tip = bm + std::cos(turn) * (cg - std::tan(turn / 2.0) * tg / 2.0);
+    return lipFlat <= 0.0 || flatFlange(bg, tg, r, r, alfa) <= 0.0 || tip <= 0.0;
+}
+
+bool finite(const TEffSectionPropertiesSingle &e)
+{
+    return std::isfinite(e.AAeff) && e.AAeff > 0 && std::isfinite(e.XXceff) && std::isfinite(e.IIxeff)
+        && std::isfinite(e.IIyeff) && std::isfinite(e.WWxupeff) && std::isfinite(e.WWylefteff)
+        && std::isfinite(e.WWyrighteff);
+}
+
+bool finite(const TEffSectionPropertiesDouble &e)
+{
+    return std::isfinite(e.AAeff) && e.AAeff > 0 && std::isfinite(e.IIxeff) && std::isfinite(e.IIyeff)
+        && std::isfinite(e.WWxupeff) && std::isfinite(e.WWyeff);
+}
+
+bool namesTheLimit(const std::string &text) { return text.find("D/w > 0.8") != std::string::npos; }
+
+// The outcome of one call: an arithmetic error's text, the messages, and
+// whether the outputs are finite.
+struct Outcome {
+    std::string error;
+    std::vector<std::string> messages;
+    bool finiteValue = false;
+};
+
+template <class Call>
+Outcome outcomeOf(Call &&call)
+{
+    Outcome o;
+    MessageCapture capture;
+    try {
+        o.finiteValue = call();
+    } catch (const korvane::ArithmeticError &e) {
+        o.error = e.what();
+    }
+    for (const CapturedMessage &m : capture.messages())
+        o.messages.push_back(m.text);
+    return o;
+}
+
+// A value, or (where expected) the one refusal naming the limit.
+void expectValueOrRefusal(const Outcome &o, bool refusalExpected, const std::string &where, int &refusals)
+{
+    EXPECT_EQ(o.error, "") << where;
+    if (refusalExpected) {
+        ++refusals;
+        EXPECT_EQ(o.messages.size(), 1u) << where;
+        if (!o.messages.empty()) {
+            EXPECT_TRUE(namesTheLimit(o.messages.front())) << where << o.messages.front();
+        }
+    } else {
+        EXPECT_TRUE(o.messages.empty()) << where << (o.messages.empty() ? "" : o.messages.front());
+        EXPECT_TRUE(o.finiteValue) << where;
+    }
+}
+
+using SingleExport = void (*)(const TGeometryFullSectionLippedChannel *, uint8_t, const THoleDataAISI *, double,
+                              double, double, double, TGrossSectionPropertiesSingle *, TEffGeometryLippedChannel *,
+                              int32_t *, TEffSectionPropertiesSingle *);
+
+TEST(AisiSectionSweep, EverySingleChannelTheDialogAcceptsEndsInAValueOrTheNamedRefusal)
+{
+    const THoleDataAISI noHoles{0, 1.4, 4.0, 50.0, 0};
+    struct Minor {
+        const char *name;
+        SingleExport fn;
+        bool stiffened1, stiffened2; // flanges treated by B4
+    };
+    const Minor exports[] = {
+        {"UniformCompAISI", LippedChannelFullEffSectionUniformCompAISI, true, true},
+        {"BendYcomprLipAISI", LippedChannelFullEffSectionBendYcomprLipAISI, false, false},
+        {"BendYcomprWebAISI", LippedChannelFullEffSectionBendYcomprWebAISI, false, false},
+        {"BendYcomprWebAISI_", LippedChannelFullEffSectionBendYcomprWebAISI_, false, false},
+    };
+    int refusals = 0, calls = 0;
+    for (double hg : {8.0, 20.0, 45.0})
+        for (double tg : {0.07, 0.2, 0.4})
+            for (double bg1 : {3.0, 7.5, 20.0})
+                for (double ratio : {0.3, 0.6, 1.0, 2.0, 3.0}) {
+                    const double bg2 = bg1 * ratio;
+                    if (bg2 < 3.0 || bg2 > 20.0)
+                        continue;
+                    for (double lipShare : {0.5 / 8.0, 1.0 / 6.0, 1.0 / 3.0})
+                        for (double alfa : {60.0, 90.0, 120.0})
+                            for (double r : {0.05, 1.0})
+                                for (double F : {5.0, 35.0}) {
+                                    const double cg = std::max(0.5, lipShare * hg);
+                                    if (noSection(bg1, tg, cg, r, alfa) || noSection(bg2, tg, cg, r, alfa))
+                                        continue;
+                                    const TGeometryFullSectionLippedChannel g{hg, tg, bg1, bg2, cg, cg, alfa, alfa,
+                                                                              r, r, r, r};
+                                    const bool beyond1 = beyondRange(cg, flatFlange(bg1, tg, r, r, alfa));
+                                    const bool beyond2 = beyondRange(cg, flatFlange(bg2, tg, r, r, alfa));
+                                    const std::string where = "h " + std::to_string(hg) + " t " + std::to_string(tg)
+                                        + " b " + std::to_string(bg1) + "/" + std::to_string(bg2) + " c "
+                                        + std::to_string(cg) + " α " + std::to_string(alfa) + " r "
+                                        + std::to_string(r) + " F " + std::to_string(F) + " ";
+                                    for (const Minor &m : exports) {
+                                        const Outcome o = outcomeOf([&] {
+                                            TGrossSectionPropertiesSingle gross{};
+                                            TEffGeometryLippedChannel geom{};
+                                            int32_t full = -1;
+                                            TEffSectionPropertiesSingle eff{};
+                                            m.fn(&g, 0, &noHoles, kE, kNu, F, 0.0, &gross, &geom, &full, &eff);
+                                            return finite(eff) && (full == 0 || full == 1);
+                                        });
+                                        ++calls;
+                                        expectValueOrRefusal(o, (m.stiffened1 && beyond1) || (m.stiffened2 && beyond2),
+                                                             where + m.name, refusals);
+                                    }
+                                    const Outcome o = outcomeOf([&] {
+                                        TGrossSectionPropertiesSingle gross{};
+                                        TEffGeometryLippedChannelBend geom{};
+                                        int32_t full = -1;
+                                        TEffSectionPropertiesSingle eff{};
+                                        LippedChannelFullEffSectionBendXAISI(&g, 1, 0, kE, kNu, F, 0.0, &noHoles,
+                                                                             &gross, &geom, &full, &eff);
+                                        return finite(eff) && (full == 0 || full == 1);
+                                    });
+                                    ++calls;
+                                    expectValueOrRefusal(o, beyond2, where + "BendXAISI", refusals);
+                                }
+                }
+    // The sweep reaches the refusal and, mostly, values.
+    EXPECT_GT(refusals, 0);
+    EXPECT_LT(refusals, calls / 2);
+}
+
+TEST(AisiSectionSweep, EveryPairTheDialogAcceptsEndsInAValueOrTheNamedRefusal)
+{
+    const THoleDataAISI noHoles{0, 1.4, 4.0, 50.0, 0};
+    int refusals = 0;
+    for (double hg : {8.0, 20.0, 40.0})
+        for (double tg : {0.07, 0.2, 0.4})
+            for (double bg : {3.0, 7.5, 20.0})
+                for (double lipShare : {0.5 / 8.0, 1.0 / 6.0, 1.0 / 3.0})
+                    for (double r : {0.1, 1.0})
+                        for (double F : {5.0, 35.0}) {
+                            const double cg = std::max(0.5, lipShare * hg);
+                            const TGeometryDoubleLippedChannel g{hg, tg, bg, cg, r, 1.0};
+                            const bool beyond = beyondRange(cg, flatFlange(bg, tg, r, r, 90.0));
+                            const std::string where = "h " + std::to_string(hg) + " t " + std::to_string(tg) + " b "
+                                + std::to_string(bg) + " c " + std::to_string(cg) + " r " + std::to_string(r) + " F "
+                                + std::to_string(F) + " ";
+                            const auto run = [&](bool bending) {
+                                return outcomeOf([&] {
+                                    TGrossSectionPropertiesDouble gross{};
+                                    TEffGeometryDoubleLippedChannel geom{};
+                                    int32_t full = -1;
+                                    TEffSectionPropertiesDouble eff{};
+                                    if (bending)
+                                        DoubleLippedChannelFullEffSectionBendXAISI(&g, 1, 0, kE, kNu, F, 0.0, &noHoles,
+                                                                                   &geom, &gross, &full, &eff);
+                                    else
+                                        DoubleLippedChannelFullEffSectionUniformCompAISI(&g, 0, &noHoles, kE, kNu, F, 0.0,
+                                                                                         &geom, &gross, &full, &eff);
+                                    return finite(eff) && (full == 0 || full == 1);
+                                });
+                            };
+                            expectValueOrRefusal(run(false), beyond, where + "UniformCompAISI", refusals);
+                            expectValueOrRefusal(run(true), beyond, where + "BendXAISI", refusals);
+                        }
+    EXPECT_GT(refusals, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A lip just inside and just beyond D/w = 0.8 (D the out-to-out lip depth,
+// w the flat flange between the bends): the first gives a value, the second
+// the refusal before any effective width (Eff untouched), in the exports
+// that treat that flange by B4 — uniform compression both flanges, major-axis
+// bending flange 2 only. {30, 0.2, 7.5, 7.5, c, c, 90, 90, 0.3 ×4}: w = 6.5.
+TEST(AisiRefusals, ALipBeyondTheEdgeStiffenerRangeIsRefusedWithTheLimitNamed)
+{
+    const THoleDataAISI noHoles{0, 1.4, 4.0, 50.0, 0};
+    const double w = 7.5 - 2.0 * (0.3 + 0.2);
+    ASSERT_DOUBLE_EQ(w, flatFlange(7.5, 0.2, 0.3, 0.3, 90.0));
+    struct Case {
+        const char *what;
+        double c1, c2;
+        bool uniformRefused, bendingRefused;
+    };
+    const Case cases[] = {
+        {"both at 0.799 w", 0.799 * w, 0.799 * w, false, false},
+        {"lip 1 at 0.801 w", 0.801 * w, 0.5 * w, true, false}, // flange 1 in tension in bending
+        {"lip 2 at 0.801 w", 0.5 * w, 0.801 * w, true, true},
+        {"both at h/3", 10.0, 10.0, true, true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const TGeometryFullSectionLippedChannel g{30.0, 0.2, 7.5, 7.5, k.c1, k.c2, 90, 90, 0.3, 0.3, 0.3, 0.3};
+        TEffSectionPropertiesSingle eff = sentinelRecord<TEffSectionPropertiesSingle>();
+        const Outcome uniform = outcomeOf([&] {
+            TGrossSectionPropertiesSingle gross{};
+            TEffGeometryLippedChannel geom{};
+            int32_t full = -1;
+            LippedChannelFullEffSectionUniformCompAISI(&g, 0, &noHoles, kE, kNu, 17.5, 0.0, &gross, &geom, &full, &eff);
+            return finite(eff);
+        });
+        int refusals = 0;
+        expectValueOrRefusal(uniform, k.uniformRefused, "uniform", refusals);
+        if (k.uniformRefused) {
+            EXPECT_EQ(eff.AAeff, kSentinel);
+        }
+        const Outcome bending = outcomeOf([&] {
+            TGrossSectionPropertiesSingle gross{};
+            TEffGeometryLippedChannelBend geom{};
+            int32_t full = -1;
+            TEffSectionPropertiesSingle e{};
+            LippedChannelFullEffSectionBendXAISI(&g, 1, 0, kE, kNu, 17.5, 0.0, &noHoles, &gross, &geom, &full, &e);
+            return finite(e);
+        });
+        expectValueOrRefusal(bending, k.bendingRefused, "bending", refusals);
+        // Minor-axis bending applies no edge-stiffener rule: never refused.
+        const Outcome minor = outcomeOf([&] {
+            TGrossSectionPropertiesSingle gross{};
+            TEffGeometryLippedChannel geom{};
+            int32_t full = -1;
+            TEffSectionPropertiesSingle e{};
+            LippedChannelFullEffSectionBendYcomprLipAISI(&g, 0, &noHoles, kE, kNu, 17.5, 0.0, &gross, &geom, &full, &e);
+            return finite(e);
+        });
+        expectValueOrRefusal(minor, false, "minor", refusals);
+    }
+    // The pair: the same limit, and its own family's words.
+    for (double share : {0.799, 0.801}) {
+        const TGeometryDoubleLippedChannel g{30.0, 0.2, 7.5, share * w, 0.3, 1.0};
+        const Outcome o = outcomeOf([&] {
+            TGrossSectionPropertiesDouble gross{};
+            TEffGeometryDoubleLippedChannel geom{};
+            int32_t full = -1;
+            TEffSectionPropertiesDouble eff{};
+            DoubleLippedChannelFullEffSectionUniformCompAISI(&g, 0, &noHoles, kE, kNu, 17.5, 0.0, &geom, &gross, &full,
+                                                             &eff);
+            return finite(eff);
+        });
+        int refusals = 0;
+        expectValueOrRefusal(o, share > 0.8, "pair", refusals);
+        if (share > 0.8 && !o.messages.empty()) {
+            EXPECT_EQ(o.messages.front().rfind("Double Lipped Channel.", 0), 0u);
+        }
+    }
+}
+
+// With the lips compressed the web is in tension and loses its hole; the
+// hole data are checked as uniform compression checks them.
+TEST(AisiRefusals, MinorAxisHolesWithTheLipsCompressedAreCheckedAsInUniformCompression)
+{
+    const TGeometryFullSectionLippedChannel g{20.0, 0.15, 7.0, 7.0, 2.0, 2.0, 90, 90, 0.2, 0.2, 0.2, 0.2};
+    const std::string outsideLimits =
+        "Data about holes along the member does not meet the requirements of the AISI Specification\n"
+        "Данные об отверстиях по длине элемента не отвечают требованиям AISI Specification";
+    const std::string holeInput = "Input hole parameters or update input data\nВведите данные об отверстиях по длине элемента";
+    struct Case {
+        const char *what;
+        THoleDataAISI holes;
+        std::string message; // empty: accepted
+    };
+    const Case cases[] = {
+        {"circular, within B2.2", {0, 3.0, 4.0, 50.0, 0}, ""},
+        {"non-circular", {1, 6.0, 10.0, 60.0, 0}, ""},
+        {"negative depth, circular", {0, -2.0, 4.0, 50.0, 0}, outsideLimits},
+        {"negative depth, non-circular", {1, -2.0, 4.0, 50.0, 0}, outsideLimits},
+        {"circular, dh/h above 0.5", {0, 12.0, 4.0, 50.0, 0}, outsideLimits},
+        {"unknown type", {3, 3.0, 4.0, 50.0, 0}, holeInput},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        for (SingleExport fn : {LippedChannelFullEffSectionBendYcomprLipAISI, LippedChannelFullEffSectionUniformCompAISI}) {
+            MessageCapture capture;
+            TGrossSectionPropertiesSingle gross{};
+            TEffGeometryLippedChannel geom = sentinelRecord<TEffGeometryLippedChannel>();
+            int32_t full = -1;
+            TEffSectionPropertiesSingle eff = sentinelRecord<TEffSectionPropertiesSingle>();
+            fn(&g, 1, &k.holes, kE, kNu, 30.0, 0.0, &gross, &geom, &full, &eff);
+            if (k.message.empty()) {
+                EXPECT_TRUE(capture.messages().empty());
+                EXPECT_TRUE(finite(eff));
+            } else {
+                ASSERT_EQ(capture.messages().size(), 1u);
+                EXPECT_EQ(capture.messages()[0].text, k.message);
+                EXPECT_EQ(eff.AAeff, kSentinel);
+            }
+        }
+    }
+    // Accepted, the hole is out of the tension web: h/2 − dh/2 each side.
+    const THoleDataAISI slot{1, 6.0, 10.0, 60.0, 0};
+    TGrossSectionPropertiesSingle gross{};
+    TEffGeometryLippedChannel geom{};
+    int32_t full = -1;
+    TEffSectionPropertiesSingle eff{};
+    LippedChannelFullEffSectionBendYcomprLipAISI(&g, 1, &slot, kE, kNu, 30.0, 0.0, &gross, &geom, &full, &eff);
+    const double h = 20.0 - 2.0 * (0.2 + 0.15);
+    EXPECT_NEAR(geom.he1, h / 2.0 - 3.0, 1e-12);
+    EXPECT_EQ(geom.hi, 6.0);
+}
+
+// Strongly unequal flanges with the web compressed: the neutral axis lies
+// beyond the narrow flange's lip, which is then wholly on the compressed
+// side; F acts at the lip face of the wide flange. Flanges wholly in tension
+// (the lips compressed with a neutral axis past the narrow flange's lip)
+// stay whole. Every case gives a value.
+TEST(AisiRefusals, StronglyUnequalFlangesGiveAValueInEveryMinorAxisCase)
+{
+    const THoleDataAISI noHoles{0, 1.4, 4.0, 50.0, 0};
+    const TGeometryFullSectionLippedChannel g{20.0, 0.2, 7.5, 16.0, 2.0, 2.0, 90, 90, 0.3, 0.3, 0.3, 0.3};
+    for (SingleExport fn : {LippedChannelFullEffSectionBendYcomprLipAISI, LippedChannelFullEffSectionBendYcomprWebAISI,
+                            LippedChannelFullEffSectionBendYcomprWebAISI_}) {
+        TGrossSectionPropertiesSingle gross{};
+        TEffGeometryLippedChannel geom{};
+        int32_t full = -1;
+        TEffSectionPropertiesSingle eff{};
+        const Outcome o = outcomeOf([&] {
+            fn(&g, 0, &noHoles, kE, kNu, 35.0, 0.0, &gross, &geom, &full, &eff);
+            return finite(eff);
+        });
+        int refusals = 0;
+        expectValueOrRefusal(o, false, "unequal", refusals);
+        // The flange parts add up to the flat widths or leave an ineffective rest.
+        const double w1 = 7.5 - 2.0 * 0.5, w2 = 16.0 - 2.0 * 0.5;
+        EXPECT_NEAR(geom.b1e1 + geom.b1i + geom.b1e2, w1, 1e-9);
+        EXPECT_NEAR(geom.b2e1 + geom.b2i + geom.b2e2, w2, 1e-9);
+        EXPECT_LE(eff.AAeff, gross.AAg * (1.0 + 1e-12));
+    }
+}
+
+} // namespace
