@@ -351,7 +351,7 @@ void TOptionsDesignDetailsForm::buildAISIPage()
     tl->addWidget(CheckBox4);
     g->addWidget(tension, 0, 1);
 
-    CheckBox9 = new QCheckBox(tr("Perform check for resistance of netto cross-section"), TabAISI);
+    CheckBox9 = new QCheckBox(tr("Perform check for resistance of net cross-section"), TabAISI);
     g->addWidget(CheckBox9, 1, 0, 1, 2);
 
     auto *fya = radioGroup(tr("Average yield strength"), TabAISI, {
@@ -407,10 +407,10 @@ void TOptionsDesignDetailsForm::buildSP16Page()
 
     auto *compr = new QGroupBox(tr("Compression members"), TabSP16);
     auto *cg = new QGridLayout(compr);
-    auto *net = new QGroupBox(tr("Resistance of netto cross-section"), compr);
+    auto *net = new QGroupBox(tr("Resistance of net cross-section"), compr);
     auto *ng = new QGridLayout(net);
     NumberEdit10 = new TNumberEdit(net);
-    ng->addWidget(new QLabel(tr("Coefficient of condition for cross-section with holes accorging to clause 6 of Table 1 "), net), 0, 0);
+    ng->addWidget(new QLabel(tr("Coefficient of condition for cross-section with holes according to clause 6 of Table 1 "), net), 0, 0);
     ng->addWidget(NumberEdit10, 0, 1);
     cg->addWidget(net, 0, 0);
     auto *favor = new QGroupBox(tr("Favorite"), compr);
@@ -472,10 +472,10 @@ void TOptionsDesignDetailsForm::buildSP260Page()
 
     auto *compr = new QGroupBox(tr("Compression members"), tabSP260);
     auto *cg = new QGridLayout(compr);
-    auto *net = new QGroupBox(tr("Resistance of netto cross-section"), compr);
+    auto *net = new QGroupBox(tr("Resistance of net cross-section"), compr);
     auto *ng = new QGridLayout(net);
     NumberEdit20 = new TNumberEdit(net);
-    ng->addWidget(new QLabel(tr("Coefficient of condition for cross-section with holes accorging to clause 5.4.1 "), net), 0, 0);
+    ng->addWidget(new QLabel(tr("Coefficient of condition for cross-section with holes according to clause 5.4.1 "), net), 0, 0);
     ng->addWidget(NumberEdit20, 0, 1);
     cg->addWidget(net, 0, 0);
     auto *favor = new QGroupBox(tr("Favorite"), compr);

@@ -38,12 +38,12 @@ QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString
     const QString lower = boundText(aEdit, val1, msg1);
     const QString upper = boundText(aEdit, val2, msg2);
     if (CompareWithTolerance(val1, val2) == 0)
-        return QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be equal %1").arg(lower);
+        return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be equal %1").arg(lower);
     if (std::isinf(val1))
-        return QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be to %1").arg(upper);
+        return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be to %1").arg(upper);
     if (std::isinf(val2))
-        return QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be from %1").arg(lower);
-    return QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be from %1 to %2").arg(lower, upper);
+        return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1").arg(lower);
+    return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1 to %2").arg(lower, upper);
 }
 
 void TCheckNumberHelper::Add(TNumberEdit *aEdit, double val1, double val2, const QString &msg1, const QString &msg2)

@@ -12,7 +12,7 @@
 #include "widgets/BalloonHint.h"
 #include "widgets/NumberEdit.h"
 
-// The text of a range: "Numberic volume must be from %s to %s" and its
+// The text of a range: "Numeric value must be from %s to %s" and its
 // one-sided and equal forms, each bound written in the edit's unit with one
 // decimal (or given by msg1, msg2 when they are not empty).
 QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {},

@@ -325,7 +325,7 @@ void TMemberBeamColumnForm::BuildEC3()
     auto *page = new QVBoxLayout(TabSheet1);
     auto *top = new QWidget;
     auto *f = formOn(top);
-    LabeledMeasureEdit3 = measureEdit(f, tr("Desing axial compression &Force"), &TDM::mForses);
+    LabeledMeasureEdit3 = measureEdit(f, tr("Design axial compression &Force"), &TDM::mForses);
     LabeledMeasureEdit28 = measureEdit(f, tr("Design bending Moment (buckling)"), &TDM::mMoments);
     LabeledMeasureEdit30 = measureEdit(f, tr("Design bending Moment (strength)"), &TDM::mMoments);
     Panel12 = new QWidget;
@@ -340,7 +340,7 @@ void TMemberBeamColumnForm::BuildEC3()
     f->addRow(Panel12);
     CheckBox5 = new QCheckBox(tr("Perform strength check"));
     f->addRow(CheckBox5);
-    RadioButton7 = new QRadioButton(tr("Input flexural bucling lengths:"));
+    RadioButton7 = new QRadioButton(tr("Input flexural buckling lengths:"));
     RadioButton8 = new QRadioButton(tr("Input flexural buckling factors:"));
     f->addRow(RadioButton7);
     LabeledMeasureEdit24 = measureEdit(f, QStringLiteral("L.cr,y"), &TDM::mLengths);
@@ -562,7 +562,7 @@ void TMemberBeamColumnForm::BuildSP260()
     auto *page = new QVBoxLayout(TabSheet10);
     auto *top = new QWidget;
     auto *f = formOn(top);
-    LabeledMeasureEdit43 = measureEdit(f, tr("Desing axial compression &Force"), &TDM::mForses);
+    LabeledMeasureEdit43 = measureEdit(f, tr("Design axial compression &Force"), &TDM::mForses);
     LabeledMeasureEdit44 = measureEdit(f, tr("Design bending &Moment (buckling)"), &TDM::mMoments);
     LabeledMeasureEdit47 = measureEdit(f, tr("Design bending Moment (strength)"), &TDM::mMoments);
     Panel16 = new QWidget;
@@ -577,7 +577,7 @@ void TMemberBeamColumnForm::BuildSP260()
     f->addRow(Panel16);
     CheckBox8 = new QCheckBox(tr("Perform strength check"));
     f->addRow(CheckBox8);
-    RadioButton21 = new QRadioButton(tr("Input flexural bucling lengths:"));
+    RadioButton21 = new QRadioButton(tr("Input flexural buckling lengths:"));
     RadioButton24 = new QRadioButton(tr("Input flexural buckling factors:"));
     f->addRow(RadioButton21);
     LabeledMeasureEdit42 = measureEdit(f, QStringLiteral("l.efx"), &TDM::mLengths);

@@ -184,19 +184,19 @@
 <context>
     <name>TCheckNumberHelper</name>
     <message>
-        <source>Numberic volume must be equal %1</source>
+        <source>Numeric value must be equal %1</source>
         <translation>Значение должно быть равно %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be to %1</source>
+        <source>Numeric value must be to %1</source>
         <translation>Значение должно быть не больше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1</source>
+        <source>Numeric value must be from %1</source>
         <translation>Значение должно быть не меньше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1 to %2</source>
+        <source>Numeric value must be from %1 to %2</source>
         <translation>Значение должно быть от %1 до %2</translation>
     </message>
 </context>
@@ -260,7 +260,7 @@
         <translation>При запуске SumatraPDF произошла ошибка: %1</translation>
     </message>
     <message>
-        <source>Arcobat Reader not found </source>
+        <source>Acrobat Reader not found </source>
         <translation>Acrobat Reader не найден </translation>
     </message>
     <message>
@@ -785,7 +785,7 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Desing axial compression &amp;Force</source>
+        <source>Design axial compression &amp;Force</source>
         <translation>Расчётная продольная &amp;сила</translation>
     </message>
     <message>
@@ -801,7 +801,7 @@
         <translation>Выполнить проверку прочности</translation>
     </message>
     <message>
-        <source>Input flexural bucling lengths:</source>
+        <source>Input flexural buckling lengths:</source>
         <translation>Ввод расчётных длин:</translation>
     </message>
     <message>
@@ -1427,10 +1427,6 @@
         <translation>&amp;Наименование элемента</translation>
     </message>
     <message>
-        <source>Desing tension &amp;Force</source>
-        <translation>Расчётное растягивающее &amp;усилие</translation>
-    </message>
-    <message>
         <source>Tension Load </source>
         <translation>Растягивающая нагрузка </translation>
     </message>
@@ -1780,10 +1776,6 @@
         <translation>Добавить 2 мм к диаметру отверстия</translation>
     </message>
     <message>
-        <source>Perform check for resistance of netto cross-section</source>
-        <translation>Выполнять проверку прочности сечения нетто</translation>
-    </message>
-    <message>
         <source>Use Fya</source>
         <translation>Использовать Fya</translation>
     </message>
@@ -1836,11 +1828,11 @@
         <translation>Коэффициент надёжности по материалу </translation>
     </message>
     <message>
-        <source>Resistance of netto cross-section</source>
+        <source>Resistance of net cross-section</source>
         <translation>Прочность сечения нетто</translation>
     </message>
     <message>
-        <source>Coefficient of condition for cross-section with holes accorging to clause 6 of Table 1 </source>
+        <source>Coefficient of condition for cross-section with holes according to clause 6 of Table 1 </source>
         <translation>Коэффициент условий работы сечения с отверстиями по п.6 табл.1 </translation>
     </message>
     <message>
@@ -1884,7 +1876,7 @@
         <translation>Дополнительная проверка прочности по п. 7.7.2.4</translation>
     </message>
     <message>
-        <source>Coefficient of condition for cross-section with holes accorging to clause 5.4.1 </source>
+        <source>Coefficient of condition for cross-section with holes according to clause 5.4.1 </source>
         <translation>Коэффициент условий работы сечения с отверстиями по п. 5.4.1 </translation>
     </message>
     <message>

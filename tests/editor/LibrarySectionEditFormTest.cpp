@@ -128,7 +128,7 @@ TEST_F(EditForm, ARowOutOfRangeDoesNotEnterTheList)
     typeRow(QStringLiteral("C1"), {7.8, 0.2, 6, 6, 30, 2, 90, 90, 0.3});
     form->btnChangeClick();
     // A failing height stops the check: the bad lip gets no balloon.
-    EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("Numberic volume must be from 8.0 cm to 45.0 cm")});
+    EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("Numeric value must be from 8.0 cm to 45.0 cm")});
     EXPECT_EQ(form->Balloons->Items(0)->LinkedEdit(), form->DimensionEditByIndex(0));
     TSectionBase result;
     form->GetBase(result);
@@ -150,17 +150,17 @@ TEST_F(EditForm, BalloonsShowTheBoundTextsOfTheRules)
     } cases[] = {
         // C-section+ with r = 0.2 and b.f1 = 6: d.1 from r to b.1./3 (0.2 to 2 cm).
         {SectionCodeLippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 2.01, 1, 100, 100, 0.2},
-         QStringLiteral("Numberic volume must be from r to b.1./3")},
+         QStringLiteral("Numeric value must be from r to b.1./3")},
         {SectionCodeLippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 0.19, 1, 100, 100, 0.2},
-         QStringLiteral("Numberic volume must be from r to b.1./3")},
+         QStringLiteral("Numeric value must be from r to b.1./3")},
         // C-section Rif: α.1 = 89 must equal 90.
         {SectionCodeLippedChannelRif, {20, 0.2, 8, 8, 2, 0, 1, 2, 2, 89, 90, 0.3},
-         QStringLiteral("Numberic volume must be equal 90.0 °")},
+         QStringLiteral("Numeric value must be equal 90.0 °")},
         // Sigma with h = 30, d = 1.2, h.1 = 10: h.2 from h.1 - 2.4 to h.1 - 0.4.
         {SectionCodeSigmaProfileLip, {30, 0.2, 8, 8, 10, 7.5, 1.2, 2, 2, 90, 90, 0.3},
-         QString::fromUtf8("Numberic volume must be from h.1.-2·d to h.1.-d/3")},
+         QString::fromUtf8("Numeric value must be from h.1.-2·d to h.1.-d/3")},
         {SectionCodeSigmaProfileLip, {30, 0.2, 8, 8, 25, 7.5, 1.2, 2, 2, 90, 90, 0.3},
-         QString::fromUtf8("Numberic volume must be from 4.0 cm to 4/5·h")},
+         QString::fromUtf8("Numeric value must be from 4.0 cm to 4/5·h")},
     };
     for (const auto &c : cases) {
         form->SetBase(Library(c.code));

@@ -283,8 +283,8 @@ TEST(EditorTranslation, RussianTextsOfTheEditorAndOfTheCoreItShows)
     EXPECT_EQ(QCoreApplication::translate("TLibrarySectionMainForm", "In loaded Dunmarra occured follow errors:"),
               QStringLiteral("При загрузке Dunmarra возникли следующие ошибки:"));
     EXPECT_EQ(QCoreApplication::translate("FileDataBase", "C-section+"), QStringLiteral("С-профиль+"));
-    EXPECT_NE(QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be from %1 to %2"),
-              QStringLiteral("Numberic volume must be from %1 to %2"));
+    EXPECT_NE(QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1 to %2"),
+              QStringLiteral("Numeric value must be from %1 to %2"));
     for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(t);
         delete t;
