@@ -1478,6 +1478,10 @@
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; не является целым числом</translation>
     </message>
+    <message>
+        <source>Click the connection or the member on the sc&amp;heme to choose the type of connection or the openings (keyboard: arrow keys, then Enter)</source>
+        <translation>Щёлкните по соединению или по элементу на с&amp;хеме, чтобы выбрать тип соединения или отверстия по длине (с клавиатуры: стрелки, затем Enter)</translation>
+    </message>
 </context>
 <context>
     <name>TMessageForm</name>
@@ -2365,6 +2369,21 @@
     <message>
         <source>On loaded Steel Library occured follow errors:</source>
         <translation>При загрузке библиотеки сталей возникли следующие ошибки:</translation>
+    </message>
+</context>
+<context>
+    <name>TTensionScheme</name>
+    <message>
+        <source>Member scheme</source>
+        <translation>Схема элемента</translation>
+    </message>
+    <message>
+        <source>Type of connection: click to choose</source>
+        <translation>Тип соединения: щёлкните, чтобы выбрать</translation>
+    </message>
+    <message>
+        <source>Openings along the member: click to choose</source>
+        <translation>Отверстия по длине элемента: щёлкните, чтобы выбрать</translation>
     </message>
 </context>
 <context>
