@@ -202,6 +202,10 @@
         <source>Dimensions</source>
         <translation>Размеры</translation>
     </message>
+    <message>
+        <source>The library already holds a profile named %1</source>
+        <translation>В библиотеке уже есть профиль с именем %1</translation>
+    </message>
 </context>
 <context>
     <name>TLibrarySectionMainForm</name>

@@ -256,6 +256,57 @@ TEST_F(MainForm, EditSavesTheFileAndSelectsTheSamePositionAgain)
     EXPECT_EQ(list()->currentItem()->text(3), QStringLiteral("2"));
 }
 
+TEST_F(MainForm, AFailedSaveAfterCreateKeepsTheFormWithItsProfiles)
+{
+    open();
+    const QString blocked = libraryDir() + QStringLiteral("fresh.sct");
+    QStringList profilesAtRetry;
+    steps = {name(3, QStringLiteral("New"), QStringLiteral("fresh")),
+             [&](QDialog &d) {
+                 // A folder where the file goes: the write fails.
+                 EXPECT_TRUE(QDir().mkpath(blocked));
+                 return addAndSave(QStringLiteral("S1"), SigmaRow)(d);
+             },
+             [&](QDialog &d) {
+                 auto &e = dynamic_cast<TLibrarySectionEditForm &>(d);
+                 for (int i = 0; i < e.lbProfileNames->count(); ++i)
+                     profilesAtRetry << e.lbProfileNames->item(i)->text();
+                 EXPECT_TRUE(QDir().rmdir(blocked));
+                 e.EditControlFrame1btnOkClick();
+                 return e.result();
+             }};
+    form->LibraryEditFrameactCreateExecute();
+    EXPECT_TRUE(steps.empty()) << "the form was shown again after the failed write";
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("Cannot create file"))) << shownTexts().first().toStdString();
+    EXPECT_EQ(profilesAtRetry, QStringList{QStringLiteral("S1")});
+    EXPECT_TRUE(readLibrary(QStringLiteral("fresh.sct")).contains("\"S1\" 30 0.2"));
+    EXPECT_TRUE(column(1).contains(QStringLiteral("New")));
+}
+
+TEST_F(MainForm, CancelAfterAFailedSaveLeavesTheLibraryAsItWas)
+{
+    open();
+    select(QStringLiteral("PS"));
+    const QByteArray before = readLibrary(QStringLiteral("PS.sct"));
+    const QString moved = libraryDir() + QStringLiteral("PS.moved");
+    steps = {[&](QDialog &d) {
+                 // The file replaced by a folder: the write fails.
+                 EXPECT_TRUE(QFile::rename(libraryDir() + QStringLiteral("PS.sct"), moved));
+                 EXPECT_TRUE(QDir().mkpath(libraryDir() + QStringLiteral("PS.sct")));
+                 return addAndSave(QStringLiteral("C120"), {12, 0.15, 5, 5, 1.5, 1.5, 90, 90, 0.3})(d);
+             },
+             cancel()};
+    form->LibraryEditFrameactEditExecute();
+    EXPECT_TRUE(steps.empty());
+    const int index = form->SelectedBaseIndex();
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(SectionBases[std::size_t(index)].Dim, 1) << "the record keeps its one profile";
+    QFile f(moved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
 TEST_F(MainForm, ABadFileShowsTheLoadWindowOncePerReload)
 {
     writeLibrary(QStringLiteral("bad.sct"), "Nonsense\r\n");
