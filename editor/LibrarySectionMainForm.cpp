@@ -50,7 +50,7 @@ TLibrarySectionMainForm::TLibrarySectionMainForm(QWidget *parent) : QMainWindow(
     SetHelpKeyword(this, QStringLiteral("LibrarySectionEditor"));
     LibraryEditFrame = new TLibraryEditFrame(this);
     setCentralWidget(LibraryEditFrame);
-    resize(720, 420);
+    resize(900, 420); // the shipped base and file names in full beside the type
     NameForm = new TLibrarySectionNameForm(this);
     EditForm = new TLibrarySectionEditForm(this);
 

@@ -27,6 +27,7 @@
 #include "beamcolumn/BeamColumnTexts.h"
 #include "beamcolumn/MBCLoadLevelForm.h"
 #include "beamcolumn/MBCMomentDiagramForm.h"
+#include "beamcolumn/MomentDiagramPicture.h"
 #include "common/DesignCodes.h"
 #include "files/Folders.h"
 #include "model/NumberText.h"
@@ -42,6 +43,7 @@
 #include "section/select/HoleArrangement.h"
 #include "section/select/HoleArrangementForm.h"
 #include "widgets/SignLabel.h"
+#include "widgets/TextFromStart.h"
 #include "section/select/HoleDataPanel.h"
 #include "section/select/SelectProfileForm.h"
 #include "section/select/SelectSteelFrame.h"
@@ -417,7 +419,10 @@ void TMemberBeamColumnForm::BuildAISI()
     LabeledMeasureEdit31 = measureEdit(f, QStringLiteral("L.t"), &TDM::mLengths);
     LabeledMeasureEdit32 = measureEdit(f, tr("Required &flexural strength"), &TDM::mMoments);
     ComboBox4 = numberList();
-    f->addRow(QStringLiteral("C.m"), ComboBox4);
+    auto *cm = new TSignLabel;
+    cm->setText(QStringLiteral("C.m"));
+    cm->setBuddy(ComboBox4);
+    f->addRow(cm, ComboBox4);
     ComboBox3 = numberList();
     f->addRow(tr("KL/r  limit"), ComboBox3);
     LabeledMeasureEdit33 = measureEdit(f, tr("Distance between discrete &restraints"), &TDM::mLengths);
@@ -588,7 +593,7 @@ void TMemberBeamColumnForm::BuildSP260()
     LabeledMeasureEdit45 = measureEdit(f, tr("Torsional buckling length"), &TDM::mLengths);
     CheckBox9 = new QCheckBox(tr("Lateral torsional buckling"));
     f->addRow(CheckBox9);
-    LabeledMeasureEdit46 = measureEdit(f, QStringLiteral("L.crLT"), &TDM::mLengths);
+    LabeledMeasureEdit46 = measureEdit(f, QStringLiteral("L.cr,LT"), &TDM::mLengths);
     NumberEdit29 = presetEdit(f, tr("Coefficient of condition (buckling)"), ConditionFactorValues);
     NumberEdit30 = presetEdit(f, tr("Coefficient of condition (strength)"), ConditionFactorValues);
     LabeledMeasureEdit52 = measureEdit(f, QStringLiteral("M.cr"), &TDM::mMoments);
@@ -651,7 +656,7 @@ void TMemberBeamColumnForm::FormShow()
     SelectSteelFrame1->Init();
     SelectSteelFrame1->SetData(CurrentSteel);
     if (CurrentProfileType == TProfileType::LippedZedFlate) ShowMessage(tr("Z-profile is not implemented"));
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
     const bool aisi = Norms == CodeAISI;
     boxWeakening->setVisible(!aisi);
@@ -795,7 +800,10 @@ void TMemberBeamColumnForm::TransLoadLevelImage()
 
 void TMemberBeamColumnForm::MomentDiagramImage()
 {
-    FMomentDiagramImage = MomentDiagramForm->DiagramImage(MomentDiagramKind - 1);
+    // The linear diagram is drawn for the ψ entered; the others are the
+    // pictures of the dialog's list.
+    FMomentDiagramImage = MomentDiagramKind == 1 ? LinearMomentDiagramPicture(BeamColumnRemembered.MomentDiagramPsi)
+                                                 : MomentDiagramForm->DiagramImage(MomentDiagramKind - 1);
     if (Norms == CodeEC3) setPicture(Image12, FMomentDiagramImage);
 }
 
@@ -816,7 +824,7 @@ void TMemberBeamColumnForm::btnSelectProfileClick()
 
 bool TMemberBeamColumnForm::AfterProfileChange(int aOldSingleDouble)
 {
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
     if (CurrentSingleDouble != aOldSingleDouble) LoadLevel = CurrentSingleDouble == 2 ? LoadLevelUpper : LoadLevelSingleDefault;
     (CurrentSingleDouble == 2 ? NumberEdit12 : NumberEdit9)->SetNumber(C1);

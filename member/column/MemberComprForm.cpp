@@ -38,6 +38,7 @@
 #include "widgets/HelpModule.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NumberDropDownBox.h"
+#include "widgets/TextFromStart.h"
 #include "ReportData.h"
 
 namespace {
@@ -443,7 +444,7 @@ void TMemberComprForm::FormShow()
     SelectSteelFrame1->SetData(CurrentSteel);
     if (CurrentProfileType == TProfileType::LippedZedFlate) // S2
         ShowMessage(ColumnTexts::zedNotImplemented());
-    edtProfile->setText(ProfileDisplayName(CurrentProfile)); // S3
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile)); // S3
     CalcSectionProp();
     const bool aisi = Norms == CodeAISI; // S4
     boxWeakening->setVisible(!aisi);
@@ -481,7 +482,7 @@ void TMemberComprForm::btnSelectProfileClick()
 
 void TMemberComprForm::ProfileChanged()
 {
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
     Panel4->setVisible(CurrentSingleDouble != 1);
     if (AskResetHoleArrangement(panelWeakeningData) && OpenHoleArrangement)

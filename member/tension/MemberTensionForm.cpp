@@ -45,6 +45,7 @@
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/SignLabel.h"
+#include "widgets/TextFromStart.h"
 
 namespace {
 
@@ -269,7 +270,7 @@ void TMemberTensionForm::FormShow()
 {
     SelectSteelFrame1->Init();
     SelectSteelFrame1->SetData(CurrentSteel);
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcEffSectionGeometry(CurrentProfile, TensionGeometry4Draw);
     frameGrossSection->SetData(CurrentProfile, TensionGeometry4Draw);
     CheckConstruction();
@@ -288,7 +289,7 @@ void TMemberTensionForm::btnSelectProfileClick()
 
 void TMemberTensionForm::ProfileChanged()
 {
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcEffSectionGeometry(CurrentProfile, TensionGeometry4Draw);
     CheckConstruction();
     frameGrossSection->SetData(CurrentProfile, TensionGeometry4Draw);

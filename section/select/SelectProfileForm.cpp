@@ -34,6 +34,7 @@
 #include "widgets/HelpKeywords.h"
 #include "widgets/InfoMessageForm.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/TextFromStart.h"
 
 
 TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
@@ -412,7 +413,7 @@ void TSelectProfileForm::ShowLibraryProfile()
     }
     edtTcoat->SetNumber(b.tco);
     edtTcoat->setEnabled(false);
-    edtProfileName->setText(FProfile.ProfileName + QLatin1Char(' ') + FProfile.BaseName);
+    SetTextFromStart(edtProfileName, FProfile.ProfileName + QLatin1Char(' ') + FProfile.BaseName);
     edtProfileName->setEnabled(false);
 }
 
@@ -425,7 +426,7 @@ void TSelectProfileForm::ShowKeyedProfile()
     edtS->SetNumber(FProfile.S);
     edtTcoat->SetNumber(FProfile.Tcoat);
     edtTcoat->setEnabled(true);
-    edtProfileName->setText(FProfile.ProfileName);
+    SetTextFromStart(edtProfileName, FProfile.ProfileName);
     edtProfileName->setEnabled(true);
 }
 

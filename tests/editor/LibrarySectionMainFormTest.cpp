@@ -123,6 +123,21 @@ TEST_F(MainForm, ListsTheLibrariesByTypeThenBaseNameWithLetterCase)
     EXPECT_FALSE(frame->actDelete->isEnabled());
 }
 
+TEST_F(MainForm, BaseAndFileShowTheirNamesWhole)
+{
+    // Names as long as those of the shipped libraries.
+    writeLibrary(QStringLiteral("Lipped channels C100-C150.sct"), LibraryText("LippedChannelFlate", "Lipped channels C100-C150"));
+    open();
+    for (int width : {900, 1200}) {
+        form->resize(width, 420);
+        form->show();
+        QCoreApplication::processEvents();
+        for (int c : {1, 2})
+            EXPECT_GE(list()->columnWidth(c), static_cast<QAbstractItemView *>(list())->sizeHintForColumn(c)) << width << " column " << c;
+        EXPECT_LT(list()->columnWidth(3), list()->columnWidth(1)) << "the room goes to the names, not to Size";
+    }
+}
+
 TEST_F(MainForm, CreateRefusesAKnownNameOfTheSameTypeOnly)
 {
     open();
