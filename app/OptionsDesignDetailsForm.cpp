@@ -247,6 +247,8 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
     ComboBox12 = new QComboBox(bolt);
     bg->addWidget(new QLabel(tr("Bolt Class"), bolt), 3, 0);
     bg->addWidget(ComboBox12, 3, 1);
+    bg->setColumnStretch(3, 1); // the edits stay beside their names
+    bg->setRowStretch(4, 1);
     g->addWidget(bolt, 2, 2);
 
     CheckBox6 = new QCheckBox(tr("Check Slenderness Limitation"), TabGeneral);

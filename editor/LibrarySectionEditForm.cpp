@@ -20,6 +20,7 @@
 #include "widgets/CheckNumberHelper.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/SignLabel.h"
+#include "widgets/TextFromStart.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ void TLibrarySectionEditForm::SetBase(const TSectionBase &aBase)
         lbProfileNames->addItem(entry);
     }
     FUpdatingList = false;
-    edtComment->setText(aBase.Comment);
+    SetTextFromStart(edtComment, aBase.Comment);
     edtTcoat->SetNumber(aBase.tco);
 }
 

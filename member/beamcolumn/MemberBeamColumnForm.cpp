@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -186,17 +187,23 @@ QFormLayout *formOn(QWidget *aPage)
 
 void setPicture(QLabel *aLabel, const QImage &aImage) { aLabel->setPixmap(QPixmap::fromImage(aImage)); }
 
-// The picture with the word "compression" written on it.
+// The picture with the word "compression" above it, in a band of its own
+// (written over the picture it covered the flange of the sketch).
 QImage compressionPicture(const QString &aName)
 {
-    QImage image = ProgramPicture(aName);
-    if (image.isNull()) return image;
-    QPainter p(&image);
-    QFont f = p.font();
+    const QImage sketch = ProgramPicture(aName);
+    if (sketch.isNull()) return sketch;
+    QFont f;
     f.setPointSize(std::max(1, f.pointSize() - 1));
+    const int band = QFontMetrics(f).height();
+    QImage image(sketch.width(), sketch.height() + band, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawImage(0, band, sketch);
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(image.rect(), Qt::AlignTop | Qt::AlignHCenter, QCoreApplication::translate("TMemberBeamColumnForm", "compression"));
+    p.drawText(QRect(0, 0, image.width(), band), Qt::AlignCenter,
+               QCoreApplication::translate("TMemberBeamColumnForm", "compression"));
     return image;
 }
 
