@@ -196,6 +196,21 @@ TEST_F(FormFixture, SymbolCaptionsAreDrawnInTheirNotation)
     }
 }
 
+TEST_F(FormFixture, MomentDiagramUnitsHaveRoom)
+{
+    TMBCMomentDiagramForm dialog;
+    dialog.show();
+    dialog.ListView1->setCurrentRow(1); // the general case: moment and deflection
+    QCoreApplication::processEvents();
+    const QStringList crowded = CrowdedUnitLabels(dialog);
+    EXPECT_TRUE(crowded.isEmpty()) << crowded.join(QStringLiteral("; ")).toStdString();
+    for (TLabeledMeasureEdit *edit : {dialog.LabeledMeasureEdit1, dialog.LabeledMeasureEdit2}) {
+        const QLabel *unit = edit->EditLabel();
+        EXPECT_GE(unit->width(), unit->fontMetrics().horizontalAdvance(unit->text())) << unit->text().toStdString();
+        EXPECT_LE(unit->geometry().right(), unit->parentWidget()->width()) << "the unit inside the page";
+    }
+}
+
 TEST_F(FormFixture, SP16PageAtOpeningAndItsEnableMatrix)
 {
     Norms = CodeSP16;
