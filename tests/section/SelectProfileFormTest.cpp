@@ -92,6 +92,8 @@ TEST_F(SelectProfileFormTest, SetProfileCases)
     EXPECT_FALSE(form->DimensionEditByIndex(0)->isEnabled());
     EXPECT_EQ(form->edtTcoat->Number(), 0.004);
     EXPECT_EQ(form->edtProfileName->text(), "C2 Lipped B");
+    EXPECT_EQ(form->edtProfileName->cursorPosition(), 0) << "the designation in view, not the tail of the base name";
+    EXPECT_EQ(form->edtProfileName->toolTip(), "C2 Lipped B");
     EXPECT_TRUE(form->ButtonsFrame1->btnOk->isEnabled());
 
     // Keyed in, base not in the library: its own dimensions, editable.
