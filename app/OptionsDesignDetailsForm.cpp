@@ -1,5 +1,6 @@
 #include "OptionsDesignDetailsForm.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QApplication>
@@ -36,6 +37,8 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/NumberDropDownBox.h"
 #include "widgets/NumberEdit.h"
+#include "widgets/SignLabel.h"
+#include "widgets/TextFromStart.h"
 
 namespace {
 
@@ -56,6 +59,40 @@ QString limitSlendernessText(double v) { return numtext::FloatToStr(v); }
 bool inRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 QRadioButton *radio(const QString &text, QWidget *parent) { return new QRadioButton(text, parent); }
+
+// Room beside an edit with a preset list for the list's drop button (it
+// shows to the right of the edit), and for a measure edit's unit label after it.
+constexpr int DropButtonRoom = 22;
+constexpr int UnitLabelRoom = 45;
+constexpr int DiameterEditWidth = 80;
+
+// The drop button of an edit's preset list, and a measure edit's unit label
+// moved past it, stay within the edit's group: the column after the edit
+// keeps their room.
+void ReserveDropButtonRoom(TNumberEdit *aEdit)
+{
+    int room = DropButtonRoom;
+    if (auto *labeled = qobject_cast<TLabeledMeasureEdit *>(aEdit)) {
+        labeled->SetLabelSpacing(labeled->LabelSpacing() + DropButtonRoom);
+        room = labeled->LabelSpacing() + UnitLabelRoom;
+    }
+    auto *grid = qobject_cast<QGridLayout *>(aEdit->parentWidget() ? aEdit->parentWidget()->layout() : nullptr);
+    const int index = grid ? grid->indexOf(aEdit) : -1;
+    if (index < 0)
+        return;
+    int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
+    grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
+    const int next = column + columnSpan;
+    grid->setColumnMinimumWidth(next, std::max(grid->columnMinimumWidth(next), room));
+}
+
+// A symbol in the sub/superscript notation ("γ.M0" is γ with subscript M0).
+TSignLabel *signLabel(const char *aSign, QWidget *aParent)
+{
+    auto *label = new TSignLabel(aParent);
+    label->setText(QString::fromUtf8(aSign));
+    return label;
+}
 
 // A group box of radio buttons one above the other; each button is created
 // with its caption and stored where its pointer says.
@@ -161,9 +198,9 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
     NumberEdit5 = new TNumberEdit(add);
     ag->addWidget(CheckBox1, 2, 0);
     ag->addWidget(new QLabel(tr("Partial safety factor"), add), 2, 1);
-    ag->addWidget(new QLabel(QStringLiteral("γM0"), add), 3, 1);
+    ag->addWidget(signLabel("γ.M0", add), 3, 1);
     ag->addWidget(NumberEdit4, 3, 2);
-    ag->addWidget(new QLabel(QStringLiteral("γM1"), add), 4, 1);
+    ag->addWidget(signLabel("γ.M1", add), 4, 1);
     ag->addWidget(NumberEdit5, 4, 2);
     CheckBox2 = new QCheckBox(QStringLiteral("C.-L.Pan"), add);
     NumberEdit6 = new TNumberEdit(add);
@@ -189,25 +226,30 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
 
     auto *bolt = new QGroupBox(tr(" Bolt "), TabGeneral);
     auto *bg = new QGridLayout(bolt);
-    bg->addWidget(new QLabel(tr("Diameters :"), bolt), 0, 0);
+    bg->addWidget(new QLabel(tr("Diameters :"), bolt), 0, 0, 1, 3);
     LabeledMeasureEdit1 = new TLabeledMeasureEdit(bolt);
     LabeledMeasureEdit1->setObjectName(QStringLiteral("LabeledMeasureEdit1"));
     LabeledMeasureEdit1->SetMeasure(DM->mCSDimensions);
     LabeledMeasureEdit1->SetFilter(nfPositive);
-    LabeledMeasureEdit1->EditLabel()->setText(tr("Bolt "));
     LabeledMeasureEdit2 = new TLabeledMeasureEdit(bolt);
     LabeledMeasureEdit2->SetMeasure(DM->mCSDimensions);
-    LabeledMeasureEdit2->EditLabel()->setText(tr("Hole "));
-    // The labels name the diameters: they stand before the edits, in the
-    // caption column, clear of the drop-down buttons on the right.
-    for (TLabeledMeasureEdit *e : {LabeledMeasureEdit1, LabeledMeasureEdit2})
-        e->SetLabelPosition(TLabelPosition::lpLeft);
+    // Each diameter: its name before the edit, its unit after the edit's
+    // drop-down button (FormCreate gives the label that room).
+    auto *boltCaption = new QLabel(tr("Bolt "), bolt);
+    auto *holeCaption = new QLabel(tr("Hole "), bolt);
+    boltCaption->setBuddy(LabeledMeasureEdit1);
+    holeCaption->setBuddy(LabeledMeasureEdit2);
+    bg->addWidget(boltCaption, 1, 0);
     bg->addWidget(LabeledMeasureEdit1, 1, 1);
+    bg->addWidget(holeCaption, 2, 0);
     bg->addWidget(LabeledMeasureEdit2, 2, 1);
-    bg->setColumnMinimumWidth(2, 22); // the drop-down buttons beside the edits
+    for (TLabeledMeasureEdit *e : {LabeledMeasureEdit1, LabeledMeasureEdit2})
+        e->setFixedWidth(DiameterEditWidth);
     ComboBox12 = new QComboBox(bolt);
     bg->addWidget(new QLabel(tr("Bolt Class"), bolt), 3, 0);
     bg->addWidget(ComboBox12, 3, 1);
+    bg->setColumnStretch(3, 1); // the edits stay beside their names
+    bg->setRowStretch(4, 1);
     g->addWidget(bolt, 2, 2);
 
     CheckBox6 = new QCheckBox(tr("Check Slenderness Limitation"), TabGeneral);
@@ -243,11 +285,11 @@ void TOptionsDesignDetailsForm::buildEC3Page()
                              tr("Resistance of members where failure") + QLatin1Char('\n') +
                                  tr("  is caused by global buckling         "),
                              tr("Resistance of net sections at bolt holes  ")};
-    const char *signs[] = {"γM0", "γM1", "γM2"};
+    const char *signs[] = {"γ.M0", "γ.M1", "γ.M2"};
     TNumberEdit *edits[] = {NumberEdit1, NumberEdit2, NumberEdit3};
     for (int i = 0; i < 3; ++i) {
         pg->addWidget(new QLabel(texts[i], partial), i, 0);
-        pg->addWidget(new QLabel(QString::fromUtf8(signs[i]), partial), i, 1);
+        pg->addWidget(signLabel(signs[i], partial), i, 1);
         pg->addWidget(edits[i], i, 2);
     }
     g->addWidget(partial, 1, 0);
@@ -263,7 +305,7 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     auto *limit = new QLabel(tr("Limit slenderness"), favor);
     limit->setToolTip(QStringLiteral("Помимо коэффициента по п.6 табл.1 СП16"));
     fg->addWidget(limit, 0, 0);
-    fg->addWidget(new QLabel(QStringLiteral("λu"), favor), 0, 1);
+    fg->addWidget(signLabel("λ.u", favor), 0, 1);
     fg->addWidget(ComboBox1, 0, 2);
     RadioButton24 = radio(tr("Input buckling Lengths"), favor);
     RadioButton25 = radio(tr("Input buckling Factors"), favor);
@@ -300,8 +342,12 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     RadioButton18 = radio(tr("Clause 6.3.2.3"), ltb);
     lg->addWidget(RadioButton17, 1, 0, 1, 5);
     lg->addWidget(RadioButton18, 2, 0, 1, 5);
-    CheckBox10 = new QCheckBox(tr("Use modified reduction factor") + QStringLiteral("  ΧLT,mod"), ltb);
-    lg->addWidget(CheckBox10, 3, 0, 1, 5);
+    CheckBox10 = new QCheckBox(tr("Use modified reduction factor"), ltb);
+    auto *modified = new QHBoxLayout;
+    modified->addWidget(CheckBox10);
+    modified->addWidget(signLabel("Χ.LT,mod", ltb));
+    modified->addStretch(1);
+    lg->addLayout(modified, 3, 0, 1, 5);
     lg->addWidget(new QLabel(tr("Imperfection factors for lateral torsional ") + QLatin1Char('\n') +
                                  tr(" buckling curves (Table 6.3)"),
                              ltb),
@@ -313,14 +359,14 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     NumberEdit14 = new TNumberEdit(ltb);
     NumberEdit15 = new TNumberEdit(ltb);
     TNumberEdit *alpha[] = {NumberEdit12, NumberEdit13, NumberEdit14, NumberEdit15};
-    lg->addWidget(new QLabel(QStringLiteral("αLT :"), ltb), 6, 0);
+    lg->addWidget(signLabel("α.LT. :", ltb), 6, 0);
     for (int i = 0; i < 4; ++i) {
         lg->addWidget(new QLabel(QString::fromLatin1(curves[i]), ltb), 5, i + 1);
         lg->addWidget(alpha[i], 6, i + 1);
     }
     NumberEdit16 = new TNumberEdit(ltb);
     NumberEdit17 = new TNumberEdit(ltb);
-    lg->addWidget(new QLabel(QStringLiteral("λLT,0"), ltb), 7, 0);
+    lg->addWidget(signLabel("λ.LT,0", ltb), 7, 0);
     lg->addWidget(NumberEdit16, 7, 1);
     lg->addWidget(new QLabel(QStringLiteral(" β  "), ltb), 7, 2);
     lg->addWidget(NumberEdit17, 7, 3);
@@ -352,7 +398,7 @@ void TOptionsDesignDetailsForm::buildAISIPage()
     tl->addWidget(CheckBox4);
     g->addWidget(tension, 0, 1);
 
-    CheckBox9 = new QCheckBox(tr("Perform check for resistance of netto cross-section"), TabAISI);
+    CheckBox9 = new QCheckBox(tr("Perform check for resistance of net cross-section"), TabAISI);
     g->addWidget(CheckBox9, 1, 0, 1, 2);
 
     auto *fya = radioGroup(tr("Average yield strength"), TabAISI, {
@@ -393,7 +439,7 @@ void TOptionsDesignDetailsForm::buildSP16Page()
     auto *member = new QLabel(tr("Coefficient of condition for member"), tension);
     member->setToolTip(hint);
     tg->addWidget(member, 0, 0);
-    tg->addWidget(new QLabel(QStringLiteral("γc"), tension), 0, 1);
+    tg->addWidget(signLabel("γ.c", tension), 0, 1);
     tg->addWidget(NumberEdit8, 0, 2);
     CheckBox5 = new QCheckBox(
         tr("Additional check for bearing tensile strength according to Recommendation of Melnikov Institute"), tension);
@@ -403,15 +449,19 @@ void TOptionsDesignDetailsForm::buildSP16Page()
     g->addWidget(tension, 0, 0, 1, 2);
 
     NumberEdit9 = new TNumberEdit(TabSP16);
-    g->addWidget(new QLabel(tr("Coefficient of reliability for material ") + QStringLiteral("  γm"), TabSP16), 1, 0);
+    auto *reliability = new QHBoxLayout;
+    reliability->addWidget(new QLabel(tr("Coefficient of reliability for material "), TabSP16));
+    reliability->addWidget(signLabel("γ.m", TabSP16));
+    reliability->addStretch(1);
+    g->addLayout(reliability, 1, 0);
     g->addWidget(NumberEdit9, 1, 1);
 
     auto *compr = new QGroupBox(tr("Compression members"), TabSP16);
     auto *cg = new QGridLayout(compr);
-    auto *net = new QGroupBox(tr("Resistance of netto cross-section"), compr);
+    auto *net = new QGroupBox(tr("Resistance of net cross-section"), compr);
     auto *ng = new QGridLayout(net);
     NumberEdit10 = new TNumberEdit(net);
-    ng->addWidget(new QLabel(tr("Coefficient of condition for cross-section with holes accorging to clause 6 of Table 1 "), net), 0, 0);
+    ng->addWidget(new QLabel(tr("Coefficient of condition for cross-section with holes according to clause 6 of Table 1 "), net), 0, 0);
     ng->addWidget(NumberEdit10, 0, 1);
     cg->addWidget(net, 0, 0);
     auto *favor = new QGroupBox(tr("Favorite"), compr);
@@ -420,7 +470,7 @@ void TOptionsDesignDetailsForm::buildSP16Page()
     auto *memberC = new QLabel(tr("Coefficient of condition for member"), favor);
     memberC->setToolTip(hint);
     fg->addWidget(memberC, 0, 0);
-    fg->addWidget(new QLabel(QStringLiteral("γc"), favor), 0, 1);
+    fg->addWidget(signLabel("γ.c", favor), 0, 1);
     fg->addWidget(NumberEdit11, 0, 2);
     cg->addWidget(favor, 1, 0);
     g->addWidget(compr, 2, 0, 1, 2);
@@ -460,7 +510,7 @@ void TOptionsDesignDetailsForm::buildSP260Page()
     auto *holes = new QLabel(tr("Coefficient of condition for cross-section with holes"), tension);
     holes->setToolTip(hint);
     tg->addWidget(member, 0, 0);
-    tg->addWidget(new QLabel(QStringLiteral("γc"), tension), 0, 1);
+    tg->addWidget(signLabel("γ.c", tension), 0, 1);
     tg->addWidget(NumberEdit19, 0, 2);
     tg->addWidget(holes, 1, 0);
     tg->addWidget(NumberEdit22, 1, 2);
@@ -473,10 +523,10 @@ void TOptionsDesignDetailsForm::buildSP260Page()
 
     auto *compr = new QGroupBox(tr("Compression members"), tabSP260);
     auto *cg = new QGridLayout(compr);
-    auto *net = new QGroupBox(tr("Resistance of netto cross-section"), compr);
+    auto *net = new QGroupBox(tr("Resistance of net cross-section"), compr);
     auto *ng = new QGridLayout(net);
     NumberEdit20 = new TNumberEdit(net);
-    ng->addWidget(new QLabel(tr("Coefficient of condition for cross-section with holes accorging to clause 5.4.1 "), net), 0, 0);
+    ng->addWidget(new QLabel(tr("Coefficient of condition for cross-section with holes according to clause 5.4.1 "), net), 0, 0);
     ng->addWidget(NumberEdit20, 0, 1);
     cg->addWidget(net, 0, 0);
     auto *favor = new QGroupBox(tr("Favorite"), compr);
@@ -486,9 +536,9 @@ void TOptionsDesignDetailsForm::buildSP260Page()
     NumberEdit21 = new TNumberEdit(favor);
     NumberEdit18 = new TNumberEdit(favor);
     fg->addWidget(memberC, 0, 0, 1, 2);
-    fg->addWidget(new QLabel(QStringLiteral("γc (buckling)"), favor), 1, 0);
+    fg->addWidget(signLabel("γ.c. (buckling)", favor), 1, 0);
     fg->addWidget(NumberEdit21, 1, 1);
-    fg->addWidget(new QLabel(QStringLiteral("γc (strength)"), favor), 2, 0);
+    fg->addWidget(signLabel("γ.c. (strength)", favor), 2, 0);
     fg->addWidget(NumberEdit18, 2, 1);
     cg->addWidget(favor, 1, 0);
     CheckBox13 = new QCheckBox(tr("Perform check for resistance of net cross-section"), compr);
@@ -524,6 +574,7 @@ void TOptionsDesignDetailsForm::FormCreate()
         NumberDropDownBox[i] = new TNumberDropDownBox(edit->parentWidget());
         NumberDropDownBox[i]->SetLinkedEdit(edit);
         NumberDropDownBox[i]->SetItems(items);
+        ReserveDropButtonRoom(edit);
     };
     dropDown(1, NumberEdit1, PartialFactorValues);
     dropDown(2, NumberEdit2, PartialFactorValues);
@@ -650,7 +701,7 @@ void TOptionsDesignDetailsForm::showEvent(QShowEvent *event)
 
 void TOptionsDesignDetailsForm::FormShow()
 {
-    edtDefaultProfile->setText(ProfileDisplayName(FavoriteProfile));
+    SetTextFromStart(edtDefaultProfile, ProfileDisplayName(FavoriteProfile));
     lstNorms->blockSignals(true);
     lstNorms->clear();
     for (std::uint8_t code = 1; code <= 4; ++code)
@@ -685,7 +736,7 @@ void TOptionsDesignDetailsForm::btnSelectProfileClick()
 void TOptionsDesignDetailsForm::FavoriteProfileSelected(const TProfile &aProfile)
 {
     FavoriteProfile = aProfile;
-    edtDefaultProfile->setText(ProfileDisplayName(FavoriteProfile));
+    SetTextFromStart(edtDefaultProfile, ProfileDisplayName(FavoriteProfile));
 }
 
 void TOptionsDesignDetailsForm::tbKoefDrawSectionChange()

@@ -1,5 +1,7 @@
 #include "OptionsProgramForm.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
@@ -10,6 +12,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -22,11 +25,25 @@
 #include "widgets/HelpModule.h"
 #include "files/LanguageOverride.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/TextFromStart.h"
 #include "model/ProgramState.h"
 #include "ResourceLibrary.h"
 #include "SiblingPrograms.h"
 
 namespace {
+
+// Widest a folder field grows to show its path whole, pixels (a longer path
+// shows from its start, whole in the tooltip).
+constexpr int FolderFieldMaxWidth = 900;
+
+// A library folder in its field: the whole path when it fits the screen.
+void ShowFolder(QLineEdit *aEdit, const QString &aPath)
+{
+    SetTextFromStart(aEdit, aPath);
+    const int frame = 2 * aEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int needed = aEdit->fontMetrics().horizontalAdvance(aPath) + frame + 12; // 12: the text margins
+    aEdit->setMinimumWidth(std::min(needed, FolderFieldMaxWidth));
+}
 
 // The edit shows a program in the program folder by its name alone.
 QString shownExeName(const QString &path)
@@ -180,8 +197,8 @@ void TOptionsProgramForm::FormShow()
     chkSumatraPDFClick();
     edtSumatraPDFexe->setText(shownExeName(ExeSumatraPDF));
 
-    edtQuenlithPath->setText(GetCommonDataDir() + SteelLibraryFolder + QLatin1Char('/'));
-    edtDunmarraPath->setText(GetCommonDataDir() + SectionLibraryFolder + QLatin1Char('/'));
+    ShowFolder(edtQuenlithPath, GetCommonDataDir() + SteelLibraryFolder + QLatin1Char('/'));
+    ShowFolder(edtDunmarraPath, GetCommonDataDir() + SectionLibraryFolder + QLatin1Char('/'));
 
     if (!ExcelAvailable()) {
         rbExportToExcel->setEnabled(false);

@@ -22,6 +22,14 @@ TLibraryEditFrame::TLibraryEditFrame(QWidget *parent) : QWidget(parent)
     lstBase->setHeaderLabels({tr("Type"), tr("Base"), tr("File"), tr("Size")});
     lstBase->headerItem()->setTextAlignment(3, Qt::AlignRight | Qt::AlignVCenter);
     lstBase->setColumnWidth(0, TypeColumnWidth);
+    // The names get the room: Base takes what the window gives beyond the
+    // other columns, File and Size are as wide as their texts.
+    QHeaderView *header = lstBase->header();
+    header->setStretchLastSection(false);
+    header->setSectionResizeMode(0, QHeaderView::Interactive);
+    header->setSectionResizeMode(1, QHeaderView::Stretch);
+    header->setSectionResizeMode(2, QHeaderView::ResizeToContents);
+    header->setSectionResizeMode(3, QHeaderView::ResizeToContents);
     lstBase->setRootIsDecorated(false);
     lstBase->setSelectionMode(QAbstractItemView::SingleSelection);
     lstBase->setSelectionBehavior(QAbstractItemView::SelectRows);

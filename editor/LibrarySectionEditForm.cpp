@@ -20,6 +20,7 @@
 #include "widgets/CheckNumberHelper.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/SignLabel.h"
+#include "widgets/TextFromStart.h"
 
 namespace {
 
@@ -215,7 +216,7 @@ void TLibrarySectionEditForm::SetBase(const TSectionBase &aBase)
         lbProfileNames->addItem(entry);
     }
     FUpdatingList = false;
-    edtComment->setText(aBase.Comment);
+    SetTextFromStart(edtComment, aBase.Comment);
     edtTcoat->SetNumber(aBase.tco);
 }
 
@@ -335,9 +336,34 @@ bool TLibrarySectionEditForm::ValidateBeforeSave()
     return false;
 }
 
+bool TLibrarySectionEditForm::NameTaken(const QString &aName, const TProfileObject *aEntry) const
+{
+    for (int i = 0; i < lbProfileNames->count(); ++i) {
+        const auto *other = static_cast<const TProfileObject *>(lbProfileNames->item(i));
+        if (other != aEntry && other->Data.Name == aName)
+            return true;
+    }
+    return false;
+}
+
+bool TLibrarySectionEditForm::RefuseTakenName(const TProfileObject *aEntry)
+{
+    const QString name = edtProfileName->text();
+    // Renaming a profile to its own name (also one of twins that a file
+    // already holds) is no new twin.
+    if ((aEntry && aEntry->Data.Name == name) || !NameTaken(name, aEntry))
+        return false;
+    Balloons->Clear();
+    // Plain text: a name such as "C100.15" is no sub/superscript notation.
+    Balloons->Add(edtProfileName, tr("The library already holds a profile named %1").arg(name), false);
+    Balloons->SetFocusToFirst();
+    QApplication::beep();
+    return true;
+}
+
 void TLibrarySectionEditForm::btnAddClick()
 {
-    if (edtProfileName->text().isEmpty() || !ValidateDimensions())
+    if (edtProfileName->text().isEmpty() || RefuseTakenName(nullptr) || !ValidateDimensions())
         return;
     auto *entry = new TProfileObject(edtProfileName->text());
     const int row = lbProfileNames->currentRow() >= 0 ? lbProfileNames->currentRow() + 1 : lbProfileNames->count();
@@ -357,7 +383,7 @@ void TLibrarySectionEditForm::btnChangeClick()
         return;
     }
     // An empty name would come back from the file as two quote characters.
-    if (edtProfileName->text().isEmpty() || !ValidateDimensions())
+    if (edtProfileName->text().isEmpty() || RefuseTakenName(entry) || !ValidateDimensions())
         return;
     StoreProfileRow(entry);
     entry->setText(entry->Data.Name);

@@ -91,6 +91,13 @@ protected:
 private:
     void GetNumberError(QObject *sender, bool &Reset);
     TProfileObject *SelectedEntry() const;
+    // True when an entry other than aEntry is named aName (the comparison is
+    // exact, letter case included, as the profile lists show the names).
+    bool NameTaken(const QString &aName, const TProfileObject *aEntry) const;
+    // A name of the field that another entry already has (aEntry being the
+    // one renamed, nullptr for a new one): a balloon at the name, the focus
+    // there, a beep, and true.
+    bool RefuseTakenName(const TProfileObject *aEntry);
     void SelectRow(int aRow);
     void ShowProfileRow();
     void StoreProfileRow(TProfileObject *aEntry);

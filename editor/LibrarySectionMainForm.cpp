@@ -50,7 +50,7 @@ TLibrarySectionMainForm::TLibrarySectionMainForm(QWidget *parent) : QMainWindow(
     SetHelpKeyword(this, QStringLiteral("LibrarySectionEditor"));
     LibraryEditFrame = new TLibraryEditFrame(this);
     setCentralWidget(LibraryEditFrame);
-    resize(720, 420);
+    resize(900, 420); // the shipped base and file names in full beside the type
     NameForm = new TLibrarySectionNameForm(this);
     EditForm = new TLibrarySectionEditForm(this);
 
@@ -163,11 +163,19 @@ void TLibrarySectionMainForm::EditSectionBase(TSectionBase &aBase, const QString
     const int position = list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
     EditForm->setWindowTitle(aCaption);
     EditForm->SetBase(aBase);
-    if (RunModal(*EditForm) != QDialog::Accepted)
-        return;
-    EditForm->GetBase(aBase);
-    if (!WriteLibrary(aBase))
-        return;
+    // A write that fails (a folder without write access, a full disk) has
+    // shown its message: the form opens again with every profile typed, to
+    // save again or cancel. The record changes only when its file is written.
+    for (;;) {
+        if (RunModal(*EditForm) != QDialog::Accepted)
+            return;
+        TSectionBase edited = aBase;
+        EditForm->GetBase(edited);
+        if (WriteLibrary(edited)) {
+            aBase = edited;
+            break;
+        }
+    }
     InitLibraryList();
     SelectPosition(position);
 }

@@ -28,7 +28,8 @@ public:
     void FillNameForm(const TSectionBase &aBase);
     void ReadNameForm(TSectionBase &aBase) const;
     // The editor form on aBase; on Save the file is written and the list
-    // reloaded with the same position selected.
+    // reloaded with the same position selected. A failed write shows the form
+    // again with its entries; aBase changes only when the file was written.
     void EditSectionBase(TSectionBase &aBase, const QString &aCaption);
 
     void LibraryEditFrameactCreateExecute();

@@ -1,5 +1,6 @@
 #include "model/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -66,6 +67,39 @@ QString FloatToStrF(double value, int decimals)
     char buf[512];
     auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed, decimals);
     return withLocaleSeparator(std::string(buf, res.ptr));
+}
+
+int DecimalsNeeded(double value, int aMaxDecimals)
+{
+    for (int d = 0; d < aMaxDecimals; ++d) {
+        const double scale = std::pow(10.0, d);
+        if (std::fabs(std::round(value * scale) / scale - value) <= 1e-9 * std::max(1.0, std::fabs(value)))
+            return d;
+    }
+    return aMaxDecimals;
+}
+
+QString FloatToStrRounded(double value, int decimals)
+{
+    if (!std::isfinite(value))
+        return FloatToStr(value);
+    if (value == 0.0)
+        return QStringLiteral("0");
+    constexpr int SignificantDigits = 3;
+    constexpr int MaxDecimals = 20;
+    const int exponent = int(std::floor(std::log10(std::fabs(value))));
+    const int d = std::clamp(std::max(decimals, SignificantDigits - 1 - exponent), 0, MaxDecimals);
+    QString text = FloatToStrF(value, d);
+    const QChar separator = DecimalSeparator();
+    if (text.contains(separator)) {
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(separator))
+            text.chop(1);
+    }
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    return text;
 }
 
 PointParse ParsePointDecimal(const QString &text)

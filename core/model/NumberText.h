@@ -19,6 +19,16 @@ QString FloatToStr(double value);
 // separators; a value exactly halfway rounds to the even neighbour.
 QString FloatToStrF(double value, int decimals);
 
+// The fewest decimals, up to aMaxDecimals, that write the value as it is
+// (to 1E-9 of its size): 0.07 needs 2, 45 needs 0.
+int DecimalsNeeded(double value, int aMaxDecimals = 6);
+
+// A value as a unit shows it: rounded to the unit's decimals, with more
+// decimals when fewer than three significant digits would show (a coating of
+// 0.0008 in stays 0.000787), trailing zeros and separator dropped (12.5, not
+// 12.50; 100, not 100.0).
+QString FloatToStrRounded(double value, int decimals);
+
 // Result of reading a text with '.' as the decimal point.
 struct PointParse {
     bool ok = false;

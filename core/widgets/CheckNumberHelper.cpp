@@ -9,41 +9,37 @@
 #include "widgets/MeasureEdit.h"
 #include "model/NumberText.h"
 
-namespace {
-
-// Bound of a range message: the given text, nothing for an infinite bound,
-// one decimal and the unit symbol for a measure edit, general format otherwise.
-QString boundText(TNumberEdit *aEdit, double value, const QString &msg)
+QString RangeBoundText(const TNumberEdit *aEdit, double aValue, const QString &aExpression)
 {
-    if (!msg.isEmpty())
-        return msg;
-    if (std::isinf(value))
+    if (!aExpression.isEmpty())
+        return aExpression;
+    if (std::isinf(aValue))
         return {};
-    QString text;
-    if (auto *measureEdit = qobject_cast<TMeasureEdit *>(aEdit))
-        text = FormatValueWithSymbol(measureEdit->Measure(), -1, true, value);
-    else
-        text = numtext::FloatToStr(value);
-    // A superscript opened by the unit symbol (kN/cm^2) is closed before the
-    // text that follows.
-    if (text.contains(QLatin1Char('^')))
-        text += QLatin1Char('^');
+    const auto *measureEdit = qobject_cast<const TMeasureEdit *>(aEdit);
+    const double factor = measureEdit && measureEdit->Factor() != 0.0 ? measureEdit->Factor() : 1.0;
+    const double shown = aValue / factor;
+    QString text = numtext::FloatToStrF(shown, numtext::DecimalsNeeded(shown));
+    if (const TMeasure *m = measureEdit ? measureEdit->Measure() : nullptr; m && !m->Symbol().isEmpty()) {
+        text += QLatin1Char(' ') + m->Symbol();
+        // A superscript opened by the unit symbol (kN/cm^2) is closed before
+        // the text that follows.
+        if (m->Symbol().contains(QLatin1Char('^')))
+            text += QLatin1Char('^');
+    }
     return text;
 }
 
-} // namespace
-
 QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString &msg1, const QString &msg2)
 {
-    const QString lower = boundText(aEdit, val1, msg1);
-    const QString upper = boundText(aEdit, val2, msg2);
+    const QString lower = RangeBoundText(aEdit, val1, msg1);
+    const QString upper = RangeBoundText(aEdit, val2, msg2);
     if (CompareWithTolerance(val1, val2) == 0)
-        return QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be equal %1").arg(lower);
+        return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be equal %1").arg(lower);
     if (std::isinf(val1))
-        return QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be to %1").arg(upper);
+        return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be to %1").arg(upper);
     if (std::isinf(val2))
-        return QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be from %1").arg(lower);
-    return QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be from %1 to %2").arg(lower, upper);
+        return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1").arg(lower);
+    return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1 to %2").arg(lower, upper);
 }
 
 void TCheckNumberHelper::Add(TNumberEdit *aEdit, double val1, double val2, const QString &msg1, const QString &msg2)

@@ -12,9 +12,14 @@
 #include "widgets/BalloonHint.h"
 #include "widgets/NumberEdit.h"
 
-// The text of a range: "Numberic volume must be from %s to %s" and its
-// one-sided and equal forms, each bound written in the edit's unit with one
-// decimal (or given by msg1, msg2 when they are not empty).
+// A bound of a range as the balloon writes it: the expression when there is
+// one ("h/3"), nothing for an infinite bound, otherwise the value in the
+// edit's unit with the decimals it needs and the unit symbol (0.07 cm, 8 cm;
+// a rounded bound would name a value the check does not use).
+QString RangeBoundText(const TNumberEdit *aEdit, double aValue, const QString &aExpression = {});
+
+// The text of a range: "Numeric value must be from %s to %s" and its
+// one-sided and equal forms, each bound written by RangeBoundText.
 QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {},
                      const QString &msg2 = {});
 

@@ -94,7 +94,7 @@ void THelpDM::OpenHelpTopic(const QString &aFile, const QString &aDest)
     }
     // No other viewer is registered with the program here: ask before
     // handing the file to the desktop.
-    if (MessageDlg(QCoreApplication::translate("THelpDM", "Arcobat Reader not found "), MsgIcon::Question, mbYes | mbNo, QCoreApplication::translate("THelpDM", "Help")) != MsgResult::Yes)
+    if (MessageDlg(QCoreApplication::translate("THelpDM", "Acrobat Reader not found "), MsgIcon::Question, mbYes | mbNo, QCoreApplication::translate("THelpDM", "Help")) != MsgResult::Yes)
         return;
     // The desktop's opener reports a missing or unreadable file only on its
     // own standard error: try the file first and say what the system says.

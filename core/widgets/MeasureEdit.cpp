@@ -35,9 +35,14 @@ void TMeasureEdit::SetNumber(double Value)
 
 QString TMeasureEdit::NumberToText()
 {
-    if (FUseDecPlaces && FDecPlaces >= 0)
+    if (FDecPlaces < 0)
+        return TNumberEdit::NumberToText();
+    if (FUseDecPlaces)
         return numtext::FloatToStrF(FNumber, FDecPlaces);
-    return TNumberEdit::NumberToText();
+    // A value converted into the unit (24.5 kN/cm2 is 35.532994 ksi) shows
+    // rounded to the unit's decimals; the edit keeps the value itself, so it
+    // changes only when the user edits the text.
+    return numtext::FloatToStrRounded(FNumber, FDecPlaces);
 }
 
 void TMeasureEdit::SetMeasure(TMeasure *Value)
@@ -61,6 +66,7 @@ void TMeasureEdit::MeasureStateChanged()
         FDecPlaces = -1;
     }
     SetNumber(baseValue);
+    RefreshText(); // the same number with other decimals
 }
 
 // ---------------------------------------------------------- TLabeledMeasureEdit

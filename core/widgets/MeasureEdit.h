@@ -21,7 +21,8 @@ public:
     double GetNumber() override;
     // Base units in, shown in the bound unit.
     void SetNumber(double Value) override;
-    // With UseDecPlaces and a measure with decimals, fixed notation with them.
+    // With a measure: with UseDecPlaces fixed notation with its decimals,
+    // otherwise rounded to them (FloatToStrRounded); without one, general format.
     QString NumberToText() override;
 
     virtual TMeasure *GetMeasure() const { return FStateLink.Measure(); }

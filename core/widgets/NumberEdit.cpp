@@ -129,6 +129,15 @@ void TNumberEdit::SetNumber(double Value)
     }
 }
 
+void TNumberEdit::RefreshText()
+{
+    if (FTextModified)
+        return;
+    FSettingText = true;
+    setText(NumberToText());
+    FSettingText = false;
+}
+
 QString TNumberEdit::NumberToText()
 {
     return numtext::FloatToStr(FNumber);

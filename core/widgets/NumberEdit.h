@@ -69,6 +69,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Writes the number's text again (after a change of how it is shown);
+    // text that the user typed and nobody read yet stays.
+    void RefreshText();
 
     // The number as last read or set (in the shown unit).
     double FNumber = 0.0;

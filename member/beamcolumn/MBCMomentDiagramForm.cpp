@@ -1,5 +1,6 @@
 #include "beamcolumn/MBCMomentDiagramForm.h"
 
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,6 +19,9 @@
 
 namespace {
 constexpr int Items = 4;
+// Width of the value edits and the room for their unit labels, pixels.
+constexpr int EditWidth = 90;
+constexpr int UnitLabelRoom = 60;
 } // namespace
 
 TMBCMomentDiagramForm::TMBCMomentDiagramForm(QWidget *parent) : QDialog(parent)
@@ -45,11 +49,18 @@ TMBCMomentDiagramForm::TMBCMomentDiagramForm(QWidget *parent) : QDialog(parent)
         LabeledMeasureEdit1->SetMeasure(DM->mMoments);
         LabeledMeasureEdit2->SetMeasure(DM->mCSDimensions);
     }
-    auto *l2 = new QVBoxLayout(TabSheet2);
-    l2->addWidget(new QLabel(tr("Max bending moment M(x)"), TabSheet2));
-    l2->addWidget(LabeledMeasureEdit1);
-    l2->addWidget(new QLabel(tr("Max member deflection"), TabSheet2));
-    l2->addWidget(LabeledMeasureEdit2);
+    // Each edit of fixed width with room at its right for its unit label
+    // (a stretched edit would push the label past the dialog's edge).
+    auto *l2 = new QGridLayout(TabSheet2);
+    l2->addWidget(new QLabel(tr("Max bending moment M(x)"), TabSheet2), 0, 0);
+    l2->addWidget(LabeledMeasureEdit1, 0, 1);
+    l2->addWidget(new QLabel(tr("Max member deflection"), TabSheet2), 1, 0);
+    l2->addWidget(LabeledMeasureEdit2, 1, 1);
+    for (TLabeledMeasureEdit *edit : {LabeledMeasureEdit1, LabeledMeasureEdit2})
+        edit->setFixedWidth(EditWidth);
+    l2->setColumnMinimumWidth(2, UnitLabelRoom);
+    l2->setColumnStretch(3, 1);
+    l2->setRowStretch(2, 1);
     TabSheet3 = new QWidget;
     PageControl1->addWidget(TabSheet1);
     PageControl1->addWidget(TabSheet2);

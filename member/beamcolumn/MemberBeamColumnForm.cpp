@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -27,6 +28,7 @@
 #include "beamcolumn/BeamColumnTexts.h"
 #include "beamcolumn/MBCLoadLevelForm.h"
 #include "beamcolumn/MBCMomentDiagramForm.h"
+#include "beamcolumn/MomentDiagramPicture.h"
 #include "common/DesignCodes.h"
 #include "files/Folders.h"
 #include "model/NumberText.h"
@@ -43,6 +45,7 @@
 #include "section/select/HoleArrangementForm.h"
 #include "widgets/NumberListBox.h"
 #include "widgets/SignLabel.h"
+#include "widgets/TextFromStart.h"
 #include "section/select/HoleDataPanel.h"
 #include "section/select/SelectProfileForm.h"
 #include "section/select/SelectSteelFrame.h"
@@ -188,17 +191,23 @@ QFormLayout *formOn(QWidget *aPage)
 
 void setPicture(QLabel *aLabel, const QImage &aImage) { aLabel->setPixmap(QPixmap::fromImage(aImage)); }
 
-// The picture with the word "compression" written on it.
+// The picture with the word "compression" above it, in a band of its own
+// (written over the picture it covered the flange of the sketch).
 QImage compressionPicture(const QString &aName)
 {
-    QImage image = ProgramPicture(aName);
-    if (image.isNull()) return image;
-    QPainter p(&image);
-    QFont f = p.font();
+    const QImage sketch = ProgramPicture(aName);
+    if (sketch.isNull()) return sketch;
+    QFont f;
     f.setPointSize(std::max(1, f.pointSize() - 1));
+    const int band = QFontMetrics(f).height();
+    QImage image(sketch.width(), sketch.height() + band, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.drawImage(0, band, sketch);
     p.setFont(f);
     p.setPen(Qt::black);
-    p.drawText(image.rect(), Qt::AlignTop | Qt::AlignHCenter, QCoreApplication::translate("TMemberBeamColumnForm", "compression"));
+    p.drawText(QRect(0, 0, image.width(), band), Qt::AlignCenter,
+               QCoreApplication::translate("TMemberBeamColumnForm", "compression"));
     return image;
 }
 
@@ -330,7 +339,7 @@ void TMemberBeamColumnForm::BuildEC3()
     auto *page = new QVBoxLayout(TabSheet1);
     auto *top = new QWidget;
     auto *f = formOn(top);
-    LabeledMeasureEdit3 = measureEdit(f, tr("Desing axial compression &Force"), &TDM::mForses);
+    LabeledMeasureEdit3 = measureEdit(f, tr("Design axial compression &Force"), &TDM::mForses);
     LabeledMeasureEdit28 = measureEdit(f, tr("Design bending Moment (buckling)"), &TDM::mMoments);
     LabeledMeasureEdit30 = measureEdit(f, tr("Design bending Moment (strength)"), &TDM::mMoments);
     Panel12 = new QWidget;
@@ -345,7 +354,7 @@ void TMemberBeamColumnForm::BuildEC3()
     f->addRow(Panel12);
     CheckBox5 = new QCheckBox(tr("Perform strength check"));
     f->addRow(CheckBox5);
-    RadioButton7 = new QRadioButton(tr("Input flexural bucling lengths:"));
+    RadioButton7 = new QRadioButton(tr("Input flexural buckling lengths:"));
     RadioButton8 = new QRadioButton(tr("Input flexural buckling factors:"));
     f->addRow(RadioButton7);
     LabeledMeasureEdit24 = measureEdit(f, QStringLiteral("L.cr,y"), &TDM::mLengths);
@@ -428,7 +437,16 @@ void TMemberBeamColumnForm::BuildAISI()
     LabelCmNote = new QLabel(tr("not used: enter M as the required second-order moment"));
     LabelCmNote->setWordWrap(true);
     LabelCmNote->setEnabled(false);
-    addControlRow(f, {ComboBox4, LabelCmNote}, QStringLiteral("C.m"));
+    auto *cm = new TSignLabel;
+    cm->setText(QStringLiteral("C.m"));
+    cm->setBuddy(ComboBox4);
+    auto *cmRow = new QWidget;
+    auto *cmLayout = new QHBoxLayout(cmRow);
+    cmLayout->setContentsMargins(0, 0, 0, 0);
+    cmLayout->addWidget(ComboBox4);
+    cmLayout->addWidget(LabelCmNote);
+    cmLayout->addStretch(1);
+    f->addRow(cm, cmRow);
     ComboBox3 = numberList();
     f->addRow(tr("KL/r  limit"), ComboBox3);
     LabeledMeasureEdit33 = measureEdit(f, tr("Distance between discrete &restraints"), &TDM::mLengths);
@@ -573,7 +591,7 @@ void TMemberBeamColumnForm::BuildSP260()
     auto *page = new QVBoxLayout(TabSheet10);
     auto *top = new QWidget;
     auto *f = formOn(top);
-    LabeledMeasureEdit43 = measureEdit(f, tr("Desing axial compression &Force"), &TDM::mForses);
+    LabeledMeasureEdit43 = measureEdit(f, tr("Design axial compression &Force"), &TDM::mForses);
     LabeledMeasureEdit44 = measureEdit(f, tr("Design bending &Moment (buckling)"), &TDM::mMoments);
     LabeledMeasureEdit47 = measureEdit(f, tr("Design bending Moment (strength)"), &TDM::mMoments);
     Panel16 = new QWidget;
@@ -588,7 +606,7 @@ void TMemberBeamColumnForm::BuildSP260()
     f->addRow(Panel16);
     CheckBox8 = new QCheckBox(tr("Perform strength check"));
     f->addRow(CheckBox8);
-    RadioButton21 = new QRadioButton(tr("Input flexural bucling lengths:"));
+    RadioButton21 = new QRadioButton(tr("Input flexural buckling lengths:"));
     RadioButton24 = new QRadioButton(tr("Input flexural buckling factors:"));
     f->addRow(RadioButton21);
     LabeledMeasureEdit42 = measureEdit(f, QStringLiteral("l.efx"), &TDM::mLengths);
@@ -599,7 +617,7 @@ void TMemberBeamColumnForm::BuildSP260()
     LabeledMeasureEdit45 = measureEdit(f, tr("Torsional buckling length"), &TDM::mLengths);
     CheckBox9 = new QCheckBox(tr("Lateral torsional buckling"));
     f->addRow(CheckBox9);
-    LabeledMeasureEdit46 = measureEdit(f, QStringLiteral("L.crLT"), &TDM::mLengths);
+    LabeledMeasureEdit46 = measureEdit(f, QStringLiteral("L.cr,LT"), &TDM::mLengths);
     NumberEdit29 = presetEdit(f, tr("Coefficient of condition (buckling)"), ConditionFactorValues);
     NumberEdit30 = presetEdit(f, tr("Coefficient of condition (strength)"), ConditionFactorValues);
     LabeledMeasureEdit52 = measureEdit(f, QStringLiteral("M.cr"), &TDM::mMoments);
@@ -662,7 +680,7 @@ void TMemberBeamColumnForm::FormShow()
     SelectSteelFrame1->Init();
     SelectSteelFrame1->SetData(CurrentSteel);
     if (CurrentProfileType == TProfileType::LippedZedFlate) ShowMessage(tr("Z-profile is not implemented"));
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     Edit1->setText(in.ElementName);
     Edit2->setText(in.Commentary);
     CalcSectionProp();
@@ -810,7 +828,10 @@ void TMemberBeamColumnForm::TransLoadLevelImage()
 
 void TMemberBeamColumnForm::MomentDiagramImage()
 {
-    FMomentDiagramImage = MomentDiagramForm->DiagramImage(MomentDiagramKind - 1);
+    // The linear diagram is drawn for the ψ entered; the others are the
+    // pictures of the dialog's list.
+    FMomentDiagramImage = MomentDiagramKind == 1 ? LinearMomentDiagramPicture(BeamColumnRemembered.MomentDiagramPsi)
+                                                 : MomentDiagramForm->DiagramImage(MomentDiagramKind - 1);
     if (Norms == CodeEC3) setPicture(Image12, FMomentDiagramImage);
 }
 
@@ -831,7 +852,7 @@ void TMemberBeamColumnForm::btnSelectProfileClick()
 
 bool TMemberBeamColumnForm::AfterProfileChange(int aOldSingleDouble)
 {
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
     if (CurrentSingleDouble != aOldSingleDouble) LoadLevel = CurrentSingleDouble == 2 ? LoadLevelUpper : LoadLevelSingleDefault;
     (CurrentSingleDouble == 2 ? NumberEdit12 : NumberEdit9)->SetNumber(C1);

@@ -39,6 +39,7 @@
 #include "widgets/HelpModule.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NumberDropDownBox.h"
+#include "widgets/TextFromStart.h"
 #include "ReportData.h"
 
 namespace {
@@ -444,7 +445,7 @@ void TMemberComprForm::FormShow()
     SelectSteelFrame1->SetData(CurrentSteel);
     if (CurrentProfileType == TProfileType::LippedZedFlate) // S2
         ShowMessage(ColumnTexts::zedNotImplemented());
-    edtProfile->setText(ProfileDisplayName(CurrentProfile)); // S3
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile)); // S3
     CalcSectionProp();
     const bool aisi = Norms == CodeAISI; // S4
     boxWeakening->setVisible(!aisi);
@@ -482,7 +483,7 @@ void TMemberComprForm::btnSelectProfileClick()
 
 void TMemberComprForm::ProfileChanged()
 {
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
     Panel4->setVisible(CurrentSingleDouble != 1);
     if (AskResetHoleArrangement(panelWeakeningData) && OpenHoleArrangement)

@@ -4,7 +4,6 @@
 
 #include <QComboBox>
 #include <QEvent>
-#include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -39,6 +38,7 @@
 #include "tension/TensionEngine.h"
 #include "tension/TensionOptions.h"
 #include "tension/TensionReport.h"
+#include "tension/TensionScheme.h"
 #include "tension/TensionState.h"
 #include "widgets/NumberListBox.h"
 #include "widgets/ButtonsFrame.h"
@@ -46,6 +46,7 @@
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/SignLabel.h"
+#include "widgets/TextFromStart.h"
 
 namespace {
 
@@ -73,11 +74,6 @@ TLabeledMeasureEdit *measureEdit(QWidget *parent, TMeasure *aMeasure, const QStr
     return edit;
 }
 
-// The member scheme's size and the two hot spots on it, pixels.
-constexpr QSize SchemeSize(435, 90);
-constexpr QRect EndHotSpot(8, 20, 90, 50);
-constexpr QRect MiddleHotSpot(180, 20, 90, 50);
-
 } // namespace
 
 TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
@@ -99,7 +95,7 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
         const char *name;
         TNumberFilters filter;
     } pages[] = {
-        {"EC", tr("Desing tension &Force"), QStringLiteral("N.Ed"), &LabeledMeasureEdit3, "LabeledMeasureEdit3", nfZero | nfPositive},
+        {"EC", tr("Design tension &Force"), QStringLiteral("N.Ed"), &LabeledMeasureEdit3, "LabeledMeasureEdit3", nfZero | nfPositive},
         {"AISI", tr("Tension Load "), QStringLiteral("P"), &LabeledMeasureEdit5, "LabeledMeasureEdit5", nfPositive},
         {"СП", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit6, "LabeledMeasureEdit6", DefaultNumberFilter},
         {"СП260", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit1, "LabeledMeasureEdit1", DefaultNumberFilter},
@@ -171,20 +167,21 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
 
     auto *scheme = new QGroupBox(tr("Member Scheme"), this);
     auto *schemeLayout = new QVBoxLayout(scheme);
-    Image1 = new QLabel(scheme);
-    Image1->setFixedSize(SchemeSize);
-    Image1->setPixmap(QPixmap::fromImage(ProgramPicture(QStringLiteral("TensionMemberScheme"))));
+    Image1 = new TTensionScheme(scheme);
+    auto *schemeCaption = new QLabel(
+        tr("Click the connection or the member on the sc&heme to choose the type of connection or the openings "
+           "(keyboard: arrow keys, then Enter)"),
+        scheme);
+    schemeCaption->setWordWrap(true);
+    schemeCaption->setBuddy(Image1);
+    schemeLayout->addWidget(schemeCaption);
     schemeLayout->addWidget(Image1);
-    Shape1 = new QFrame(Image1);
-    Shape2 = new QFrame(Image1);
-    Shape1->setGeometry(EndHotSpot);
-    Shape2->setGeometry(MiddleHotSpot);
-    for (QFrame *shape : {Shape1, Shape2}) {
-        shape->setCursor(Qt::PointingHandCursor);
-        shape->setFrameShape(QFrame::NoFrame);
-        shape->setMouseTracking(true);
-        shape->installEventFilter(this);
-    }
+    connect(Image1, &TTensionScheme::SpotChosen, this, [this](int aSpot) {
+        if (aSpot == TTensionScheme::spConnection)
+            Shape1Click();
+        else
+            Shape2Click();
+    });
 
     auto *section = new QGroupBox(tr(" Section "), this);
     auto *sectionLayout = new QVBoxLayout(section);
@@ -274,7 +271,7 @@ void TMemberTensionForm::FormShow()
 {
     SelectSteelFrame1->Init();
     SelectSteelFrame1->SetData(CurrentSteel);
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcEffSectionGeometry(CurrentProfile, TensionGeometry4Draw);
     frameGrossSection->SetData(CurrentProfile, TensionGeometry4Draw);
     CheckConstruction();
@@ -293,7 +290,7 @@ void TMemberTensionForm::btnSelectProfileClick()
 
 void TMemberTensionForm::ProfileChanged()
 {
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcEffSectionGeometry(CurrentProfile, TensionGeometry4Draw);
     CheckConstruction();
     frameGrossSection->SetData(CurrentProfile, TensionGeometry4Draw);
@@ -304,40 +301,12 @@ void TMemberTensionForm::CheckConstruction()
     for (const QString &message : ConstructionMismatches(CurrentProfile.ProfileType, TypeOfConnection, TypeOfOpenings))
         ShowMessage(message);
     Image2->setPixmap(QPixmap::fromImage(ConstructionPicture()));
+    Image1->SetChoice(TypeOfConnection, TypeOfOpenings);
 }
 
 QImage TMemberTensionForm::ConstructionPicture() const
 {
     return ConstructionImage(CurrentProfile.ProfileType, TypeOfConnection, TypeOfOpenings);
-}
-
-bool TMemberTensionForm::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *shape = qobject_cast<QFrame *>(watched);
-    if (shape && (shape == Shape1 || shape == Shape2)) {
-        switch (event->type()) {
-        case QEvent::MouseMove:
-        case QEvent::Enter:
-            shape->setStyleSheet(QStringLiteral("border: 1px dotted black; border-radius: 8px;"));
-            break;
-        case QEvent::Leave:
-            shape->setStyleSheet(QString());
-            break;
-        case QEvent::MouseButtonPress:
-            shape->setStyleSheet(QStringLiteral("border: 1px solid black; border-radius: 8px;"));
-            break;
-        case QEvent::MouseButtonRelease:
-            shape->setStyleSheet(QStringLiteral("border: 1px dotted black; border-radius: 8px;"));
-            if (shape == Shape1)
-                Shape1Click();
-            else
-                Shape2Click();
-            return true;
-        default:
-            break;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 void TMemberTensionForm::Shape1Click()

@@ -11,7 +11,6 @@
 #include "tension/TensionInput.h"
 
 class QComboBox;
-class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +19,7 @@ class TButtonsFrame;
 class TDrawSectionFrame;
 class TLabeledMeasureEdit;
 class TSelectSteelFrame;
+class TTensionScheme;
 
 class TMemberTensionForm : public QDialog {
     Q_OBJECT
@@ -40,8 +40,7 @@ public:
     TDrawSectionFrame *frameGrossSection;
     QLineEdit *Edit2; // commentary
     QLabel *Image2;   // construction picture
-    QLabel *Image1;   // member scheme
-    QFrame *Shape1, *Shape2;
+    TTensionScheme *Image1; // member scheme with its two spots (connection, openings)
     TButtonsFrame *ButtonsFrame1;
 
     void FormCreate();
@@ -57,7 +56,7 @@ public:
     // The force edit of the current code's page.
     TLabeledMeasureEdit *ForceEdit() const;
 
-    // The two dialogs of the hot spots, and what follows their OK.
+    // The two dialogs of the scheme's spots, and what follows their OK.
     void Shape1Click();
     void Shape2Click();
     void ConnectionChosen(int aConnection);
@@ -69,7 +68,6 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     TTensionInput ReadInput();

@@ -85,3 +85,17 @@ QImage ConstructionImage(TProfileType aType, int aConnection, int aOpenings)
 
 QString ConnectionChoicePicture(int aConnection) { return QStringLiteral("CONNECTION%1").arg(aConnection); }
 QString OpeningsChoicePicture(int aOpenings) { return QStringLiteral("OPENINGS%1").arg(aOpenings); }
+
+QString MemberSchemeEndPicture(int aConnection) { return QStringLiteral("TensionSchemeEnd%1").arg(aConnection); }
+QString MemberSchemeMemberPicture(int aOpenings) { return QStringLiteral("TensionSchemeMember%1").arg(aOpenings); }
+
+QImage MemberSchemeImage(int aConnection, int aOpenings)
+{
+    QImage image(MemberSchemeWidth, MemberSchemeHeight, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    // An unknown code has no picture: that part stays white.
+    painter.drawImage(QPoint(0, 0), ProgramPicture(MemberSchemeEndPicture(aConnection)));
+    painter.drawImage(QPoint(MemberSchemeSplitX, 0), ProgramPicture(MemberSchemeMemberPicture(aOpenings)));
+    return image;
+}

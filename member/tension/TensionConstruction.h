@@ -35,3 +35,14 @@ QImage ConstructionImage(TProfileType aType, int aConnection, int aOpenings);
 // Names of the connection and opening pictures of the two small dialogs.
 QString ConnectionChoicePicture(int aConnection); // "CONNECTION1" ... 114 × 54
 QString OpeningsChoicePicture(int aOpenings);     // "OPENINGS0" ... 66 × 53
+
+// The member scheme of the Tension window, 435 × 90: the end connection as
+// chosen (its part left of MemberSchemeSplitX, picture "TensionSchemeEnd" +
+// connection) and the member with the chosen openings ("TensionSchemeMember" +
+// openings; none drawn for 0).
+inline constexpr int MemberSchemeWidth = 435;
+inline constexpr int MemberSchemeHeight = 90;
+inline constexpr int MemberSchemeSplitX = 118;
+QString MemberSchemeEndPicture(int aConnection);
+QString MemberSchemeMemberPicture(int aOpenings);
+QImage MemberSchemeImage(int aConnection, int aOpenings);

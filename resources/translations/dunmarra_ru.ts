@@ -66,19 +66,19 @@
 <context>
     <name>TCheckNumberHelper</name>
     <message>
-        <source>Numberic volume must be equal %1</source>
+        <source>Numeric value must be equal %1</source>
         <translation>Значение должно быть равно %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be to %1</source>
+        <source>Numeric value must be to %1</source>
         <translation>Значение должно быть не больше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1</source>
+        <source>Numeric value must be from %1</source>
         <translation>Значение должно быть не меньше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1 to %2</source>
+        <source>Numeric value must be from %1 to %2</source>
         <translation>Значение должно быть от %1 до %2</translation>
     </message>
 </context>
@@ -93,7 +93,7 @@
         <translation>При запуске SumatraPDF произошла ошибка: %1</translation>
     </message>
     <message>
-        <source>Arcobat Reader not found </source>
+        <source>Acrobat Reader not found </source>
         <translation>Acrobat Reader не найден </translation>
     </message>
     <message>
@@ -201,6 +201,10 @@
     <message>
         <source>Dimensions</source>
         <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>The library already holds a profile named %1</source>
+        <translation>В библиотеке уже есть профиль с именем %1</translation>
     </message>
 </context>
 <context>

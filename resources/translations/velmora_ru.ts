@@ -191,19 +191,19 @@
 <context>
     <name>TCheckNumberHelper</name>
     <message>
-        <source>Numberic volume must be equal %1</source>
+        <source>Numeric value must be equal %1</source>
         <translation>Значение должно быть равно %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be to %1</source>
+        <source>Numeric value must be to %1</source>
         <translation>Значение должно быть не больше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1</source>
+        <source>Numeric value must be from %1</source>
         <translation>Значение должно быть не меньше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1 to %2</source>
+        <source>Numeric value must be from %1 to %2</source>
         <translation>Значение должно быть от %1 до %2</translation>
     </message>
 </context>
@@ -267,7 +267,7 @@
         <translation>При запуске SumatraPDF произошла ошибка: %1</translation>
     </message>
     <message>
-        <source>Arcobat Reader not found </source>
+        <source>Acrobat Reader not found </source>
         <translation>Acrobat Reader не найден </translation>
     </message>
     <message>
@@ -784,7 +784,7 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Desing axial compression &amp;Force</source>
+        <source>Design axial compression &amp;Force</source>
         <translation>Расчётная продольная &amp;сила</translation>
     </message>
     <message>
@@ -800,7 +800,7 @@
         <translation>Выполнить проверку прочности</translation>
     </message>
     <message>
-        <source>Input flexural bucling lengths:</source>
+        <source>Input flexural buckling lengths:</source>
         <translation>Ввод расчётных длин:</translation>
     </message>
     <message>
@@ -1430,10 +1430,6 @@
         <translation>&amp;Наименование элемента</translation>
     </message>
     <message>
-        <source>Desing tension &amp;Force</source>
-        <translation>Расчётное растягивающее &amp;усилие</translation>
-    </message>
-    <message>
         <source>Tension Load </source>
         <translation>Растягивающая нагрузка </translation>
     </message>
@@ -1492,6 +1488,10 @@
     <message>
         <source>The calculation of this type of cross-section is not available in this version. Tension members are calculated for back-to-back lipped channels</source>
         <translation>Расчёт сечения этого типа в данной версии недоступен. Растянутые элементы рассчитываются для спаренных швеллеров с отгибами</translation>
+    </message>
+    <message>
+        <source>Click the connection or the member on the sc&amp;heme to choose the type of connection or the openings (keyboard: arrow keys, then Enter)</source>
+        <translation>Щёлкните по соединению или по элементу на с&amp;хеме, чтобы выбрать тип соединения или отверстия по длине (с клавиатуры: стрелки, затем Enter)</translation>
     </message>
 </context>
 <context>
@@ -1791,10 +1791,6 @@
         <translation>Добавить 2 мм к диаметру отверстия</translation>
     </message>
     <message>
-        <source>Perform check for resistance of netto cross-section</source>
-        <translation>Выполнять проверку прочности сечения нетто</translation>
-    </message>
-    <message>
         <source>Use Fya</source>
         <translation>Использовать Fya</translation>
     </message>
@@ -1847,11 +1843,11 @@
         <translation>Коэффициент надёжности по материалу </translation>
     </message>
     <message>
-        <source>Resistance of netto cross-section</source>
+        <source>Resistance of net cross-section</source>
         <translation>Прочность сечения нетто</translation>
     </message>
     <message>
-        <source>Coefficient of condition for cross-section with holes accorging to clause 6 of Table 1 </source>
+        <source>Coefficient of condition for cross-section with holes according to clause 6 of Table 1 </source>
         <translation>Коэффициент условий работы сечения с отверстиями по п.6 табл.1 </translation>
     </message>
     <message>
@@ -1895,7 +1891,7 @@
         <translation>Дополнительная проверка прочности по п. 7.7.2.4</translation>
     </message>
     <message>
-        <source>Coefficient of condition for cross-section with holes accorging to clause 5.4.1 </source>
+        <source>Coefficient of condition for cross-section with holes according to clause 5.4.1 </source>
         <translation>Коэффициент условий работы сечения с отверстиями по п. 5.4.1 </translation>
     </message>
     <message>
@@ -2384,6 +2380,21 @@
     <message>
         <source>On loaded Steel Library occured follow errors:</source>
         <translation>При загрузке библиотеки сталей возникли следующие ошибки:</translation>
+    </message>
+</context>
+<context>
+    <name>TTensionScheme</name>
+    <message>
+        <source>Member scheme</source>
+        <translation>Схема элемента</translation>
+    </message>
+    <message>
+        <source>Type of connection: click to choose</source>
+        <translation>Тип соединения: щёлкните, чтобы выбрать</translation>
+    </message>
+    <message>
+        <source>Openings along the member: click to choose</source>
+        <translation>Отверстия по длине элемента: щёлкните, чтобы выбрать</translation>
     </message>
 </context>
 <context>

@@ -34,21 +34,8 @@
 #include "widgets/HelpKeywords.h"
 #include "widgets/InfoMessageForm.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/TextFromStart.h"
 
-namespace {
-
-// Fewest decimals (up to six) that show a value as it is.
-int DecimalsNeeded(double aValue)
-{
-    for (int d = 0; d < 6; ++d) {
-        const double scale = std::pow(10.0, d);
-        if (std::fabs(std::round(aValue * scale) / scale - aValue) <= 1e-9 * std::max(1.0, std::fabs(aValue)))
-            return d;
-    }
-    return 6;
-}
-
-} // namespace
 
 TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
 {
@@ -426,7 +413,7 @@ void TSelectProfileForm::ShowLibraryProfile()
     }
     edtTcoat->SetNumber(b.tco);
     edtTcoat->setEnabled(false);
-    edtProfileName->setText(FProfile.ProfileName + QLatin1Char(' ') + FProfile.BaseName);
+    SetTextFromStart(edtProfileName, FProfile.ProfileName + QLatin1Char(' ') + FProfile.BaseName);
     edtProfileName->setEnabled(false);
 }
 
@@ -439,7 +426,7 @@ void TSelectProfileForm::ShowKeyedProfile()
     edtS->SetNumber(FProfile.S);
     edtTcoat->SetNumber(FProfile.Tcoat);
     edtTcoat->setEnabled(true);
-    edtProfileName->setText(FProfile.ProfileName);
+    SetTextFromStart(edtProfileName, FProfile.ProfileName);
     edtProfileName->setEnabled(true);
 }
 
@@ -470,26 +457,11 @@ void TSelectProfileForm::ReadDimensionEdits()
     FProfile.Tcoat = edtTcoat->Number();
 }
 
-QString TSelectProfileForm::BoundText(const TMeasureEdit *aEdit, double aValue, const QString &aExpression)
-{
-    if (!aExpression.isEmpty())
-        return aExpression;
-    const double factor = aEdit->Factor() != 0.0 ? aEdit->Factor() : 1.0;
-    const double shown = aValue / factor;
-    QString text = numtext::FloatToStrF(shown, DecimalsNeeded(shown));
-    if (const TMeasure *m = aEdit->Measure(); m && !m->Symbol().isEmpty()) {
-        text += QLatin1Char(' ') + m->Symbol();
-        if (m->Symbol().contains(QLatin1Char('^')))
-            text += QLatin1Char('^');
-    }
-    return text;
-}
-
 bool TSelectProfileForm::ValidateDimensions()
 {
     Balloons->Clear();
     const auto check = [this](TLabeledMeasureEdit *edit, double lower, double upper) {
-        Balloons->Check(edit, lower, upper, BoundText(edit, lower, {}), BoundText(edit, upper, {}));
+        Balloons->Check(edit, lower, upper, RangeBoundText(edit, lower, {}), RangeBoundText(edit, upper, {}));
     };
     check(edtTcoat, 0.0, MaxCoatingThickness);
     const TDimensionReader read = [this](int field) -> std::optional<double> {
@@ -504,8 +476,8 @@ bool TSelectProfileForm::ValidateDimensions()
     };
     for (const TDimensionFailure &f : CheckDimensions(FProfile.ProfileType, TDimensionRuleSet::ProfileDialog, read))
         if (TLabeledMeasureEdit *edit = DimensionEditByIndex(f.field))
-            Balloons->Add(edit, f.lower, f.upper, BoundText(edit, f.lower, f.lowerText),
-                          BoundText(edit, f.upper, f.upperText));
+            Balloons->Add(edit, f.lower, f.upper, RangeBoundText(edit, f.lower, f.lowerText),
+                          RangeBoundText(edit, f.upper, f.upperText));
     if (FSingleDouble == 2)
         check(edtS, 0.0, MaxDoubleProfileGap);
     if (Balloons->isEmpty())

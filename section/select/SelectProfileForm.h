@@ -108,9 +108,6 @@ private:
     void ClearDimensionEdits();
     void ReadDimensionEdits();
     void SelectProfileRow(int aRow);
-    // The bound of a balloon: the expression's text, or the constant in the
-    // edit's unit with the decimals it needs.
-    static QString BoundText(const TMeasureEdit *aEdit, double aValue, const QString &aExpression);
 
     std::array<std::array<std::vector<TLabeledMeasureEdit *>, 7>, 2> FPageEdits;
     QString FLibraryFolder;

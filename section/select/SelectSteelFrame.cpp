@@ -11,6 +11,7 @@
 #include "model/ProgramState.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/InfoMessageForm.h"
+#include "widgets/TextFromStart.h"
 
 QString YieldStrengthSymbol(std::uint8_t aNorms)
 {
@@ -46,6 +47,10 @@ TSelectSteelFrame::TSelectSteelFrame(QWidget *parent) : QGroupBox(tr("Steel"), p
     lstSteel->setEditable(true);
     for (QComboBox *c : {lstStandardGroup, lstStandard, lstSteel})
         c->setMinimumWidth(160);
+    // Standards are long ("EN 10346 Continuously hot-dip coated steel flat
+    // products ..."): their number, at the start, stays in view.
+    KeepComboTextFromStart(lstStandard);
+    KeepComboTextFromStart(lstSteel);
     auto *grid = new QGridLayout(this);
     grid->addWidget(new QLabel(tr("Standard Group"), this), 0, 0);
     grid->addWidget(lstStandardGroup, 0, 1, 1, 4);
@@ -88,6 +93,7 @@ void TSelectSteelFrame::FillStandardGroups()
         if (lstStandardGroup->findText(base.StandardGroup, Qt::MatchExactly | Qt::MatchCaseSensitive) < 0)
             lstStandardGroup->addItem(base.StandardGroup);
     lstStandardGroup->setCurrentIndex(-1);
+    FitComboPopupToItems(lstStandardGroup);
 }
 
 void TSelectSteelFrame::FillStandards(const QString &aGroup)
@@ -99,6 +105,7 @@ void TSelectSteelFrame::FillStandards(const QString &aGroup)
             lstStandard->addItem(SteelBases[i].Standard, int(i));
     lstStandard->setCurrentIndex(-1);
     lstStandard->setEditText(QString());
+    FitComboPopupToItems(lstStandard);
 }
 
 // The first file with this standard, whatever its group.
@@ -122,6 +129,7 @@ void TSelectSteelFrame::ChooseSteelBase(int aIndex)
             lstSteel->addItem(base.Steels[std::size_t(k)].Name);
         lstSteel->setCurrentIndex(-1);
         lstSteel->setEditText(QString());
+        FitComboPopupToItems(lstSteel);
     }
     nBase = aIndex;
 }
@@ -136,9 +144,11 @@ void TSelectSteelFrame::SetData(const TSteel &aSteel)
         lstStandard->setCurrentIndex(lstStandard->findText(aSteel.Standard, Qt::MatchExactly | Qt::MatchCaseSensitive));
         lstStandard->setEditText(aSteel.Standard);
     }
+    ShowComboTextFromStart(lstStandard);
     FindStandard(aSteel.Standard);
     lstSteel->setCurrentIndex(lstSteel->findText(aSteel.SteelName, Qt::MatchExactly | Qt::MatchCaseSensitive));
     lstSteel->setEditText(aSteel.SteelName);
+    ShowComboTextFromStart(lstSteel);
     edtFy->SetNumber(aSteel.fy);
     edtFu->SetNumber(aSteel.fu);
 }

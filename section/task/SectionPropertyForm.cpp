@@ -25,6 +25,7 @@
 #include "widgets/ButtonsFrame.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/TextFromStart.h"
 
 TSectionPropertyForm::TSectionPropertyForm(QWidget *parent) : QDialog(parent)
 {
@@ -132,7 +133,7 @@ void TSectionPropertyForm::FormShow()
 {
     SelectSteelFrame1->Init();
     SelectSteelFrame1->SetData(CurrentSteel);
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
     frameGrossSection->SetData(CurrentProfile, SectionGeometry4Draw);
     ShowHoleArrangement();
@@ -157,7 +158,7 @@ void TSectionPropertyForm::btnSelectProfileClick()
 
 bool TSectionPropertyForm::ProfileSelected()
 {
-    edtProfile->setText(ProfileDisplayName(CurrentProfile));
+    SetTextFromStart(edtProfile, ProfileDisplayName(CurrentProfile));
     CalcSectionProp();
     frameGrossSection->SetData(CurrentProfile, SectionGeometry4Draw);
     return AskResetHoleArrangement(panelWeakeningData);

@@ -24,7 +24,9 @@
 #include "widgets/ButtonsFrame.h"
 #include "widgets/CheckNumberHelper.h"
 #include "widgets/MeasureEdit.h"
+#include "widgets/NumberDropDownBox.h"
 #include "widgets/NumberEdit.h"
+#include "widgets/SignLabel.h"
 #include "../UnitLabelRoom.h"
 
 namespace {
@@ -273,7 +275,7 @@ TEST_F(DesignDetailsTest, HoleEditEditsTheEnteredDiameterAndOkSavesThroughTheMai
     EXPECT_TRUE(main.actMemberTension->isEnabled());
 }
 
-// Bolt and hole diameters carry their names in their edit labels: on every
+// Bolt and hole diameters carry their units in their edit labels: on every
 // page of every code no label lies over a neighbour or outside its group.
 TEST_F(DesignDetailsTest, EditLabelsHaveRoomOnEveryPage)
 {
@@ -385,4 +387,48 @@ TEST_F(DesignDetailsTest, OkKeepsWorkingValuesUnlessTheirFavouriteOrTheCodeChang
     ApplyCurrentProfile();
     ok([](TOptionsDesignDetailsForm &f) { f.lstNorms->setCurrentIndex(f.lstNorms->findData(4)); });
     EXPECT_EQ(CurrentProfile.ProfileName, QStringLiteral("C200"));
+
+// The drop buttons of the preset lists stay inside their groups, the
+// diameters show their unit, and the symbols are drawn in their notation.
+TEST_F(DesignDetailsTest, PresetListsUnitsAndSymbolsOnEveryPage)
+{
+    for (int code = 1; code <= 4; ++code) {
+        TOptionsDesignDetailsForm form;
+        form.show();
+        form.lstNorms->setCurrentIndex(form.lstNorms->findData(code));
+        for (int page = 0; page < form.PageControl1->count(); ++page) {
+            if (!form.PageControl1->isTabVisible(page))
+                continue;
+            form.PageControl1->setCurrentIndex(page);
+            QCoreApplication::processEvents();
+            for (TNumberDropDownBox *box : form.PageControl1->currentWidget()->findChildren<TNumberDropDownBox *>()) {
+                if (!box->isVisible())
+                    continue;
+                const QWidget *group = box->parentWidget();
+                EXPECT_TRUE(group->contentsRect().contains(box->geometry()))
+                    << code << "/" << page << ": the list of " << box->LinkedEdit()->objectName().toStdString()
+                    << " at " << box->geometry().right() << " past " << group->contentsRect().right();
+            }
+        }
+        form.reject();
+    }
+
+    TOptionsDesignDetailsForm form;
+    form.show();
+    for (TLabeledMeasureEdit *diameter : {form.LabeledMeasureEdit1, form.LabeledMeasureEdit2}) {
+        EXPECT_EQ(diameter->EditLabel()->text(), QStringLiteral("cm"));
+        EXPECT_TRUE(diameter->EditLabel()->isVisible());
+    }
+    QStringList signs;
+    for (const TSignLabel *label : form.findChildren<TSignLabel *>())
+        signs << label->text();
+    for (const char *sign : {"γ.M0", "γ.M1", "γ.M2", "λ.u", "α.LT. :", "λ.LT,0", "Χ.LT,mod", "γ.c", "γ.m",
+                             "γ.c. (buckling)", "γ.c. (strength)"})
+        EXPECT_TRUE(signs.contains(QString::fromUtf8(sign))) << sign;
+    for (const QLabel *label : form.findChildren<QLabel *>()) {
+        if (qobject_cast<const TCustomSignLabel *>(label))
+            continue;
+        for (const char *raw : {"γ", "λ", "α", "Χ"})
+            EXPECT_FALSE(label->text().contains(QString::fromUtf8(raw))) << label->text().toStdString();
+    }
 }

@@ -115,6 +115,21 @@ TEST_F(OptionsDialogsTest, WithoutWorkbookViewerHtmlIsForced)
     EXPECT_TRUE(ExportToHTML); // also after Cancel
 }
 
+TEST_F(OptionsDialogsTest, LibraryFoldersShowTheirWholePath)
+{
+    TOptionsProgramForm form;
+    form.show();
+    QCoreApplication::processEvents();
+    for (QLineEdit *edit : {form.edtQuenlithPath, form.edtDunmarraPath}) {
+        const QString path = edit->text();
+        EXPECT_TRUE(path.endsWith(QLatin1Char('/'))) << path.toStdString();
+        EXPECT_GE(edit->contentsRect().width(), edit->fontMetrics().horizontalAdvance(path))
+            << "the whole path in view: " << path.toStdString();
+        EXPECT_EQ(edit->cursorPosition(), 0);
+        EXPECT_EQ(edit->toolTip(), path);
+    }
+}
+
 TEST_F(OptionsDialogsTest, MissingViewerKeepsTheDialogOpen)
 {
     TOptionsProgramForm form;

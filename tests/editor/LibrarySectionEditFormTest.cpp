@@ -128,7 +128,7 @@ TEST_F(EditForm, ARowOutOfRangeDoesNotEnterTheList)
     typeRow(QStringLiteral("C1"), {7.8, 0.2, 6, 6, 30, 2, 90, 90, 0.3});
     form->btnChangeClick();
     // A failing height stops the check: the bad lip gets no balloon.
-    EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("Numberic volume must be from 8.0 cm to 45.0 cm")});
+    EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("Numeric value must be from 8 cm to 45 cm")});
     EXPECT_EQ(form->Balloons->Items(0)->LinkedEdit(), form->DimensionEditByIndex(0));
     TSectionBase result;
     form->GetBase(result);
@@ -150,17 +150,21 @@ TEST_F(EditForm, BalloonsShowTheBoundTextsOfTheRules)
     } cases[] = {
         // C-section+ with r = 0.2 and b.f1 = 6: d.1 from r to b.1./3 (0.2 to 2 cm).
         {SectionCodeLippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 2.01, 1, 100, 100, 0.2},
-         QStringLiteral("Numberic volume must be from r to b.1./3")},
+         QStringLiteral("Numeric value must be from r to b.1./3")},
         {SectionCodeLippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 0.19, 1, 100, 100, 0.2},
-         QStringLiteral("Numberic volume must be from r to b.1./3")},
+         QStringLiteral("Numeric value must be from r to b.1./3")},
         // C-section Rif: α.1 = 89 must equal 90.
         {SectionCodeLippedChannelRif, {20, 0.2, 8, 8, 2, 0, 1, 2, 2, 89, 90, 0.3},
-         QStringLiteral("Numberic volume must be equal 90.0 °")},
+         QStringLiteral("Numeric value must be equal 90 °")},
         // Sigma with h = 30, d = 1.2, h.1 = 10: h.2 from h.1 - 2.4 to h.1 - 0.4.
         {SectionCodeSigmaProfileLip, {30, 0.2, 8, 8, 10, 7.5, 1.2, 2, 2, 90, 90, 0.3},
-         QString::fromUtf8("Numberic volume must be from h.1.-2·d to h.1.-d/3")},
+         QString::fromUtf8("Numeric value must be from h.1.-2·d to h.1.-d/3")},
         {SectionCodeSigmaProfileLip, {30, 0.2, 8, 8, 25, 7.5, 1.2, 2, 2, 90, 90, 0.3},
-         QString::fromUtf8("Numberic volume must be from 4.0 cm to 4/5·h")},
+         QString::fromUtf8("Numeric value must be from 4 cm to 4/5·h")},
+        // Constant bounds keep the decimals they need: a thickness of 0.07 cm
+        // is accepted, so the balloon may not say 0.1 cm.
+        {SectionCodeLippedChannelFlate, {20, 0.05, 6, 6, 2, 2, 90, 90, 0.3},
+         QStringLiteral("Numeric value must be from 0.07 cm to 0.4 cm")},
     };
     for (const auto &c : cases) {
         form->SetBase(Library(c.code));
@@ -207,6 +211,7 @@ TEST_F(EditForm, SaveNeedsProfilesAndACoatingInRange)
     EXPECT_TRUE(form->isVisible());
     ASSERT_EQ(form->Balloons->Count(), 1);
     EXPECT_EQ(form->Balloons->Items(0)->LinkedEdit(), form->edtTcoat);
+    EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("Numeric value must be from 0 cm to 0.02 cm")});
 
     // Values typed after the last Add are not saved.
     form->edtTcoat->SetNumber(0.02);
@@ -217,4 +222,55 @@ TEST_F(EditForm, SaveNeedsProfilesAndACoatingInRange)
     TSectionBase result;
     form->GetBase(result);
     EXPECT_EQ(result.DimensionMass[1][0], 7.8);
+}
+
+TEST_F(EditForm, AProfileNameMayNotBeGivenTwice)
+{
+    form->SetBase(Library(SectionCodeLippedChannelFlate, {{QStringLiteral("C1"), CSection}, {QStringLiteral("C2"), CSection}}));
+    form->show();
+    const QString refused = QStringLiteral("The library already holds a profile named C1");
+
+    // Add under a name the list holds: refused at the name field.
+    form->lbProfileNames->setCurrentRow(1);
+    typeRow(QStringLiteral("C1"), CSection);
+    form->btnAddClick();
+    EXPECT_EQ(names(), (QStringList{"C1", "C2"}));
+    EXPECT_EQ(balloonTexts(), QStringList{refused});
+    EXPECT_EQ(form->Balloons->Items(0)->LinkedEdit(), form->edtProfileName);
+
+    // Apply renaming C2 to C1: refused, C2 keeps its name.
+    form->btnChangeClick();
+    EXPECT_EQ(names(), (QStringList{"C1", "C2"}));
+    EXPECT_EQ(balloonTexts(), QStringList{refused});
+
+    // A name differing in letter case is another name; applying a row under
+    // its own name is no rename.
+    typeRow(QStringLiteral("c1"), CSection);
+    form->btnChangeClick();
+    EXPECT_EQ(names(), (QStringList{"C1", "c1"}));
+    typeRow(QStringLiteral("c1"), {24, 0.2, 6, 6, 2, 2, 90, 90, 0.3});
+    form->btnChangeClick();
+    EXPECT_TRUE(form->Balloons->isEmpty());
+    TSectionBase result;
+    form->GetBase(result);
+    EXPECT_EQ(result.DimensionMass[2][0], 24);
+}
+
+TEST_F(EditForm, ALibraryHoldingTwinsStillOpensEditsAndSaves)
+{
+    // Written before names were checked: two rows named C1.
+    form->SetBase(Library(SectionCodeLippedChannelFlate, {{QStringLiteral("C1"), CSection}, {QStringLiteral("C1"), CSection}}));
+    form->show();
+    EXPECT_EQ(names(), (QStringList{"C1", "C1"}));
+    form->lbProfileNames->setCurrentRow(1);
+    typeRow(QStringLiteral("C1"), {24, 0.2, 6, 6, 2, 2, 90, 90, 0.3});
+    form->btnChangeClick();
+    EXPECT_TRUE(form->Balloons->isEmpty()) << "a twin applied under its own name";
+    form->EditControlFrame1btnOkClick();
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    TSectionBase result;
+    form->GetBase(result);
+    EXPECT_EQ(result.Dim, 2);
+    EXPECT_EQ(result.DimensionMass[1][0], 20);
+    EXPECT_EQ(result.DimensionMass[2][0], 24);
 }

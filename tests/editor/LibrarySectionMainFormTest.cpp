@@ -123,6 +123,21 @@ TEST_F(MainForm, ListsTheLibrariesByTypeThenBaseNameWithLetterCase)
     EXPECT_FALSE(frame->actDelete->isEnabled());
 }
 
+TEST_F(MainForm, BaseAndFileShowTheirNamesWhole)
+{
+    // Names as long as those of the shipped libraries.
+    writeLibrary(QStringLiteral("Lipped channels C100-C150.sct"), LibraryText("LippedChannelFlate", "Lipped channels C100-C150"));
+    open();
+    for (int width : {900, 1200}) {
+        form->resize(width, 420);
+        form->show();
+        QCoreApplication::processEvents();
+        for (int c : {1, 2})
+            EXPECT_GE(list()->columnWidth(c), static_cast<QAbstractItemView *>(list())->sizeHintForColumn(c)) << width << " column " << c;
+        EXPECT_LT(list()->columnWidth(3), list()->columnWidth(1)) << "the room goes to the names, not to Size";
+    }
+}
+
 TEST_F(MainForm, CreateRefusesAKnownNameOfTheSameTypeOnly)
 {
     open();
@@ -256,6 +271,57 @@ TEST_F(MainForm, EditSavesTheFileAndSelectsTheSamePositionAgain)
     EXPECT_EQ(list()->currentItem()->text(3), QStringLiteral("2"));
 }
 
+TEST_F(MainForm, AFailedSaveAfterCreateKeepsTheFormWithItsProfiles)
+{
+    open();
+    const QString blocked = libraryDir() + QStringLiteral("fresh.sct");
+    QStringList profilesAtRetry;
+    steps = {name(3, QStringLiteral("New"), QStringLiteral("fresh")),
+             [&](QDialog &d) {
+                 // A folder where the file goes: the write fails.
+                 EXPECT_TRUE(QDir().mkpath(blocked));
+                 return addAndSave(QStringLiteral("S1"), SigmaRow)(d);
+             },
+             [&](QDialog &d) {
+                 auto &e = dynamic_cast<TLibrarySectionEditForm &>(d);
+                 for (int i = 0; i < e.lbProfileNames->count(); ++i)
+                     profilesAtRetry << e.lbProfileNames->item(i)->text();
+                 EXPECT_TRUE(QDir().rmdir(blocked));
+                 e.EditControlFrame1btnOkClick();
+                 return e.result();
+             }};
+    form->LibraryEditFrameactCreateExecute();
+    EXPECT_TRUE(steps.empty()) << "the form was shown again after the failed write";
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_TRUE(shownTexts().first().startsWith(QStringLiteral("Cannot create file"))) << shownTexts().first().toStdString();
+    EXPECT_EQ(profilesAtRetry, QStringList{QStringLiteral("S1")});
+    EXPECT_TRUE(readLibrary(QStringLiteral("fresh.sct")).contains("\"S1\" 30 0.2"));
+    EXPECT_TRUE(column(1).contains(QStringLiteral("New")));
+}
+
+TEST_F(MainForm, CancelAfterAFailedSaveLeavesTheLibraryAsItWas)
+{
+    open();
+    select(QStringLiteral("PS"));
+    const QByteArray before = readLibrary(QStringLiteral("PS.sct"));
+    const QString moved = libraryDir() + QStringLiteral("PS.moved");
+    steps = {[&](QDialog &d) {
+                 // The file replaced by a folder: the write fails.
+                 EXPECT_TRUE(QFile::rename(libraryDir() + QStringLiteral("PS.sct"), moved));
+                 EXPECT_TRUE(QDir().mkpath(libraryDir() + QStringLiteral("PS.sct")));
+                 return addAndSave(QStringLiteral("C120"), {12, 0.15, 5, 5, 1.5, 1.5, 90, 90, 0.3})(d);
+             },
+             cancel()};
+    form->LibraryEditFrameactEditExecute();
+    EXPECT_TRUE(steps.empty());
+    const int index = form->SelectedBaseIndex();
+    ASSERT_GE(index, 0);
+    EXPECT_EQ(SectionBases[std::size_t(index)].Dim, 1) << "the record keeps its one profile";
+    QFile f(moved);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), before);
+}
+
 TEST_F(MainForm, ABadFileShowsTheLoadWindowOncePerReload)
 {
     writeLibrary(QStringLiteral("bad.sct"), "Nonsense\r\n");
@@ -283,8 +349,8 @@ TEST(EditorTranslation, RussianTextsOfTheEditorAndOfTheCoreItShows)
     EXPECT_EQ(QCoreApplication::translate("TLibrarySectionMainForm", "In loaded Dunmarra occured follow errors:"),
               QStringLiteral("При загрузке Dunmarra возникли следующие ошибки:"));
     EXPECT_EQ(QCoreApplication::translate("FileDataBase", "C-section+"), QStringLiteral("С-профиль+"));
-    EXPECT_NE(QCoreApplication::translate("TCheckNumberHelper", "Numberic volume must be from %1 to %2"),
-              QStringLiteral("Numberic volume must be from %1 to %2"));
+    EXPECT_NE(QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1 to %2"),
+              QStringLiteral("Numeric value must be from %1 to %2"));
     for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
         QCoreApplication::removeTranslator(t);
         delete t;

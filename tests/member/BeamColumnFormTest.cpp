@@ -22,10 +22,13 @@
 #include "../report/ReportTestSupport.h"
 #include "../section/DataModuleFixture.h"
 #include "../section/SectionStateGuard.h"
+#include <QRegularExpression>
+
 #include "beamcolumn/BeamColumnReport.h"
 #include "beamcolumn/BeamColumnState.h"
 #include "beamcolumn/BeamColumnTexts.h"
 #include "beamcolumn/MBCMomentDiagramForm.h"
+#include "beamcolumn/MomentDiagramPicture.h"
 #include "beamcolumn/MemberBeamColumnForm.h"
 #include "model/CurrentProfileWork.h"
 #include "model/ProgramFile.h"
@@ -36,6 +39,7 @@
 #include "widgets/HelpModule.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/NumberDropDownBox.h"
+#include "widgets/SignLabel.h"
 
 using namespace bc_test;
 
@@ -137,6 +141,96 @@ TEST_F(FormFixture, MomentDiagramPicturesShowTheLoadOfTheirFactor)
     EXPECT_FALSE(inked(point, 16));
     EXPECT_TRUE(inked(uniform, 16) || inked(uniform, 17));
     EXPECT_FALSE(inked(uniform, 21));
+}
+
+namespace {
+
+// Blue pixels of the moment diagram at its right end, above and below the member.
+std::pair<int, int> rightEndMoment(const QImage &aImage)
+{
+    int above = 0, below = 0;
+    for (int x = MomentDiagramRightX - 12; x < MomentDiagramRightX - 2; ++x)
+        for (int y = 0; y < aImage.height(); ++y) {
+            const QColor c = aImage.pixelColor(x, y);
+            const bool filled = c.blue() > 150 && c.red() < 230 && c.red() < c.blue();
+            if (filled && y < MomentDiagramAxisY - 2) ++above;
+            if (filled && y > MomentDiagramAxisY + 2) ++below;
+        }
+    return {above, below};
+}
+
+} // namespace
+
+TEST_F(FormFixture, TheLinearMomentDiagramFollowsPsi)
+{
+    // ψ = 1: the same moment at both ends, drawn on one side; ψ = -1: the
+    // other end on the other side; ψ = 0: nothing at the right end.
+    const auto [sameAbove, sameBelow] = rightEndMoment(LinearMomentDiagramPicture(1.0));
+    const auto [antiAbove, antiBelow] = rightEndMoment(LinearMomentDiagramPicture(-1.0));
+    const auto [zeroAbove, zeroBelow] = rightEndMoment(LinearMomentDiagramPicture(0.0));
+    EXPECT_GT(sameAbove, 50);
+    EXPECT_EQ(sameBelow, 0);
+    EXPECT_GT(antiBelow, 50);
+    EXPECT_EQ(antiAbove, 0);
+    EXPECT_LT(zeroAbove + zeroBelow, sameAbove / 4) << "ψ = 0: the diagram closes at the right end";
+
+    // The window's picture and the report's are drawn for the ψ entered.
+    Norms = 1;
+    MomentDiagramKind = 1;
+    BeamColumnRemembered.MomentDiagramPsi = 1.0;
+    TMemberBeamColumnForm form;
+    form.FormShow();
+    EXPECT_EQ(form.Image12->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              LinearMomentDiagramPicture(1.0));
+    BeamColumnRemembered.MomentDiagramPsi = -0.5;
+    form.AfterMomentDiagram();
+    EXPECT_EQ(form.Image12->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              LinearMomentDiagramPicture(-0.5));
+    // The other diagrams keep their pictures.
+    MomentDiagramKind = 3;
+    form.AfterMomentDiagram();
+    EXPECT_EQ(form.Image12->pixmap().toImage().convertToFormat(QImage::Format_RGB32),
+              form.MomentDiagramForm->DiagramImage(2).convertToFormat(QImage::Format_RGB32));
+}
+
+TEST_F(FormFixture, SymbolCaptionsAreDrawnInTheirNotation)
+{
+    // No caption of the window shows the raw notation ("C.m", "L.crLT").
+    for (std::uint8_t code = 1; code <= 4; ++code) {
+        Norms = code;
+        TMemberBeamColumnForm form;
+        form.FormShow();
+        for (const QLabel *label : form.findChildren<QLabel *>()) {
+            if (qobject_cast<const TCustomSignLabel *>(label))
+                continue;
+            const QString text = label->text();
+            EXPECT_FALSE(QRegularExpression(QStringLiteral("^[A-Za-zλγμψ]\\.[A-Za-z]")).match(text).hasMatch())
+                << int(code) << ": " << text.toStdString();
+        }
+        QStringList signs;
+        for (const TSignLabel *label : form.findChildren<TSignLabel *>())
+            signs << label->text();
+        if (code == 2)
+            EXPECT_TRUE(signs.contains(QStringLiteral("C.m")));
+        if (code == 1 || code == 4)
+            EXPECT_TRUE(signs.contains(QStringLiteral("L.cr,LT"))) << int(code);
+        EXPECT_FALSE(signs.contains(QStringLiteral("L.crLT")));
+    }
+}
+
+TEST_F(FormFixture, MomentDiagramUnitsHaveRoom)
+{
+    TMBCMomentDiagramForm dialog;
+    dialog.show();
+    dialog.ListView1->setCurrentRow(1); // the general case: moment and deflection
+    QCoreApplication::processEvents();
+    const QStringList crowded = CrowdedUnitLabels(dialog);
+    EXPECT_TRUE(crowded.isEmpty()) << crowded.join(QStringLiteral("; ")).toStdString();
+    for (TLabeledMeasureEdit *edit : {dialog.LabeledMeasureEdit1, dialog.LabeledMeasureEdit2}) {
+        const QLabel *unit = edit->EditLabel();
+        EXPECT_GE(unit->width(), unit->fontMetrics().horizontalAdvance(unit->text())) << unit->text().toStdString();
+        EXPECT_LE(unit->geometry().right(), unit->parentWidget()->width()) << "the unit inside the page";
+    }
 }
 
 TEST_F(FormFixture, SP16PageAtOpeningAndItsEnableMatrix)

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "ReportForm.h"
 #include "ReportTestSupport.h"
@@ -23,6 +24,7 @@
 #include "tension/MTTypeOfOpeningsForm.h"
 #include "tension/MemberTensionForm.h"
 #include "tension/TensionConstruction.h"
+#include "tension/TensionScheme.h"
 #include "tension/TensionState.h"
 #include "tension/TensionTexts.h"
 #include "widgets/ButtonsFrame.h"
@@ -232,7 +234,98 @@ TEST_F(TensionFormTest, EveryPictureResolvesAtItsSize)
         EXPECT_EQ(ProgramPicture(ConnectionChoicePicture(c)).size(), QSize(114, 54));
     for (int o = 0; o <= 2; ++o)
         EXPECT_EQ(ProgramPicture(OpeningsChoicePicture(o)).size(), QSize(66, 53));
-    EXPECT_FALSE(ProgramPicture(QStringLiteral("TensionMemberScheme")).isNull());
+    for (int c : TensionConnectionCodes)
+        EXPECT_EQ(ProgramPicture(MemberSchemeEndPicture(c)).size(), QSize(MemberSchemeSplitX, MemberSchemeHeight));
+    for (int o = 0; o <= 2; ++o)
+        EXPECT_EQ(ProgramPicture(MemberSchemeMemberPicture(o)).size(),
+                  QSize(MemberSchemeWidth - MemberSchemeSplitX, MemberSchemeHeight));
+}
+
+// Dark pixels of the scheme within a rectangle.
+int darkPixels(const QImage &aImage, const QRect &aArea)
+{
+    int n = 0;
+    for (int y = aArea.top(); y <= aArea.bottom(); ++y)
+        for (int x = aArea.left(); x <= aArea.right(); ++x)
+            n += qGray(aImage.pixel(x, y)) < 128;
+    return n;
+}
+
+TEST_F(TensionFormTest, TheSchemeShowsTheChosenOpeningsAndConnection)
+{
+    TTensionScheme scheme;
+    // Around the middle of the member: only the axis line when there are no
+    // openings, the opening outlines otherwise.
+    const QRect middle(200, 28, 36, 36);
+    scheme.SetChoice(2, 0);
+    const int none = darkPixels(scheme.Picture(), middle);
+    scheme.SetChoice(2, 1);
+    const int one = darkPixels(scheme.Picture(), middle);
+    scheme.SetChoice(2, 2);
+    const int two = darkPixels(scheme.Picture(), middle);
+    EXPECT_GT(one, none + 10);
+    EXPECT_GT(two, none + 10);
+    // The bolts of the end: one line for connection 1, two for connection 2.
+    const auto bolts = [&scheme](int aConnection) {
+        scheme.SetChoice(aConnection, 0);
+        int red = 0;
+        const QImage &image = scheme.Picture();
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < MemberSchemeSplitX; ++x)
+                red += qRed(image.pixel(x, y)) > 150 && qGreen(image.pixel(x, y)) < 100;
+        return red;
+    };
+    EXPECT_GT(bolts(2), bolts(1));
+
+    // The window follows the choices of its dialogs.
+    TMemberTensionForm form;
+    form.show();
+    form.OpeningsChosen(0, 1.4);
+    EXPECT_EQ(form.Image1->Picture(), MemberSchemeImage(TypeOfConnection, 0));
+    form.OpeningsChosen(1, 1.4);
+    EXPECT_EQ(form.Image1->Picture(), MemberSchemeImage(TypeOfConnection, 1));
+}
+
+TEST_F(TensionFormTest, TheSchemeSpotsAnswerTheMouseAndTheKeyboard)
+{
+    TMemberTensionForm form;
+    form.show();
+    TTensionScheme *scheme = form.Image1;
+    QList<int> chosen;
+    QObject::connect(scheme, &TTensionScheme::SpotChosen, [&chosen](int aSpot) { chosen << aSpot; });
+    // Disconnect the window's own handler: it would open the modal dialogs.
+    QObject::disconnect(scheme, &TTensionScheme::SpotChosen, &form, nullptr);
+
+    // The mouse: a hand over each spot, its tooltip, a click chooses it.
+    for (TTensionScheme::TSpot spot : {TTensionScheme::spConnection, TTensionScheme::spOpenings}) {
+        const QPoint at = TTensionScheme::SpotRect(spot).center();
+        QTest::mouseMove(scheme, at);
+        EXPECT_EQ(scheme->cursor().shape(), Qt::PointingHandCursor) << spot;
+        EXPECT_FALSE(TTensionScheme::SpotHint(spot).isEmpty());
+        QTest::mouseClick(scheme, Qt::LeftButton, {}, at);
+    }
+    EXPECT_EQ(chosen, (QList<int>{TTensionScheme::spConnection, TTensionScheme::spOpenings}));
+    QTest::mouseMove(scheme, QPoint(150, 5));
+    EXPECT_NE(scheme->cursor().shape(), Qt::PointingHandCursor) << "no hand off the spots";
+    QTest::mouseClick(scheme, Qt::LeftButton, {}, QPoint(150, 5));
+    EXPECT_EQ(chosen.size(), 2) << "a click off the spots chooses nothing";
+
+    // The keyboard: the scheme takes the focus; the arrows step between the
+    // spots, Enter and Space choose.
+    chosen.clear();
+    EXPECT_EQ(scheme->focusPolicy(), Qt::StrongFocus);
+    auto *caption = qobject_cast<QLabel *>(scheme->parentWidget()->findChildren<QLabel *>().value(0));
+    ASSERT_TRUE(caption);
+    EXPECT_EQ(caption->buddy(), scheme);
+    EXPECT_TRUE(caption->text().contains(QStringLiteral("Click")));
+    scheme->setFocus();
+    QTest::keyClick(scheme, Qt::Key_Left);
+    QTest::keyClick(scheme, Qt::Key_Return);
+    QTest::keyClick(scheme, Qt::Key_Right);
+    QTest::keyClick(scheme, Qt::Key_Space);
+    QTest::keyClick(scheme, Qt::Key_Up);
+    QTest::keyClick(scheme, Qt::Key_Enter);
+    EXPECT_EQ(chosen, (QList<int>{TTensionScheme::spConnection, TTensionScheme::spOpenings, TTensionScheme::spConnection}));
 }
 
 TEST_F(TensionFormTest, RunThroughTheEngineAndTheResultWindow)

@@ -120,6 +120,9 @@ TEST_F(SectionPropertyFormTest, OpensWithTheStoredChoices)
     EXPECT_TRUE(form.CheckBox3->isChecked());
     EXPECT_TRUE(form.RadioButton3->isChecked());
     EXPECT_EQ(form.edtProfile->text(), QStringLiteral("C2 Lipped B"));
+    // A name longer than the field shows its designation, the whole name in the tooltip.
+    EXPECT_EQ(form.edtProfile->cursorPosition(), 0);
+    EXPECT_EQ(form.edtProfile->toolTip(), form.edtProfile->text());
     EXPECT_EQ(form.SelectSteelFrame1->edtFy->Number(), 35.0);
     EXPECT_EQ(form.frameGrossSection->TheProfile.ProfileType, TProfileType::LippedChannelFlate);
     EXPECT_EQ(form.panelWeakeningData->findChildren<TNameValueFrame *>().size(), 2);

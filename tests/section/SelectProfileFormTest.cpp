@@ -92,6 +92,8 @@ TEST_F(SelectProfileFormTest, SetProfileCases)
     EXPECT_FALSE(form->DimensionEditByIndex(0)->isEnabled());
     EXPECT_EQ(form->edtTcoat->Number(), 0.004);
     EXPECT_EQ(form->edtProfileName->text(), "C2 Lipped B");
+    EXPECT_EQ(form->edtProfileName->cursorPosition(), 0) << "the designation in view, not the tail of the base name";
+    EXPECT_EQ(form->edtProfileName->toolTip(), "C2 Lipped B");
     EXPECT_TRUE(form->ButtonsFrame1->btnOk->isEnabled());
 
     // Keyed in, base not in the library: its own dimensions, editable.
@@ -231,7 +233,7 @@ TEST_F(ValidateDimensionsTest, HeightLimitsDifferByType)
     keyed(TProfileType::LippedChannelRif, {{0, 45}, {1, 0.2}, {2, 8}, {3, 8}, {4, 3}, {6, 1.5}, {7, 2}, {8, 2},
                                             {9, 90}, {10, 90}, {11, 0.3}});
     EXPECT_FALSE(form->ValidateDimensions());
-    EXPECT_EQ(balloons(), (QStringList{"Numberic volume must be from 8 cm to 40 cm"}));
+    EXPECT_EQ(balloons(), (QStringList{"Numeric value must be from 8 cm to 40 cm"}));
     EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(0));
 }
 
@@ -246,23 +248,23 @@ TEST_F(ValidateDimensionsTest, SigmaBoundsFollowEarlierValues)
     EXPECT_TRUE(sigma(4, 0));
     EXPECT_TRUE(sigma(16, 15.3));
     EXPECT_FALSE(sigma(16.01, 11.01));
-    EXPECT_EQ(balloons(), (QStringList{"Numberic volume must be from 4 cm to 4/5·h"}));
+    EXPECT_EQ(balloons(), (QStringList{"Numeric value must be from 4 cm to 4/5·h"}));
     EXPECT_FALSE(sigma(10, 4.99));
-    EXPECT_EQ(balloons(), (QStringList{"Numberic volume must be from h.1.-2,5·d to h.1.-d/3"}));
+    EXPECT_EQ(balloons(), (QStringList{"Numeric value must be from h.1.-2,5·d to h.1.-d/3"}));
     EXPECT_FALSE(sigma(10, 9.34));
     EXPECT_FALSE(sigma(10, 5, 89));
-    EXPECT_EQ(balloons(), (QStringList{"Numberic volume must be equal 90 °"}));
+    EXPECT_EQ(balloons(), (QStringList{"Numeric value must be equal 90 °"}));
 }
 
 TEST_F(ValidateDimensionsTest, CoatingAndGap)
 {
     keyed(TProfileType::LippedChannelFlate, goodLipped, 0.03);
     EXPECT_FALSE(form->ValidateDimensions());
-    EXPECT_EQ(balloons(), (QStringList{"Numberic volume must be from 0 cm to 0.02 cm"}));
+    EXPECT_EQ(balloons(), (QStringList{"Numeric value must be from 0 cm to 0.02 cm"}));
 
     keyed(TProfileType::DoubleLippedChannelFlate, {{0, 20}, {1, 0.2}, {2, 6}, {3, 2}, {4, 0.3}}, 0.0, 41);
     EXPECT_FALSE(form->ValidateDimensions());
-    EXPECT_EQ(balloons(), (QStringList{"Numberic volume must be from 0 cm to 40 cm"}));
+    EXPECT_EQ(balloons(), (QStringList{"Numeric value must be from 0 cm to 40 cm"}));
     EXPECT_EQ(balloonEdit(0), form->edtS);
     form->edtS->SetNumber(40);
     EXPECT_TRUE(form->ValidateDimensions());
@@ -277,7 +279,7 @@ TEST_F(ValidateDimensionsTest, CoatingRefusedForEveryType)
                 continue;
             keyed(type, {}, 0.03);
             form->ValidateDimensions();
-            EXPECT_TRUE(balloons().contains("Numberic volume must be from 0 cm to 0.02 cm")) << int(type);
+            EXPECT_TRUE(balloons().contains("Numeric value must be from 0 cm to 0.02 cm")) << int(type);
             EXPECT_EQ(balloonEdit(0), form->edtTcoat) << int(type);
         }
 }
@@ -312,7 +314,7 @@ TEST_F(ValidateDimensionsTest, MillimetreEntriesAtTheirLimits)
     EXPECT_TRUE(form->ValidateDimensions()) << balloons().join("; ").toStdString();
     form->edtTcoat->setText("0.3");
     EXPECT_FALSE(form->ValidateDimensions());
-    EXPECT_EQ(balloons(), (QStringList{"Numberic volume must be from 0 mm to 0.2 mm"}));
+    EXPECT_EQ(balloons(), (QStringList{"Numeric value must be from 0 mm to 0.2 mm"}));
 }
 
 TEST_F(ValidateDimensionsTest, DisabledLibraryEditOutOfRangeGivesTheMessage)

@@ -2,7 +2,9 @@
 // strengths, texts that name no library entry.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QComboBox>
+#include <QLineEdit>
 
 #include "DataModuleFixture.h"
 #include "SectionStateGuard.h"
@@ -154,3 +156,25 @@ TEST_F(SelectSteelFrameTest, StrengthThatIsNoNumberRaisesAndWritesNothing)
 }
 
 } // namespace
+
+TEST_F(SelectSteelFrameTest, ALongStandardShowsItsNumberNotItsTail)
+{
+    const QString longStandard =
+        QStringLiteral("EN 10346 Continuously hot-dip coated steel flat products for cold forming, structural steels (ReH, Rm)");
+    frame.resize(360, frame.height());
+    frame.SetData({QStringLiteral("EN"), longStandard, QStringLiteral("S350GD"), 35, 42});
+    ASSERT_TRUE(frame.lstStandard->lineEdit());
+    EXPECT_EQ(frame.lstStandard->lineEdit()->cursorPosition(), 0) << "the start, with the standard's number, in view";
+    EXPECT_EQ(frame.lstStandard->toolTip(), longStandard);
+    EXPECT_EQ(frame.lstSteel->lineEdit()->cursorPosition(), 0);
+
+    // Picked from the list: shown from its start as well; the list is as wide
+    // as its longest item.
+    choose(frame.lstStandardGroup, QStringLiteral("EN"));
+    frame.lstStandardGroupSelect();
+    ASSERT_GT(frame.lstStandard->count(), 0);
+    frame.lstStandard->setCurrentIndex(0);
+    emit frame.lstStandard->textActivated(frame.lstStandard->currentText());
+    EXPECT_EQ(frame.lstStandard->lineEdit()->cursorPosition(), 0);
+    EXPECT_GE(frame.lstStandard->view()->minimumWidth(), frame.lstStandard->view()->sizeHintForColumn(0));
+}

@@ -243,22 +243,34 @@ bool SaveTensionPictures(const QDir &dir)
         p.end();
         ok &= save(choice, dir, OpeningsChoicePicture(o));
     }
-    QImage scheme = blank(435, 90);
-    {
-        QPainter p(&scheme);
+    // The member scheme of the window in two parts: the end connection as
+    // chosen, and the member with its openings and the force.
+    for (int c : TensionConnectionCodes) {
+        QImage end = blank(MemberSchemeSplitX, MemberSchemeHeight);
+        QPainter p(&end);
         p.setRenderHint(QPainter::Antialiasing);
-        sideSketch(p, QRectF(8, 10, 110, 70), ConnWebTwoLines, false);
-        openingsSketch(p, QRectF(118, 10, 200, 70), 1);
+        sideSketch(p, QRectF(8, 10, 110, 70), c, false);
+        p.setPen(QPen(Dim, 2));
+        p.drawLine(QPointF(2, 45), QPointF(40, 45));
+        p.end();
+        ok &= save(end, dir, MemberSchemeEndPicture(c));
+    }
+    for (int o = 0; o <= 2; ++o) {
+        QImage member = blank(MemberSchemeWidth - MemberSchemeSplitX, MemberSchemeHeight);
+        QPainter p(&member);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.translate(-MemberSchemeSplitX, 0);
+        openingsSketch(p, QRectF(118, 10, 200, 70), o);
         p.setPen(QPen(Steel, 1.5));
         p.drawLine(QPointF(318, 22.6), QPointF(420, 22.6));
         p.drawLine(QPointF(318, 66), QPointF(420, 66));
         p.setPen(QPen(Dim, 2));
-        p.drawLine(QPointF(2, 45), QPointF(40, 45));
         p.drawLine(QPointF(395, 45), QPointF(433, 45));
         p.drawLine(QPointF(433, 45), QPointF(425, 40));
         p.drawLine(QPointF(433, 45), QPointF(425, 50));
         p.drawText(QRectF(400, 48, 30, 14), Qt::AlignCenter, QStringLiteral("N"));
+        p.end();
+        ok &= save(member, dir, MemberSchemeMemberPicture(o));
     }
-    ok &= save(scheme, dir, QStringLiteral("TensionMemberScheme"));
     return ok;
 }

@@ -231,7 +231,7 @@ TEST(UnitsDataModule, BoundEditsFollowASwitch)
     notifications = 0;
     dm.SelectUnitsSystem(TUnitsSystem::USunits);
     EXPECT_EQ(notifications, 1);
-    EXPECT_EQ(edit.text(), "9.84251968503937"); // 300 / 30.48 ft
+    EXPECT_EQ(edit.text(), "9.84"); // 300 / 30.48 ft, shown with the 2 decimals of ft
     EXPECT_DOUBLE_EQ(edit.Number(), 300.0);
 
     notifications = 0;

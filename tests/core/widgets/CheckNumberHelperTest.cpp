@@ -76,17 +76,20 @@ TEST_F(RangeCheck, MessagesOfTheRange)
             const char *msg1, *msg2;
             const char *expected;
         } rows[] = {
-            {mm, 0.5, 30.0, "", "", "Numberic volume must be from 5.0 mm to 300.0 mm"},
-            {mm, -Inf, 30.0, "", "", "Numberic volume must be to 300.0 mm"},
-            {mm, 0.5, Inf, "", "", "Numberic volume must be from 5.0 mm"},
-            {mm, 2.0, 2.0, "", "", "Numberic volume must be equal 20.0 mm"},
-            {mm, 2.0, 2.0 * (1 + 1e-13), "", "", "Numberic volume must be equal 20.0 mm"},
-            {mm, 0.5, 30.0, "", "h/3", "Numberic volume must be from 5.0 mm to h/3"},
-            {mm, 0.5, 30.0, "t/2", "", "Numberic volume must be from t/2 to 300.0 mm"},
+            // Each bound with the decimals it needs: a bound rounded to one
+            // decimal would name a value that the check does not use.
+            {mm, 0.5, 30.0, "", "", "Numeric value must be from 5 mm to 300 mm"},
+            {mm, -Inf, 30.0, "", "", "Numeric value must be to 300 mm"},
+            {mm, 0.5, Inf, "", "", "Numeric value must be from 5 mm"},
+            {mm, 2.0, 2.0, "", "", "Numeric value must be equal 20 mm"},
+            {mm, 2.0, 2.0 * (1 + 1e-13), "", "", "Numeric value must be equal 20 mm"},
+            {mm, 0.5, 30.0, "", "h/3", "Numeric value must be from 5 mm to h/3"},
+            {mm, 0.5, 30.0, "t/2", "", "Numeric value must be from t/2 to 300 mm"},
+            {mm, 0.007, 0.002, "", "", "Numeric value must be from 0.07 mm to 0.02 mm"},
             // The unit's superscript is closed before the text goes on.
-            {stress, 23.5, 35.0, "", "", "Numberic volume must be from 23.5 kN/cm^2^ to 35.0 kN/cm^2^"},
-            {plain, 0.5, 30.0, "", "", "Numberic volume must be from 0.5 to 30"},
-            {&noMeasure, 0.25, 30.0, "", "", "Numberic volume must be from 0.2 to 30.0"},
+            {stress, 23.5, 35.0, "", "", "Numeric value must be from 23.5 kN/cm^2^ to 35 kN/cm^2^"},
+            {plain, 0.5, 30.0, "", "", "Numeric value must be from 0.5 to 30"},
+            {&noMeasure, 0.25, 30.0, "", "", "Numeric value must be from 0.25 to 30"},
         };
         for (const auto &r : rows) {
             SCOPED_TRACE(r.expected);
@@ -128,7 +131,7 @@ TEST_F(RangeCheck, ValuesInAndOutOfRange)
         if (!r.passes) {
             ASSERT_EQ(checker->Count(), 1);
             EXPECT_EQ(checker->Items(0)->LinkedEdit(), r.edit);
-            EXPECT_TRUE(lastBalloonText().startsWith("Numberic volume must be")) << lastBalloonText().toStdString();
+            EXPECT_TRUE(lastBalloonText().startsWith("Numeric value must be")) << lastBalloonText().toStdString();
         }
     }
 }
@@ -226,7 +229,7 @@ TEST_F(RangeCheck, BalloonsPointAtTheirEditsAndFlipNearTheBorder)
     }
     ASSERT_EQ(checker->Count(), 4);
 
-    const QString text = "Numberic volume must be from 5.0 mm to 300.0 mm";
+    const QString text = "Numeric value must be from 5 mm to 300 mm";
     const QPoint extent = MeasureSignText(form.font(), text, BalloonDrawParams);
     const int hline = extent.y(); // one line: its height is the pointer's size
     const QSize size(extent.x() + 12, hline + extent.y() + 10);

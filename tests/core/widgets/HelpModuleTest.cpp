@@ -101,7 +101,7 @@ TEST(HelpModule, WithoutViewerAsksAndNoEndsTheRequest)
     messages.boxes.enqueue(MsgResult::No);
     h.help.HelpKeyword(QStringLiteral("MainForm"));
     ASSERT_EQ(messages.boxes.shown().size(), 1);
-    EXPECT_EQ(messages.boxes.shown()[0].text, QStringLiteral("Arcobat Reader not found "));
+    EXPECT_EQ(messages.boxes.shown()[0].text, QStringLiteral("Acrobat Reader not found "));
     EXPECT_EQ(messages.boxes.shown()[0].caption, QStringLiteral("Help"));
     EXPECT_TRUE(h.opened.isEmpty());
     EXPECT_TRUE(h.started.isEmpty());

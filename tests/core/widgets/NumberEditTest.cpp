@@ -189,6 +189,46 @@ TEST_P(NumberEditLocale, MeasureEditShowsTheBoundUnit)
     EXPECT_DOUBLE_EQ(edit.Number(), 1.0);
 }
 
+TEST_P(NumberEditLocale, AConvertedValueShowsRoundedAndKeepsItsValue)
+{
+    TDM dm;
+    dm.SelectUnitsSystem(TUnitsSystem::USunits);
+    TMeasureEdit fy, t, coat;
+    fy.SetMeasure(dm.mStresses);     // ksi, 1 decimal
+    t.SetMeasure(dm.mCSDimensions);  // in, 2 decimals
+    coat.SetMeasure(dm.mCSDimensions);
+    fy.SetNumber(24.5);  // kN/cm2: 35.532994... ksi
+    t.SetNumber(0.15);   // cm: 0.0590551 in
+    coat.SetNumber(0.002); // cm: 0.000787 in
+    EXPECT_EQ(fy.text(), loc("35.5"));
+    // Small values keep three significant digits rather than show 0.06 or 0.
+    EXPECT_EQ(t.text(), loc("0.0591"));
+    EXPECT_EQ(coat.text(), loc("0.000787"));
+    // The edits hold the values themselves, not the rounded texts.
+    EXPECT_DOUBLE_EQ(fy.Number(), 24.5);
+    EXPECT_DOUBLE_EQ(t.Number(), 0.15);
+    // Only what the user types is read again.
+    userText(fy, loc("35.5"));
+    EXPECT_NEAR(fy.Number(), 35.5 * 0.6895, 1e-12);
+
+    // More decimals for the unit show more, the value unchanged.
+    t.SetNumber(0.15);
+    dm.mCSDimensions->SetDecPlaces(4);
+    EXPECT_EQ(t.text(), loc("0.0591"));
+    dm.mCSDimensions->SetDecPlaces(5);
+    EXPECT_EQ(t.text(), loc("0.05906"));
+    EXPECT_DOUBLE_EQ(t.Number(), 0.15);
+
+    // Whole and short values show as typed: no trailing zeros.
+    dm.SelectUnitsSystem(TUnitsSystem::SIunits);
+    TMeasureEdit h;
+    h.SetMeasure(dm.mCSDimensions); // cm, 2 decimals
+    h.SetNumber(10);
+    EXPECT_EQ(h.text(), "10");
+    h.SetNumber(0.125);
+    EXPECT_EQ(h.text(), loc("0.125"));
+}
+
 TEST_P(NumberEditLocale, MeasureGoneLeavesThePlainNumber)
 {
     auto dm = std::make_unique<TDM>();
