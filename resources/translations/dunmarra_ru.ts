@@ -93,20 +93,16 @@
         <translation>При запуске SumatraPDF произошла ошибка: %1</translation>
     </message>
     <message>
-        <source>Arcobat Reader not found </source>
-        <translation>Acrobat Reader не найден </translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
         <source>When you try to open the file the following error occurred: %1</source>
         <translation>При открытии файла произошла ошибка: %1</translation>
     </message>
     <message>
         <source>No application can open %1</source>
         <translation>Нет приложения, которое может открыть %1</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not found.</source>
+        <translation>Руководство %1 не найдено.</translation>
     </message>
     <message>
         <source>File not found: %1</source>

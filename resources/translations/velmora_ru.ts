@@ -260,20 +260,16 @@
         <translation>При запуске SumatraPDF произошла ошибка: %1</translation>
     </message>
     <message>
-        <source>Arcobat Reader not found </source>
-        <translation>Acrobat Reader не найден </translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
         <source>When you try to open the file the following error occurred: %1</source>
         <translation>При открытии файла произошла ошибка: %1</translation>
     </message>
     <message>
         <source>No application can open %1</source>
         <translation>Нет приложения, которое может открыть %1</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not found.</source>
+        <translation>Руководство %1 не найдено.</translation>
     </message>
 </context>
 <context>
@@ -1991,10 +1987,6 @@
         <translation>Справка</translation>
     </message>
     <message>
-        <source>Use Sumatra PDF for display Help</source>
-        <translation>Использовать Sumatra PDF для просмотра справки</translation>
-    </message>
-    <message>
         <source>Path to exe-file</source>
         <translation>Путь к exe-файлу</translation>
     </message>
@@ -2045,6 +2037,10 @@
     <message>
         <source>File not found: %1</source>
         <translation>Файл не найден: %1</translation>
+    </message>
+    <message>
+        <source>Use this PDF viewer for Help</source>
+        <translation>Открывать справку (PDF) этой программой</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,528 @@
+#include "VerificationExamples.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "column/ColumnCalculation.h"
+#include "common/DesignCodes.h"
+#include "model/CurrentProfileWork.h"
+#include "model/DesignDefaults.h"
+#include "model/ProgramState.h"
+#include "section/EngineProcedures.h"
+#include "SectionCalculation.h"
+#include "tension/TensionCalculation.h"
+#include "tension/TensionEngine.h"
+#include "widgets/MessageBoxes.h"
+
+namespace {
+
+constexpr double Pi = std::numbers::pi;
+constexpr double E = 21000.0; // kN/cm², every code here
+constexpr double Nu = 0.3;
+
+QString n4(double v) { return VerificationNumber(v, false); }
+
+// Adds a hand step and returns its value.
+double step(TVerificationExample &x, TManualText what, const QString &formula, double value, const QString &unit)
+{
+    x.steps.push_back({std::move(what), formula + QStringLiteral(" = ") + n4(value), value, unit});
+    return value;
+}
+
+void compare(TVerificationExample &x, const QString &key, const QString &symbol, const QString &unit, double program,
+             double hand)
+{
+    x.values.push_back({key, symbol, unit, program, hand});
+}
+
+QString messagesOf(const ScriptedMessageBoxes &aBoxes)
+{
+    QStringList texts;
+    for (const MessageRequest &r : aBoxes.shown())
+        texts << r.text;
+    return texts.join(QStringLiteral(" | "));
+}
+
+// ---- the stocky lipped channel: every plate and both edge stiffeners fully
+// effective, so that the effective section equals the gross one ------------
+namespace stocky {
+constexpr double hg = 10, tg = 0.3, bg = 5, cg = 1.5, r = 0.3, fy = 23.5, fu = 36;
+constexpr double t = tg;          // no coating
+constexpr double h = hg - t;      // web, centre-line
+constexpr double b = bg - t;      // flanges, centre-line
+constexpr double c = cg - t / 2;  // lips, centre-line
+} // namespace stocky
+
+TProfile StockyProfile()
+{
+    using namespace stocky;
+    TProfile p;
+    p.ProfileName = QStringLiteral("C 100×50×15×3");
+    p.KeyInp = true;
+    p.SingleDouble = 1;
+    p.ProfileType = TProfileType::LippedChannelFlate;
+    p.LippedChannelFlate = {hg, tg, bg, bg, cg, cg, 90, 90, r, r, r, r};
+    return p;
+}
+
+const TManualText StockyInputs{
+    QStringLiteral("Lipped channel h = 10 cm, b<sub>f1</sub> = b<sub>f2</sub> = 5 cm, c<sub>1</sub> = c<sub>2</sub> = 1.5 cm, "
+                   "t = 0.3 cm, α<sub>1</sub> = α<sub>2</sub> = 90°, inner bend radius r = 0.3 cm, no coating; "
+                   "f<sub>y</sub> = 23.5 kN/cm², f<sub>u</sub> = 36 kN/cm², E = 21000 kN/cm², ν = 0.3."),
+    QStringLiteral("Швеллер с отгибами h = 10 см, b<sub>f1</sub> = b<sub>f2</sub> = 5 см, c<sub>1</sub> = c<sub>2</sub> = 1,5 см, "
+                   "t = 0,3 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,3 см, без покрытия; "
+                   "f<sub>y</sub> = 23,5 кН/см², f<sub>u</sub> = 36 кН/см², E = 21000 кН/см², ν = 0,3.")};
+
+const TManualText SharpCornerNote{
+    QStringLiteral("The gross section is worked out on the centre line with thin-walled formulas (terms in t³ left "
+                   "out), each bend a quarter circle of centre-line radius R = r + t/2, as the program models it. The "
+                   "slenderness of the plates is checked with their centre-line widths, which are larger than the "
+                   "notional flat widths of EN 1993-1-3 5.1(3), so each λ<sub>p</sub> shown is an upper bound."),
+    QStringLiteral("Сечение брутто вычислено по срединной линии по формулам тонкостенного сечения (члены с t³ опущены), "
+                   "каждый гиб — четверть окружности радиуса R = r + t/2 по срединной линии, как в модели программы. "
+                   "Гибкость пластин проверена по ширинам по срединной линии, которые больше условных ширин плоских "
+                   "участков по EN 1993-1-3 5.1(3), поэтому каждое показанное λ<sub>p</sub> — оценка сверху.")};
+
+// Gross properties of the stocky channel by hand: thin-walled, on the centre
+// line, each corner a quarter circle of centre-line radius R = r + t/2 (the
+// program's model of a bend). A quarter arc of radius R whose centre lies
+// at distance a from an axis, swept towards the axis' far side, adds
+// t·R·(a²·π/2 + 2·a·R·s + R²·π/4) to the second moment (s = ±1: the arc
+// lies beyond or before its centre).
+struct TStockyHand {
+    double A, Ix, xc, Iy;
+};
+
+TStockyHand StockyGrossByHand(TVerificationExample &x)
+{
+    using namespace stocky;
+    TStockyHand g{};
+    const double R = r + t / 2;
+    step(x, {"Centre-line dimensions and bend radius", "Размеры по срединной линии и радиус гиба"},
+         QStringLiteral("h = h<sub>g</sub> − t = %1; b = b<sub>g</sub> − t = %2; c = c<sub>g</sub> − t/2 = %3; R = r + t/2")
+             .arg(n4(h), n4(b), n4(c)),
+         R, QStringLiteral("cm"));
+    g.A = step(x, {"Gross area: flat parts and four quarter arcs", "Площадь брутто: прямые участки и четыре дуги"},
+               QStringLiteral("A = t·[(h − 2R) + 2·(b − 2R) + 2·(c − R) + 4·πR/2]"),
+               t * ((h - 2 * R) + 2 * (b - 2 * R) + 2 * (c - R) + 2 * Pi * R), QStringLiteral("cm²"));
+    const double yc = h / 2 - R; // centres of the four arcs from the x axis
+    g.Ix = step(x, {"Second moment about the major axis x (symmetry axis)", "Момент инерции относительно оси x (оси симметрии)"},
+                QStringLiteral("I<sub>x</sub> = t·(h − 2R)³/12 + 2·t·(b − 2R)·(h/2)² + 2·t·[(c − R)³/12 + (c − R)·(h/2 − (R + c)/2)²] "
+                               "+ 4·t·R·[a²·π/2 + 2·a·R + R²·π/4], a = h/2 − R"),
+                t * std::pow(h - 2 * R, 3) / 12 + 2 * t * (b - 2 * R) * (h / 2) * (h / 2)
+                    + 2 * t * (std::pow(c - R, 3) / 12 + (c - R) * std::pow(h / 2 - (R + c) / 2, 2))
+                    + 4 * t * R * (yc * yc * Pi / 2 + 2 * yc * R + R * R * Pi / 4),
+                QStringLiteral("cm⁴"));
+    // First and second moments about the web's centre line (x = 0).
+    const double Sy = 2 * t * (b - 2 * R) * (b / 2) + 2 * t * (c - R) * b + 2 * t * R * (R * Pi / 2 - R)
+                      + 2 * t * R * ((b - R) * Pi / 2 + R);
+    g.xc = step(x, {"Centroid from the web's centre line", "Центр тяжести от срединной линии стенки"},
+                QStringLiteral("x<sub>c</sub> = {2t·(b − 2R)·b/2 + 2t·(c − R)·b + 2tR·[R·(π/2 − 1)] + 2tR·[(b − R)·π/2 + R]}/A"),
+                Sy / g.A, QStringLiteral("cm"));
+    const double Iweb0 = 2 * t * (std::pow(b - R, 3) - std::pow(R, 3)) / 3 + 2 * t * (c - R) * b * b
+                         + 2 * t * R * R * R * (3 * Pi / 4 - 2)
+                         + 2 * t * R * ((b - R) * (b - R) * Pi / 2 + 2 * (b - R) * R + R * R * Pi / 4);
+    g.Iy = step(x, {"Second moment about the minor axis y", "Момент инерции относительно оси y"},
+                QStringLiteral("I<sub>y</sub> = 2t·[(b − R)³ − R³]/3 + 2t·(c − R)·b² + 2tR³·(3π/4 − 2) "
+                               "+ 2tR·[(b − R)²·π/2 + 2·(b − R)·R + R²·π/4] − A·x<sub>c</sub>²"),
+                Iweb0 - g.A * g.xc * g.xc, QStringLiteral("cm⁴"));
+    return g;
+}
+
+// EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3.2 for the stocky channel in uniform
+// compression: returns the largest of λp/λp,lim and λd/0.65 (≤ 1: fully
+// effective, χd = 1).
+double StockyEffectivenessByHand(TVerificationExample &x)
+{
+    using namespace stocky;
+    const double eps = std::sqrt(23.5 / fy);
+    step(x, {"EN 1993-1-5 Table 4.1", "EN 1993-1-5 табл. 4.1"}, QStringLiteral("ε = √(23.5/f<sub>y</sub>)"), eps,
+         QString());
+    const double lw = step(x, {"Web, k<sub>σ</sub> = 4, EN 1993-1-5 4.4(2): ρ = 1 when λ<sub>p</sub> ≤ 0.673", "Стенка, k<sub>σ</sub> = 4, EN 1993-1-5 4.4(2): ρ = 1 при λ<sub>p</sub> ≤ 0,673"},
+                           QStringLiteral("λ<sub>p</sub> = (h/t)/(28.4·ε·√4) = (%1/%2)/(56.8·%3)").arg(n4(h), n4(t), n4(eps)),
+                           (h / t) / (28.4 * eps * 2), QString());
+    const double lf = step(x, {"Flange, k<sub>σ</sub> = 4: ρ = 1 when λ<sub>p</sub> ≤ 0.673", "Полка, k<sub>σ</sub> = 4: ρ = 1 при λ<sub>p</sub> ≤ 0,673"},
+                           QStringLiteral("λ<sub>p</sub> = (b/t)/(56.8·ε)"), (b / t) / (28.4 * eps * 2), QString());
+    const double ll = step(x, {"Lip, EN 1993-1-3 (5.13b): b<sub>p,c</sub>/b<sub>p</sub> ≤ 0.35, k<sub>σ</sub> = 0.5; ρ = 1 when λ<sub>p</sub> ≤ 0.748",
+                               "Отгиб, EN 1993-1-3 (5.13b): b<sub>p,c</sub>/b<sub>p</sub> ≤ 0,35, k<sub>σ</sub> = 0,5; ρ = 1 при λ<sub>p</sub> ≤ 0,748"},
+                           QStringLiteral("λ<sub>p</sub> = (c/t)/(28.4·ε·√0.5)"),
+                           (c / t) / (28.4 * eps * std::sqrt(0.5)), QString());
+    // Edge stiffener: the lip and half the flange (ρ = 1).
+    const double be2 = b / 2;
+    const double As = step(x, {"Edge stiffener area, EN 1993-1-3 5.5.3.2(3)", "Площадь краевого элемента жёсткости"},
+                           QStringLiteral("A<sub>s</sub> = t·(b/2 + c)"), t * (be2 + c), QStringLiteral("cm²"));
+    const double b1 = step(x, {"Web–flange junction to the stiffener's centroid", "От стенки до центра тяжести элемента"},
+                           QStringLiteral("b<sub>1</sub> = [b/2·(b − b/4) + c·b]/(b/2 + c)"),
+                           (be2 * (b - be2 / 2) + c * b) / (be2 + c), QStringLiteral("cm"));
+    const double ys = c * (c / 2) / (be2 + c);
+    const double Is = step(x, {"Second moment of the stiffener", "Момент инерции элемента жёсткости"},
+                           QStringLiteral("I<sub>s</sub> = (b/2)·t·ȳ² + t·c³/12 + c·t·(c/2 − ȳ)², ȳ = c²/2/(b/2 + c) = %1").arg(n4(ys)),
+                           be2 * t * ys * ys + t * c * c * c / 12 + c * t * (c / 2 - ys) * (c / 2 - ys), QStringLiteral("cm⁴"));
+    const double K = step(x, {"Spring stiffness, EN 1993-1-3 (5.10b), k<sub>f</sub> = 1", "Жёсткость пружины, EN 1993-1-3 (5.10b), k<sub>f</sub> = 1"},
+                          QStringLiteral("K = E·t³/(4·(1 − ν²)) / (b<sub>1</sub>²·h + b<sub>1</sub>³ + 0.5·b<sub>1</sub>²·h)"),
+                          E * t * t * t / (4 * (1 - Nu * Nu)) / (b1 * b1 * h + b1 * b1 * b1 + 0.5 * b1 * b1 * h),
+                          QStringLiteral("kN/cm²"));
+    const double scr = step(x, {"Critical stress of the stiffener, EN 1993-1-3 (5.15)", "Критическое напряжение, EN 1993-1-3 (5.15)"},
+                            QStringLiteral("σ<sub>cr,s</sub> = 2·√(K·E·I<sub>s</sub>)/A<sub>s</sub>"),
+                            2 * std::sqrt(K * E * Is) / As, QStringLiteral("kN/cm²"));
+    const double ld = step(x, {"EN 1993-1-3 (5.12d): χ<sub>d</sub> = 1 when λ<sub>d</sub> ≤ 0.65", "EN 1993-1-3 (5.12d): χ<sub>d</sub> = 1 при λ<sub>d</sub> ≤ 0,65"},
+                           QStringLiteral("λ<sub>d</sub> = √(f<sub>y</sub>/σ<sub>cr,s</sub>)"), std::sqrt(fy / scr), QString());
+    return std::max({lw / 0.673, lf / 0.673, ll / 0.748, ld / 0.65});
+}
+
+// ---- S-1: the Section window, EC3, uniform compression -------------------
+TVerificationExample SectionExample(const TEngineProcedures &aEngine)
+{
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-section-ec3");
+    x.title = {"Section, EN 1993-1-3: gross and effective section in uniform compression",
+               "Сечение, EN 1993-1-3: сечение брутто и эффективное при равномерном сжатии"};
+    x.inputs = StockyInputs;
+    x.note = SharpCornerNote;
+    x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double worst = StockyEffectivenessByHand(x);
+    const double Aeff = step(x, {"Every plate and both stiffeners fully effective: A<sub>eff</sub> = A",
+                                 "Все пластины и оба элемента жёсткости полностью эффективны: A<sub>eff</sub> = A"},
+                             QStringLiteral("max(λ<sub>p</sub>/λ<sub>p,lim</sub>, λ<sub>d</sub>/0.65) = %1 ≤ 1, A<sub>eff</sub>").arg(n4(worst)),
+                             worst <= 1 ? g.A : 0.0, QStringLiteral("cm²"));
+
+    ScopedScriptedMessages messages;
+    CurrentProfile = StockyProfile();
+    ApplyCurrentProfile();
+    Norms = CodeEC3;
+    TSectionChoice choice;
+    choice.gross = true;
+    choice.effective = true;
+    choice.loadCondition = lcUniformCompression;
+    choice.name = QStringLiteral("S-1");
+    x.ran = CalculateSection(TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu}, choice, aEngine);
+    if (!x.ran) {
+        x.failure = messagesOf(messages.boxes);
+        return x;
+    }
+    const TGrossSectionPropertiesSingle &pg = SectionGrossProps.Single;
+    const TEffSectionPropertiesSingle &pe = SectionEffProps.Single;
+    compare(x, QStringLiteral("AAg"), QStringLiteral("A"), QStringLiteral("cm²"), pg.AAg, g.A);
+    compare(x, QStringLiteral("IIxg"), QStringLiteral("I<sub>x</sub>"), QStringLiteral("cm⁴"), pg.IIxg, g.Ix);
+    compare(x, QStringLiteral("IIyg"), QStringLiteral("I<sub>y</sub>"), QStringLiteral("cm⁴"), pg.IIyg, g.Iy);
+    compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>eff</sub>"), QStringLiteral("cm²"), pe.AAeff, Aeff);
+    return x;
+}
+
+// ---- C-1: the Column window, EC3, flexural buckling of the stocky channel -
+TVerificationExample ColumnExample(const TEngineProcedures &aEngine)
+{
+    using namespace stocky;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-column-ec3");
+    x.title = {"Column, EN 1993-1-3 / EN 1993-1-1: flexural buckling", "Колонна, EN 1993-1-3 / EN 1993-1-1: изгибная форма потери устойчивости"};
+    constexpr double L = 150, N = 50;
+    x.inputs = {StockyInputs.en + QStringLiteral(" Length L = 150 cm, k<sub>y</sub> = k<sub>z</sub> = 1, N = 50 kN, "
+                                                 "γ<sub>M1</sub> = 1.0, no holes."),
+                StockyInputs.ru + QStringLiteral(" Длина L = 150 см, k<sub>y</sub> = k<sub>z</sub> = 1, N = 50 кН, "
+                                                 "γ<sub>M1</sub> = 1,0, без отверстий.")};
+    x.note = {SharpCornerNote.en + QStringLiteral(" The section is fully effective (example S-1), so A<sub>eff</sub> = A. "
+                                                  "EN 1993-1-3 Table 6.3: buckling curve b (α = 0.34) about both axes."),
+              SharpCornerNote.ru + QStringLiteral(" Сечение полностью эффективно (пример S-1), поэтому A<sub>eff</sub> = A. "
+                                                  "EN 1993-1-3 табл. 6.3: кривая устойчивости b (α = 0,34) относительно обеих осей.")};
+    x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double l1 = step(x, {"EN 1993-1-1 (6.50)", "EN 1993-1-1 (6.50)"}, QStringLiteral("λ<sub>1</sub> = π·√(E/f<sub>y</sub>)"),
+                           Pi * std::sqrt(E / fy), QString());
+    const double lbY = step(x, {"Slenderness about the major axis", "Гибкость относительно главной оси"},
+                            QStringLiteral("λ̄<sub>y</sub> = L/√(I<sub>x</sub>/A)/λ<sub>1</sub>"), L / std::sqrt(g.Ix / g.A) / l1, QString());
+    const double lbZ = step(x, {"Slenderness about the minor axis", "Гибкость относительно второй оси"},
+                            QStringLiteral("λ̄<sub>z</sub> = L/√(I<sub>y</sub>/A)/λ<sub>1</sub>"), L / std::sqrt(g.Iy / g.A) / l1, QString());
+    const double lb = std::max(lbY, lbZ);
+    const double phi = step(x, {"EN 1993-1-1 (6.49)", "EN 1993-1-1 (6.49)"},
+                            QStringLiteral("Φ = 0.5·[1 + 0.34·(λ̄<sub>z</sub> − 0.2) + λ̄<sub>z</sub>²]"),
+                            0.5 * (1 + 0.34 * (lb - 0.2) + lb * lb), QString());
+    const double chi = step(x, {"Reduction factor", "Коэффициент понижения"},
+                            QStringLiteral("χ = 1/(Φ + √(Φ² − λ̄<sub>z</sub>²))"), 1 / (phi + std::sqrt(phi * phi - lb * lb)), QString());
+    const double nb = step(x, {"EN 1993-1-1 (6.47)", "EN 1993-1-1 (6.47)"},
+                           QStringLiteral("N<sub>b,Rd</sub> = χ·A<sub>eff</sub>·f<sub>y</sub>/γ<sub>M1</sub>"), chi * g.A * fy / 1.0,
+                           QStringLiteral("kN"));
+
+    ScopedScriptedMessages messages;
+    InitDesignDetails();
+    TColumnInput in;
+    in.ElementName = QStringLiteral("C-1");
+    in.fy = fy;
+    in.fu = fu;
+    in.L = L;
+    in.N = N;
+    in.ky = in.kz = in.kT = 1;
+    TColumnOptions o;
+    o.Norms = CodeEC3;
+    TColumnProfile p;
+    p.Profile = StockyProfile();
+    p.Type = p.Profile.ProfileType;
+    p.SingleDouble = 1;
+    p.Single = p.Profile.LippedChannelFlate;
+    const auto r = CalculateColumn(in, o, p, aEngine);
+    x.ran = r.has_value();
+    if (!x.ran) {
+        x.failure = messagesOf(messages.boxes);
+        return x;
+    }
+    compare(x, QStringLiteral("LambdaEC_y"), QStringLiteral("λ̄<sub>y</sub>"), QString(), r->v["LambdaEC_y"], lbY);
+    compare(x, QStringLiteral("LambdaEC_z"), QStringLiteral("λ̄<sub>z</sub>"), QString(), r->v["LambdaEC_z"], lbZ);
+    compare(x, QStringLiteral("hiF"), QStringLiteral("χ"), QString(), r->v["hiF"], chi);
+    compare(x, QStringLiteral("NbFRd"), QStringLiteral("N<sub>b,Rd</sub>"), QStringLiteral("kN"), r->v["NbFRd"], nb);
+    return x;
+}
+
+// ---- T-1..T-4: the Tension window, the back-to-back pair ------------------
+namespace pair {
+constexpr double hg = 20, tg = 0.2, bg = 7, cg = 1.5, r = 0.3, fy = 35, fu = 51;
+constexpr double t = tg;
+constexpr double N = 200, L = 300, e1 = 4, p1 = 5, p2 = 6, d = 1.2, d0 = 1.4;
+constexpr int n = 3; // bolt rows; two lines (connection 2): 6 bolts in each web
+} // namespace pair
+
+TTensionInput PairInput()
+{
+    using namespace pair;
+    TTensionInput in;
+    in.ElementName = QStringLiteral("T");
+    in.fy = fy;
+    in.fu = fu;
+    in.N = N;
+    in.L = L;
+    in.e1 = e1;
+    in.p1 = p1;
+    in.p2 = p2;
+    in.n = n;
+    in.LambdaU = 400;
+    in.Connection = 2;
+    in.ProfileType = TProfileType::DoubleLippedChannelFlate;
+    in.SingleDouble = 2;
+    in.Geometry = {hg, tg, bg, cg, r, 0.0};
+    in.HasHeight = true;
+    in.Height = hg;
+    return in;
+}
+
+const TManualText PairInputs{
+    QStringLiteral("Two lipped channels back to back, each h = 20 cm, b<sub>f</sub> = 7 cm, c = 1.5 cm, t = 0.2 cm, "
+                   "inner corner radius r = 0.3 cm, no coating; f<sub>y</sub> = 35 kN/cm², f<sub>u</sub> = 51 kN/cm²; "
+                   "N = 200 kN, L = 300 cm; connection through both webs, two bolt lines (connection 2), n = 3 rows, "
+                   "e<sub>1</sub> = 4 cm, p<sub>1</sub> = 5 cm, p<sub>2</sub> = 6 cm, bolts d = 1.2 cm in holes "
+                   "d<sub>0</sub> = 1.4 cm."),
+    QStringLiteral("Два швеллера с отгибами спинками друг к другу, каждый h = 20 см, b<sub>f</sub> = 7 см, c = 1,5 см, "
+                   "t = 0,2 см, внутренний радиус гиба r = 0,3 см, без покрытия; f<sub>y</sub> = 35 кН/см², "
+                   "f<sub>u</sub> = 51 кН/см²; N = 200 кН, L = 300 см; крепление через обе стенки, два ряда болтов поперёк "
+                   "(соединение 2), n = 3 ряда вдоль, e<sub>1</sub> = 4 см, p<sub>1</sub> = 5 см, p<sub>2</sub> = 6 см, "
+                   "болты d = 1,2 см в отверстиях d<sub>0</sub> = 1,4 см.")};
+
+const TManualText PairNote{
+    QStringLiteral("The gross area is worked out on the centre line with the corners as circular arcs of radius "
+                   "r<sub>m</sub> = r + t/2, as the program models them."),
+    QStringLiteral("Площадь брутто вычислена по срединной линии, углы — дуги окружности радиуса r<sub>m</sub> = r + t/2, "
+                   "как в модели программы.")};
+
+// The pair's gross area by hand: 2·t·(developed centre line).
+double PairAreaByHand(TVerificationExample &x)
+{
+    using namespace pair;
+    const double rm = r + t / 2;
+    const double sharp = (hg - t) + 2 * (bg - t) + 2 * (cg - t / 2);
+    const double lc = step(x, {"Developed centre line of one channel (4 bends of 90°)", "Развёрнутая срединная линия одного швеллера (4 гиба по 90°)"},
+                           QStringLiteral("l = (h − t) + 2·(b − t) + 2·(c − t/2) − 4·(2 − π/2)·r<sub>m</sub> = %1 − 4·0.4292·%2")
+                               .arg(n4(sharp), n4(rm)),
+                           sharp - 4 * (2 - Pi / 2) * rm, QStringLiteral("cm"));
+    return step(x, {"Gross area of the pair", "Площадь брутто пары"}, QStringLiteral("A<sub>g</sub> = 2·t·l"), 2 * t * lc,
+                QStringLiteral("cm²"));
+}
+
+std::optional<TTensionResult> RunPair(const TTensionOptions &aOptions, const TEngineProcedures &aEngine,
+                                      TVerificationExample &x)
+{
+    ScopedScriptedMessages messages;
+    auto r = CalculateTension(PairInput(), aOptions, EngineTensionSection(aEngine));
+    x.ran = r.has_value();
+    if (!x.ran)
+        x.failure = messagesOf(messages.boxes);
+    return r;
+}
+
+TTensionOptions PairOptions(std::uint8_t aNorms)
+{
+    TTensionOptions o;
+    o.Norms = aNorms;
+    o.Bolt = pair::d;
+    o.Hole = pair::d0;
+    return o;
+}
+
+TVerificationExample TensionEC3(const TEngineProcedures &aEngine)
+{
+    using namespace pair;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-tension-ec3");
+    x.title = {"Tension, EN 1993-1-3 / EN 1993-1-8: gross section and bearing",
+               "Растяжение, EN 1993-1-3 / EN 1993-1-8: сечение брутто и смятие"};
+    x.inputs = {PairInputs.en + QStringLiteral(" γ<sub>M0</sub> = 1.0, γ<sub>M2</sub> = 1.25; average yield strength used (k = 7)."),
+                PairInputs.ru + QStringLiteral(" γ<sub>M0</sub> = 1,0, γ<sub>M2</sub> = 1,25; средний предел текучести учитывается (k = 7).")};
+    x.note = PairNote;
+    x.drawing = QStringLiteral("drawings/VERIFY_TENSION_PAIR.png");
+    const double Ag = PairAreaByHand(x);
+    const double fya = step(x, {"Average yield strength of one channel, EN 1993-1-3 (3.1), n = 4 bends",
+                                "Средний предел текучести одного швеллера, EN 1993-1-3 (3.1), n = 4 гиба"},
+                            QStringLiteral("f<sub>ya</sub> = f<sub>y</sub> + (f<sub>u</sub> − f<sub>y</sub>)·k·n·t²/(A<sub>g</sub>/2) ≤ (f<sub>u</sub> + f<sub>y</sub>)/2"),
+                            std::min(fy + (fu - fy) * 7 * 4 * t * t / (Ag / 2), (fu + fy) / 2), QStringLiteral("kN/cm²"));
+    const double NtRd = step(x, {"EN 1993-1-3 6.1.2 (6.1)", "EN 1993-1-3 6.1.2 (6.1)"},
+                             QStringLiteral("N<sub>t,Rd</sub> = f<sub>ya</sub>·A<sub>g</sub>/γ<sub>M0</sub>"), fya * Ag / 1.0,
+                             QStringLiteral("kN"));
+    const double ab = step(x, {"EN 1993-1-3 Table 8.4, with the hole diameter d<sub>0</sub> in α<sub>b</sub> as the program takes it "
+                               "(EN 1993-1-8 Table 3.4 does the same; with the bolt diameter d the resistance would be larger)",
+                               "EN 1993-1-3 табл. 8.4, в α<sub>b</sub> — диаметр отверстия d<sub>0</sub>, как принято в программе "
+                               "(так же в EN 1993-1-8 табл. 3.4; с диаметром болта d несущая способность была бы больше)"},
+                           QStringLiteral("α<sub>b</sub> = min(e<sub>1</sub>/(3d<sub>0</sub>), 1) = min(%1/%2, 1); k<sub>t</sub> = 1 (t > 0.125 cm)").arg(n4(e1), n4(3 * d0)),
+                           std::min(e1 / (3 * d0), 1.0), QString());
+    const double Fb = step(x, {"Bearing of both webs, 6 bolts each, EN 1993-1-3 Table 8.4",
+                               "Смятие обеих стенок, по 6 болтов, EN 1993-1-3 табл. 8.4"},
+                           QStringLiteral("N<sub>b,Rd</sub> = 2·6·2.5·α<sub>b</sub>·k<sub>t</sub>·f<sub>u</sub>·d·t/γ<sub>M2</sub>"),
+                           2 * 6 * 2.5 * ab * 1 * fu * d * t / 1.25, QStringLiteral("kN"));
+    const auto r = RunPair(PairOptions(CodeEC3), aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("Ag"), QStringLiteral("A<sub>g</sub>"), QStringLiteral("cm²"), r->Ag, Ag);
+    compare(x, QStringLiteral("fya"), QStringLiteral("f<sub>ya</sub>"), QStringLiteral("kN/cm²"), r->v["fya"], fya);
+    compare(x, QStringLiteral("NtgRd"), QStringLiteral("N<sub>t,Rd</sub>"), QStringLiteral("kN"), r->v["NtgRd"], NtRd);
+    compare(x, QStringLiteral("NtbRd"), QStringLiteral("N<sub>b,Rd</sub>"), QStringLiteral("kN"), r->v["NtbRd"], Fb);
+    return x;
+}
+
+TVerificationExample TensionAISI(const TEngineProcedures &aEngine)
+{
+    using namespace pair;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-tension-aisi");
+    x.title = {"Tension, AISI S100 (LRFD): yielding of the gross section and bearing",
+               "Растяжение, AISI S100 (LRFD): текучесть сечения брутто и смятие"};
+    x.inputs = {PairInputs.en + QStringLiteral(" LRFD; average yield strength not used; bolts with washers under head and nut."),
+                PairInputs.ru + QStringLiteral(" LRFD; средний предел текучести не учитывается; шайбы под головкой и гайкой.")};
+    x.note = PairNote;
+    x.drawing = QStringLiteral("drawings/VERIFY_TENSION_PAIR.png");
+    const double Ag = PairAreaByHand(x);
+    const double Tn = step(x, {"AISI S100 D2 (D2-1), φ<sub>t</sub> = 0.90", "AISI S100 D2 (D2-1), φ<sub>t</sub> = 0,90"},
+                           QStringLiteral("φ<sub>t</sub>·T<sub>n</sub> = 0.90·A<sub>g</sub>·F<sub>y</sub>"), 0.9 * Ag * fy,
+                           QStringLiteral("kN"));
+    const double C = step(x, {"AISI S100 J3.3.1: d/t < 10", "AISI S100 J3.3.1: d/t < 10"},
+                          QStringLiteral("C = 3 (d/t = %1), m<sub>f</sub> = 1").arg(n4(d / t)), 3.0, QString());
+    const double Pb = step(x, {"Bearing of both webs, 6 bolts each, φ = 0.60", "Смятие обеих стенок, по 6 болтов, φ = 0,60"},
+                           QStringLiteral("φ·P<sub>n</sub> = 2·0.60·6·C·m<sub>f</sub>·d·t·F<sub>u</sub>"),
+                           2 * 0.6 * 6 * C * 1 * d * t * fu, QStringLiteral("kN"));
+    TTensionOptions o = PairOptions(CodeAISI);
+    o.prASDLRFD = 1;
+    o.prFyaAISI = false;
+    o.prBoltTwoWashers = true;
+    const auto r = RunPair(o, aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("Ag"), QStringLiteral("A<sub>g</sub>"), QStringLiteral("cm²"), r->Ag, Ag);
+    compare(x, QStringLiteral("row1"), QStringLiteral("φ<sub>t</sub>·T<sub>n</sub>"), QStringLiteral("kN"), r->rows[1].value, Tn);
+    compare(x, QStringLiteral("row4"), QStringLiteral("φ·P<sub>n</sub>"), QStringLiteral("kN"), r->rows[4].value, Pb);
+    return x;
+}
+
+TVerificationExample TensionSP16(const TEngineProcedures &aEngine)
+{
+    using namespace pair;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-tension-sp16");
+    x.title = {"Tension, SP 16.13330: bearing of the bolted connection", "Растяжение, СП 16.13330: смятие в болтовом соединении"};
+    x.inputs = {PairInputs.en + QStringLiteral(" γ<sub>m</sub> = 1.05, γ<sub>c</sub> = 1.0."),
+                PairInputs.ru + QStringLiteral(" γ<sub>m</sub> = 1,05, γ<sub>c</sub> = 1,0.")};
+    x.note = PairNote;
+    x.drawing = QStringLiteral("drawings/VERIFY_TENSION_PAIR.png");
+    const double Ag = PairAreaByHand(x);
+    const double Ry = step(x, {"Design yield strength", "Расчётное сопротивление по пределу текучести"},
+                           QStringLiteral("R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub>"), fy / 1.05, QStringLiteral("kN/cm²"));
+    const double Ru = step(x, {"Design tensile strength", "Расчётное сопротивление по временному сопротивлению"},
+                           QStringLiteral("R<sub>u</sub> = R<sub>un</sub>/γ<sub>m</sub>"), fu / 1.05, QStringLiteral("kN/cm²"));
+    step(x, {"SP 16.13330 Table 45 (R<sub>bp</sub>); e<sub>1</sub>/d<sub>0</sub> = 2.86 and p<sub>1</sub>/d<sub>0</sub> = 3.57 give γ<sub>b</sub> = 1",
+             "СП 16.13330 табл. 45 (R<sub>bp</sub>); e<sub>1</sub>/d<sub>0</sub> = 2,86 и p<sub>1</sub>/d<sub>0</sub> = 3,57: γ<sub>b</sub> = 1"},
+         QStringLiteral("R<sub>bp</sub> = 1.35·R<sub>u</sub>"), 1.35 * Ru, QStringLiteral("kN/cm²"));
+    const double ratio = step(x, {"SP 16.13330 (186): bearing, 6 bolts through the two webs (Σt = 2t)",
+                                  "СП 16.13330 (186): смятие, 6 болтов через две стенки (Σt = 2t)"},
+                              QStringLiteral("N/(R<sub>bp</sub>·d·2t·γ<sub>b</sub>·γ<sub>c</sub>·6)"),
+                              N / (1.35 * Ru * d * 2 * t * 1 * 1 * 6), QString());
+    const auto r = RunPair(PairOptions(CodeSP16), aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("Ag"), QStringLiteral("A<sub>g</sub>"), QStringLiteral("cm²"), r->Ag, Ag);
+    compare(x, QStringLiteral("row3"), QStringLiteral("N/N<sub>bp</sub>"), QString(), r->rows[3].value, ratio);
+    (void)Ry;
+    return x;
+}
+
+TVerificationExample TensionSP260(const TEngineProcedures &aEngine)
+{
+    using namespace pair;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-tension-sp260");
+    x.title = {"Tension, SP 260.1325800: gross section and bearing", "Растяжение, СП 260.1325800: сечение брутто и смятие"};
+    x.inputs = {PairInputs.en + QStringLiteral(" γ<sub>c</sub> = 0.9 (option); γ<sub>m</sub> = 1.05 because R<sub>yn</sub> ≥ 35 kN/cm²."),
+                PairInputs.ru + QStringLiteral(" γ<sub>c</sub> = 0,9 (настройка); γ<sub>m</sub> = 1,05, так как R<sub>yn</sub> ≥ 35 кН/см².")};
+    x.note = PairNote;
+    x.drawing = QStringLiteral("drawings/VERIFY_TENSION_PAIR.png");
+    const double Ag = PairAreaByHand(x);
+    const double Ry = step(x, {"SP 260.1325800: R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub>", "СП 260.1325800: R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub>"},
+                           QStringLiteral("R<sub>y</sub> = %1/1.05").arg(n4(fy)), fy / 1.05, QStringLiteral("kN/cm²"));
+    const double Ru = step(x, {"R<sub>u</sub> = R<sub>un</sub>/γ<sub>m</sub>", "R<sub>u</sub> = R<sub>un</sub>/γ<sub>m</sub>"},
+                           QStringLiteral("R<sub>u</sub> = %1/1.05").arg(n4(fu)), fu / 1.05, QStringLiteral("kN/cm²"));
+    const double gross = step(x, {"Strength of the gross section", "Прочность сечения брутто"},
+                              QStringLiteral("N/(A<sub>g</sub>·R<sub>y</sub>·γ<sub>c</sub>)"), N / (Ag * Ry * 0.9), QString());
+    const double bearing = step(x, {"Bearing of 6 bolts through the two webs, γ<sub>b</sub> = 0.9",
+                                    "Смятие, 6 болтов через две стенки, γ<sub>b</sub> = 0,9"},
+                                QStringLiteral("N/((d/1.13)·R<sub>u</sub>·2t·γ<sub>b</sub>·γ<sub>c</sub>·6)"),
+                                N / ((d / 1.13) * Ru * 2 * t * 0.9 * 0.9 * 6), QString());
+    TTensionOptions o = PairOptions(CodeSP260);
+    o.GammaCsp260ten = 0.9;
+    const auto r = RunPair(o, aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("Ag"), QStringLiteral("A<sub>g</sub>"), QStringLiteral("cm²"), r->Ag, Ag);
+    compare(x, QStringLiteral("row1"), QStringLiteral("N/N<sub>t</sub>"), QString(), r->rows[1].value, gross);
+    compare(x, QStringLiteral("row5"), QStringLiteral("N/N<sub>bp</sub>"), QString(), r->rows[5].value, bearing);
+    return x;
+}
+
+} // namespace
+
+TProfile VerificationSingleProfile() { return StockyProfile(); }
+
+TProfile VerificationPairProfile()
+{
+    TProfile p;
+    p.ProfileType = TProfileType::DoubleLippedChannelFlate;
+    p.SingleDouble = 2;
+    p.DoubleLippedChannelFlate = {pair::hg, pair::tg, pair::bg, pair::cg, pair::r, 0.0};
+    return p;
+}
+
+QString VerificationNumber(double aValue, bool aRussian) { return ManualSignificant(aValue, 5, aRussian); }
+
+double RelativeDifference(double aProgram, double aHand)
+{
+    const double diff = std::fabs(aProgram - aHand);
+    return aHand == 0.0 ? diff : diff / std::fabs(aHand);
+}
+
+std::vector<TVerificationExample> RunVerificationExamples()
+{
+    InitDesignDetails();
+    const TEngineProcedures engine = LoadEngineProcedures();
+    std::vector<TVerificationExample> all;
+    all.push_back(SectionExample(engine));
+    all.push_back(TensionEC3(engine));
+    all.push_back(TensionAISI(engine));
+    all.push_back(TensionSP16(engine));
+    all.push_back(TensionSP260(engine));
+    all.push_back(ColumnExample(engine));
+    return all;
+}
