@@ -45,8 +45,10 @@ TEST(VerificationChapter, ProgramValuesAgreeWithTheHandCalculationsAndThePrinted
     QStringList ids;
     for (const TVerificationExample &x : examples)
         ids << x.id;
-    for (const char *id : {"verify-section-ec3", "verify-tension-ec3", "verify-tension-aisi", "verify-tension-sp16",
-                           "verify-tension-sp260", "verify-column-ec3"})
+    for (const char *id : {"verify-section-ec3", "verify-section-aisi", "verify-section-sp16", "verify-section-sp260",
+                           "verify-tension-ec3", "verify-tension-aisi", "verify-tension-sp16", "verify-tension-sp260",
+                           "verify-column-ec3", "verify-column-aisi", "verify-column-sp16", "verify-column-sp260",
+                           "verify-beamcolumn-ec3"})
         EXPECT_TRUE(ids.contains(QLatin1String(id))) << id;
     for (const TVerificationExample &x : examples) {
         SCOPED_TRACE(x.id.toStdString());

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "beamcolumn/BeamColumnCalculation.h"
 #include "column/ColumnCalculation.h"
 #include "common/DesignCodes.h"
 #include "model/CurrentProfileWork.h"
@@ -172,69 +173,151 @@ double StockyEffectivenessByHand(TVerificationExample &x)
 }
 
 // ---- S-1: the Section window, EC3, uniform compression -------------------
-TVerificationExample SectionExample(const TEngineProcedures &aEngine)
+TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8_t aNorms)
 {
     TVerificationExample x;
-    x.id = QStringLiteral("verify-section-ec3");
-    x.title = {"Section, EN 1993-1-3: gross and effective section in uniform compression",
-               "Сечение, EN 1993-1-3: сечение брутто и эффективное при равномерном сжатии"};
-    x.inputs = StockyInputs;
+    const bool ec3 = aNorms == CodeEC3;
+    switch (aNorms) {
+    case CodeEC3:
+        x.id = QStringLiteral("verify-section-ec3");
+        x.title = {"Section, EN 1993-1-3: gross and effective section in uniform compression",
+                   "Сечение, EN 1993-1-3: сечение брутто и эффективное при равномерном сжатии"};
+        break;
+    case CodeAISI:
+        x.id = QStringLiteral("verify-section-aisi");
+        x.title = {"Section, AISI S100: gross section", "Сечение, AISI S100: сечение брутто"};
+        break;
+    case CodeSP16:
+        x.id = QStringLiteral("verify-section-sp16");
+        x.title = {"Section, SP 16.13330: gross section", "Сечение, СП 16.13330: сечение брутто"};
+        break;
+    default:
+        x.id = QStringLiteral("verify-section-sp260");
+        x.title = {"Section, SP 260.1325800: gross section", "Сечение, СП 260.1325800: сечение брутто"};
+        break;
+    }
+    x.inputs = {StockyInputs.en + QStringLiteral(" Uniform compression."),
+                StockyInputs.ru + QStringLiteral(" Равномерное сжатие.")};
     x.note = SharpCornerNote;
+    if (!ec3)
+        x.note = {x.note.en + QStringLiteral(" The gross section is computed by the effective-section procedure of this code."),
+                  x.note.ru + QStringLiteral(" Сечение брутто вычисляется процедурой эффективного сечения этих норм.")};
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
-    const double worst = StockyEffectivenessByHand(x);
-    const double Aeff = step(x, {"Every plate and both stiffeners fully effective: A<sub>eff</sub> = A",
-                                 "Все пластины и оба элемента жёсткости полностью эффективны: A<sub>eff</sub> = A"},
-                             QStringLiteral("max(λ<sub>p</sub>/λ<sub>p,lim</sub>, λ<sub>d</sub>/0.65) = %1 ≤ 1, A<sub>eff</sub>").arg(n4(worst)),
-                             worst <= 1 ? g.A : 0.0, QStringLiteral("cm²"));
+    const double weight = step(x, {"Mass per metre: steel 7850 kg/m³ and the zinc of 275 g/m² (both faces, 27.5 g/m² "
+                                    "per face and metre of developed line: l = A/t) that the program always adds",
+                                    "Масса погонного метра: сталь 7850 кг/м³ и цинк 275 г/м² (обе стороны, по 27,5 г на "
+                                    "1 м² стороны; l = A/t — развёрнутая длина), который программа всегда добавляет"},
+                               QStringLiteral("m = 0.785·A + 2·0.00275·(A/t)"), 0.785 * g.A + 2 * 0.00275 * g.A / stocky::t,
+                               QStringLiteral("kg/m"));
+    double Aeff = 0;
+    if (ec3) {
+        const double worst = StockyEffectivenessByHand(x);
+        Aeff = step(x, {"Every plate and both stiffeners fully effective: A<sub>eff</sub> = A",
+                        "Все пластины и оба элемента жёсткости полностью эффективны: A<sub>eff</sub> = A"},
+                    QStringLiteral("max(λ<sub>p</sub>/λ<sub>p,lim</sub>, λ<sub>d</sub>/0.65) = %1 ≤ 1, A<sub>eff</sub>").arg(n4(worst)),
+                    worst <= 1 ? g.A : 0.0, QStringLiteral("cm²"));
+    }
 
     ScopedScriptedMessages messages;
     CurrentProfile = StockyProfile();
     ApplyCurrentProfile();
-    Norms = CodeEC3;
+    Norms = aNorms;
     TSectionChoice choice;
     choice.gross = true;
     choice.effective = true;
     choice.loadCondition = lcUniformCompression;
-    choice.name = QStringLiteral("S-1");
+    choice.name = x.id;
     x.ran = CalculateSection(TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu}, choice, aEngine);
     if (!x.ran) {
         x.failure = messagesOf(messages.boxes);
         return x;
     }
     const TGrossSectionPropertiesSingle &pg = SectionGrossProps.Single;
-    const TEffSectionPropertiesSingle &pe = SectionEffProps.Single;
     compare(x, QStringLiteral("AAg"), QStringLiteral("A"), QStringLiteral("cm²"), pg.AAg, g.A);
     compare(x, QStringLiteral("IIxg"), QStringLiteral("I<sub>x</sub>"), QStringLiteral("cm⁴"), pg.IIxg, g.Ix);
     compare(x, QStringLiteral("IIyg"), QStringLiteral("I<sub>y</sub>"), QStringLiteral("cm⁴"), pg.IIyg, g.Iy);
-    compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>eff</sub>"), QStringLiteral("cm²"), pe.AAeff, Aeff);
+    compare(x, QStringLiteral("weight"), QStringLiteral("m"), QStringLiteral("kg/m"), pg.weight, weight);
+    if (ec3)
+        compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>eff</sub>"), QStringLiteral("cm²"), SectionEffProps.Single.AAeff, Aeff);
     return x;
 }
 
-// ---- C-1: the Column window, EC3, flexural buckling of the stocky channel -
-TVerificationExample ColumnExample(const TEngineProcedures &aEngine)
+// The column of examples C-1..C-4: the stocky channel, L = 150 cm, N = 50 kN.
+constexpr double ColumnL = 150, ColumnN = 50;
+
+std::optional<TColumnResult> RunStockyColumn(std::uint8_t aNorms, const TEngineProcedures &aEngine,
+                                             TVerificationExample &x)
+{
+    using namespace stocky;
+    ScopedScriptedMessages messages;
+    InitDesignDetails();
+    TColumnInput in;
+    in.ElementName = x.id;
+    in.fy = fy;
+    in.fu = fu;
+    in.L = in.Lx = in.Ly = in.Lt = in.Lm = ColumnL;
+    in.N = ColumnN;
+    in.ky = in.kz = in.kT = 1;
+    in.Kx = in.Ky = in.Kt = 1;
+    in.miuX = in.miuY = in.miuTF = 1;
+    in.GammaCcom = 1.0;
+    in.GammaCsp260com = 0.9;
+    TColumnOptions o;
+    o.Norms = aNorms;
+    o.GammaM = 1.05;
+    o.prASDLRFD = 1;
+    TColumnProfile p;
+    p.Profile = StockyProfile();
+    p.Type = p.Profile.ProfileType;
+    p.SingleDouble = 1;
+    p.Single = p.Profile.LippedChannelFlate;
+    auto r = CalculateColumn(in, o, p, aEngine);
+    x.ran = r.has_value();
+    if (!x.ran)
+        x.failure = messagesOf(messages.boxes);
+    else if (!messages.boxes.shown().isEmpty())
+        x.failure = messagesOf(messages.boxes); // informative messages of the run, printed
+    return r;
+}
+
+const TManualText ColumnInputs{
+    StockyInputs.en + QStringLiteral(" Length L = 150 cm, every buckling-length factor 1 (pinned ends), N = 50 kN, no holes."),
+    StockyInputs.ru + QStringLiteral(" Длина L = 150 см, все коэффициенты расчётной длины 1 (шарнирные концы), N = 50 кН, без отверстий.")};
+
+// SP 16.13330 formulas (8), (9): φ of a conditional slenderness for a
+// section type with α, β of Table 7.
+double PhiByHand(TVerificationExample &x, double aAlpha, double aBeta, double aLambdaBar, const QString &aType)
+{
+    const double delta = step(x, {"SP 16.13330 (9), Table 7 type " + aType, "СП 16.13330 (9), табл. 7, тип " + aType},
+                              QStringLiteral("δ = 9.87·(1 − %1 + %2·λ̄) + λ̄²").arg(n4(aAlpha), n4(aBeta)),
+                              9.87 * (1 - aAlpha + aBeta * aLambdaBar) + aLambdaBar * aLambdaBar, QString());
+    return step(x, {"SP 16.13330 (8)", "СП 16.13330 (8)"},
+                QStringLiteral("φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄²"),
+                0.5 * (delta - std::sqrt(delta * delta - 39.48 * aLambdaBar * aLambdaBar)) / (aLambdaBar * aLambdaBar),
+                QString());
+}
+
+// ---- C-1..C-4: the Column window -----------------------------------------
+TVerificationExample ColumnEC3(const TEngineProcedures &aEngine)
 {
     using namespace stocky;
     TVerificationExample x;
     x.id = QStringLiteral("verify-column-ec3");
     x.title = {"Column, EN 1993-1-3 / EN 1993-1-1: flexural buckling", "Колонна, EN 1993-1-3 / EN 1993-1-1: изгибная форма потери устойчивости"};
-    constexpr double L = 150, N = 50;
-    x.inputs = {StockyInputs.en + QStringLiteral(" Length L = 150 cm, k<sub>y</sub> = k<sub>z</sub> = 1, N = 50 kN, "
-                                                 "γ<sub>M1</sub> = 1.0, no holes."),
-                StockyInputs.ru + QStringLiteral(" Длина L = 150 см, k<sub>y</sub> = k<sub>z</sub> = 1, N = 50 кН, "
-                                                 "γ<sub>M1</sub> = 1,0, без отверстий.")};
-    x.note = {SharpCornerNote.en + QStringLiteral(" The section is fully effective (example S-1), so A<sub>eff</sub> = A. "
+    x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>M1</sub> = 1.0."), ColumnInputs.ru + QStringLiteral(" γ<sub>M1</sub> = 1,0.")};
+    x.note = {SharpCornerNote.en + QStringLiteral(" The section is fully effective (example 1), so A<sub>eff</sub> = A. "
                                                   "EN 1993-1-3 Table 6.3: buckling curve b (α = 0.34) about both axes."),
-              SharpCornerNote.ru + QStringLiteral(" Сечение полностью эффективно (пример S-1), поэтому A<sub>eff</sub> = A. "
+              SharpCornerNote.ru + QStringLiteral(" Сечение полностью эффективно (пример 1), поэтому A<sub>eff</sub> = A. "
                                                   "EN 1993-1-3 табл. 6.3: кривая устойчивости b (α = 0,34) относительно обеих осей.")};
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
     const double l1 = step(x, {"EN 1993-1-1 (6.50)", "EN 1993-1-1 (6.50)"}, QStringLiteral("λ<sub>1</sub> = π·√(E/f<sub>y</sub>)"),
                            Pi * std::sqrt(E / fy), QString());
     const double lbY = step(x, {"Slenderness about the major axis", "Гибкость относительно главной оси"},
-                            QStringLiteral("λ̄<sub>y</sub> = L/√(I<sub>x</sub>/A)/λ<sub>1</sub>"), L / std::sqrt(g.Ix / g.A) / l1, QString());
+                            QStringLiteral("λ̄<sub>y</sub> = L/√(I<sub>x</sub>/A)/λ<sub>1</sub>"), ColumnL / std::sqrt(g.Ix / g.A) / l1, QString());
     const double lbZ = step(x, {"Slenderness about the minor axis", "Гибкость относительно второй оси"},
-                            QStringLiteral("λ̄<sub>z</sub> = L/√(I<sub>y</sub>/A)/λ<sub>1</sub>"), L / std::sqrt(g.Iy / g.A) / l1, QString());
+                            QStringLiteral("λ̄<sub>z</sub> = L/√(I<sub>y</sub>/A)/λ<sub>1</sub>"), ColumnL / std::sqrt(g.Iy / g.A) / l1, QString());
     const double lb = std::max(lbY, lbZ);
     const double phi = step(x, {"EN 1993-1-1 (6.49)", "EN 1993-1-1 (6.49)"},
                             QStringLiteral("Φ = 0.5·[1 + 0.34·(λ̄<sub>z</sub> − 0.2) + λ̄<sub>z</sub>²]"),
@@ -244,33 +327,113 @@ TVerificationExample ColumnExample(const TEngineProcedures &aEngine)
     const double nb = step(x, {"EN 1993-1-1 (6.47)", "EN 1993-1-1 (6.47)"},
                            QStringLiteral("N<sub>b,Rd</sub> = χ·A<sub>eff</sub>·f<sub>y</sub>/γ<sub>M1</sub>"), chi * g.A * fy / 1.0,
                            QStringLiteral("kN"));
-
-    ScopedScriptedMessages messages;
-    InitDesignDetails();
-    TColumnInput in;
-    in.ElementName = QStringLiteral("C-1");
-    in.fy = fy;
-    in.fu = fu;
-    in.L = L;
-    in.N = N;
-    in.ky = in.kz = in.kT = 1;
-    TColumnOptions o;
-    o.Norms = CodeEC3;
-    TColumnProfile p;
-    p.Profile = StockyProfile();
-    p.Type = p.Profile.ProfileType;
-    p.SingleDouble = 1;
-    p.Single = p.Profile.LippedChannelFlate;
-    const auto r = CalculateColumn(in, o, p, aEngine);
-    x.ran = r.has_value();
-    if (!x.ran) {
-        x.failure = messagesOf(messages.boxes);
+    const auto r = RunStockyColumn(CodeEC3, aEngine, x);
+    if (!r)
         return x;
-    }
     compare(x, QStringLiteral("LambdaEC_y"), QStringLiteral("λ̄<sub>y</sub>"), QString(), r->v["LambdaEC_y"], lbY);
     compare(x, QStringLiteral("LambdaEC_z"), QStringLiteral("λ̄<sub>z</sub>"), QString(), r->v["LambdaEC_z"], lbZ);
     compare(x, QStringLiteral("hiF"), QStringLiteral("χ"), QString(), r->v["hiF"], chi);
     compare(x, QStringLiteral("NbFRd"), QStringLiteral("N<sub>b,Rd</sub>"), QStringLiteral("kN"), r->v["NbFRd"], nb);
+    return x;
+}
+
+TVerificationExample ColumnAISI(const TEngineProcedures &aEngine)
+{
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-column-aisi");
+    x.title = {"Column, AISI S100: slenderness and elastic flexural buckling stress",
+               "Колонна, AISI S100: гибкость и упругое критическое напряжение изгибной формы"};
+    x.inputs = {ColumnInputs.en + QStringLiteral(" LRFD; distance between discrete restraints L<sub>m</sub> = 150 cm."),
+                ColumnInputs.ru + QStringLiteral(" LRFD; расстояние между раскреплениями L<sub>m</sub> = 150 см.")};
+    x.note = SharpCornerNote;
+    x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double lx = step(x, {"Slenderness about x, AISI S100 C4.1.1", "Гибкость относительно x, AISI S100 C4.1.1"},
+                           QStringLiteral("K<sub>x</sub>L<sub>x</sub>/r<sub>x</sub> = 150/√(I<sub>x</sub>/A)"), ColumnL / std::sqrt(g.Ix / g.A), QString());
+    const double ly = step(x, {"Slenderness about y", "Гибкость относительно y"},
+                           QStringLiteral("K<sub>y</sub>L<sub>y</sub>/r<sub>y</sub> = 150/√(I<sub>y</sub>/A)"), ColumnL / std::sqrt(g.Iy / g.A), QString());
+    const double lmax = std::max(lx, ly);
+    const double fe = step(x, {"AISI S100 (C4.1.1-1)", "AISI S100 (C4.1.1-1)"},
+                           QStringLiteral("F<sub>e</sub> = π²E/(KL/r)<sub>max</sub>²"), Pi * Pi * E / (lmax * lmax),
+                           QStringLiteral("kN/cm²"));
+    const auto r = RunStockyColumn(CodeAISI, aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("LambdaX"), QStringLiteral("K<sub>x</sub>L<sub>x</sub>/r<sub>x</sub>"), QString(), r->v["LambdaX"], lx);
+    compare(x, QStringLiteral("LambdaY"), QStringLiteral("K<sub>y</sub>L<sub>y</sub>/r<sub>y</sub>"), QString(), r->v["LambdaY"], ly);
+    compare(x, QStringLiteral("Fef"), QStringLiteral("F<sub>e</sub>"), QStringLiteral("kN/cm²"), r->v["Fef"], fe);
+    return x;
+}
+
+TVerificationExample ColumnSP16(const TEngineProcedures &aEngine)
+{
+    using namespace stocky;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-column-sp16");
+    x.title = {"Column, SP 16.13330: flexural buckling, 7.1.3", "Колонна, СП 16.13330: устойчивость при центральном сжатии, 7.1.3"};
+    x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>m</sub> = 1.05, γ<sub>c</sub> = 1.0."),
+                ColumnInputs.ru + QStringLiteral(" γ<sub>m</sub> = 1,05, γ<sub>c</sub> = 1,0.")};
+    x.note = {SharpCornerNote.en + QStringLiteral(" The section is fully effective, so the radii of gyration of the effective "
+                                                  "section are those of the gross one. A channel is of section type c."),
+              SharpCornerNote.ru + QStringLiteral(" Сечение полностью эффективно, поэтому радиусы инерции эффективного сечения "
+                                                  "равны радиусам сечения брутто. Швеллер относится к типу сечения c.")};
+    x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double Ry = step(x, {"Design strength", "Расчётное сопротивление"}, QStringLiteral("R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub> = 23.5/1.05"),
+                           fy / 1.05, QStringLiteral("kN/cm²"));
+    const double lmax = step(x, {"Largest slenderness", "Наибольшая гибкость"},
+                             QStringLiteral("λ = l<sub>ef</sub>/i<sub>y</sub> = 150/√(I<sub>y</sub>/A)"), ColumnL / std::sqrt(g.Iy / g.A), QString());
+    const double lbar = step(x, {"Conditional slenderness, SP 16.13330 7.1.3", "Условная гибкость, СП 16.13330 7.1.3"},
+                             QStringLiteral("λ̄ = λ·√(R<sub>y</sub>/E)"), lmax * std::sqrt(Ry / E), QString());
+    const double phi = PhiByHand(x, 0.04, 0.14, lbar, QStringLiteral("c"));
+    const double ratio = step(x, {"SP 16.13330 (7)", "СП 16.13330 (7)"},
+                              QStringLiteral("N/(φ·A·R<sub>y</sub>·γ<sub>c</sub>)"), ColumnN / (phi * g.A * Ry * 1.0), QString());
+    const auto r = RunStockyColumn(CodeSP16, aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("LambdaFic"), QStringLiteral("λ̄"), QString(), r->v["LambdaFic"], lbar);
+    compare(x, QStringLiteral("fi"), QStringLiteral("φ"), QString(), r->v["fi"], phi);
+    compare(x, QStringLiteral("row3"), QStringLiteral("N/(φ·A·R<sub>y</sub>·γ<sub>c</sub>)"), QString(), r->rows[3].value, ratio);
+    return x;
+}
+
+TVerificationExample ColumnSP260(const TEngineProcedures &aEngine)
+{
+    using namespace stocky;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-column-sp260");
+    x.title = {"Column, SP 260.1325800: flexural buckling", "Колонна, СП 260.1325800: устойчивость при центральном сжатии"};
+    x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>c</sub> = 0.9; γ<sub>m</sub> = 1.025 because R<sub>yn</sub> < 35 kN/cm²."),
+                ColumnInputs.ru + QStringLiteral(" γ<sub>c</sub> = 0,9; γ<sub>m</sub> = 1,025, так как R<sub>yn</sub> < 35 кН/см².")};
+    x.note = {SharpCornerNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A<sub>g</sub>); "
+                                                  "about both axes a single channel is of section type b; "
+                                                  "φ = 1 below λ̄ = 0.6 (SP 16.13330 7.1.3 for types a and b)."),
+              SharpCornerNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A<sub>g</sub>); относительно обеих "
+                                                  "осей одиночный швеллер — тип сечения b; φ = 1 при λ̄ < 0,6 (СП 16.13330 7.1.3 для типов a и b).")};
+    x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double Ry = step(x, {"Design strength", "Расчётное сопротивление"}, QStringLiteral("R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub> = 23.5/1.025"),
+                           fy / 1.025, QStringLiteral("kN/cm²"));
+    const double lx = ColumnL / std::sqrt(g.Ix / g.A), ly = ColumnL / std::sqrt(g.Iy / g.A);
+    const double lfx = step(x, {"Conditional slenderness about x", "Условная гибкость относительно x"},
+                            QStringLiteral("λ̄<sub>x</sub> = l<sub>ef,x</sub>/i<sub>x</sub>·√(R<sub>y</sub>·A<sub>eff</sub>/(E·A<sub>g</sub>)) = %1·√(R<sub>y</sub>/E)").arg(n4(lx)),
+                            lx * std::sqrt(Ry / E), QString());
+    const double lfy = step(x, {"Conditional slenderness about y", "Условная гибкость относительно y"},
+                            QStringLiteral("λ̄<sub>y</sub> = %1·√(R<sub>y</sub>/E)").arg(n4(ly)), ly * std::sqrt(Ry / E), QString());
+    const double phiX = lfx < 0.6 ? step(x, {"λ̄<sub>x</sub> < 0.6", "λ̄<sub>x</sub> < 0,6"}, QStringLiteral("φ<sub>x</sub>"), 1.0, QString())
+                                   : PhiByHand(x, 0.04, 0.09, lfx, QStringLiteral("b"));
+    const double phiY = lfy < 0.6 ? 1.0 : PhiByHand(x, 0.04, 0.09, lfy, QStringLiteral("b"));
+    const double phi = std::min({phiX, phiY, 1.0});
+    const double ratio = step(x, {"Stability check", "Проверка устойчивости"},
+                              QStringLiteral("N/(φ·A<sub>eff</sub>·R<sub>y</sub>·γ<sub>c</sub>), φ = min(φ<sub>x</sub>, φ<sub>y</sub>) = %1").arg(n4(phi)),
+                              ColumnN / (phi * g.A * Ry * 0.9), QString());
+    const auto r = RunStockyColumn(CodeSP260, aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("LambdaFicX"), QStringLiteral("λ̄<sub>x</sub>"), QString(), r->v["LambdaFicX"], lfx);
+    compare(x, QStringLiteral("LambdaFicY"), QStringLiteral("λ̄<sub>y</sub>"), QString(), r->v["LambdaFicY"], lfy);
+    compare(x, QStringLiteral("fi"), QStringLiteral("φ"), QString(), r->v["fi"], phi);
+    compare(x, QStringLiteral("row3"), QStringLiteral("N/(φ·A<sub>eff</sub>·R<sub>y</sub>·γ<sub>c</sub>)"), QString(), r->rows[3].value, ratio);
     return x;
 }
 
@@ -492,9 +655,106 @@ TVerificationExample TensionSP260(const TEngineProcedures &aEngine)
     return x;
 }
 
+// ---- B-1: the Beam-Column window, EC3, the pair of stocky channels -------
+TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
+{
+    using namespace stocky;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-beamcolumn-ec3");
+    x.title = {"Beam-column, EN 1993-1-3 / EN 1993-1-1: flexural buckling and cross-section resistance",
+               "Внецентренно сжатый элемент, EN 1993-1-3 / EN 1993-1-1: устойчивость и прочность сечения"};
+    constexpr double L = 150, N = 40, M = 200;
+    x.inputs = {QStringLiteral("Two lipped channels back to back without gap, each as in example 1 (h = 10 cm, b<sub>f</sub> = 5 cm, "
+                               "c = 1.5 cm, t = 0.3 cm, r = 0.3 cm); f<sub>y</sub> = 23.5 kN/cm²; L = 150 cm, "
+                               "L<sub>cr,y</sub> = L<sub>cr,z</sub> = L<sub>cr,T</sub> = L<sub>cr,LT</sub> = 150 cm; N = 40 kN, "
+                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 kN·cm; γ<sub>M0</sub> = γ<sub>M1</sub> = 1.0; no holes."),
+                QStringLiteral("Два швеллера с отгибами спинками друг к другу без зазора, каждый как в примере 1 (h = 10 см, "
+                               "b<sub>f</sub> = 5 см, c = 1,5 см, t = 0,3 см, r = 0,3 см); f<sub>y</sub> = 23,5 кН/см²; L = 150 см, "
+                               "L<sub>cr,y</sub> = L<sub>cr,z</sub> = L<sub>cr,T</sub> = L<sub>cr,LT</sub> = 150 см; N = 40 кН, "
+                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 кН·см; γ<sub>M0</sub> = γ<sub>M1</sub> = 1,0; без отверстий.")};
+    x.note = {SharpCornerNote.en + QStringLiteral(" Every plate is fully effective (example 1), so A<sub>eff</sub> = A and "
+                                                  "W<sub>eff</sub> = W. Buckling curve a about y–y and b about z–z for the pair."),
+              SharpCornerNote.ru + QStringLiteral(" Все пластины полностью эффективны (пример 1), поэтому A<sub>eff</sub> = A и "
+                                                  "W<sub>eff</sub> = W. Кривая устойчивости a относительно y–y и b относительно z–z для пары.")};
+    x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double A = step(x, {"Area of the pair", "Площадь пары"}, QStringLiteral("A = 2·A<sub>1</sub>"), 2 * g.A, QStringLiteral("cm²"));
+    const double Iy = step(x, {"Major axis of the pair (y–y)", "Главная ось пары (y–y)"}, QStringLiteral("I<sub>y</sub> = 2·I<sub>x,1</sub>"),
+                           2 * g.Ix, QStringLiteral("cm⁴"));
+    const double Iz = step(x, {"Minor axis of the pair through the joined webs (z–z)", "Ось пары через соединённые стенки (z–z)"},
+                           QStringLiteral("I<sub>z</sub> = 2·[I<sub>y,1</sub> + A<sub>1</sub>·(t/2 + x<sub>c</sub>)²]"),
+                           2 * (g.Iy + g.A * (t / 2 + g.xc) * (t / 2 + g.xc)), QStringLiteral("cm⁴"));
+    const double W = step(x, {"Elastic modulus to the outer fibre", "Момент сопротивления для крайнего волокна"},
+                          QStringLiteral("W = I<sub>y</sub>/(h<sub>g</sub>/2)"), Iy / (hg / 2), QStringLiteral("cm³"));
+    const double ncrY = Pi * Pi * E * Iy / (L * L), ncrZ = Pi * Pi * E * Iz / (L * L);
+    const double lamY = step(x, {"EN 1993-1-1 (6.50), N<sub>cr,y</sub> = π²EI<sub>y</sub>/L<sub>cr,y</sub>²", "EN 1993-1-1 (6.50), N<sub>cr,y</sub> = π²EI<sub>y</sub>/L<sub>cr,y</sub>²"},
+                             QStringLiteral("λ̄<sub>y</sub> = √(A·f<sub>y</sub>/N<sub>cr,y</sub>), N<sub>cr,y</sub> = %1 kN").arg(n4(ncrY)),
+                             std::sqrt(A * fy / ncrY), QString());
+    const double lamZ = step(x, {"The same about z–z", "То же относительно z–z"},
+                             QStringLiteral("λ̄<sub>z</sub> = √(A·f<sub>y</sub>/N<sub>cr,z</sub>), N<sub>cr,z</sub> = %1 kN").arg(n4(ncrZ)),
+                             std::sqrt(A * fy / ncrZ), QString());
+    const auto chi = [&](double alpha, double lam, const QString &axis) {
+        const double phi = 0.5 * (1 + alpha * (lam - 0.2) + lam * lam);
+        return step(x, {"EN 1993-1-1 (6.49), α = " + n4(alpha), "EN 1993-1-1 (6.49), α = " + n4(alpha).replace('.', ',')},
+                    QStringLiteral("χ<sub>%1</sub> = 1/(Φ + √(Φ² − λ̄²)), Φ = %2").arg(axis, n4(phi)),
+                    std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lam * lam))), QString());
+    };
+    const double chiY = chi(0.21, lamY, QStringLiteral("y")), chiZ = chi(0.34, lamZ, QStringLiteral("z"));
+    const double ncRd = step(x, {"EN 1993-1-3 6.1.9", "EN 1993-1-3 6.1.9"}, QStringLiteral("N<sub>c,Rd</sub> = A·f<sub>y</sub>/γ<sub>M0</sub>"),
+                             A * fy, QStringLiteral("kN"));
+    const double mcRd = step(x, {"EN 1993-1-3 6.1.4.1", "EN 1993-1-3 6.1.4.1"}, QStringLiteral("M<sub>c,Rd</sub> = W·f<sub>y</sub>/γ<sub>M0</sub>"),
+                             W * fy, QStringLiteral("kN·cm"));
+    const double strength = step(x, {"EN 1993-1-3 (6.25)", "EN 1993-1-3 (6.25)"},
+                                 QStringLiteral("N/N<sub>c,Rd</sub> + M<sub>y,s,Ed</sub>/M<sub>c,Rd</sub>"), N / ncRd + M / mcRd, QString());
+
+    ScopedScriptedMessages messages;
+    InitDesignDetails();
+    TBeamColumnInput in;
+    in.ElementName = x.id;
+    in.fy = fy;
+    in.fu = fu;
+    in.L = L;
+    in.N = N;
+    in.ProfileType = TProfileType::DoubleLippedChannelFlate;
+    in.SingleDouble = 2;
+    in.Geometry = {hg, tg, bg, cg, r, 0.0};
+    in.MyEd = in.MysEd = M;
+    in.LcrYEC = in.LcrZEC = in.LcrT = in.LcrLT = L;
+    in.kEnd = in.kw = 1;
+    in.C1 = 1.13;
+    in.C2 = 0.45;
+    TBeamColumnOptions o;
+    o.Norms = CodeEC3;
+    const auto res = CalculateBeamColumn(in, o, aEngine);
+    x.ran = res.has_value();
+    if (!x.ran) {
+        x.failure = messagesOf(messages.boxes);
+        return x;
+    }
+    compare(x, QStringLiteral("Ag"), QStringLiteral("A"), QStringLiteral("cm²"), res->v["Ag"], A);
+    compare(x, QStringLiteral("LambdaEC_y"), QStringLiteral("λ̄<sub>y</sub>"), QString(), res->v["LambdaEC_y"], lamY);
+    compare(x, QStringLiteral("LambdaEC_z"), QStringLiteral("λ̄<sub>z</sub>"), QString(), res->v["LambdaEC_z"], lamZ);
+    compare(x, QStringLiteral("hi_4"), QStringLiteral("χ<sub>y</sub>"), QString(), res->v["hi_4"], chiY);
+    compare(x, QStringLiteral("hi_5"), QStringLiteral("χ<sub>z</sub>"), QString(), res->v["hi_5"], chiZ);
+    compare(x, QStringLiteral("NcRd"), QStringLiteral("N<sub>c,Rd</sub>"), QStringLiteral("kN"), res->v["NcRd"], ncRd);
+    compare(x, QStringLiteral("McyRdmin"), QStringLiteral("M<sub>c,Rd</sub>"), QStringLiteral("kN·cm"), res->v["McyRdmin"], mcRd);
+    compare(x, QStringLiteral("row1"), QStringLiteral("N/N<sub>c,Rd</sub> + M/M<sub>c,Rd</sub>"), QString(),
+            res->rows[RowEC3Strength].value, strength);
+    return x;
+}
+
 } // namespace
 
 TProfile VerificationSingleProfile() { return StockyProfile(); }
+
+TProfile VerificationBeamColumnProfile()
+{
+    TProfile p;
+    p.ProfileType = TProfileType::DoubleLippedChannelFlate;
+    p.SingleDouble = 2;
+    p.DoubleLippedChannelFlate = {stocky::hg, stocky::tg, stocky::bg, stocky::cg, stocky::r, 0.0};
+    return p;
+}
 
 TProfile VerificationPairProfile()
 {
@@ -518,11 +778,16 @@ std::vector<TVerificationExample> RunVerificationExamples()
     InitDesignDetails();
     const TEngineProcedures engine = LoadEngineProcedures();
     std::vector<TVerificationExample> all;
-    all.push_back(SectionExample(engine));
+    for (const std::uint8_t code : {CodeAISI, CodeSP16, CodeSP260, CodeEC3}) // EC3 last: its drawing records stay
+        all.push_back(SectionExample(engine, code));
     all.push_back(TensionEC3(engine));
     all.push_back(TensionAISI(engine));
     all.push_back(TensionSP16(engine));
     all.push_back(TensionSP260(engine));
-    all.push_back(ColumnExample(engine));
+    all.push_back(ColumnEC3(engine));
+    all.push_back(ColumnAISI(engine));
+    all.push_back(ColumnSP16(engine));
+    all.push_back(ColumnSP260(engine));
+    all.push_back(BeamColumnEC3(engine));
     return all;
 }

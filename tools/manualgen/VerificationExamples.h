@@ -53,6 +53,7 @@ std::vector<TVerificationExample> RunVerificationExamples();
 // The profiles of the examples, for their drawings.
 TProfile VerificationSingleProfile();
 TProfile VerificationPairProfile();
+TProfile VerificationBeamColumnProfile();
 
 // Number text of the chapter: 4 significant digits (used for hand steps).
 QString VerificationNumber(double aValue, bool aRussian);

@@ -75,5 +75,6 @@ int main(int argc, char **argv)
     // The Section example (the first) left its drawing records behind.
     ok &= drawing(drawings, QStringLiteral("VERIFY_STOCKY_CHANNEL"), VerificationSingleProfile(), &SectionGeometry4Draw);
     ok &= drawing(drawings, QStringLiteral("VERIFY_TENSION_PAIR"), VerificationPairProfile());
+    ok &= drawing(drawings, QStringLiteral("VERIFY_BEAMCOLUMN_PAIR"), VerificationBeamColumnProfile());
     return ok ? 0 : 1;
 }
