@@ -63,9 +63,8 @@ QString TypeSection(TProfileType aType, bool ru)
     s += QStringLiteral("<section class=\"limits-type\" id=\"limits-%1\">\n").arg(ProfileTypeName(aType));
     s += QStringLiteral("<h3>%1 <span class=\"typename\">(%2)</span></h3>\n")
              .arg(HtmlEscaped(TypeTitle(aType).in(ru)), ProfileTypeName(aType));
-    s += QStringLiteral("<img class=\"sketch\" src=\"pictures/PROFILE%1%2.png\" alt=\"\">\n")
-             .arg(single ? QStringLiteral("SINGLE") : QStringLiteral("DOUBLE"))
-             .arg(LibraryTypeCode(aType));
+    // The table beside the dialog's sketch of the type.
+    s += QStringLiteral("<table class=\"layout\"><tr><td>\n");
     s += QStringLiteral("<table class=\"limits\">\n<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th><th>%5</th></tr>\n")
              .arg(ru ? QStringLiteral("Размер") : QStringLiteral("Dimension"),
                   ru ? QStringLiteral("Наименьшее") : QStringLiteral("Least"),
@@ -91,7 +90,10 @@ QString TypeSection(TProfileType aType, bool ru)
                  .arg(symbol, BoundHtml(rule.lower, ru), BoundHtml(rule.upper, ru),
                       angle ? QStringLiteral("°") : (ru ? QStringLiteral("см") : QStringLiteral("cm")), editorText);
     }
-    s += QStringLiteral("</table>\n</section>\n");
+    s += QStringLiteral("</table>\n</td><td><img class=\"sketch\" src=\"pictures/PROFILE%1%2.png\" alt=\"\"></td></tr></table>\n")
+             .arg(single ? QStringLiteral("SINGLE") : QStringLiteral("DOUBLE"))
+             .arg(LibraryTypeCode(aType));
+    s += QStringLiteral("</section>\n");
     return s;
 }
 

@@ -19,6 +19,7 @@ QString Unit(const QString &aUnit, bool ru)
     QString u = aUnit;
     u.replace(QStringLiteral("kN"), QStringLiteral("кН"));
     u.replace(QStringLiteral("cm"), QStringLiteral("см"));
+    u.replace(QStringLiteral("kg/m"), QStringLiteral("кг/м"));
     return u;
 }
 
@@ -66,18 +67,18 @@ QString VerificationChapter(const std::vector<TVerificationExample> &aExamples, 
     s += ru ? QStringLiteral("<p>Каждый пример приводит исходные данные, ручной расчёт по формулам норм и значения, "
                              "вычисленные программой. Значения программы получены при сборке этого руководства: "
                              "небольшая программа-генератор выполняет те же расчёты, что и окна программы (сечение, "
-                             "растяжение, колонна), с той же библиотекой эффективных сечений, поэтому руководство не может "
+                             "растяжение, колонна, внецентренное сжатие), с той же библиотекой эффективных сечений, поэтому руководство не может "
                              "разойтись с программой. Ручные значения получены только по приведённым формулам. Допуск: "
                              "значение программы отличается от ручного не более чем на %1 %; проверка этого входит в "
-                             "тесты сборки. Числа округлены до пяти значащих цифр.</p>\n")
+                             "тесты сборки. Числа округлены до пяти значащих цифр; столбец «Разница» сравнивает неокруглённые значения.</p>\n")
                  .arg(tol)
             : QStringLiteral("<p>Each example gives its inputs, a hand calculation by the formulas of the design code, and "
                              "the values the program computes. The program's values are produced when this manual is "
                              "built: a small generator runs the same calculations as the program's windows (Section, "
-                             "Tension, Column) with the same effective-section library, so the manual cannot drift from "
+                             "Tension, Column, Beam-Column) with the same effective-section library, so the manual cannot drift from "
                              "the program. The hand values come from the formulas shown and nothing else. Tolerance: a "
                              "program value differs from its hand value by at most %1 %; the build's tests check it. "
-                             "Numbers are rounded to five significant digits.</p>\n")
+                             "Numbers are rounded to five significant digits; the Difference column compares the unrounded values.</p>\n")
                  .arg(tol);
     int number = 1;
     for (const TVerificationExample &x : aExamples)

@@ -75,15 +75,17 @@ const TManualText StockyInputs{
                    "t = 0,3 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,3 см, без покрытия; "
                    "f<sub>y</sub> = 23,5 кН/см², f<sub>u</sub> = 36 кН/см², E = 21000 кН/см², ν = 0,3.")};
 
-const TManualText SharpCornerNote{
+const TManualText GrossNote{
     QStringLiteral("The gross section is worked out on the centre line with thin-walled formulas (terms in t³ left "
-                   "out), each bend a quarter circle of centre-line radius R = r + t/2, as the program models it. The "
-                   "slenderness of the plates is checked with their centre-line widths, which are larger than the "
-                   "notional flat widths of EN 1993-1-3 5.1(3), so each λ<sub>p</sub> shown is an upper bound."),
+                   "out), each bend a quarter circle of centre-line radius R = r + t/2, as the program models it."),
     QStringLiteral("Сечение брутто вычислено по срединной линии по формулам тонкостенного сечения (члены с t³ опущены), "
-                   "каждый гиб — четверть окружности радиуса R = r + t/2 по срединной линии, как в модели программы. "
-                   "Гибкость пластин проверена по ширинам по срединной линии, которые больше условных ширин плоских "
-                   "участков по EN 1993-1-3 5.1(3), поэтому каждое показанное λ<sub>p</sub> — оценка сверху.")};
+                   "каждый гиб — четверть окружности радиуса R = r + t/2 по срединной линии, как в модели программы.")};
+
+const TManualText SharpCornerNote{
+    GrossNote.en + QStringLiteral(" The slenderness of the plates is checked with their centre-line widths, which are larger "
+                                  "than the notional flat widths of EN 1993-1-3 5.1(3), so each λ<sub>p</sub> shown is an upper bound."),
+    GrossNote.ru + QStringLiteral(" Гибкость пластин проверена по ширинам по срединной линии, которые больше условных ширин "
+                                  "плоских участков по EN 1993-1-3 5.1(3), поэтому каждое показанное λ<sub>p</sub> — оценка сверху.")};
 
 // Gross properties of the stocky channel by hand: thin-walled, on the centre
 // line, each corner a quarter circle of centre-line radius R = r + t/2 (the
@@ -173,6 +175,13 @@ double StockyEffectivenessByHand(TVerificationExample &x)
 }
 
 // ---- S-1: the Section window, EC3, uniform compression -------------------
+// The drawing records of the single channel's Section run (EC3).
+TGeometry4Draw &SingleDrawing()
+{
+    static TGeometry4Draw records;
+    return records;
+}
+
 TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8_t aNorms)
 {
     TVerificationExample x;
@@ -200,8 +209,8 @@ TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8
                 StockyInputs.ru + QStringLiteral(" Равномерное сжатие.")};
     x.note = SharpCornerNote;
     if (!ec3)
-        x.note = {x.note.en + QStringLiteral(" The gross section is computed by the effective-section procedure of this code."),
-                  x.note.ru + QStringLiteral(" Сечение брутто вычисляется процедурой эффективного сечения этих норм.")};
+        x.note = {GrossNote.en + QStringLiteral(" The program computes the gross section with the effective-section procedure of this code."),
+                  GrossNote.ru + QStringLiteral(" Программа вычисляет сечение брутто процедурой эффективного сечения этих норм.")};
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
     const double weight = step(x, {"Mass per metre: steel 7850 kg/m³ and the zinc of 275 g/m² (both faces, 27.5 g/m² "
@@ -238,8 +247,10 @@ TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8
     compare(x, QStringLiteral("IIxg"), QStringLiteral("I<sub>x</sub>"), QStringLiteral("cm⁴"), pg.IIxg, g.Ix);
     compare(x, QStringLiteral("IIyg"), QStringLiteral("I<sub>y</sub>"), QStringLiteral("cm⁴"), pg.IIyg, g.Iy);
     compare(x, QStringLiteral("weight"), QStringLiteral("m"), QStringLiteral("kg/m"), pg.weight, weight);
-    if (ec3)
+    if (ec3) {
         compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>eff</sub>"), QStringLiteral("cm²"), SectionEffProps.Single.AAeff, Aeff);
+        SingleDrawing() = SectionGeometry4Draw;
+    }
     return x;
 }
 
@@ -306,9 +317,9 @@ TVerificationExample ColumnEC3(const TEngineProcedures &aEngine)
     x.id = QStringLiteral("verify-column-ec3");
     x.title = {"Column, EN 1993-1-3 / EN 1993-1-1: flexural buckling", "Колонна, EN 1993-1-3 / EN 1993-1-1: изгибная форма потери устойчивости"};
     x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>M1</sub> = 1.0."), ColumnInputs.ru + QStringLiteral(" γ<sub>M1</sub> = 1,0.")};
-    x.note = {SharpCornerNote.en + QStringLiteral(" The section is fully effective (example 1), so A<sub>eff</sub> = A. "
+    x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (example 1), so A<sub>eff</sub> = A. "
                                                   "EN 1993-1-3 Table 6.3: buckling curve b (α = 0.34) about both axes."),
-              SharpCornerNote.ru + QStringLiteral(" Сечение полностью эффективно (пример 1), поэтому A<sub>eff</sub> = A. "
+              GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (пример 1), поэтому A<sub>eff</sub> = A. "
                                                   "EN 1993-1-3 табл. 6.3: кривая устойчивости b (α = 0,34) относительно обеих осей.")};
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
@@ -345,7 +356,7 @@ TVerificationExample ColumnAISI(const TEngineProcedures &aEngine)
                "Колонна, AISI S100: гибкость и упругое критическое напряжение изгибной формы"};
     x.inputs = {ColumnInputs.en + QStringLiteral(" LRFD; distance between discrete restraints L<sub>m</sub> = 150 cm."),
                 ColumnInputs.ru + QStringLiteral(" LRFD; расстояние между раскреплениями L<sub>m</sub> = 150 см.")};
-    x.note = SharpCornerNote;
+    x.note = GrossNote;
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
     const double lx = step(x, {"Slenderness about x, AISI S100 C4.1.1", "Гибкость относительно x, AISI S100 C4.1.1"},
@@ -373,9 +384,9 @@ TVerificationExample ColumnSP16(const TEngineProcedures &aEngine)
     x.title = {"Column, SP 16.13330: flexural buckling, 7.1.3", "Колонна, СП 16.13330: устойчивость при центральном сжатии, 7.1.3"};
     x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>m</sub> = 1.05, γ<sub>c</sub> = 1.0."),
                 ColumnInputs.ru + QStringLiteral(" γ<sub>m</sub> = 1,05, γ<sub>c</sub> = 1,0.")};
-    x.note = {SharpCornerNote.en + QStringLiteral(" The section is fully effective, so the radii of gyration of the effective "
+    x.note = {GrossNote.en + QStringLiteral(" The section is fully effective, so the radii of gyration of the effective "
                                                   "section are those of the gross one. A channel is of section type c."),
-              SharpCornerNote.ru + QStringLiteral(" Сечение полностью эффективно, поэтому радиусы инерции эффективного сечения "
+              GrossNote.ru + QStringLiteral(" Сечение полностью эффективно, поэтому радиусы инерции эффективного сечения "
                                                   "равны радиусам сечения брутто. Швеллер относится к типу сечения c.")};
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
@@ -405,10 +416,10 @@ TVerificationExample ColumnSP260(const TEngineProcedures &aEngine)
     x.title = {"Column, SP 260.1325800: flexural buckling", "Колонна, СП 260.1325800: устойчивость при центральном сжатии"};
     x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>c</sub> = 0.9; γ<sub>m</sub> = 1.025 because R<sub>yn</sub> < 35 kN/cm²."),
                 ColumnInputs.ru + QStringLiteral(" γ<sub>c</sub> = 0,9; γ<sub>m</sub> = 1,025, так как R<sub>yn</sub> < 35 кН/см².")};
-    x.note = {SharpCornerNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A<sub>g</sub>); "
+    x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A<sub>g</sub>); "
                                                   "about both axes a single channel is of section type b; "
                                                   "φ = 1 below λ̄ = 0.6 (SP 16.13330 7.1.3 for types a and b)."),
-              SharpCornerNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A<sub>g</sub>); относительно обеих "
+              GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A<sub>g</sub>); относительно обеих "
                                                   "осей одиночный швеллер — тип сечения b; φ = 1 при λ̄ < 0,6 (СП 16.13330 7.1.3 для типов a и b).")};
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
@@ -672,9 +683,9 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
                                "b<sub>f</sub> = 5 см, c = 1,5 см, t = 0,3 см, r = 0,3 см); f<sub>y</sub> = 23,5 кН/см²; L = 150 см, "
                                "L<sub>cr,y</sub> = L<sub>cr,z</sub> = L<sub>cr,T</sub> = L<sub>cr,LT</sub> = 150 см; N = 40 кН, "
                                "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 кН·см; γ<sub>M0</sub> = γ<sub>M1</sub> = 1,0; без отверстий.")};
-    x.note = {SharpCornerNote.en + QStringLiteral(" Every plate is fully effective (example 1), so A<sub>eff</sub> = A and "
+    x.note = {GrossNote.en + QStringLiteral(" Every plate is fully effective (example 1), so A<sub>eff</sub> = A and "
                                                   "W<sub>eff</sub> = W. Buckling curve a about y–y and b about z–z for the pair."),
-              SharpCornerNote.ru + QStringLiteral(" Все пластины полностью эффективны (пример 1), поэтому A<sub>eff</sub> = A и "
+              GrossNote.ru + QStringLiteral(" Все пластины полностью эффективны (пример 1), поэтому A<sub>eff</sub> = A и "
                                                   "W<sub>eff</sub> = W. Кривая устойчивости a относительно y–y и b относительно z–z для пары.")};
     x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
     const TStockyHand g = StockyGrossByHand(x);
@@ -747,6 +758,8 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
 
 TProfile VerificationSingleProfile() { return StockyProfile(); }
 
+const TGeometry4Draw &VerificationSingleDrawing() { return SingleDrawing(); }
+
 TProfile VerificationBeamColumnProfile()
 {
     TProfile p;
@@ -765,7 +778,18 @@ TProfile VerificationPairProfile()
     return p;
 }
 
-QString VerificationNumber(double aValue, bool aRussian) { return ManualSignificant(aValue, 5, aRussian); }
+QString VerificationNumber(double aValue, bool aRussian)
+{
+    QString text = ManualSignificant(aValue, 5, aRussian);
+    const QChar point = aRussian ? QLatin1Char(',') : QLatin1Char('.');
+    if (text.contains(point)) { // 9.7000 → 9.7, 1.0000 → 1
+        while (text.endsWith(QLatin1Char('0')))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(1);
+    }
+    return text;
+}
 
 double RelativeDifference(double aProgram, double aHand)
 {
@@ -778,7 +802,7 @@ std::vector<TVerificationExample> RunVerificationExamples()
     InitDesignDetails();
     const TEngineProcedures engine = LoadEngineProcedures();
     std::vector<TVerificationExample> all;
-    for (const std::uint8_t code : {CodeAISI, CodeSP16, CodeSP260, CodeEC3}) // EC3 last: its drawing records stay
+    for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260})
         all.push_back(SectionExample(engine, code));
     all.push_back(TensionEC3(engine));
     all.push_back(TensionAISI(engine));

@@ -11,6 +11,7 @@
 
 #include "ManualHtml.h"
 #include "model/VelmoraTypes.h"
+#include "section/Geometry4Draw.h"
 
 // One line of hand calculation: what it is, the formula with its numbers.
 struct THandStep {
@@ -52,6 +53,8 @@ std::vector<TVerificationExample> RunVerificationExamples();
 
 // The profiles of the examples, for their drawings.
 TProfile VerificationSingleProfile();
+// The drawing records the Section example by EC3 left (the engine's transform).
+const TGeometry4Draw &VerificationSingleDrawing();
 TProfile VerificationPairProfile();
 TProfile VerificationBeamColumnProfile();
 

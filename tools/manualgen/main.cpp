@@ -11,7 +11,6 @@
 #include "ReportData.h"
 #include "VerificationChapter.h"
 #include "VerificationExamples.h"
-#include "SectionCalculation.h"
 #include "section/Geometry4Draw.h"
 
 namespace {
@@ -72,8 +71,7 @@ int main(int argc, char **argv)
         ok &= write(dir.filePath(QStringLiteral("80-limits.html")), LimitsChapter(ru));
         ok &= write(dir.filePath(QStringLiteral("90-verification.html")), VerificationChapter(examples, ru));
     }
-    // The Section example (the first) left its drawing records behind.
-    ok &= drawing(drawings, QStringLiteral("VERIFY_STOCKY_CHANNEL"), VerificationSingleProfile(), &SectionGeometry4Draw);
+    ok &= drawing(drawings, QStringLiteral("VERIFY_STOCKY_CHANNEL"), VerificationSingleProfile(), &VerificationSingleDrawing());
     ok &= drawing(drawings, QStringLiteral("VERIFY_TENSION_PAIR"), VerificationPairProfile());
     ok &= drawing(drawings, QStringLiteral("VERIFY_BEAMCOLUMN_PAIR"), VerificationBeamColumnProfile());
     return ok ? 0 : 1;
