@@ -157,15 +157,26 @@ TEST(ManualKeywords, EveryKeywordOfBothProgramsIsANamedDestinationOfBothManuals)
     }
 }
 
-TEST(ManualKeywords, IdsOfEachJoinedManualAreUnique)
+// Ids are unique (a keyword must name one place) and every picture the
+// manual shows is there (WeasyPrint would only warn and leave a gap).
+TEST(ManualKeywords, IdsOfEachJoinedManualAreUniqueAndEveryPictureExists)
 {
     static const QRegularExpression id(QStringLiteral(R"re(\sid\s*=\s*"([^"]*)")re"));
+    static const QRegularExpression src(QStringLiteral(R"re(<img[^>]*\ssrc\s*=\s*"([^"]*)")re"));
     for (const char *lang : {"EN", "RU"}) {
         QFile f(QStringLiteral(VELMORA_MANUAL_DIR "/help%1.html").arg(QLatin1String(lang)));
         ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
+        const QString html = QString::fromUtf8(f.readAll());
+        QStringList missing;
+        for (auto p = src.globalMatch(html); p.hasNext();) {
+            const QString file = p.next().captured(1);
+            if (!QFile::exists(QStringLiteral(VELMORA_MANUAL_DIR "/") + file))
+                missing << file;
+        }
+        EXPECT_TRUE(missing.isEmpty()) << lang << ": pictures not found: " << missing.join(QStringLiteral(", ")).toStdString();
         QSet<QString> seen;
         QStringList twice;
-        auto m = id.globalMatch(QString::fromUtf8(f.readAll()));
+        auto m = id.globalMatch(html);
         while (m.hasNext()) {
             const QString name = m.next().captured(1);
             if (seen.contains(name))

@@ -6,6 +6,9 @@
 
 #include "beamcolumn/BeamColumnCalculation.h"
 #include "column/ColumnCalculation.h"
+#include "column/MemberComprForm.h"
+#include "beamcolumn/BeamColumnState.h"
+#include "tension/TensionOptions.h"
 #include "common/DesignCodes.h"
 #include "model/CurrentProfileWork.h"
 #include "model/DesignDefaults.h"
@@ -19,8 +22,18 @@
 namespace {
 
 constexpr double Pi = std::numbers::pi;
-constexpr double E = 21000.0; // kN/cm², every code here
 constexpr double Nu = 0.3;
+constexpr double E = 21000.0; // kN/cm², EN 1993-1-1 3.2.6 (the EC3 examples)
+constexpr double EAisi = 20300.0, ESp = 20600.0; // AISI S100, SP 16/SP 260 (stated in the inputs)
+
+// The program's state as after start-up with built-in design details and
+// the design code aNorms chosen (the values the windows hand to the tasks).
+void UseDesignCode(std::uint8_t aNorms)
+{
+    Norms = aNorms;
+    InitDesignDetails();
+    InitDesignDetails2();
+}
 
 QString n4(double v) { return VerificationNumber(v, false); }
 
@@ -70,10 +83,10 @@ TProfile StockyProfile()
 const TManualText StockyInputs{
     QStringLiteral("Lipped channel h = 10 cm, b<sub>f1</sub> = b<sub>f2</sub> = 5 cm, c<sub>1</sub> = c<sub>2</sub> = 1.5 cm, "
                    "t = 0.3 cm, α<sub>1</sub> = α<sub>2</sub> = 90°, inner bend radius r = 0.3 cm, no coating; "
-                   "f<sub>y</sub> = 23.5 kN/cm², f<sub>u</sub> = 36 kN/cm², E = 21000 kN/cm², ν = 0.3."),
+                   "f<sub>y</sub> = 23.5 kN/cm², f<sub>u</sub> = 36 kN/cm²; E of the design code: 21000 kN/cm² (EC3), 20300 (AISI), 20600 (SP 16, SP 260); ν = 0.3."),
     QStringLiteral("Швеллер с отгибами h = 10 см, b<sub>f1</sub> = b<sub>f2</sub> = 5 см, c<sub>1</sub> = c<sub>2</sub> = 1,5 см, "
                    "t = 0,3 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,3 см, без покрытия; "
-                   "f<sub>y</sub> = 23,5 кН/см², f<sub>u</sub> = 36 кН/см², E = 21000 кН/см², ν = 0,3.")};
+                   "f<sub>y</sub> = 23,5 кН/см², f<sub>u</sub> = 36 кН/см²; E по нормам: 21000 кН/см² (EC3), 20300 (AISI), 20600 (СП 16, СП 260); ν = 0,3.")};
 
 const TManualText GrossNote{
     QStringLiteral("The gross section is worked out on the centre line with thin-walled formulas (terms in t³ left "
@@ -229,9 +242,9 @@ TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8
     }
 
     ScopedScriptedMessages messages;
+    UseDesignCode(aNorms);
     CurrentProfile = StockyProfile();
     ApplyCurrentProfile();
-    Norms = aNorms;
     TSectionChoice choice;
     choice.gross = true;
     choice.effective = true;
@@ -262,7 +275,7 @@ std::optional<TColumnResult> RunStockyColumn(std::uint8_t aNorms, const TEngineP
 {
     using namespace stocky;
     ScopedScriptedMessages messages;
-    InitDesignDetails();
+    UseDesignCode(aNorms);
     TColumnInput in;
     in.ElementName = x.id;
     in.fy = fy;
@@ -274,8 +287,7 @@ std::optional<TColumnResult> RunStockyColumn(std::uint8_t aNorms, const TEngineP
     in.miuX = in.miuY = in.miuTF = 1;
     in.GammaCcom = 1.0;
     in.GammaCsp260com = 0.9;
-    TColumnOptions o;
-    o.Norms = aNorms;
+    TColumnOptions o = CurrentColumnOptions();
     o.GammaM = 1.05;
     o.prASDLRFD = 1;
     TColumnProfile p;
@@ -365,7 +377,7 @@ TVerificationExample ColumnAISI(const TEngineProcedures &aEngine)
                            QStringLiteral("K<sub>y</sub>L<sub>y</sub>/r<sub>y</sub> = 150/√(I<sub>y</sub>/A)"), ColumnL / std::sqrt(g.Iy / g.A), QString());
     const double lmax = std::max(lx, ly);
     const double fe = step(x, {"AISI S100 (C4.1.1-1)", "AISI S100 (C4.1.1-1)"},
-                           QStringLiteral("F<sub>e</sub> = π²E/(KL/r)<sub>max</sub>²"), Pi * Pi * E / (lmax * lmax),
+                           QStringLiteral("F<sub>e</sub> = π²E/(KL/r)<sub>max</sub>²"), Pi * Pi * EAisi / (lmax * lmax),
                            QStringLiteral("kN/cm²"));
     const auto r = RunStockyColumn(CodeAISI, aEngine, x);
     if (!r)
@@ -395,7 +407,7 @@ TVerificationExample ColumnSP16(const TEngineProcedures &aEngine)
     const double lmax = step(x, {"Largest slenderness", "Наибольшая гибкость"},
                              QStringLiteral("λ = l<sub>ef</sub>/i<sub>y</sub> = 150/√(I<sub>y</sub>/A)"), ColumnL / std::sqrt(g.Iy / g.A), QString());
     const double lbar = step(x, {"Conditional slenderness, SP 16.13330 7.1.3", "Условная гибкость, СП 16.13330 7.1.3"},
-                             QStringLiteral("λ̄ = λ·√(R<sub>y</sub>/E)"), lmax * std::sqrt(Ry / E), QString());
+                             QStringLiteral("λ̄ = λ·√(R<sub>y</sub>/E)"), lmax * std::sqrt(Ry / ESp), QString());
     const double phi = PhiByHand(x, 0.04, 0.14, lbar, QStringLiteral("c"));
     const double ratio = step(x, {"SP 16.13330 (7)", "СП 16.13330 (7)"},
                               QStringLiteral("N/(φ·A·R<sub>y</sub>·γ<sub>c</sub>)"), ColumnN / (phi * g.A * Ry * 1.0), QString());
@@ -428,9 +440,9 @@ TVerificationExample ColumnSP260(const TEngineProcedures &aEngine)
     const double lx = ColumnL / std::sqrt(g.Ix / g.A), ly = ColumnL / std::sqrt(g.Iy / g.A);
     const double lfx = step(x, {"Conditional slenderness about x", "Условная гибкость относительно x"},
                             QStringLiteral("λ̄<sub>x</sub> = l<sub>ef,x</sub>/i<sub>x</sub>·√(R<sub>y</sub>·A<sub>eff</sub>/(E·A<sub>g</sub>)) = %1·√(R<sub>y</sub>/E)").arg(n4(lx)),
-                            lx * std::sqrt(Ry / E), QString());
+                            lx * std::sqrt(Ry / ESp), QString());
     const double lfy = step(x, {"Conditional slenderness about y", "Условная гибкость относительно y"},
-                            QStringLiteral("λ̄<sub>y</sub> = %1·√(R<sub>y</sub>/E)").arg(n4(ly)), ly * std::sqrt(Ry / E), QString());
+                            QStringLiteral("λ̄<sub>y</sub> = %1·√(R<sub>y</sub>/E)").arg(n4(ly)), ly * std::sqrt(Ry / ESp), QString());
     const double phiX = lfx < 0.6 ? step(x, {"λ̄<sub>x</sub> < 0.6", "λ̄<sub>x</sub> < 0,6"}, QStringLiteral("φ<sub>x</sub>"), 1.0, QString())
                                    : PhiByHand(x, 0.04, 0.09, lfx, QStringLiteral("b"));
     const double phiY = lfy < 0.6 ? 1.0 : PhiByHand(x, 0.04, 0.09, lfy, QStringLiteral("b"));
@@ -524,8 +536,14 @@ std::optional<TTensionResult> RunPair(const TTensionOptions &aOptions, const TEn
 
 TTensionOptions PairOptions(std::uint8_t aNorms)
 {
-    TTensionOptions o;
-    o.Norms = aNorms;
+    UseDesignCode(aNorms);
+    TTensionOptions o = TensionOptionsFromState();
+    o.prFyaEC3 = true;
+    o.kFya = 7;
+    o.GammaM0 = 1.0;
+    o.GammaM2 = 1.25;
+    o.GammaM = 1.05;
+    o.GammaCten = 1.0;
     o.Bolt = pair::d;
     o.Hole = pair::d0;
     return o;
@@ -719,7 +737,7 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
                                  QStringLiteral("N/N<sub>c,Rd</sub> + M<sub>y,s,Ed</sub>/M<sub>c,Rd</sub>"), N / ncRd + M / mcRd, QString());
 
     ScopedScriptedMessages messages;
-    InitDesignDetails();
+    UseDesignCode(CodeEC3);
     TBeamColumnInput in;
     in.ElementName = x.id;
     in.fy = fy;
@@ -734,8 +752,8 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
     in.kEnd = in.kw = 1;
     in.C1 = 1.13;
     in.C2 = 0.45;
-    TBeamColumnOptions o;
-    o.Norms = CodeEC3;
+    TBeamColumnOptions o = BeamColumnOptionsFromState();
+    o.GammaM0 = o.GammaM1 = 1.0;
     const auto res = CalculateBeamColumn(in, o, aEngine);
     x.ran = res.has_value();
     if (!x.ran) {
@@ -799,7 +817,7 @@ double RelativeDifference(double aProgram, double aHand)
 
 std::vector<TVerificationExample> RunVerificationExamples()
 {
-    InitDesignDetails();
+    const std::uint8_t savedNorms = Norms;
     const TEngineProcedures engine = LoadEngineProcedures();
     std::vector<TVerificationExample> all;
     for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260})
@@ -813,5 +831,6 @@ std::vector<TVerificationExample> RunVerificationExamples()
     all.push_back(ColumnSP16(engine));
     all.push_back(ColumnSP260(engine));
     all.push_back(BeamColumnEC3(engine));
+    UseDesignCode(savedNorms);
     return all;
 }
