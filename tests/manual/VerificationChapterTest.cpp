@@ -41,14 +41,15 @@ TEST(VerificationChapter, ProgramValuesAgreeWithTheHandCalculationsAndThePrinted
     const std::vector<TVerificationExample> examples = RunVerificationExamples();
     const auto en = PrintedValues(QStringLiteral(VELMORA_MANUAL_DIR "/generated/en/90-verification.html"));
     const auto ru = PrintedValues(QStringLiteral(VELMORA_MANUAL_DIR "/generated/ru/90-verification.html"));
-    // One or more examples per task and code run by the chapter.
+    // One or more examples per task and code.
     QStringList ids;
     for (const TVerificationExample &x : examples)
         ids << x.id;
     for (const char *id : {"verify-section-ec3", "verify-section-aisi", "verify-section-sp16", "verify-section-sp260",
                            "verify-tension-ec3", "verify-tension-aisi", "verify-tension-sp16", "verify-tension-sp260",
                            "verify-column-ec3", "verify-column-aisi", "verify-column-sp16", "verify-column-sp260",
-                           "verify-beamcolumn-ec3"})
+                           "verify-beamcolumn-ec3", "verify-beamcolumn-aisi", "verify-beamcolumn-sp16",
+                           "verify-beamcolumn-sp260"})
         EXPECT_TRUE(ids.contains(QLatin1String(id))) << id;
     for (const TVerificationExample &x : examples) {
         SCOPED_TRACE(x.id.toStdString());
