@@ -4,11 +4,14 @@
 
 namespace {
 
-// Decimal points of the numbers in a formula, for the Russian text.
+// Decimal points and units of the numbers in a formula, for the Russian text.
 QString LocalisedFormula(QString aFormula, bool ru)
 {
-    if (ru)
+    if (ru) {
         aFormula.replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")), QStringLiteral("\\1,\\2"));
+        aFormula.replace(QRegularExpression(QStringLiteral("(\\d) kN\\b")), QStringLiteral("\\1 кН"));
+        aFormula.replace(QRegularExpression(QStringLiteral("(\\d) cm\\b")), QStringLiteral("\\1 см"));
+    }
     return aFormula;
 }
 
