@@ -78,44 +78,37 @@ void THelpDM::OpenHelpTopic(const QString &aFile, const QString &aDest)
         ShowMessage(QCoreApplication::translate("THelpDM", "The manual %1 is not found.").arg(aFile));
         return;
     }
-    const QString namedDest = aDest.isEmpty() ? QString() : QStringLiteral("--named-dest=") + aDest;
+    // The arguments of a viewer that takes --named-dest=<keyword> <file>.
+    QStringList namedDestArguments;
+    if (!aDest.isEmpty())
+        namedDestArguments << QStringLiteral("--named-dest=") + aDest;
+    namedDestArguments << aFile;
     if (UseSumatraPDF) {
         // A bare name means the program folder; the module value keeps the full path.
         if (!ExeSumatraPDF.contains(QLatin1Char('/')))
             ExeSumatraPDF = GetExeDir() + ExeSumatraPDF;
         QString error;
         bool started = false;
-        if (IsExecutableFile(ExeSumatraPDF)) {
-            QStringList args;
-            if (!namedDest.isEmpty())
-                args << namedDest;
-            args << aFile;
-            started = launcher_.startProgram(ExeSumatraPDF, args, &error);
-        } else {
+        if (IsExecutableFile(ExeSumatraPDF))
+            started = launcher_.startProgram(ExeSumatraPDF, namedDestArguments, &error);
+        else
             error = QCoreApplication::translate("THelpDM", "No executable file %1").arg(ExeSumatraPDF);
-        }
         if (!started)
             ShowMessage(QCoreApplication::translate("THelpDM", "When you try to run SumatraPDF the following error occurred: %1").arg(error));
         return;
     }
     // No viewer chosen: one that opens a named destination, when installed.
     const QString evince = launcher_.findProgram ? launcher_.findProgram(QStringLiteral("evince")) : QString();
-    if (!evince.isEmpty()) {
-        QStringList args;
-        if (!namedDest.isEmpty())
-            args << namedDest;
-        args << aFile;
-        if (launcher_.startProgram(evince, args, nullptr))
-            return;
-    }
+    if (!evince.isEmpty() && launcher_.startProgram && launcher_.startProgram(evince, namedDestArguments, nullptr))
+        return;
     const QString okular = launcher_.findProgram ? launcher_.findProgram(QStringLiteral("okular")) : QString();
     if (!okular.isEmpty()) {
         const QString target = aDest.isEmpty() ? aFile : aFile + QLatin1Char('#') + aDest;
-        if (launcher_.startProgram(okular, {target}, nullptr))
+        if (launcher_.startProgram && launcher_.startProgram(okular, {target}, nullptr))
             return;
     }
     // The desktop's default application opens the file at its start.
-    if (!launcher_.openFile(aFile))
+    if (!launcher_.openFile || !launcher_.openFile(aFile))
         ShowMessage(QCoreApplication::translate("THelpDM", "When you try to open the file the following error occurred: %1")
                         .arg(QCoreApplication::translate("THelpDM", "No application can open %1").arg(aFile)));
 }
