@@ -152,7 +152,8 @@ TEST(ManualKeywords, EveryKeywordOfBothProgramsIsANamedDestinationOfBothManuals)
         missing.sort();
         EXPECT_TRUE(missing.isEmpty()) << pdf.toStdString() << " lacks the named destinations: "
                                        << missing.join(QStringLiteral(", ")).toStdString();
-        for (const char *chapter : {"limits", "limits-LippedChannelFlate", "limits-DoubleLippedChannelFlate", "verification"})
+        for (const char *chapter : {"limits", "limits-LippedChannelFlate", "limits-DoubleLippedChannelFlate", "limits-inputs",
+                                    "limits-inputs-tension", "limits-inputs-column", "limits-inputs-beamcolumn", "verification"})
             EXPECT_TRUE(dests.contains(QLatin1String(chapter))) << lang << " " << chapter;
     }
 }

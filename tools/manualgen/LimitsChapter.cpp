@@ -1,5 +1,7 @@
 #include "LimitsChapter.h"
 
+#include "InputRanges.h"
+
 #include <array>
 
 #include "ManualHtml.h"
@@ -135,6 +137,7 @@ QString LimitsChapter(bool ru)
         if (type != TProfileType::UnknownProfile && !DimensionRules(type, TDimensionRuleSet::ProfileDialog).empty())
             s += TypeSection(type, ru);
     }
+    s += InputRangesChapter(ru);
     s += QStringLiteral("</section>\n");
     return s;
 }
