@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "ManualHtml.h"
+#include "VerificationKit.h"
 #include "beamcolumn/BeamColumnValidation.h"
 #include "column/ColumnValidation.h"
 #include "common/DesignCodes.h"
@@ -70,15 +71,6 @@ TFoundRange Find(const TProbe &p)
     return f;
 }
 
-QString Unit(const QString &aUnit, bool ru)
-{
-    if (!ru)
-        return aUnit;
-    QString u = aUnit;
-    u.replace(QStringLiteral("kN"), QStringLiteral("кН"));
-    u.replace(QStringLiteral("cm"), QStringLiteral("см"));
-    return u;
-}
 
 QString Row(const TProbe &p, bool ru)
 {
@@ -89,30 +81,10 @@ QString Row(const TProbe &p, bool ru)
     range += p.absolute ? QStringLiteral("|%1|").arg(p.symbol) : p.symbol;
     if (f.hasUpper)
         range += (f.upperIncluded ? QStringLiteral(" ≤ ") : QStringLiteral(" &lt; ")) + ManualShortest(f.upper, ru);
-    return QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n").arg(p.what.in(ru), range, Unit(p.unit, ru));
+    return QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td></tr>\n").arg(p.what.in(ru), range, ManualUnit(p.unit, ru));
 }
 
 // ---- the tension task ------------------------------------------------------
-TTensionInput TensionBase()
-{
-    TTensionInput in;
-    in.fy = 35;
-    in.fu = 51;
-    in.N = 200;
-    in.L = 300;
-    in.e1 = 4;
-    in.p1 = 5;
-    in.p2 = 6;
-    in.n = 3;
-    in.LambdaU = 400;
-    in.Connection = ConnWebTwoLines;
-    in.ProfileType = TProfileType::DoubleLippedChannelFlate;
-    in.SingleDouble = 2;
-    in.Geometry = {20, 0.2, 7, 1.5, 0.3, 0.0};
-    in.HasHeight = true;
-    in.Height = 20;
-    return in;
-}
 
 std::vector<TProbe> TensionProbes()
 {
@@ -121,7 +93,7 @@ std::vector<TProbe> TensionProbes()
     const auto probe = [o](void (*set)(TTensionInput &, double)) {
         return [o, set](double v) {
             ScopedScriptedMessages quiet;
-            TTensionInput in = TensionBase();
+            TTensionInput in = verification::TensionPairInput();
             set(in, v);
             return ValidateTension(in, o);
         };
@@ -207,19 +179,9 @@ std::vector<TProbe> ColumnProbes(std::uint8_t aNorms)
 // ---- the beam-column task ---------------------------------------------------
 TBeamColumnInput BeamColumnBase()
 {
-    TBeamColumnInput in;
-    in.fy = 23.5;
-    in.fu = 36;
-    in.L = 300;
-    in.N = 40;
-    in.ProfileType = TProfileType::DoubleLippedChannelFlate;
-    in.SingleDouble = 2;
-    in.Geometry = {10, 0.3, 5, 1.5, 0.3, 0.0};
-    in.MyEd = in.MysEd = in.Mstr = in.Mbuckl = in.M_AISI = in.M_buckl = in.M_prochn = 200;
-    in.LcrYEC = in.LcrZEC = in.LcrT = in.LcrLT = in.Lefx = in.Lefy = in.LefTT = 300;
+    TBeamColumnInput in = verification::StockyPairInput(QStringLiteral("ranges"), 300, 40, 200);
+    in.M_AISI = in.M_buckl = in.M_prochn = 200;
     in.LxAI = in.LyAI = in.LtAI = in.Lm = 300;
-    in.C1 = 1.13;
-    in.C2 = 0.45;
     in.ei_ = 2;
     in.SpacingBuildUp = 10;
     return in;

@@ -4,6 +4,17 @@
 
 QString HtmlEscaped(const QString &aText) { return aText.toHtmlEscaped(); }
 
+QString ManualUnit(const QString &aUnit, bool aRussian)
+{
+    if (!aRussian)
+        return aUnit;
+    QString u = aUnit;
+    u.replace(QStringLiteral("kN"), QStringLiteral("кН"));
+    u.replace(QStringLiteral("kg/m"), QStringLiteral("кг/м"));
+    u.replace(QStringLiteral("cm"), QStringLiteral("см"));
+    return u;
+}
+
 QString SignTextHtml(const QString &aText)
 {
     QString out;

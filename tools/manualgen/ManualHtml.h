@@ -14,6 +14,9 @@ struct TManualText {
 
 QString HtmlEscaped(const QString &aText);
 
+// A unit in the language: kN → кН, cm → см, kg/m → кг/м in Russian.
+QString ManualUnit(const QString &aUnit, bool aRussian);
+
 // "b.f1" → b<sub>f1</sub>, "kN/cm^2" → kN/cm<sup>2</sup> (the notation of the
 // program's sign labels: '.' opens and closes a subscript, '^' a superscript).
 QString SignTextHtml(const QString &aText);

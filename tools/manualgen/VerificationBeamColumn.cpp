@@ -84,11 +84,8 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
     TBeamColumnOptions o = BeamColumnOptionsFromState();
     o.GammaM0 = o.GammaM1 = 1.0;
     const auto res = CalculateBeamColumn(in, o, aEngine);
-    x.ran = res.has_value();
-    if (!x.ran) {
-        x.failure = messagesOf(messages.boxes);
+    if (!Ran(x, res.has_value(), messages.boxes))
         return x;
-    }
     compare(x, QStringLiteral("Ag"), QStringLiteral("A"), QStringLiteral("cm²"), res->v["Ag"], A);
     compare(x, QStringLiteral("LambdaEC_y"), QStringLiteral("λ̄<sub>y</sub>"), QString(), res->v["LambdaEC_y"], lamY);
     compare(x, QStringLiteral("LambdaEC_z"), QStringLiteral("λ̄<sub>z</sub>"), QString(), res->v["LambdaEC_z"], lamZ);
@@ -143,11 +140,8 @@ TVerificationExample BeamColumnSP260(const TEngineProcedures &aEngine)
     in.GammaCsp260com = in.GammaCsp260strength = 0.9;
     const TBeamColumnOptions o = BeamColumnOptionsFromState();
     const auto res = CalculateBeamColumn(in, o, aEngine);
-    x.ran = res.has_value();
-    if (!x.ran) {
-        x.failure = messagesOf(messages.boxes);
+    if (!Ran(x, res.has_value(), messages.boxes))
         return x;
-    }
     compare(x, QStringLiteral("LambdaFicX"), QStringLiteral("λ̄<sub>x</sub>"), QString(), res->v["LambdaFicX"], lbX);
     compare(x, QStringLiteral("LambdaFicY"), QStringLiteral("λ̄<sub>y</sub>"), QString(), res->v["LambdaFicY"], lbY);
     compare(x, QStringLiteral("fiX"), QStringLiteral("φ<sub>x</sub>"), QString(), res->v["fiX"], phiX);
@@ -199,11 +193,8 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     TBeamColumnOptions o = BeamColumnOptionsFromState();
     o.prASDLRFD = 1;
     const auto res = CalculateBeamColumn(in, o, aEngine);
-    x.ran = res.has_value();
-    if (!x.ran) {
-        x.failure = messagesOf(messages.boxes);
+    if (!Ran(x, res.has_value(), messages.boxes))
         return x;
-    }
     compare(x, QStringLiteral("LambdaMax"), QStringLiteral("(KL/r)<sub>max</sub>"), QString(), res->v["LambdaMax"], lmax);
     compare(x, QStringLiteral("Fef"), QStringLiteral("F<sub>e</sub>"), QStringLiteral("kN/cm²"), res->v["Fef"], fe);
     compare(x, QStringLiteral("Sf"), QStringLiteral("S<sub>f</sub>"), QStringLiteral("cm³"), res->v["Sf"], pair.W);
@@ -252,11 +243,8 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
     TBeamColumnOptions o = BeamColumnOptionsFromState();
     o.GammaM = 1.05;
     const auto res = CalculateBeamColumn(in, o, aEngine);
-    x.ran = res.has_value();
-    if (!x.ran) {
-        x.failure = messagesOf(messages.boxes);
+    if (!Ran(x, res.has_value(), messages.boxes))
         return x;
-    }
     compare(x, QStringLiteral("LambdaFicX"), QStringLiteral("λ̄<sub>x</sub>"), QString(), res->v["LambdaFicX"], lbX);
     compare(x, QStringLiteral("LambdaFicY"), QStringLiteral("λ̄<sub>y</sub>"), QString(), res->v["LambdaFicY"], lbY);
     compare(x, QStringLiteral("row106"), QStringLiteral("(106)"), QString(), res->rows[RowSP16_106eff].value, strength);

@@ -15,16 +15,6 @@ QString LocalisedFormula(QString aFormula, bool ru)
     return aFormula;
 }
 
-QString Unit(const QString &aUnit, bool ru)
-{
-    if (!ru)
-        return aUnit;
-    QString u = aUnit;
-    u.replace(QStringLiteral("kN"), QStringLiteral("кН"));
-    u.replace(QStringLiteral("cm"), QStringLiteral("см"));
-    u.replace(QStringLiteral("kg/m"), QStringLiteral("кг/м"));
-    return u;
-}
 
 QString Example(const TVerificationExample &x, int aNumber, bool ru)
 {
@@ -38,7 +28,7 @@ QString Example(const TVerificationExample &x, int aNumber, bool ru)
     s += QStringLiteral("<h3>%1</h3>\n<table class=\"hand\">\n").arg(ru ? QStringLiteral("Ручной расчёт") : QStringLiteral("Hand calculation"));
     for (const THandStep &st : x.steps)
         s += QStringLiteral("<tr><td>%1</td><td>%2 %3</td></tr>\n")
-                 .arg(st.what.in(ru), LocalisedFormula(st.formula, ru), Unit(st.unit, ru));
+                 .arg(st.what.in(ru), LocalisedFormula(st.formula, ru), ManualUnit(st.unit, ru));
     s += QStringLiteral("</table>\n");
     s += QStringLiteral("<h3>%1</h3>\n").arg(ru ? QStringLiteral("Программа и ручной расчёт") : QStringLiteral("Program and hand calculation"));
     if (!x.ran) {
@@ -50,7 +40,7 @@ QString Example(const TVerificationExample &x, int aNumber, bool ru)
              .arg(ru ? QStringLiteral("Величина") : QStringLiteral("Quantity"), ru ? QStringLiteral("Программа") : QStringLiteral("Program"),
                   ru ? QStringLiteral("Вручную") : QStringLiteral("By hand"), ru ? QStringLiteral("Разница") : QStringLiteral("Difference"));
     for (const TVerifiedValue &v : x.values) {
-        const QString unit = v.unit.isEmpty() ? QString() : QStringLiteral(", ") + Unit(v.unit, ru);
+        const QString unit = v.unit.isEmpty() ? QString() : QStringLiteral(", ") + ManualUnit(v.unit, ru);
         s += QStringLiteral("<tr><td>%1%2</td><td class=\"program\" data-key=\"%3\" data-program=\"%4\">%5</td><td>%6</td><td>%7 %</td></tr>\n")
                  .arg(v.symbol, unit, v.key, QString::number(v.program, 'g', 17), VerificationNumber(v.program, ru),
                       VerificationNumber(v.hand, ru), ManualNumber(100.0 * RelativeDifference(v.program, v.hand), 3, ru));

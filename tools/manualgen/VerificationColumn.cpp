@@ -41,11 +41,7 @@ std::optional<TColumnResult> RunStockyColumn(std::uint8_t aNorms, const TEngineP
     p.SingleDouble = 1;
     p.Single = p.Profile.LippedChannelFlate;
     auto r = CalculateColumn(in, o, p, aEngine);
-    x.ran = r.has_value();
-    if (!x.ran)
-        x.failure = messagesOf(messages.boxes);
-    else if (!messages.boxes.shown().isEmpty())
-        x.failure = messagesOf(messages.boxes); // informative messages of the run, printed
+    Ran(x, r.has_value(), messages.boxes);
     return r;
 }
 

@@ -14,11 +14,7 @@ const TGeometry4Draw &VerificationSingleDrawing() { return SingleDrawing(); }
 
 TProfile VerificationBeamColumnProfile()
 {
-    TProfile p;
-    p.ProfileType = TProfileType::DoubleLippedChannelFlate;
-    p.SingleDouble = 2;
-    p.DoubleLippedChannelFlate = {stocky::hg, stocky::tg, stocky::bg, stocky::cg, stocky::r, 0.0};
-    return p;
+    return PairProfile({stocky::hg, stocky::tg, stocky::bg, stocky::cg, stocky::r, 0.0});
 }
 
 TProfile VerificationPairProfile() { return TensionPairProfile(); }

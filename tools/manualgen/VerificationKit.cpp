@@ -29,12 +29,26 @@ void compare(TVerificationExample &x, const QString &key, const QString &symbol,
     x.values.push_back({key, symbol, unit, program, hand});
 }
 
-QString messagesOf(const ScriptedMessageBoxes &aBoxes)
+bool Ran(TVerificationExample &x, bool aRan, const ScriptedMessageBoxes &aBoxes)
 {
-    QStringList texts;
-    for (const MessageRequest &r : aBoxes.shown())
-        texts << r.text;
-    return texts.join(QStringLiteral(" | "));
+    x.ran = aRan;
+    x.failure.clear();
+    if (!aRan) {
+        QStringList texts;
+        for (const MessageRequest &r : aBoxes.shown())
+            texts << r.text;
+        x.failure = texts.join(QStringLiteral(" | "));
+    }
+    return aRan;
+}
+
+TProfile PairProfile(const TGeometryDoubleLippedChannel &aGeometry)
+{
+    TProfile p;
+    p.ProfileType = TProfileType::DoubleLippedChannelFlate;
+    p.SingleDouble = 2;
+    p.DoubleLippedChannelFlate = aGeometry;
+    return p;
 }
 
 

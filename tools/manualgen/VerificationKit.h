@@ -12,7 +12,9 @@
 #include <QString>
 
 #include "VerificationExamples.h"
+#include "beamcolumn/BeamColumnInput.h"
 #include "section/EngineProcedures.h"
+#include "tension/TensionInput.h"
 #include "widgets/MessageBoxes.h"
 
 namespace verification {
@@ -33,8 +35,12 @@ double step(TVerificationExample &x, TManualText what, const QString &formula, d
 // Adds a quantity the program computed and its hand value.
 void compare(TVerificationExample &x, const QString &key, const QString &symbol, const QString &unit, double program,
              double hand);
-// The texts of the messages a run showed, joined.
-QString messagesOf(const ScriptedMessageBoxes &aBoxes);
+// Records whether the program's run ended with a result (aRan) and, when
+// not, the messages it showed; returns aRan.
+bool Ran(TVerificationExample &x, bool aRan, const ScriptedMessageBoxes &aBoxes);
+
+// A back-to-back pair of lipped channels of the given geometry (cm).
+TProfile PairProfile(const TGeometryDoubleLippedChannel &aGeometry);
 
 // ---- the stocky lipped channel: every plate and both edge stiffeners fully
 // effective, so that the effective section equals the gross one ------------
@@ -90,7 +96,10 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine);
 TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine);
 TVerificationExample BeamColumnSP260(const TEngineProcedures &aEngine);
 
-// The pair of the tension examples (for its drawing).
+// The pair of the tension examples (for its drawing) and the inputs of its runs.
 TProfile TensionPairProfile();
+TTensionInput TensionPairInput();
+// The inputs of the beam-column runs on the pair of stocky channels.
+TBeamColumnInput StockyPairInput(const QString &aName, double aL, double aN, double aM);
 
 } // namespace verification

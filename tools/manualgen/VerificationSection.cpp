@@ -63,11 +63,9 @@ TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8
     choice.effective = true;
     choice.loadCondition = lcUniformCompression;
     choice.name = x.id;
-    x.ran = CalculateSection(TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu}, choice, aEngine);
-    if (!x.ran) {
-        x.failure = messagesOf(messages.boxes);
+    if (!Ran(x, CalculateSection(TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu}, choice, aEngine),
+             messages.boxes))
         return x;
-    }
     const TGrossSectionPropertiesSingle &pg = SectionGrossProps.Single;
     compare(x, QStringLiteral("AAg"), QStringLiteral("A"), QStringLiteral("cm²"), pg.AAg, g.A);
     compare(x, QStringLiteral("IIxg"), QStringLiteral("I<sub>x</sub>"), QStringLiteral("cm⁴"), pg.IIxg, g.Ix);

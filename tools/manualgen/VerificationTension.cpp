@@ -19,16 +19,9 @@ constexpr double N = 200, L = 300, e1 = 4, p1 = 5, p2 = 6, d = 1.2, d0 = 1.4;
 constexpr int n = 3; // bolt rows; two lines (connection 2): 6 bolts in each web
 } // namespace pair
 
-TProfile TensionPairProfile()
-{
-    TProfile p;
-    p.ProfileType = TProfileType::DoubleLippedChannelFlate;
-    p.SingleDouble = 2;
-    p.DoubleLippedChannelFlate = {pair::hg, pair::tg, pair::bg, pair::cg, pair::r, 0.0};
-    return p;
-}
+TProfile TensionPairProfile() { return PairProfile({pair::hg, pair::tg, pair::bg, pair::cg, pair::r, 0.0}); }
 
-TTensionInput PairInput()
+TTensionInput TensionPairInput()
 {
     using namespace pair;
     TTensionInput in;
@@ -87,10 +80,8 @@ std::optional<TTensionResult> RunPair(const TTensionOptions &aOptions, const TEn
                                       TVerificationExample &x)
 {
     ScopedScriptedMessages messages;
-    auto r = CalculateTension(PairInput(), aOptions, EngineTensionSection(aEngine));
-    x.ran = r.has_value();
-    if (!x.ran)
-        x.failure = messagesOf(messages.boxes);
+    auto r = CalculateTension(TensionPairInput(), aOptions, EngineTensionSection(aEngine));
+    Ran(x, r.has_value(), messages.boxes);
     return r;
 }
 
