@@ -248,7 +248,7 @@ QString CodeName(std::uint8_t aNorms, bool ru)
 
 QString Table(const std::vector<TProbe> &aProbes, bool ru)
 {
-    QString s = QStringLiteral("<table class=\"limits\">\n<tr><th>%1</th><th>%2</th><th>%3</th></tr>\n")
+    QString s = QStringLiteral("<table class=\"limits ranges\">\n<tr><th>%1</th><th>%2</th><th>%3</th></tr>\n")
                     .arg(ru ? QStringLiteral("Величина") : QStringLiteral("Input"),
                          ru ? QStringLiteral("Допускается") : QStringLiteral("Accepted"), ru ? QStringLiteral("Ед.") : QStringLiteral("Unit"));
     for (const TProbe &p : aProbes)
