@@ -13,6 +13,7 @@
 #include "model/DesignDefaults.h"
 #include "files/ExecutableFile.h"
 #include "files/Folders.h"
+#include "widgets/HelpKeywords.h"
 #include "widgets/HelpModule.h"
 #include "widgets/MessageBoxes.h"
 #include "OptionsProgramForm.h"
@@ -153,6 +154,8 @@ void TMainForm::FormCreate()
     HelpDM().InitHelp(QStringLiteral("help") + Lang + QStringLiteral(".pdf"));
     ResourceLibraryHandle = LoadResourceLibrary(GetExeDir(), Lang);
     setWindowTitle(QApplication::applicationName());
+    // F1 in the main window opens the manual at the page of the main window.
+    SetHelpKeyword(this, QStringLiteral("MainForm"));
 }
 
 void TMainForm::showEvent(QShowEvent *event)

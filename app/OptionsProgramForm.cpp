@@ -100,7 +100,7 @@ TOptionsProgramForm::TOptionsProgramForm(QWidget *parent) : QDialog(parent)
     g1->addWidget(lblLangNotEqual, 2, 0, 1, 2);
 
     GroupBox2 = new QGroupBox(tr("Help"), this);
-    chkSumatraPDF = new QCheckBox(tr("Use Sumatra PDF for display Help"), GroupBox2);
+    chkSumatraPDF = new QCheckBox(tr("Use this PDF viewer for Help"), GroupBox2);
     Label3 = new QLabel(tr("Path to exe-file"), GroupBox2);
     edtSumatraPDFexe = new QLineEdit(QStringLiteral("SumatraPDF"), GroupBox2);
     edtSumatraPDFexe->setEnabled(false);

@@ -1,6 +1,7 @@
 // Test seam: the manual's viewer as a recording. The program file is placed
-// in aDir, an executable stand-in viewer beside it is the chosen viewer, and
-// every start of it appends its arguments to the returned list. The caller
+// in aDir with an (empty) manual helpEN.pdf beside it, an executable stand-in
+// viewer beside them is the chosen viewer, and every start of it appends its
+// arguments to the returned list. The caller
 // restores UseSumatraPDF and ExeSumatraPDF when it needs them back.
 #pragma once
 
@@ -28,6 +29,9 @@ inline std::shared_ptr<QList<QStringList>> InstallRecordingHelpViewer(const QTem
     };
     HelpDM().setLauncher(recording);
     HelpDM().InitHelp(QStringLiteral("helpEN.pdf"));
+    QFile manual(aDir.filePath(QStringLiteral("helpEN.pdf")));
+    EXPECT_TRUE(manual.open(QIODevice::WriteOnly));
+    manual.close();
     QFile viewer(aDir.filePath(QStringLiteral("SumatraPDF")));
     EXPECT_TRUE(viewer.open(QIODevice::WriteOnly));
     viewer.close();

@@ -2,9 +2,9 @@
 
 #include <QCoreApplication>
 #include <QDesktopServices>
-#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "widgets/MessageBoxes.h"
@@ -26,6 +26,7 @@ HelpLauncher desktopLauncher()
         return ok;
     };
     l.openFile = [](const QString &file) { return QDesktopServices::openUrl(QUrl::fromLocalFile(file)); };
+    l.findProgram = [](const QString &name) { return QStandardPaths::findExecutable(name); };
     return l;
 }
 
@@ -73,40 +74,43 @@ bool THelpDM::ApplicationHelp(int aCommand, const QString &aData)
 
 void THelpDM::OpenHelpTopic(const QString &aFile, const QString &aDest)
 {
+    if (!QFileInfo(aFile).isFile()) {
+        ShowMessage(QCoreApplication::translate("THelpDM", "The manual %1 is not found.").arg(aFile));
+        return;
+    }
+    // The arguments of a viewer that takes --named-dest=<keyword> <file>.
+    QStringList namedDestArguments;
+    if (!aDest.isEmpty())
+        namedDestArguments << QStringLiteral("--named-dest=") + aDest;
+    namedDestArguments << aFile;
     if (UseSumatraPDF) {
         // A bare name means the program folder; the module value keeps the full path.
         if (!ExeSumatraPDF.contains(QLatin1Char('/')))
             ExeSumatraPDF = GetExeDir() + ExeSumatraPDF;
         QString error;
         bool started = false;
-        if (IsExecutableFile(ExeSumatraPDF)) {
-            QStringList args;
-            if (!aDest.isEmpty())
-                args << QStringLiteral("--named-dest=") + aDest;
-            args << aFile;
-            started = launcher_.startProgram(ExeSumatraPDF, args, &error);
-        } else {
+        if (IsExecutableFile(ExeSumatraPDF))
+            started = launcher_.startProgram(ExeSumatraPDF, namedDestArguments, &error);
+        else
             error = QCoreApplication::translate("THelpDM", "No executable file %1").arg(ExeSumatraPDF);
-        }
         if (!started)
             ShowMessage(QCoreApplication::translate("THelpDM", "When you try to run SumatraPDF the following error occurred: %1").arg(error));
         return;
     }
-    // No other viewer is registered with the program here: ask before
-    // handing the file to the desktop.
-    if (MessageDlg(QCoreApplication::translate("THelpDM", "Acrobat Reader not found "), MsgIcon::Question, mbYes | mbNo, QCoreApplication::translate("THelpDM", "Help")) != MsgResult::Yes)
+    // No viewer chosen: one that opens a named destination, when installed.
+    const QString evince = launcher_.findProgram ? launcher_.findProgram(QStringLiteral("evince")) : QString();
+    if (!evince.isEmpty() && launcher_.startProgram && launcher_.startProgram(evince, namedDestArguments, nullptr))
         return;
-    // The desktop's opener reports a missing or unreadable file only on its
-    // own standard error: try the file first and say what the system says.
-    QString error;
-    QFile file(aFile);
-    if (!file.open(QIODevice::ReadOnly))
-        error = file.errorString();
-    else if (!launcher_.openFile(aFile))
-        error = QCoreApplication::translate("THelpDM", "No application can open %1").arg(aFile);
-    if (!error.isEmpty())
+    const QString okular = launcher_.findProgram ? launcher_.findProgram(QStringLiteral("okular")) : QString();
+    if (!okular.isEmpty()) {
+        const QString target = aDest.isEmpty() ? aFile : aFile + QLatin1Char('#') + aDest;
+        if (launcher_.startProgram && launcher_.startProgram(okular, {target}, nullptr))
+            return;
+    }
+    // The desktop's default application opens the file at its start.
+    if (!launcher_.openFile || !launcher_.openFile(aFile))
         ShowMessage(QCoreApplication::translate("THelpDM", "When you try to open the file the following error occurred: %1")
-                        .arg(error));
+                        .arg(QCoreApplication::translate("THelpDM", "No application can open %1").arg(aFile)));
 }
 
 THelpDM &HelpDM()

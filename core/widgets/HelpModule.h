@@ -1,8 +1,10 @@
 // The user manual: one PDF per interface language beside the program file,
 // opened at a named destination equal to the help keyword that asked.
-// A viewer chosen in the program options is started directly (never through
-// a shell) with --named-dest=<keyword> and the file; otherwise, after
-// asking, the desktop's default PDF viewer opens the file.
+// Every viewer is started directly (never through a shell) with an argument
+// list: the viewer chosen in the program options with --named-dest=<keyword>
+// and the file; otherwise evince the same way when installed, else okular
+// with <file>#<keyword>, else the desktop's default PDF application opens
+// the file (at its start). A missing manual is reported by its file name.
 #pragma once
 
 #include <functional>
@@ -19,6 +21,8 @@ struct HelpLauncher {
     std::function<bool(const QString &program, const QStringList &arguments, QString *error)> startProgram;
     // Opens a file with the desktop's default application.
     std::function<bool(const QString &file)> openFile;
+    // The full path of an installed program found on PATH; empty when none.
+    std::function<QString(const QString &name)> findProgram;
 };
 
 class THelpDM {

@@ -66,19 +66,19 @@
 <context>
     <name>TCheckNumberHelper</name>
     <message>
-        <source>Numeric value must be equal %1</source>
+        <source>Numberic volume must be equal %1</source>
         <translation>Значение должно быть равно %1</translation>
     </message>
     <message>
-        <source>Numeric value must be to %1</source>
+        <source>Numberic volume must be to %1</source>
         <translation>Значение должно быть не больше %1</translation>
     </message>
     <message>
-        <source>Numeric value must be from %1</source>
+        <source>Numberic volume must be from %1</source>
         <translation>Значение должно быть не меньше %1</translation>
     </message>
     <message>
-        <source>Numeric value must be from %1 to %2</source>
+        <source>Numberic volume must be from %1 to %2</source>
         <translation>Значение должно быть от %1 до %2</translation>
     </message>
 </context>
@@ -93,20 +93,16 @@
         <translation>При запуске SumatraPDF произошла ошибка: %1</translation>
     </message>
     <message>
-        <source>Acrobat Reader not found </source>
-        <translation>Acrobat Reader не найден </translation>
-    </message>
-    <message>
-        <source>Help</source>
-        <translation>Справка</translation>
-    </message>
-    <message>
         <source>When you try to open the file the following error occurred: %1</source>
         <translation>При открытии файла произошла ошибка: %1</translation>
     </message>
     <message>
         <source>No application can open %1</source>
         <translation>Нет приложения, которое может открыть %1</translation>
+    </message>
+    <message>
+        <source>The manual %1 is not found.</source>
+        <translation>Руководство %1 не найдено.</translation>
     </message>
     <message>
         <source>File not found: %1</source>
@@ -201,10 +197,6 @@
     <message>
         <source>Dimensions</source>
         <translation>Размеры</translation>
-    </message>
-    <message>
-        <source>The library already holds a profile named %1</source>
-        <translation>В библиотеке уже есть профиль с именем %1</translation>
     </message>
 </context>
 <context>

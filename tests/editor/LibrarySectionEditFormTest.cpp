@@ -1,9 +1,11 @@
 #include "EditorFixture.h"
 
 #include <QLineEdit>
+#include <QTest>
 #include <QListWidget>
 #include <QPushButton>
 
+#include "../RecordingHelpViewer.h"
 #include "LibrarySectionEditForm.h"
 #include "widgets/CheckNumberHelper.h"
 #include "widgets/MeasureEdit.h"
@@ -273,4 +275,20 @@ TEST_F(EditForm, ALibraryHoldingTwinsStillOpensEditsAndSaves)
     EXPECT_EQ(result.Dim, 2);
     EXPECT_EQ(result.DimensionMass[1][0], 20);
     EXPECT_EQ(result.DimensionMass[2][0], 24);
+}
+
+// F1 in the edit window of the editor opens its page of the manual.
+TEST_F(EditForm, F1OpensTheManualAtTheEditorsPage)
+{
+    QTemporaryDir viewerDir;
+    const auto calls = InstallRecordingHelpViewer(viewerDir);
+    form->SetBase(Library(SectionCodeLippedChannelRif, {{QStringLiteral("R1"), {20, 0.2, 8, 8, 2, 7.25, 1, 2, 2, 90, 90, 0.3}}}));
+    form->show();
+    QTest::keyClick(form->edtProfileName, Qt::Key_F1);
+    ASSERT_EQ(calls->size(), 1);
+    EXPECT_EQ(calls->at(0), (QStringList{QStringLiteral("--named-dest=LibrarySectionEditor"),
+                                         viewerDir.filePath(QStringLiteral("helpEN.pdf"))}));
+    UseSumatraPDF = false;
+    ExeSumatraPDF = QStringLiteral("SumatraPDF");
+    SetExeFileForTest(dir.filePath(QStringLiteral("Dunmarra")));
 }

@@ -37,8 +37,18 @@ struct RecordingHelp {
             opened.append(f);
             return true;
         };
+        launcher.findProgram = [this](const QString &name) {
+            return installed.contains(name) ? QStringLiteral("/usr/bin/") + name : QString();
+        };
         help.setLauncher(launcher);
         help.InitHelp(QStringLiteral("helpEN.pdf"));
+        makeManual();
+    }
+    void makeManual()
+    {
+        QFile f(dir.filePath(QStringLiteral("helpEN.pdf")));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.close();
     }
     ~RecordingHelp()
     {
@@ -58,6 +68,7 @@ struct RecordingHelp {
     THelpDM help;
     QList<Call> started;
     QStringList opened;
+    QStringList installed; // programs the PATH lookup finds
 };
 
 } // namespace
@@ -94,54 +105,80 @@ TEST(HelpModule, ViewerThatIsNoExecutableFileIsNotStarted)
         QStringLiteral("When you try to run SumatraPDF the following error occurred: ")));
 }
 
-TEST(HelpModule, WithoutViewerAsksAndNoEndsTheRequest)
+// No viewer chosen: evince with the named destination when installed, else
+// okular with <file>#<keyword>, else the desktop's default application; the
+// old "not found" question is never asked.
+TEST(HelpModule, WithoutChosenViewerTheFirstInstalledViewerOpensTheKeyword)
 {
     RecordingHelp h;
     ScopedScriptedMessages messages;
-    messages.boxes.enqueue(MsgResult::No);
-    h.help.HelpKeyword(QStringLiteral("MainForm"));
-    ASSERT_EQ(messages.boxes.shown().size(), 1);
-    EXPECT_EQ(messages.boxes.shown()[0].text, QStringLiteral("Acrobat Reader not found "));
-    EXPECT_EQ(messages.boxes.shown()[0].caption, QStringLiteral("Help"));
-    EXPECT_TRUE(h.opened.isEmpty());
-    EXPECT_TRUE(h.started.isEmpty());
+    const QString file = h.dir.filePath("helpEN.pdf");
+    const struct {
+        QStringList installed;
+        const char *keyword;
+        QString program; // empty: the desktop opens the file
+        QStringList arguments;
+    } rows[] = {
+        {{"evince", "okular"}, "MemberComprFormEC3", "/usr/bin/evince", {"--named-dest=MemberComprFormEC3", file}},
+        {{"evince"}, "", "/usr/bin/evince", {file}},
+        {{"okular"}, "SelectProfileForm", "/usr/bin/okular", {file + "#SelectProfileForm"}},
+        {{"okular"}, "", "/usr/bin/okular", {file}},
+        {{}, "SelectProfileForm", {}, {}},
+    };
+    for (const auto &r : rows) {
+        h.installed = r.installed;
+        h.started.clear();
+        h.opened.clear();
+        h.help.HelpKeyword(QString::fromUtf8(r.keyword));
+        if (r.program.isEmpty()) {
+            EXPECT_TRUE(h.started.isEmpty());
+            EXPECT_EQ(h.opened, QStringList{file});
+        } else {
+            ASSERT_EQ(h.started.size(), 1) << r.keyword;
+            EXPECT_EQ(h.started[0].program, r.program);
+            EXPECT_EQ(h.started[0].arguments, r.arguments);
+            EXPECT_TRUE(h.opened.isEmpty());
+        }
+    }
+    EXPECT_TRUE(messages.boxes.shown().isEmpty()) << "no question, no message";
 
-    QFile manual(h.dir.filePath("helpEN.pdf"));
-    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
-    manual.close();
-    messages.boxes.enqueue(MsgResult::Yes);
-    h.help.HelpKeyword(QStringLiteral("MainForm"));
-    EXPECT_EQ(h.opened, QStringList{h.dir.filePath("helpEN.pdf")});
-    EXPECT_EQ(messages.boxes.shown().size(), 2) << "the question only";
+    // A viewer that does not start: the next way is taken.
+    HelpLauncher failing;
+    failing.findProgram = [](const QString &name) { return QStringLiteral("/usr/bin/") + name; };
+    failing.startProgram = [&h](const QString &p, const QStringList &a, QString *) {
+        h.started.append({p, a});
+        return false;
+    };
+    failing.openFile = [](const QString &) { return false; };
+    h.help.setLauncher(failing);
+    h.started.clear();
+    h.help.HelpKeyword(QStringLiteral("Units"));
+    ASSERT_EQ(h.started.size(), 2);
+    EXPECT_EQ(h.started[1].arguments, QStringList{file + "#Units"});
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_EQ(messages.boxes.shown()[0].text,
+              QStringLiteral("When you try to open the file the following error occurred: No application can open %1")
+                  .arg(file));
 }
 
-// Yes to the question with a manual that cannot be opened: the system's
-// reason, not silence; the desktop is not asked to open it.
-TEST(HelpModule, ManualThatCannotBeOpenedShowsTheSystemsReason)
+// A manual that is not there: one message naming the file, no viewer started,
+// whichever viewer would have opened it.
+TEST(HelpModule, MissingManualIsNamedAndNothingIsStarted)
 {
-    RecordingHelp h;
-    ScopedScriptedMessages messages;
-    messages.boxes.enqueue(MsgResult::Yes);
-    h.help.HelpKeyword(QStringLiteral("MainForm"));
-    EXPECT_TRUE(h.opened.isEmpty());
-    ASSERT_EQ(messages.boxes.shown().size(), 2);
-    EXPECT_EQ(messages.boxes.shown()[1].text,
-              QStringLiteral("When you try to open the file the following error occurred: No such file or directory"));
-
-    // The file is there but no application takes it.
-    QFile manual(h.dir.filePath("helpEN.pdf"));
-    ASSERT_TRUE(manual.open(QIODevice::WriteOnly));
-    manual.close();
-    HelpLauncher refusing;
-    refusing.openFile = [](const QString &) { return false; };
-    h.help.setLauncher(refusing);
-    messages.boxes.clear();
-    messages.boxes.enqueue(MsgResult::Yes);
-    h.help.HelpKeyword(QStringLiteral("MainForm"));
-    ASSERT_EQ(messages.boxes.shown().size(), 2);
-    EXPECT_EQ(messages.boxes.shown()[1].text,
-              QStringLiteral("When you try to open the file the following error occurred: No application can open %1")
-                  .arg(manual.fileName()));
+    for (const bool chosen : {false, true}) {
+        RecordingHelp h;
+        ScopedScriptedMessages messages;
+        h.makeViewer(QStringLiteral("SumatraPDF"));
+        h.installed = {QStringLiteral("evince")};
+        UseSumatraPDF = chosen;
+        QFile::remove(h.dir.filePath("helpEN.pdf"));
+        h.help.HelpKeyword(QStringLiteral("MainForm"));
+        EXPECT_TRUE(h.started.isEmpty());
+        EXPECT_TRUE(h.opened.isEmpty());
+        ASSERT_EQ(messages.boxes.shown().size(), 1);
+        EXPECT_EQ(messages.boxes.shown()[0].text,
+                  QStringLiteral("The manual %1 is not found.").arg(h.dir.filePath("helpEN.pdf")));
+    }
 }
 
 TEST(HelpModule, CommandTable)

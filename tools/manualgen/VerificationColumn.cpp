@@ -1,0 +1,194 @@
+// The worked examples of the Column window: the stocky channel by each code.
+#include "VerificationKit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "column/ColumnCalculation.h"
+#include "column/MemberComprForm.h"
+#include "common/DesignCodes.h"
+
+namespace verification {
+
+namespace {
+
+// The column of examples C-1..C-4: the stocky channel, L = 150 cm, N = 50 kN.
+constexpr double ColumnL = 150, ColumnN = 50;
+
+std::optional<TColumnResult> RunStockyColumn(std::uint8_t aNorms, const TEngineProcedures &aEngine,
+                                             TVerificationExample &x)
+{
+    using namespace stocky;
+    ScopedScriptedMessages messages;
+    UseDesignCode(aNorms);
+    TColumnInput in;
+    in.ElementName = x.id;
+    in.fy = fy;
+    in.fu = fu;
+    in.L = in.Lx = in.Ly = in.Lt = in.Lm = ColumnL;
+    in.N = ColumnN;
+    in.ky = in.kz = in.kT = 1;
+    in.Kx = in.Ky = in.Kt = 1;
+    in.miuX = in.miuY = in.miuTF = 1;
+    in.GammaCcom = 1.0;
+    in.GammaCsp260com = 0.9;
+    TColumnOptions o = CurrentColumnOptions();
+    o.GammaM = 1.05;
+    o.prASDLRFD = 1;
+    TColumnProfile p;
+    p.Profile = StockyProfile();
+    p.Type = p.Profile.ProfileType;
+    p.SingleDouble = 1;
+    p.Single = p.Profile.LippedChannelFlate;
+    auto r = CalculateColumn(in, o, p, aEngine);
+    Ran(x, r.has_value(), messages.boxes);
+    return r;
+}
+
+const TManualText ColumnInputs{
+    StockyInputs.en + QStringLiteral(" Length L = 150 cm, every buckling-length factor 1 (pinned ends), N = 50 kN, no holes."),
+    StockyInputs.ru + QStringLiteral(" Длина L = 150 см, все коэффициенты расчётной длины 1 (шарнирные концы), N = 50 кН, без отверстий.")};
+
+} // namespace
+
+
+// ---- C-1..C-4: the Column window -----------------------------------------
+TVerificationExample ColumnEC3(const TEngineProcedures &aEngine)
+{
+    using namespace stocky;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-column-ec3");
+    x.title = {"Column, EN 1993-1-3 / EN 1993-1-1: flexural buckling", "Колонна, EN 1993-1-3 / EN 1993-1-1: изгибная форма потери устойчивости"};
+    x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>M1</sub> = 1.0."), ColumnInputs.ru + QStringLiteral(" γ<sub>M1</sub> = 1,0.")};
+    x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (example 1), so A<sub>eff</sub> = A. "
+                                                  "EN 1993-1-3 Table 6.3: buckling curve b (α = 0.34) about both axes."),
+              GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (пример 1), поэтому A<sub>eff</sub> = A. "
+                                                  "EN 1993-1-3 табл. 6.3: кривая устойчивости b (α = 0,34) относительно обеих осей.")};
+    x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double l1 = step(x, {"EN 1993-1-1 (6.50)", "EN 1993-1-1 (6.50)"}, QStringLiteral("λ<sub>1</sub> = π·√(E/f<sub>y</sub>)"),
+                           Pi * std::sqrt(E / fy), QString());
+    const double lbY = step(x, {"Slenderness about the major axis", "Гибкость относительно главной оси"},
+                            QStringLiteral("λ̄<sub>y</sub> = L/√(I<sub>x</sub>/A)/λ<sub>1</sub>"), ColumnL / std::sqrt(g.Ix / g.A) / l1, QString());
+    const double lbZ = step(x, {"Slenderness about the minor axis", "Гибкость относительно второй оси"},
+                            QStringLiteral("λ̄<sub>z</sub> = L/√(I<sub>y</sub>/A)/λ<sub>1</sub>"), ColumnL / std::sqrt(g.Iy / g.A) / l1, QString());
+    const double lb = std::max(lbY, lbZ);
+    const double phi = step(x, {"EN 1993-1-1 (6.49)", "EN 1993-1-1 (6.49)"},
+                            QStringLiteral("Φ = 0.5·[1 + 0.34·(λ̄<sub>z</sub> − 0.2) + λ̄<sub>z</sub>²]"),
+                            0.5 * (1 + 0.34 * (lb - 0.2) + lb * lb), QString());
+    const double chi = step(x, {"Reduction factor", "Коэффициент понижения"},
+                            QStringLiteral("χ = 1/(Φ + √(Φ² − λ̄<sub>z</sub>²))"), 1 / (phi + std::sqrt(phi * phi - lb * lb)), QString());
+    const double nb = step(x, {"EN 1993-1-1 (6.47)", "EN 1993-1-1 (6.47)"},
+                           QStringLiteral("N<sub>b,Rd</sub> = χ·A<sub>eff</sub>·f<sub>y</sub>/γ<sub>M1</sub>"), chi * g.A * fy / 1.0,
+                           QStringLiteral("kN"));
+    const auto r = RunStockyColumn(CodeEC3, aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("LambdaEC_y"), QStringLiteral("λ̄<sub>y</sub>"), QString(), r->v["LambdaEC_y"], lbY);
+    compare(x, QStringLiteral("LambdaEC_z"), QStringLiteral("λ̄<sub>z</sub>"), QString(), r->v["LambdaEC_z"], lbZ);
+    compare(x, QStringLiteral("hiF"), QStringLiteral("χ"), QString(), r->v["hiF"], chi);
+    compare(x, QStringLiteral("NbFRd"), QStringLiteral("N<sub>b,Rd</sub>"), QStringLiteral("kN"), r->v["NbFRd"], nb);
+    return x;
+}
+
+TVerificationExample ColumnAISI(const TEngineProcedures &aEngine)
+{
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-column-aisi");
+    x.title = {"Column, AISI S100: slenderness and elastic flexural buckling stress",
+               "Колонна, AISI S100: гибкость и упругое критическое напряжение изгибной формы"};
+    x.inputs = {ColumnInputs.en + QStringLiteral(" LRFD; distance between discrete restraints L<sub>m</sub> = 150 cm."),
+                ColumnInputs.ru + QStringLiteral(" LRFD; расстояние между раскреплениями L<sub>m</sub> = 150 см.")};
+    x.note = GrossNote;
+    x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double lx = step(x, {"Slenderness about x, AISI S100 C4.1.1", "Гибкость относительно x, AISI S100 C4.1.1"},
+                           QStringLiteral("K<sub>x</sub>L<sub>x</sub>/r<sub>x</sub> = 150/√(I<sub>x</sub>/A)"), ColumnL / std::sqrt(g.Ix / g.A), QString());
+    const double ly = step(x, {"Slenderness about y", "Гибкость относительно y"},
+                           QStringLiteral("K<sub>y</sub>L<sub>y</sub>/r<sub>y</sub> = 150/√(I<sub>y</sub>/A)"), ColumnL / std::sqrt(g.Iy / g.A), QString());
+    const double lmax = std::max(lx, ly);
+    const double fe = step(x, {"AISI S100 (C4.1.1-1)", "AISI S100 (C4.1.1-1)"},
+                           QStringLiteral("F<sub>e</sub> = π²E/(KL/r)<sub>max</sub>²"), Pi * Pi * EAisi / (lmax * lmax),
+                           QStringLiteral("kN/cm²"));
+    const auto r = RunStockyColumn(CodeAISI, aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("LambdaX"), QStringLiteral("K<sub>x</sub>L<sub>x</sub>/r<sub>x</sub>"), QString(), r->v["LambdaX"], lx);
+    compare(x, QStringLiteral("LambdaY"), QStringLiteral("K<sub>y</sub>L<sub>y</sub>/r<sub>y</sub>"), QString(), r->v["LambdaY"], ly);
+    compare(x, QStringLiteral("Fef"), QStringLiteral("F<sub>e</sub>"), QStringLiteral("kN/cm²"), r->v["Fef"], fe);
+    return x;
+}
+
+TVerificationExample ColumnSP16(const TEngineProcedures &aEngine)
+{
+    using namespace stocky;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-column-sp16");
+    x.title = {"Column, SP 16.13330: flexural buckling, 7.1.3", "Колонна, СП 16.13330: устойчивость при центральном сжатии, 7.1.3"};
+    x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>m</sub> = 1.05, γ<sub>c</sub> = 1.0."),
+                ColumnInputs.ru + QStringLiteral(" γ<sub>m</sub> = 1,05, γ<sub>c</sub> = 1,0.")};
+    x.note = {GrossNote.en + QStringLiteral(" The section is fully effective, so the radii of gyration of the effective "
+                                                  "section are those of the gross one. A channel is of section type c."),
+              GrossNote.ru + QStringLiteral(" Сечение полностью эффективно, поэтому радиусы инерции эффективного сечения "
+                                                  "равны радиусам сечения брутто. Швеллер относится к типу сечения c.")};
+    x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double Ry = step(x, {"Design strength", "Расчётное сопротивление"}, QStringLiteral("R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub> = 23.5/1.05"),
+                           fy / 1.05, QStringLiteral("kN/cm²"));
+    const double lmax = step(x, {"Largest slenderness", "Наибольшая гибкость"},
+                             QStringLiteral("λ = l<sub>ef</sub>/i<sub>y</sub> = 150/√(I<sub>y</sub>/A)"), ColumnL / std::sqrt(g.Iy / g.A), QString());
+    const double lbar = step(x, {"Conditional slenderness, SP 16.13330 7.1.3", "Условная гибкость, СП 16.13330 7.1.3"},
+                             QStringLiteral("λ̄ = λ·√(R<sub>y</sub>/E)"), lmax * std::sqrt(Ry / ESp), QString());
+    const double phi = PhiByHand(x, 0.04, 0.14, lbar, QStringLiteral("c"));
+    const double ratio = step(x, {"SP 16.13330 (7)", "СП 16.13330 (7)"},
+                              QStringLiteral("N/(φ·A·R<sub>y</sub>·γ<sub>c</sub>)"), ColumnN / (phi * g.A * Ry * 1.0), QString());
+    const auto r = RunStockyColumn(CodeSP16, aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("LambdaFic"), QStringLiteral("λ̄"), QString(), r->v["LambdaFic"], lbar);
+    compare(x, QStringLiteral("fi"), QStringLiteral("φ"), QString(), r->v["fi"], phi);
+    compare(x, QStringLiteral("row3"), QStringLiteral("N/(φ·A·R<sub>y</sub>·γ<sub>c</sub>)"), QString(), r->rows[3].value, ratio);
+    return x;
+}
+
+TVerificationExample ColumnSP260(const TEngineProcedures &aEngine)
+{
+    using namespace stocky;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-column-sp260");
+    x.title = {"Column, SP 260.1325800: flexural buckling", "Колонна, СП 260.1325800: устойчивость при центральном сжатии"};
+    x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>c</sub> = 0.9; γ<sub>m</sub> = 1.025 because R<sub>yn</sub> < 35 kN/cm²."),
+                ColumnInputs.ru + QStringLiteral(" γ<sub>c</sub> = 0,9; γ<sub>m</sub> = 1,025, так как R<sub>yn</sub> < 35 кН/см².")};
+    x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A<sub>g</sub>); "
+                                                  "about both axes a single channel is of section type b; "
+                                                  "φ = 1 below λ̄ = 0.6 (SP 16.13330 7.1.3 for types a and b)."),
+              GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A<sub>g</sub>); относительно обеих "
+                                                  "осей одиночный швеллер — тип сечения b; φ = 1 при λ̄ < 0,6 (СП 16.13330 7.1.3 для типов a и b).")};
+    x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
+    const TStockyHand g = StockyGrossByHand(x);
+    const double Ry = step(x, {"Design strength", "Расчётное сопротивление"}, QStringLiteral("R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub> = 23.5/1.025"),
+                           fy / 1.025, QStringLiteral("kN/cm²"));
+    const double lx = ColumnL / std::sqrt(g.Ix / g.A), ly = ColumnL / std::sqrt(g.Iy / g.A);
+    const double lfx = step(x, {"Conditional slenderness about x", "Условная гибкость относительно x"},
+                            QStringLiteral("λ̄<sub>x</sub> = l<sub>ef,x</sub>/i<sub>x</sub>·√(R<sub>y</sub>·A<sub>eff</sub>/(E·A<sub>g</sub>)) = %1·√(R<sub>y</sub>/E)").arg(n4(lx)),
+                            lx * std::sqrt(Ry / ESp), QString());
+    const double lfy = step(x, {"Conditional slenderness about y", "Условная гибкость относительно y"},
+                            QStringLiteral("λ̄<sub>y</sub> = %1·√(R<sub>y</sub>/E)").arg(n4(ly)), ly * std::sqrt(Ry / ESp), QString());
+    const double phiX = lfx < 0.6 ? step(x, {"λ̄<sub>x</sub> < 0.6", "λ̄<sub>x</sub> < 0,6"}, QStringLiteral("φ<sub>x</sub>"), 1.0, QString())
+                                   : PhiByHand(x, 0.04, 0.09, lfx, QStringLiteral("b"));
+    const double phiY = lfy < 0.6 ? 1.0 : PhiByHand(x, 0.04, 0.09, lfy, QStringLiteral("b"));
+    const double phi = std::min({phiX, phiY, 1.0});
+    const double ratio = step(x, {"Stability check", "Проверка устойчивости"},
+                              QStringLiteral("N/(φ·A<sub>eff</sub>·R<sub>y</sub>·γ<sub>c</sub>), φ = min(φ<sub>x</sub>, φ<sub>y</sub>) = %1").arg(n4(phi)),
+                              ColumnN / (phi * g.A * Ry * 0.9), QString());
+    const auto r = RunStockyColumn(CodeSP260, aEngine, x);
+    if (!r)
+        return x;
+    compare(x, QStringLiteral("LambdaFicX"), QStringLiteral("λ̄<sub>x</sub>"), QString(), r->v["LambdaFicX"], lfx);
+    compare(x, QStringLiteral("LambdaFicY"), QStringLiteral("λ̄<sub>y</sub>"), QString(), r->v["LambdaFicY"], lfy);
+    compare(x, QStringLiteral("fi"), QStringLiteral("φ"), QString(), r->v["fi"], phi);
+    compare(x, QStringLiteral("row3"), QStringLiteral("N/(φ·A<sub>eff</sub>·R<sub>y</sub>·γ<sub>c</sub>)"), QString(), r->rows[3].value, ratio);
+    return x;
+}
+
+} // namespace verification

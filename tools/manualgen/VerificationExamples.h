@@ -1,0 +1,65 @@
+// The worked examples of the manual's verification chapter. Each example
+// runs the program's own task code (the Section calculation, the Tension and
+// Column runs with the loaded engine and coefficient library) and works the
+// same quantities out by hand from the clauses, formula by formula, in plain
+// arithmetic here. The chapter prints both; a test holds them together.
+#pragma once
+
+#include <vector>
+
+#include <QString>
+
+#include "ManualHtml.h"
+#include "model/VelmoraTypes.h"
+#include "section/Geometry4Draw.h"
+
+// One line of hand calculation: what it is, the formula with its numbers.
+struct THandStep {
+    TManualText what;
+    QString formula; // HTML, the same in both languages but for the decimal separator
+    double value = 0.0;
+    QString unit;
+};
+
+// A quantity the program computes and the hand calculation gives.
+struct TVerifiedValue {
+    QString key;     // stable name (the report variable where there is one)
+    QString symbol;  // HTML
+    QString unit;
+    double program = 0.0;
+    double hand = 0.0;
+};
+
+struct TVerificationExample {
+    QString id;           // element id in the chapter ("verify-...")
+    TManualText title;
+    TManualText inputs;   // HTML
+    TManualText note;     // HTML: what the hand calculation assumes
+    QString drawing;      // drawings/<NAME>.png, empty for none
+    std::vector<THandStep> steps;
+    std::vector<TVerifiedValue> values;
+    bool ran = false;     // the program's run ended with a result
+    QString failure;      // why not, when it did not
+};
+
+// The relative tolerance within which each program value must equal its hand
+// value (the chapter states it).
+inline constexpr double VerificationTolerance = 0.005;
+
+// Runs every example (loads the engine and the coefficient library from the
+// program folder, as the program does). Message boxes are scripted for the
+// duration; a message that a run shows ends that example as failed.
+std::vector<TVerificationExample> RunVerificationExamples();
+
+// The profiles of the examples, for their drawings.
+TProfile VerificationSingleProfile();
+// The drawing records the Section example by EC3 left (the engine's transform).
+const TGeometry4Draw &VerificationSingleDrawing();
+TProfile VerificationPairProfile();
+TProfile VerificationBeamColumnProfile();
+
+// Number text of the chapter: 4 significant digits (used for hand steps).
+QString VerificationNumber(double aValue, bool aRussian);
+
+// Relative difference |program − hand| / |hand| (absolute when hand is 0).
+double RelativeDifference(double aProgram, double aHand);

@@ -1,0 +1,105 @@
+// What the worked examples of the verification chapter share: the hand
+// steps and the comparisons, the program state of a design code, and the
+// stocky lipped channel with its hand-worked gross section (single and
+// back-to-back), which every task's example uses.
+#pragma once
+
+#include <numbers>
+
+#include <cstdint>
+#include <optional>
+
+#include <QString>
+
+#include "VerificationExamples.h"
+#include "beamcolumn/BeamColumnInput.h"
+#include "section/EngineProcedures.h"
+#include "tension/TensionInput.h"
+#include "widgets/MessageBoxes.h"
+
+namespace verification {
+
+inline constexpr double Pi = std::numbers::pi;
+inline constexpr double Nu = 0.3;
+inline constexpr double E = 21000.0; // kN/cm², EN 1993-1-1 3.2.6 (the EC3 examples)
+inline constexpr double EAisi = 20300.0, ESp = 20600.0; // AISI S100, SP 16/SP 260 (stated in the inputs)
+
+// The program's state as after start-up with built-in design details and
+// the design code aNorms chosen (the values the windows hand to the tasks).
+void UseDesignCode(std::uint8_t aNorms);
+
+// A number of a hand step (English separator; the chapter localises it).
+QString n4(double v);
+// Adds a hand step and returns its value.
+double step(TVerificationExample &x, TManualText what, const QString &formula, double value, const QString &unit);
+// Adds a quantity the program computed and its hand value.
+void compare(TVerificationExample &x, const QString &key, const QString &symbol, const QString &unit, double program,
+             double hand);
+// Records whether the program's run ended with a result (aRan) and, when
+// not, the messages it showed; returns aRan.
+bool Ran(TVerificationExample &x, bool aRan, const ScriptedMessageBoxes &aBoxes);
+
+// A back-to-back pair of lipped channels of the given geometry (cm).
+TProfile PairProfile(const TGeometryDoubleLippedChannel &aGeometry);
+
+// ---- the stocky lipped channel: every plate and both edge stiffeners fully
+// effective, so that the effective section equals the gross one ------------
+namespace stocky {
+inline constexpr double hg = 10, tg = 0.3, bg = 5, cg = 1.5, r = 0.3, fy = 23.5, fu = 36;
+inline constexpr double t = tg;          // no coating
+inline constexpr double h = hg - t;      // web, centre-line
+inline constexpr double b = bg - t;      // flanges, centre-line
+inline constexpr double c = cg - t / 2;  // lips, centre-line
+} // namespace stocky
+
+TProfile StockyProfile();
+extern const TManualText StockyInputs;
+extern const TManualText GrossNote;       // the gross section's model
+extern const TManualText SharpCornerNote; // GrossNote and the plate widths of the slenderness checks
+
+struct TStockyHand {
+    double A, Ix, xc, Iy;
+};
+// Gross properties of the stocky channel by hand (centre line, bends as arcs).
+TStockyHand StockyGrossByHand(TVerificationExample &x);
+// EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3.2 in uniform compression: the largest
+// of λp/λp,lim and λd/0.65 (≤ 1: fully effective, χd = 1).
+double StockyEffectivenessByHand(TVerificationExample &x);
+
+// The pair of stocky channels back to back without gap: area, second moments
+// about the major axis (y–y) and the minor axis through the joined webs
+// (z–z), elastic modulus to the outer fibre.
+struct TPairHand {
+    double A, Iy, Iz, W;
+};
+TPairHand StockyPairByHand(TVerificationExample &x, const TStockyHand &g);
+
+// SP 16.13330 formulas (8), (9): φ of a conditional slenderness for a
+// section type with α, β of Table 7.
+double PhiByHand(TVerificationExample &x, double aAlpha, double aBeta, double aLambdaBar, const QString &aType);
+
+// The drawing records of the single channel's Section run (EC3).
+TGeometry4Draw &SingleDrawing();
+
+// The examples, one function per task and code.
+TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8_t aNorms);
+TVerificationExample TensionEC3(const TEngineProcedures &aEngine);
+TVerificationExample TensionAISI(const TEngineProcedures &aEngine);
+TVerificationExample TensionSP16(const TEngineProcedures &aEngine);
+TVerificationExample TensionSP260(const TEngineProcedures &aEngine);
+TVerificationExample ColumnEC3(const TEngineProcedures &aEngine);
+TVerificationExample ColumnAISI(const TEngineProcedures &aEngine);
+TVerificationExample ColumnSP16(const TEngineProcedures &aEngine);
+TVerificationExample ColumnSP260(const TEngineProcedures &aEngine);
+TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine);
+TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine);
+TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine);
+TVerificationExample BeamColumnSP260(const TEngineProcedures &aEngine);
+
+// The pair of the tension examples (for its drawing) and the inputs of its runs.
+TProfile TensionPairProfile();
+TTensionInput TensionPairInput();
+// The inputs of the beam-column runs on the pair of stocky channels.
+TBeamColumnInput StockyPairInput(const QString &aName, double aL, double aN, double aM);
+
+} // namespace verification
