@@ -66,19 +66,19 @@
 <context>
     <name>TCheckNumberHelper</name>
     <message>
-        <source>Numberic volume must be equal %1</source>
+        <source>Numeric value must be equal %1</source>
         <translation>Значение должно быть равно %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be to %1</source>
+        <source>Numeric value must be to %1</source>
         <translation>Значение должно быть не больше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1</source>
+        <source>Numeric value must be from %1</source>
         <translation>Значение должно быть не меньше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1 to %2</source>
+        <source>Numeric value must be from %1 to %2</source>
         <translation>Значение должно быть от %1 до %2</translation>
     </message>
 </context>
@@ -103,10 +103,6 @@
     <message>
         <source>The manual %1 is not found.</source>
         <translation>Руководство %1 не найдено.</translation>
-    </message>
-    <message>
-        <source>File not found: %1</source>
-        <translation>Файл не найден: %1</translation>
     </message>
 </context>
 <context>
@@ -197,6 +193,10 @@
     <message>
         <source>Dimensions</source>
         <translation>Размеры</translation>
+    </message>
+    <message>
+        <source>The library already holds a profile named %1</source>
+        <translation>В библиотеке уже есть профиль с именем %1</translation>
     </message>
 </context>
 <context>

@@ -136,6 +136,13 @@
     </message>
 </context>
 <context>
+    <name>ShapeFactorRefusal</name>
+    <message>
+        <source>Table Д.2 SP16 gives no coefficient of the section shape influence η at the conditional slenderness λ̄ = %1 and the area ratio Af/Aw = %2 (the table has no value there). The calculation is terminated</source>
+        <translation>Таблица Д.2 СП 16 не даёт коэффициента влияния формы сечения η при условной гибкости λ̄ = %1 и отношении площадей Af/Aw = %2 (значения в таблице нет). Расчёт прекращён</translation>
+    </message>
+</context>
+<context>
     <name>TAboutForm</name>
     <message>
         <source>About</source>
@@ -184,19 +191,19 @@
 <context>
     <name>TCheckNumberHelper</name>
     <message>
-        <source>Numberic volume must be equal %1</source>
+        <source>Numeric value must be equal %1</source>
         <translation>Значение должно быть равно %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be to %1</source>
+        <source>Numeric value must be to %1</source>
         <translation>Значение должно быть не больше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1</source>
+        <source>Numeric value must be from %1</source>
         <translation>Значение должно быть не меньше %1</translation>
     </message>
     <message>
-        <source>Numberic volume must be from %1 to %2</source>
+        <source>Numeric value must be from %1 to %2</source>
         <translation>Значение должно быть от %1 до %2</translation>
     </message>
 </context>
@@ -529,10 +536,6 @@
         <translation>Данный случай не реализован</translation>
     </message>
     <message>
-        <source>The calculation of this type of cross-section is not available in this version</source>
-        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
-    </message>
-    <message>
         <source>Z-profile is not implemented</source>
         <translation>Z-профиль не реализован</translation>
     </message>
@@ -705,10 +708,6 @@
         <translation>Отдельное слагаемое формулы взаимодействия превышает единицу. Продолжить?</translation>
     </message>
     <message>
-        <source>Invalid value of the coefficient of the section shape influence</source>
-        <translation>Недопустимое значение коэффициента влияния формы сечения</translation>
-    </message>
-    <message>
         <source>Invalid value of M1 or M2</source>
         <translation>Недопустимое значение M1 или M2</translation>
     </message>
@@ -781,7 +780,7 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>Desing axial compression &amp;Force</source>
+        <source>Design axial compression &amp;Force</source>
         <translation>Расчётная продольная &amp;сила</translation>
     </message>
     <message>
@@ -797,7 +796,7 @@
         <translation>Выполнить проверку прочности</translation>
     </message>
     <message>
-        <source>Input flexural bucling lengths:</source>
+        <source>Input flexural buckling lengths:</source>
         <translation>Ввод расчётных длин:</translation>
     </message>
     <message>
@@ -976,6 +975,18 @@
         <source>compression</source>
         <translation>сжатие</translation>
     </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version. Beam-columns are calculated for back-to-back lipped channels</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен. Внецентренно сжатые элементы рассчитываются для спаренных швеллеров с отгибами</translation>
+    </message>
+    <message>
+        <source>Moment for calculation of mx is less than half of Mbuckl. SP16 9.2.6 takes the largest moment within the middle third of the member length, but not less than half of the largest moment along the member</source>
+        <translation>Момент для вычисления mx меньше половины Mbuckl. По п. 9.2.6 СП 16 принимается наибольший момент в пределах средней трети длины элемента, но не менее половины наибольшего по длине элемента момента</translation>
+    </message>
+    <message>
+        <source>not used: enter M as the required second-order moment</source>
+        <translation>не используется: задайте M как требуемый момент второго порядка</translation>
+    </message>
 </context>
 <context>
     <name>TMemberComprForm</name>
@@ -1076,10 +1087,6 @@
         <translation>Z-профиль не реализован</translation>
     </message>
     <message>
-        <source>The calculation of this type of cross-section is not available in this version</source>
-        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
-    </message>
-    <message>
         <source>Bending about the Y axis. Compression of the outer ends of the flanges. This case is not implemented</source>
         <translation>Изгиб относительно оси Y. Сжаты концы полок. Этот случай не реализован</translation>
     </message>
@@ -1114,10 +1121,6 @@
     <message>
         <source>Individual ratio of interaction equation exceeds unity. Do you want to continue?</source>
         <translation>Отдельное слагаемое формулы взаимодействия больше единицы. Продолжить?</translation>
-    </message>
-    <message>
-        <source>Invalid numeric value of the coefficient of the influence of the cross section shape (Table Д.2 SP16)</source>
-        <translation>Недопустимое значение коэффициента влияния формы сечения (табл. Д.2 СП 16)</translation>
     </message>
     <message>
         <source>Calculation to torsional-flexural buckling according to equation (111) SP16: coefficient c is required, but such a case is not provided in Table 21 SP16</source>
@@ -1271,6 +1274,10 @@
         <source>Width-to-thickness ratio h/t exceeds the maximum code value. Do you want to continue?</source>
         <translation>Отношение h/t превышает наибольшее значение норм. Продолжить?</translation>
     </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version. Columns are calculated for single or back-to-back lipped channels</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен. Центрально сжатые элементы рассчитываются для одиночных и спаренных швеллеров с отгибами</translation>
+    </message>
 </context>
 <context>
     <name>TMemberTensionForm</name>
@@ -1391,10 +1398,6 @@
         <translation>В AISI S100 нет указаний для случая t &gt; 4,76 мм</translation>
     </message>
     <message>
-        <source>The calculation of this type of cross-section is not available in this version</source>
-        <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
-    </message>
-    <message>
         <source>Zed section is not implemented</source>
         <translation>Z-сечение не реализовано</translation>
     </message>
@@ -1421,10 +1424,6 @@
     <message>
         <source>Member &amp;Name</source>
         <translation>&amp;Наименование элемента</translation>
-    </message>
-    <message>
-        <source>Desing tension &amp;Force</source>
-        <translation>Расчётное растягивающее &amp;усилие</translation>
     </message>
     <message>
         <source>Tension Load </source>
@@ -1477,6 +1476,18 @@
     <message>
         <source>&apos;%1&apos; is not a valid integer value</source>
         <translation>&apos;%1&apos; не является целым числом</translation>
+    </message>
+    <message>
+        <source>Bearing resistance: factor k1 is not positive. Dimension p2 leaves too small an edge distance (hg - p2)/2 to the flanges for the hole diameter</source>
+        <translation>Несущая способность на смятие: коэффициент k1 не положителен. При размере p2 расстояние (hg - p2)/2 до полок слишком мало для диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>The calculation of this type of cross-section is not available in this version. Tension members are calculated for back-to-back lipped channels</source>
+        <translation>Расчёт сечения этого типа в данной версии недоступен. Растянутые элементы рассчитываются для спаренных швеллеров с отгибами</translation>
+    </message>
+    <message>
+        <source>Click the connection or the member on the sc&amp;heme to choose the type of connection or the openings (keyboard: arrow keys, then Enter)</source>
+        <translation>Щёлкните по соединению или по элементу на с&amp;хеме, чтобы выбрать тип соединения или отверстия по длине (с клавиатуры: стрелки, затем Enter)</translation>
     </message>
 </context>
 <context>
@@ -1776,10 +1787,6 @@
         <translation>Добавить 2 мм к диаметру отверстия</translation>
     </message>
     <message>
-        <source>Perform check for resistance of netto cross-section</source>
-        <translation>Выполнять проверку прочности сечения нетто</translation>
-    </message>
-    <message>
         <source>Use Fya</source>
         <translation>Использовать Fya</translation>
     </message>
@@ -1832,11 +1839,11 @@
         <translation>Коэффициент надёжности по материалу </translation>
     </message>
     <message>
-        <source>Resistance of netto cross-section</source>
+        <source>Resistance of net cross-section</source>
         <translation>Прочность сечения нетто</translation>
     </message>
     <message>
-        <source>Coefficient of condition for cross-section with holes accorging to clause 6 of Table 1 </source>
+        <source>Coefficient of condition for cross-section with holes according to clause 6 of Table 1 </source>
         <translation>Коэффициент условий работы сечения с отверстиями по п.6 табл.1 </translation>
     </message>
     <message>
@@ -1880,7 +1887,7 @@
         <translation>Дополнительная проверка прочности по п. 7.7.2.4</translation>
     </message>
     <message>
-        <source>Coefficient of condition for cross-section with holes accorging to clause 5.4.1 </source>
+        <source>Coefficient of condition for cross-section with holes according to clause 5.4.1 </source>
         <translation>Коэффициент условий работы сечения с отверстиями по п. 5.4.1 </translation>
     </message>
     <message>
@@ -2369,6 +2376,21 @@
     <message>
         <source>On loaded Steel Library occured follow errors:</source>
         <translation>При загрузке библиотеки сталей возникли следующие ошибки:</translation>
+    </message>
+</context>
+<context>
+    <name>TTensionScheme</name>
+    <message>
+        <source>Member scheme</source>
+        <translation>Схема элемента</translation>
+    </message>
+    <message>
+        <source>Type of connection: click to choose</source>
+        <translation>Тип соединения: щёлкните, чтобы выбрать</translation>
+    </message>
+    <message>
+        <source>Openings along the member: click to choose</source>
+        <translation>Отверстия по длине элемента: щёлкните, чтобы выбрать</translation>
     </message>
 </context>
 <context>

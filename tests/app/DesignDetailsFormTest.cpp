@@ -387,6 +387,7 @@ TEST_F(DesignDetailsTest, OkKeepsWorkingValuesUnlessTheirFavouriteOrTheCodeChang
     ApplyCurrentProfile();
     ok([](TOptionsDesignDetailsForm &f) { f.lstNorms->setCurrentIndex(f.lstNorms->findData(4)); });
     EXPECT_EQ(CurrentProfile.ProfileName, QStringLiteral("C200"));
+}
 
 // The drop buttons of the preset lists stay inside their groups, the
 // diameters show their unit, and the symbols are drawn in their notation.
