@@ -1,9 +1,11 @@
 #include "DesktopOpen.h"
+#include "ExcelAvailable.h"
 
 #include <cstdlib>
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -21,6 +23,11 @@ bool OpenWithDesktop(const QString &aFile)
         InstalledOpener()(aFile);
         return true;
     }
+    // The desktop starts its opener and answers at once; a file type without
+    // an application is caught by asking first.
+    const QString type = QMimeDatabase().mimeTypeForFile(aFile, QMimeDatabase::MatchExtension).name();
+    if (!DesktopHasApplicationFor(type).value_or(true))
+        return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(aFile));
 }
 

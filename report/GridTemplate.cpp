@@ -34,6 +34,15 @@ Qt::Alignment ColumnAlignment(TGridCellStyle aStyle)
     return Qt::AlignLeft;
 }
 
+// Whether the picture that begins in this cell reaches into the next column.
+bool SpansColumns(const TTemplatePage &aPage, int aCol, int aRow)
+{
+    if (aCol + 1 >= aPage.ColCount())
+        return false;
+    const TPageCell &right = aPage.Cell(aCol + 1, aRow);
+    return right.Link && right.Link->colBeg == 1 && right.Link->rowBeg == 0;
+}
+
 TTextFormat SignTextFormat(TGridCellStyle aStyle)
 {
     TTextFormat format = tfVerticalCenter | tfSingleLine;
@@ -117,6 +126,14 @@ void TGridTemplate::Str(const QString &aName, const QString &aValue, const QStri
     SyncGrid();
 }
 
+void TGridTemplate::StrAsIs(const QString &aName, const QString &aValue)
+{
+    if (!FPage.FindVar(aName))
+        return;
+    FPage.SetVar(aName, aValue, std::nullopt, true);
+    SyncGrid();
+}
+
 void TGridTemplate::Img(const QString &aName, const QString &aImage)
 {
     if (!FPage.FindImg(aName))
@@ -187,6 +204,13 @@ void TGridTemplate::SyncGrid()
                 Grid->setItem(r, c, item);
             }
             item->setText(cell.Text);
+            // Names and long texts may be cut on screen: the whole text as a tip.
+            const bool tip = !title && !cell.Text.startsWith(BitmapText) && !cell.Text.trimmed().isEmpty()
+                             && (cell.AsIs || FPage.OverflowColumns(c, r) > 1);
+            item->setToolTip(tip ? cell.Text : QString());
+            const int overflow = title ? 1 : FPage.OverflowColumns(c, r);
+            if (overflow > 1)
+                Grid->setSpan(r, c, 1, overflow);
             if (!title && cell.Picture && cell.Text == BitmapFirstText) {
                 int rows = 1, cols = 1;
                 while (r + rows < FPage.RowCount() && FPage.Cell(c, r + rows).Link
@@ -223,12 +247,16 @@ void TGridTemplate::RecalcSize()
             if (HasStyle(rowStyle, gsTitle))
                 continue;
             const TPageCell &cell = FPage.Cell(c, r);
+            if (FPage.OverflowColumns(c, r) > 1)
+                continue; // takes the empty cells to its right; pictures are fitted below
             int width;
             if (cell.Text == BitmapText && cell.Picture)
                 width = cell.Picture->width();
+            else if (cell.Text == BitmapFirstText && cell.Picture && !SpansColumns(FPage, c, r))
+                width = cell.Picture->width(); // a picture down one column keeps its width
             else if (cell.Text.startsWith(BitmapText))
                 width = 0;
-            else if (HasStyle(rowStyle, gsHeader) || !HasStyle(style, gsExtentedDraw))
+            else if (HasStyle(rowStyle, gsHeader) || !HasStyle(style, gsExtentedDraw) || cell.AsIs)
                 width = metrics.horizontalAdvance(cell.Text) + 4;
             else
                 width = MeasureSignText(Grid->font(), cell.Text, CellSignParams()).x() + 4;
@@ -247,6 +275,22 @@ void TGridTemplate::RecalcSize()
     // The width inside the frame, less a vertical scroll bar that shows.
     const int client = Grid->contentsRect().width()
                        - (Grid->verticalScrollBar()->isVisible() ? Grid->verticalScrollBar()->width() : 0);
+    // A picture that spreads over empty cells is shown whole: the last of
+    // its columns grows by what it lacks.
+    for (int r = 0; r < FPage.RowCount(); ++r)
+        for (int c = 0; c < FPage.ColCount(); ++c) {
+            const TPageCell &cell = FPage.Cell(c, r);
+            const int span = FPage.OverflowColumns(c, r);
+            if (span <= 1 || !cell.Picture)
+                continue;
+            int have = 0;
+            for (int k = c; k < c + span; ++k)
+                have += widths[std::size_t(k)];
+            if (have < cell.Picture->width() + 3) {
+                widths[std::size_t(c + span - 1)] += cell.Picture->width() + 3 - have;
+                total += cell.Picture->width() + 3 - have;
+            }
+        }
     if (expandable >= 0 && total < client)
         widths[std::size_t(expandable)] += client - total - 1;
     for (int c = 0; c < FPage.ColCount(); ++c)
@@ -306,12 +350,16 @@ void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
                 painter->setPen(pass ? QColor(0, 128, 0) : QColor(255, 0, 0));
             painter->drawText(textRect, ColumnAlignment(colStyle) | Qt::AlignVCenter,
                               QString(QChar(pass ? 0x2714 : 0x2718)));
-        } else if (HasStyle(colStyle, gsExtentedDraw)) {
+        } else if (HasStyle(colStyle, gsExtentedDraw) && !cell.AsIs) {
             QRect rect = textRect;
             DrawSignTextFormat(*painter, rect, cell.Text, SignTextFormat(colStyle), CellSignParams());
         } else {
-            painter->drawText(textRect, ColumnAlignment(colStyle) | Qt::AlignVCenter | Qt::TextSingleLine,
-                              cell.Text);
+            // A text as it stands that spreads over the cells to its right
+            // begins beside its label; a text wider than its room is cut with "…".
+            const bool spread = page.OverflowColumns(c, r) > 1;
+            const Qt::Alignment align = cell.AsIs && spread ? Qt::AlignLeft : ColumnAlignment(colStyle);
+            const QString shown = painter->fontMetrics().elidedText(cell.Text, Qt::ElideRight, textRect.width());
+            painter->drawText(textRect, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         }
     }
     painter->restore();

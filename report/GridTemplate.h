@@ -22,6 +22,7 @@ public:
     void Val(const QString &aName, double aValue, const TMeasure *aMeasure, int aSymbolAndPower,
              int aDecPlaces) override;
     void Str(const QString &aName, const QString &aValue, const QString &aSymbol = QString()) override;
+    void StrAsIs(const QString &aName, const QString &aValue) override;
     void Img(const QString &aName, const QString &aImage) override;
     void Img(const QString &aName, const QImage &aImage) override;
     void Del(const QString &aName) override;

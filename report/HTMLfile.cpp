@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QUrl>
 
 #include "DesktopOpen.h"
 #include "ReportData.h"
@@ -24,6 +25,8 @@ QString HtmlEscape(const QString &aText)
             out += QStringLiteral("&lt;");
         else if (ch == QLatin1Char('>'))
             out += QStringLiteral("&gt;");
+        else if (ch == QLatin1Char('"'))
+            out += QStringLiteral("&quot;");
         else
             out += ch;
     }
@@ -55,6 +58,14 @@ QString MarkupSubSup(const QString &aText)
         i = close + 1;
     }
     return out;
+}
+
+QString PictureLink(const QString &aRelativePath)
+{
+    QStringList parts = aRelativePath.split(QLatin1Char('/'));
+    for (QString &part : parts)
+        part = QString::fromLatin1(QUrl::toPercentEncoding(part));
+    return HtmlEscape(parts.join(QLatin1Char('/')));
 }
 
 THTMLfile::THTMLfile(const QString &aTargetFile) : TargetFile(aTargetFile) {}
@@ -137,7 +148,7 @@ QString THTMLfile::StoreImage(const QImage &aImage)
 
 void THTMLfile::Image(const QImage &aImage)
 {
-    Lines.append(QStringLiteral("<IMG SRC=\"%1\"/>").arg(HtmlEscape(StoreImage(aImage))));
+    Lines.append(QStringLiteral("<IMG SRC=\"%1\"/>").arg(PictureLink(StoreImage(aImage))));
 }
 
 namespace {
@@ -154,8 +165,10 @@ QString AlignAttribute(TGridCellStyle aStyle)
     return words.isEmpty() ? QString() : QStringLiteral("ALIGN=\"%1\"").arg(words.join(QLatin1Char(',')));
 }
 
-QString CellContent(const QString &aText, TGridCellStyle aStyle)
+QString CellContent(const QString &aText, TGridCellStyle aStyle, bool aAsIs)
 {
+    if (aAsIs)
+        return HtmlEscape(aText);
     if (HasStyle(aStyle, gsExtentedDraw))
         return MarkupSubSup(aText);
     if (HasStyle(aStyle, gsSpecSign)) {
@@ -201,12 +214,12 @@ void THTMLfile::Table(const TGridTemplate &aTemplate)
                     if (below.Text == BitmapCoveredText && below.Link && below.Link->rowBeg == 1 && below.Link->colBeg == 0)
                         span += QStringLiteral(" ROWSPAN=\"%1\"").arg(below.Link->rowBeg + below.Link->rowEnd + 1);
                 }
-                Lines.append(QStringLiteral("<TD%1><IMG SRC=\"%2\"/></TD>").arg(span, HtmlEscape(StoreImage(*cell.Picture))));
+                Lines.append(QStringLiteral("<TD%1><IMG SRC=\"%2\"/></TD>").arg(span, PictureLink(StoreImage(*cell.Picture))));
             } else if (cell.Link) {
                 // Covered by a spanned picture.
             } else {
                 Lines.append(QStringLiteral("<TD %1>").arg(align));
-                Lines.append(CellContent(cell.Text, colStyle));
+                Lines.append(CellContent(cell.Text, colStyle, cell.AsIs));
                 Lines.append(QStringLiteral("</TD>"));
             }
         }
@@ -232,8 +245,8 @@ void THTMLfile::Save()
         Fail(TargetFile, file.errorString());
 }
 
-void THTMLfile::Show()
+bool THTMLfile::Show()
 {
     EnsurePrepared();
-    OpenWithDesktop(TargetFile);
+    return OpenWithDesktop(TargetFile);
 }

@@ -594,7 +594,7 @@ void detailSP260(Writer &w, int n)
 void BeamColumnPutGeneralData(const TBeamColumnResult &r, TReportTemplate &t)
 {
     Writer w{t, r};
-    t.Str(QStringLiteral("ElementNameBendCompr"), r.ElementName);
+    t.StrAsIs(QStringLiteral("ElementNameBendCompr"), r.ElementName);
     w.len(QStringLiteral("L"), r.In.L);
     w.force(QStringLiteral("Nc"), r.In.N);
     switch (r.Norms) {
@@ -604,7 +604,7 @@ void BeamColumnPutGeneralData(const TBeamColumnResult &r, TReportTemplate &t)
     case CodeSP260: generalSP260(w); break;
     default: break;
     }
-    t.Str(QStringLiteral("CommentaryBendCompr"), r.Commentary);
+    t.StrAsIs(QStringLiteral("CommentaryBendCompr"), r.Commentary);
 }
 
 void BeamColumnPutCheck(const TBeamColumnResult &r, TReportTemplate &t, int n)

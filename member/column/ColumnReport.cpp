@@ -274,7 +274,7 @@ void ColumnGeneralData(TReportTemplate &t, const TColumnResult &r)
     const TColumnOptions &o = r.o;
     const auto del = [&t](const char *aBlock) { t.Del(QString::fromLatin1(aBlock)); };
     const auto name = [](const char *n) { return QString::fromLatin1(n); };
-    t.Str(QStringLiteral("ElementNameCompr"), in.ElementName);
+    t.StrAsIs(QStringLiteral("ElementNameCompr"), in.ElementName);
     t.Val(QStringLiteral("Nc"), in.N, DM->mForses, 1, 0);
     t.Val(QStringLiteral("L"), in.L, DM->mLengths, 1, 0);
     const auto slenderness = [&](const char *aName, double aValue) {
@@ -341,7 +341,7 @@ void ColumnGeneralData(TReportTemplate &t, const TColumnResult &r)
         break;
     default: break;
     }
-    t.Str(QStringLiteral("CommentaryCompr"), in.Commentary);
+    t.StrAsIs(QStringLiteral("CommentaryCompr"), in.Commentary);
 }
 
 void ColumnCheck(TReportTemplate &t, int n, const TColumnResult &r)

@@ -129,6 +129,19 @@ void TExcelTemplate::Str(const QString &aName, const QString &aValue, const QStr
     AfterWrite(aName);
 }
 
+void TExcelTemplate::StrAsIs(const QString &aName, const QString &aValue)
+{
+    const QList<TCellRef> cells = VarCells(aName);
+    if (cells.isEmpty())
+        return;
+    for (const TCellRef &ref : cells) {
+        TWorkbookCell cell = TextCell(aValue);
+        cell.runs = {{aValue, TRunScript::Normal}};
+        Active()->Cell(ref.row, ref.col) = cell;
+    }
+    AfterWrite(aName);
+}
+
 void TExcelTemplate::Img(const QString &aName, const QString &aImage)
 {
     const QImage picture = PictureByName(aImage);
@@ -248,7 +261,9 @@ QString TExcelTemplate::Show(int numSheet)
     RunOnUiThread([&] { opened = OpenWithDesktop(file); });
     if (!opened)
         throw VelmoraError(
-            QCoreApplication::translate("TExcelTemplate", "The desktop can not open the report \"%1\"").arg(file));
+            QCoreApplication::translate("TExcelTemplate",
+                                        "The desktop could not open the report. It has been written to\n%1")
+                .arg(file));
     return file;
 }
 

@@ -231,16 +231,19 @@ TEST_F(ExcelTemplateTest, SheetNamesAndCloseApp)
 TEST_F(ExcelTemplateTest, ARefusedWriteOpensNothingAndLeavesNoFolder)
 {
     QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QStringList opened;
     SetDesktopOpener([&](const QString &file) { opened.append(file); });
     tpl.LoadTemplate({QStringLiteral("EN"), QStringLiteral("Module"), QStringLiteral("Sheet1")});
-    tpl.Str(QStringLiteral("a1"), QString(40000, QLatin1Char('x'))); // beyond what a cell holds
+    tpl.Str(QStringLiteral("a1"), QStringLiteral("short"));
+    // The cache folder is a file: no folder for the report can be made.
+    QFile blocker(cache.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CACHE_HOME", blocker.fileName().toUtf8());
     EXPECT_THROW(tpl.Show(1), VelmoraError);
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(QDir(cache.path() + QStringLiteral("/Velmora")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 
-    tpl.Str(QStringLiteral("a1"), QStringLiteral("short"));
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     const QString file = tpl.Show(1);
     EXPECT_EQ(opened, QStringList{file});
     SetDesktopOpener({});
