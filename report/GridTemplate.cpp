@@ -7,6 +7,7 @@
 #include <QTableWidget>
 
 #include "FormatSignificant.h"
+#include "HTMLfile.h"
 #include "ReportData.h"
 #include "SectionDrawingSeam.h"
 #include "TemplateText.h"
@@ -230,15 +231,26 @@ void TGridTemplate::SyncGrid()
     }
 }
 
+int TGridTemplate::TextWidth(int aCol, int aRow) const
+{
+    const TPageCell &cell = FPage.Cell(aCol, aRow);
+    const TGridCellStyle rowStyle = FPage.StyleRows[std::size_t(aRow)];
+    if (HasStyle(rowStyle, gsHeader) || !HasStyle(FPage.StyleCols[std::size_t(aCol)], gsExtentedDraw) || cell.AsIs)
+        return Grid->fontMetrics().horizontalAdvance(cell.Text) + 4;
+    return MeasureSignText(Grid->font(), cell.Text, CellSignParams()).x() + 4;
+}
+
 void TGridTemplate::RecalcSize()
 {
     if (!FPage.Loaded())
         return;
-    const QFontMetrics metrics = Grid->fontMetrics();
     // A sign is drawn in a larger font than the grid's.
     const int signWidth = QFontMetrics(SignFont(Grid->font())).horizontalAdvance(QChar(0x2714)) + 4;
     int total = 0;
     std::vector<int> widths(std::size_t(FPage.ColCount()), 0);
+    // Columns sized by a picture down several rows (the profile sketch) may
+    // give up to half of it: the picture is then drawn smaller, whole.
+    std::vector<int> shrinkable(std::size_t(FPage.ColCount()), 0);
     for (int c = 0; c < FPage.ColCount(); ++c) {
         const TGridCellStyle style = FPage.StyleCols[std::size_t(c)];
         int needed = 0;
@@ -252,14 +264,14 @@ void TGridTemplate::RecalcSize()
             int width;
             if (cell.Text == BitmapText && cell.Picture)
                 width = cell.Picture->width();
-            else if (cell.Text == BitmapFirstText && cell.Picture && !SpansColumns(FPage, c, r))
-                width = cell.Picture->width(); // a picture down one column keeps its width
+            else if (cell.Text == BitmapFirstText && cell.Picture && !SpansColumns(FPage, c, r)) {
+                width = cell.Picture->width(); // a picture down one column
+                shrinkable[std::size_t(c)] = std::max(shrinkable[std::size_t(c)], width / 2);
+            }
             else if (cell.Text.startsWith(BitmapText))
                 width = 0;
-            else if (HasStyle(rowStyle, gsHeader) || !HasStyle(style, gsExtentedDraw) || cell.AsIs)
-                width = metrics.horizontalAdvance(cell.Text) + 4;
             else
-                width = MeasureSignText(Grid->font(), cell.Text, CellSignParams()).x() + 4;
+                width = TextWidth(c, r);
             if (HasStyle(style, gsSpecSign) && !HasStyle(rowStyle, gsHeader)
                 && (cell.Text == PassSign() || cell.Text == FailSign()))
                 width = signWidth;
@@ -291,10 +303,52 @@ void TGridTemplate::RecalcSize()
                 total += cell.Picture->width() + 3 - have;
             }
         }
+    for (int c = 0; c < FPage.ColCount() && total > client; ++c) {
+        const int give = std::min(total - client, shrinkable[std::size_t(c)]);
+        widths[std::size_t(c)] -= give;
+        total -= give;
+    }
+    // Still too wide: the label columns (left-aligned texts) give way down to
+    // two fifths of the grid, widest first; a label cut shows "…" and its
+    // whole text as a tip.
+    const int labelMin = client * 2 / 5;
+    while (total > client) {
+        int widest = -1;
+        for (int c = 0; c < FPage.ColCount(); ++c) {
+            const TGridCellStyle style = FPage.StyleCols[std::size_t(c)];
+            if (HasStyle(style, gsRight) || HasStyle(style, gsCenter) || HasStyle(style, gsSpecSign)
+                || HasStyle(style, gsExpandable) || widths[std::size_t(c)] <= labelMin)
+                continue;
+            if (widest < 0 || widths[std::size_t(c)] > widths[std::size_t(widest)])
+                widest = c;
+        }
+        if (widest < 0)
+            break;
+        const int give = std::min(total - client, widths[std::size_t(widest)] - labelMin);
+        widths[std::size_t(widest)] -= give;
+        total -= give;
+    }
     if (expandable >= 0 && total < client)
         widths[std::size_t(expandable)] += client - total - 1;
     for (int c = 0; c < FPage.ColCount(); ++c)
         Grid->setColumnWidth(c, widths[std::size_t(c)]);
+    // The whole text as a tip wherever the cell cuts it.
+    for (int r = 0; r < FPage.RowCount(); ++r) {
+        if (HasStyle(FPage.StyleRows[std::size_t(r)], gsTitle))
+            continue;
+        for (int c = 0; c < FPage.ColCount(); ++c) {
+            const TPageCell &cell = FPage.Cell(c, r);
+            QTableWidgetItem *item = Grid->item(r, c);
+            if (!item || cell.Text.startsWith(BitmapText) || cell.Text.trimmed().isEmpty() || cell.AsIs
+                || FPage.OverflowColumns(c, r) > 1)
+                continue;
+            const bool cut = TextWidth(c, r) > widths[std::size_t(c)];
+            const bool notation = HasStyle(FPage.StyleCols[std::size_t(c)], gsExtentedDraw)
+                                  && !HasStyle(FPage.StyleRows[std::size_t(r)], gsHeader);
+            item->setToolTip(!cut ? QString() : notation ? QStringLiteral("<p>%1</p>").arg(MarkupSubSup(cell.Text))
+                                                         : cell.Text);
+        }
+    }
 }
 
 TGridTemplateDelegate::TGridTemplateDelegate(const TGridTemplate *aTemplate, QObject *parent)
@@ -331,7 +385,15 @@ void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     } else if (cell.Text.startsWith(BitmapText) && cell.Picture) {
         painter->fillRect(option.rect, Qt::white);
         painter->setClipRect(option.rect);
-        painter->drawImage(option.rect.topLeft(), *cell.Picture);
+        const QImage &picture = *cell.Picture;
+        if (cell.Text == BitmapFirstText && !SpansColumns(page, c, r) && option.rect.width() < picture.width()) {
+            // A column narrowed for the window: the picture smaller, whole.
+            const QSize size = picture.size().scaled(option.rect.size(), Qt::KeepAspectRatio);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawImage(QRect(option.rect.topLeft(), size), picture);
+        } else {
+            painter->drawImage(option.rect.topLeft(), picture);
+        }
     } else {
         QColor back = pal.color(QPalette::Base);
         QColor text = pal.color(QPalette::Text);
@@ -352,7 +414,21 @@ void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
                               QString(QChar(pass ? 0x2714 : 0x2718)));
         } else if (HasStyle(colStyle, gsExtentedDraw) && !cell.AsIs) {
             QRect rect = textRect;
-            DrawSignTextFormat(*painter, rect, cell.Text, SignTextFormat(colStyle), CellSignParams());
+            const int needed = MeasureSignText(painter->font(), cell.Text, CellSignParams()).x();
+            if (needed > rect.width()) {
+                // Cut: as much as fits, then "…".
+                const QString ellipsis(QChar(0x2026));
+                const int room = rect.width() - painter->fontMetrics().horizontalAdvance(ellipsis);
+                painter->save();
+                painter->setClipRect(QRect(rect.left(), option.rect.top(), std::max(room, 0), option.rect.height()));
+                QRect left = rect;
+                DrawSignTextFormat(*painter, left, cell.Text, tfVerticalCenter | tfSingleLine, CellSignParams());
+                painter->restore();
+                painter->drawText(QRect(rect.left() + std::max(room, 0), rect.top(), rect.width(), rect.height()),
+                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ellipsis);
+            } else {
+                DrawSignTextFormat(*painter, rect, cell.Text, SignTextFormat(colStyle), CellSignParams());
+            }
         } else {
             // A text as it stands that spreads over the cells to its right
             // begins beside its label; a text wider than its room is cut with "…".

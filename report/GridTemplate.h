@@ -47,6 +47,8 @@ protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
     // Puts the page into the grid: sizes, texts, spans, row heights.
     void SyncGrid();
+    // The width the cell's text needs (notation drawn as such).
+    int TextWidth(int aCol, int aRow) const;
 
     QString hRes;
     QPointer<QTableWidget> Grid;

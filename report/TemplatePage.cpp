@@ -321,8 +321,8 @@ int TTemplatePage::OverflowColumns(int aCol, int aRow) const
                           && !HasStyle(colStyle, gsSpecSign);
     if (!picture && !leftText && !cell.AsIs)
         return 1;
-    for (int c = aCol + 1; c < ColCount(); ++c)
-        if (!blank(Cell(c, aRow)))
-            return 1;
-    return ColCount() - aCol;
+    int c = aCol + 1;
+    while (c < ColCount() && blank(Cell(c, aRow)))
+        ++c;
+    return c - aCol;
 }

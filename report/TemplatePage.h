@@ -96,10 +96,10 @@ public:
     // aCount empty rows opened at aAt; places at or below move down.
     void InsertRows(int aAt, int aCount);
 
-    // How many columns the cell's content may take on screen: the last
-    // filled cell of a plain row spreads over the empty cells to its right
-    // when it is a text of a left-aligned column, a text written as it stands
-    // (AsIs) or a picture of one cell; otherwise 1.
+    // How many columns the cell's content may take on screen: a cell of a
+    // plain row spreads over the empty cells that follow it when it is a text
+    // of a left-aligned column, a text written as it stands (AsIs) or a
+    // picture of one cell; otherwise 1.
     int OverflowColumns(int aCol, int aRow) const;
 
     // Lookups without regard to case; nullptr when absent.
