@@ -56,6 +56,12 @@ const Case Cases[] = {
     {"SP16 double", 3, true, 0, none},
     {"SP260 single", 4, false, 0,
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) { o.DetermMcrSP260 = 2, i.McrINP = 400; }},
+    {"SP260 shift, flexural x-x governs φmin", 4, false, 0.3,
+     [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) {
+         o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 6, i.miuY = 0.1, i.miuTF = 0.1; }},
+    {"SP260 shift, torsional-flexural governs φmin", 4, false, 0.3,
+     [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) {
+         o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 0.1, i.miuY = 0.1, i.miuTF = 20; }},
     {"SP260 shift", 4, false, 0.3,
      [](TColumnInput &, TColumnOptions &o, TColumnProfile &, TColumnSection &s) { s.EffBend.Single = singleEff(0.3), o.SlendernessLimCheck = false; }},
     {"SP260 double, Mcr1 entered", 4, true, 0,
