@@ -181,20 +181,62 @@ private:
                 continue;
             rowOf[r] = int(kept.size());
             kept.push_back(r);
+        }
+        // The first column a picture takes in each written row (columnCount: none).
+        std::vector<int> pictureFrom(kept.size(), columnCount);
+        for (const TSheetPicture &picture : sheet.pictures) {
+            if (!Placed(picture, rowOf))
+                continue;
+            const int rows = int((picture.image.height() + PictureOffset) * PointsPerPixel / DefaultRowPoints) + 1;
+            for (int k = rowOf[picture.at.row]; k < int(kept.size()) && k < rowOf[picture.at.row] + rows; ++k)
+                pictureFrom[std::size_t(k)] = std::min(pictureFrom[std::size_t(k)], picture.at.col);
+        }
+        // A text followed by empty cells only spreads over them (left-aligned,
+        // as a spreadsheet shows it) and does not widen its column; the
+        // columns it reaches: spread[k][c].
+        std::vector<std::vector<int>> spread(kept.size(), std::vector<int>(columnCount, 1));
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const TWorkbookRow &row = sheet.rows[kept[k]];
             if (row.style == TRowStyle::Title)
                 continue;
-            for (int c = 0; c < columnCount && c < row.cells.size(); ++c)
-                needed[c] = std::max(needed[c], ShownLength(row.cells[c], c < sheet.columns.size()
-                                                                                  ? sheet.columns[c].sign
-                                                                                  : false));
+            for (int c = 0; c < columnCount && c < row.cells.size(); ++c) {
+                const bool sign = c < sheet.columns.size() && sheet.columns[c].sign;
+                const TWorkbookCell &cell = row.cells[c];
+                int last = c;
+                if (cell.kind == TWorkbookCell::Text && !sign) {
+                    while (last + 1 < pictureFrom[k] && last + 1 < columnCount &&
+                           (last + 1 >= row.cells.size() || row.cells[last + 1].kind == TWorkbookCell::Empty ||
+                            (row.cells[last + 1].kind == TWorkbookCell::Text && row.cells[last + 1].text.isEmpty())))
+                        ++last;
+                }
+                spread[k][std::size_t(c)] = last - c + 1;
+                if (last == c)
+                    needed[c] = std::max(needed[c], ShownLength(cell, sign));
+            }
         }
         std::vector<double> widths(columnCount, 0.0);
         for (int c = 0; c < columnCount; ++c) {
             widths[c] = c < sheet.columns.size() ? sheet.columns[c].width : 0.0;
             if (widths[c] <= 0)
                 widths[c] = std::clamp(needed[c] + ColumnPadding, MinColumnWidth, MaxColumnWidth);
-            Check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr), sheet.name);
         }
+        // A spreading text longer than the columns it reaches widens the last
+        // of them (to the widest a column gets); beyond that it wraps there.
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            for (int c = 0; c < columnCount; ++c) {
+                const int n = spread[k][std::size_t(c)];
+                if (n < 2)
+                    continue;
+                const double need = ShownLength(sheet.rows[kept[k]].cells[c], false) + 1;
+                double have = 0;
+                for (int j = c; j < c + n; ++j)
+                    have += widths[j];
+                double &lastWidth = widths[c + n - 1];
+                if (need > have)
+                    lastWidth = std::min(MaxColumnWidth, lastWidth + need - have);
+            }
+        for (int c = 0; c < columnCount; ++c)
+            Check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr), sheet.name);
 
         // A picture that would cover a text of another row makes its own row
         // tall enough to hold it.
@@ -234,9 +276,28 @@ private:
                 key.align = AlignOf(style);
                 key.bold = row.style == TRowStyle::Title;
                 key.fill = row.style == TRowStyle::Title ? TitleFill : row.style == TRowStyle::Header ? HeaderFill : 0;
-                // A text wider than its column wraps inside it (a title row spans the page).
-                key.wrap = row.style != TRowStyle::Title && cell.kind == TWorkbookCell::Text &&
-                           ShownLength(cell, style.sign) + 1 > widths[c];
+                // A text wider than the columns it has wraps in them (a title row spans the page).
+                const int n = spread[k][std::size_t(c)];
+                double have = 0;
+                for (int j = c; j < c + n; ++j)
+                    have += widths[j];
+                const bool wide = cell.kind == TWorkbookCell::Text && ShownLength(cell, style.sign) + 1 > have;
+                key.wrap = row.style != TRowStyle::Title && wide;
+                if (n > 1)
+                    key.align = 1;
+                if (n > 1 && wide && row.style != TRowStyle::Title && cell.runs.size() <= 1) {
+                    // One text over the empty cells, wrapped, its row as tall as its lines.
+                    const QList<TTextRun> runs = CellTextRuns({{cell.runs.isEmpty() ? cell.text : cell.runs.first().text,
+                                                                TRunScript::Normal}});
+                    const QByteArray utf8 = RunsText(runs).toUtf8();
+                    Check(worksheet_merge_range(ws, lxw_row_t(out), lxw_col_t(c), lxw_row_t(out), lxw_col_t(c + n - 1),
+                                                utf8.constData(), Format(key)),
+                          sheet.name);
+                    const double lines = std::ceil((ShownLength(cell, false) + 1) / have);
+                    heights[k] = std::max(heights[k], std::min(409.0, lines * DefaultRowPoints));
+                    c += n - 1;
+                    continue;
+                }
                 WriteCell(ws, out, c, cell, style, key, sheet.name);
             }
             if (heights[k] > 0)
