@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "DesktopOpen.h"
+#include "HTMLfile.h"
 #include "LanguageFile.h"
 #include "ReportData.h"
 #include "ReportForm.h"
@@ -23,6 +24,7 @@
 #include "workbook/ExcelExport.h"
 #include "workbook/ExcelTemplate.h"
 #include "workbook/ReportProgressForm.h"
+#include "workbook/XlsxFile.h"
 
 namespace {
 
@@ -163,4 +165,46 @@ TEST(PrintCheck, WritesSectionAndTensionWorkbooks)
     ResourceLibraryHandle.clear();
     qunsetenv("XDG_CACHE_HOME");
     DM = nullptr;
+}
+
+// The table of texts that XML 1.0 cannot carry or a cell cannot hold, one per
+// row in column A (plain) and column B (rich text between a raised "^" and a
+// lowered "_"), in the order scripts/check-workbook-texts.py expects; and an
+// HTML page whose file name holds a quote, a "#" and a "1" (r"x#1.htm) with a
+// picture, for a look in a browser.
+TEST(PrintCheck, WritesTheTextTableAndAnAwkwardlyNamedPage)
+{
+    const QString out = qEnvironmentVariable("VELMORA_PRINT_DIR");
+    if (out.isEmpty())
+        GTEST_SKIP() << "VELMORA_PRINT_DIR not set";
+    QStringList texts;
+    for (char16_t c = 0; c < 0x20; ++c)
+        texts << QStringLiteral("a") + QChar(c) + QStringLiteral("b");
+    texts << QStringLiteral("x") + QChar(0xFFFE) << QStringLiteral("x") + QChar(0xFFFF) + QStringLiteral("y")
+          << QStringLiteral("before") + QChar(0) + QStringLiteral("after")
+          << QStringLiteral("p") + QChar(0xD800) + QStringLiteral("q") << QStringLiteral("p") + QChar(0xDC00)
+          << QStringLiteral("Прим. 1.5 м") << QString(32767, QLatin1Char('y')) << QString(40000, QLatin1Char('z'));
+    TWorkbook book;
+    book.sheets.resize(1);
+    book.sheets[0].name = QStringLiteral("Texts");
+    for (int i = 0; i < texts.size(); ++i) {
+        TWorkbookCell plain;
+        plain.kind = TWorkbookCell::Text;
+        plain.text = texts[i];
+        book.sheets[0].Cell(i, 0) = plain;
+        TWorkbookCell rich = plain;
+        rich.runs = {{QStringLiteral("^"), TRunScript::Super}, {texts[i], TRunScript::Normal},
+                     {QStringLiteral("_"), TRunScript::Sub}};
+        rich.text = QStringLiteral("^") + texts[i] + QStringLiteral("_");
+        book.sheets[0].Cell(i, 1) = rich;
+    }
+    WriteWorkbookXlsx(book, out + QStringLiteral("/Texts.xlsx"));
+
+    const QString page = out + QStringLiteral("/r\"x#1.htm");
+    THTMLfile html(page);
+    ASSERT_TRUE(html.Prepare(true));
+    html.SetTitle(QStringLiteral("r\"x#1"));
+    html.Page(QStringLiteral("Picture of r\"x#1"));
+    html.Image(PictureByName(QStringLiteral("PROFILESINGLE2")));
+    html.Save();
 }
