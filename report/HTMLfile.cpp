@@ -114,6 +114,19 @@ QString THTMLfile::ErrorText() const
         .arg(QCoreApplication::translate("THTMLfile", "Error processing file"), TargetFile, FReason);
 }
 
+namespace {
+
+// The system's reason of a failed file operation.
+QString FileErrorText(const QFileDevice &aFile, int aErrno)
+{
+    const QString text = aFile.errorString();
+    if (aFile.error() == QFileDevice::NoError || text.isEmpty() || text == QLatin1String("Unknown error"))
+        return QString::fromLocal8Bit(std::strerror(aErrno != 0 ? aErrno : EIO));
+    return text;
+}
+
+} // namespace
+
 void THTMLfile::Fail(const QString &aFile, const QString &aReason) const
 {
     throw VelmoraError(QStringLiteral("%1 \"%2\"\n%3")
@@ -141,8 +154,9 @@ QString THTMLfile::StoreImage(const QImage &aImage)
     } while (QFileInfo::exists(basedir + dir_files + QLatin1Char('/') + name));
     const QString path = basedir + dir_files + QLatin1Char('/') + name;
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || !aImage.save(&file, "PNG") || !file.commit())
-        Fail(path, file.errorString());
+        Fail(path, FileErrorText(file, errno));
     return dir_files + QLatin1Char('/') + name;
 }
 
@@ -241,8 +255,9 @@ void THTMLfile::Save()
     for (const QString &line : all)
         bytes += line.toUtf8() + "\r\n";
     QSaveFile file(TargetFile);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Fail(TargetFile, file.errorString());
+        Fail(TargetFile, FileErrorText(file, errno));
 }
 
 bool THTMLfile::Show()
