@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 
@@ -102,9 +103,13 @@ bool TGridTemplate::eventFilter(QObject *aWatched, QEvent *aEvent)
 
 QString TGridTemplate::ValueText(double aValue, const TMeasure *aMeasure, int aSymbolAndPower, int aDecPlaces)
 {
-    if (aMeasure)
-        return FormatValue(aMeasure, std::int16_t(aDecPlaces), std::int16_t(aSymbolAndPower), aValue);
-    return aDecPlaces >= 1 ? FormatSignificant(aDecPlaces, aValue) : FormatSignificantDigits(15, aValue);
+    QString text = aMeasure ? FormatValue(aMeasure, std::int16_t(aDecPlaces), std::int16_t(aSymbolAndPower), aValue)
+                   : aDecPlaces >= 1 ? FormatSignificant(aDecPlaces, aValue)
+                                     : FormatSignificantDigits(15, aValue);
+    // A value that rounds to zero shows no sign ("0.00", not "-0.00").
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.remove(0, 1);
+    return text;
 }
 
 void TGridTemplate::Val(const QString &aName, double aValue, const TMeasure *aMeasure, int aSymbolAndPower,

@@ -110,6 +110,10 @@ void TExcelTemplate::Val(const QString &aName, double aValue, const TMeasure *aM
         if (aDecPlaces == 0)
             decimals = aMeasure->DecPlaces();
     }
+    // A value that rounds to zero at its decimals is written as 0 (a
+    // spreadsheet would show "-0.00").
+    if (decimals > 0 && std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
+        value = 0.0;
     for (const TCellRef &ref : cells)
         Active()->Cell(ref.row, ref.col) = NumberCell(value, decimals);
     if (aMeasure && aSymbolAndPower != 0)
