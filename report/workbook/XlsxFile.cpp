@@ -413,8 +413,11 @@ private:
             Check(worksheet_write_string(ws, r, c, shown.constData(), Format(key)), sheetName);
             return 1.0;
         }
-        QList<TTextRun> runs = cell.kind == TWorkbookCell::Number ? QList<TTextRun>{{text, TRunScript::Normal}}
-                                                                   : RunsOf(cell, style);
+        // Title and header rows are written as they stand, as the screen shows them.
+        const bool notation = key.fill == 0;
+        QList<TTextRun> runs = cell.kind == TWorkbookCell::Number || (!notation && cell.runs.isEmpty())
+                                   ? QList<TTextRun>{{text, TRunScript::Normal}}
+                                   : RunsOf(cell, style);
         // The library measures a rich text by its XML, tags and entities
         // included: a text that long goes in as one plain run.
         if (runs.size() > 1 && RichXmlLength(runs) > CellTextMax)

@@ -257,3 +257,32 @@ TEST(XlsxFile, PageSetUpFitsOnePageWideAndPicturesKeepTheirRows)
     EXPECT_TRUE(xml.contains(QStringLiteral("<row r=\"2\" spans=\"1:2\" ht=\"42.25\" customHeight=\"1\">"))) << xml.toStdString();
     EXPECT_FALSE(SheetXml(file, 2).contains(QStringLiteral("customHeight")));
 }
+
+// Header and title rows are shown as they stand on screen, so the workbook
+// writes them so too, notation column or not; a plain row of that column
+// keeps its notation.
+TEST(XlsxFile, HeaderAndTitleRowsAreNotReadAsNotation)
+{
+    TWorkbook book;
+    book.sheets.resize(1);
+    TWorkbookSheet &s = book.sheets[0];
+    s.name = QStringLiteral("Checks");
+    s.columns = {TColumnStyle{}};
+    s.columns[0].extended = true;
+    s.rows.resize(3);
+    s.rows[0].style = TRowStyle::Title;
+    s.rows[0].cells = {Text(QStringLiteral("Стр. 1.2"))};
+    s.rows[1].style = TRowStyle::Header;
+    s.rows[1].cells = {Text(QStringLiteral("Ед. изм."))};
+    s.rows[2].cells = {Text(QStringLiteral("f.y."))};
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("headers.xlsx"));
+    WriteWorkbookXlsx(book, file);
+    const auto cells = XlsxCells(file, 1);
+    EXPECT_EQ(cells.value(QStringLiteral("A1")).value, QStringLiteral("Стр. 1.2"));
+    EXPECT_EQ(cells.value(QStringLiteral("A2")).value, QStringLiteral("Ед. изм."));
+    EXPECT_TRUE(cells.value(QStringLiteral("A2")).runs.isEmpty());
+    ASSERT_EQ(cells.value(QStringLiteral("A3")).runs.size(), 2);
+    EXPECT_EQ(cells.value(QStringLiteral("A3")).runs[1].text, QStringLiteral("y"));
+    EXPECT_EQ(cells.value(QStringLiteral("A3")).runs[1].vertAlign, QStringLiteral("subscript"));
+}
