@@ -288,3 +288,21 @@ TEST_F(ReportFormTest, EnterClosesTheWindowWithoutExporting)
     EXPECT_TRUE(opened_.isEmpty());
     EXPECT_FALSE(form->isVisible());
 }
+
+// A desktop that cannot open the written page: the user is told where the
+// file lies, by its full path.
+TEST_F(ReportFormTest, ADesktopThatCannotOpenThePageNamesTheFile)
+{
+    QStringList tried;
+    SetDesktopOpenerWithAnswer([&](const QString &file) {
+        tried << file;
+        return false;
+    });
+    auto form = Show(FixtureRequest({}));
+    form->ButtonsFrame1btnOkClick();
+    ASSERT_EQ(tried.size(), 1);
+    EXPECT_TRUE(QFile::exists(tried.first()));
+    ASSERT_EQ(messages_.boxes.shown().size(), 1);
+    EXPECT_TRUE(messages_.boxes.shown().first().text.contains(tried.first()))
+        << messages_.boxes.shown().first().text.toStdString();
+}

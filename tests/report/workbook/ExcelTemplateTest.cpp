@@ -273,3 +273,26 @@ TEST_F(ExcelTemplateTest, InsertedNotationKeepsItsRunsInAPlainColumn)
     EXPECT_EQ(At(3, 0)->text, QStringLiteral("written"));
     EXPECT_TRUE(At(3, 0)->runs.isEmpty());
 }
+
+// A desktop that cannot open the workbook: the error names the written file,
+// which stays for the user.
+TEST_F(ExcelTemplateTest, ADesktopThatCannotOpenTheWorkbookNamesTheFile)
+{
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    QString tried;
+    SetDesktopOpenerWithAnswer([&](const QString &file) {
+        tried = file;
+        return false;
+    });
+    tpl.LoadTemplate({QStringLiteral("EN"), QStringLiteral("Module"), QStringLiteral("Sheet1")});
+    try {
+        tpl.Show(1);
+        ADD_FAILURE() << "no error";
+    } catch (const VelmoraError &e) {
+        EXPECT_FALSE(tried.isEmpty());
+        EXPECT_TRUE(e.message().contains(tried)) << e.message().toStdString();
+        EXPECT_TRUE(QFile::exists(tried));
+    }
+    SetDesktopOpener({});
+}
