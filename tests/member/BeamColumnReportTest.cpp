@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 #include <QRegularExpression>
 
 #include "BeamColumnFixture.h"
@@ -17,6 +18,7 @@
 #include "../section/DataModuleFixture.h"
 #include "beamcolumn/BeamColumnReport.h"
 #include "report/ReportData.h"
+#include "report/GridTemplate.h"
 #include "report/TemplatePage.h"
 #include "section/Pictures.h"
 
@@ -348,4 +350,21 @@ TEST(BeamColumnReport, AnnexAValuesOfTheInteractionPagesReproduceKyyAndKzy)
     // kyy = Cmy·CmLT·μy/(1 − NEd/Ncr,y); kzy = Cmy·CmLT·μz/(1 − NEd/Ncr,y).
     EXPECT_NEAR(printed(p4, "k__4"), cmy * cmLT * muY / (1 - N / NcrY), 1e-9);
     EXPECT_NEAR(printed(p5, "k__5"), cmy * cmLT * muZ / (1 - N / NcrY), 1e-9);
+
+    // For a look: the page as the result window shows it.
+    if (!ShotDir().isEmpty()) {
+        for (const QString lang : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+            QFile source(LangDir + QLatin1Char('/') + lang + QStringLiteral("/templates/MemberBeamColumn_Check_EC3_4.txt"));
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            TemplateFolder folder;
+            folder.add(QStringLiteral("PAGE"), QString::fromUtf8(source.readAll()));
+            QTableWidget grid;
+            grid.resize(700, 900);
+            TGridTemplate t(nullptr, &grid, folder.handle());
+            t.LoadTemplate({QStringLiteral("PAGE")});
+            BeamColumnPutCheck(*r, t, RowEC3_661);
+            t.RecalcSize();
+            grid.grab().save(ShotDir() + QStringLiteral("/ec3_annexA_%1.png").arg(lang));
+        }
+    }
 }
