@@ -31,16 +31,23 @@ namespace {
 const QString LongStandard =
     QStringLiteral("ГОСТ Р 52246-2004 прокат листовой горячеоцинкованный для строительных конструкций (σт, σв)");
 
+// The places the export itself fills on every sheet (the page header).
+bool IsHeaderPlace(const QString &aPlace)
+{
+    static const QStringList header = {QStringLiteral("companyname"), QStringLiteral("companyweb"),
+                                       QStringLiteral("companymail"), QStringLiteral("productversion"),
+                                       QStringLiteral("date"),        QStringLiteral("norms"),
+                                       QStringLiteral("page"),        QStringLiteral("elementname")};
+    return header.contains(aPlace.toLower());
+}
+
 // Every place of the page: names and commentary as texts, the rest numbers
 // with a unit; pictures by their real names where the program has them.
 void FillEveryPlace(TReportTemplate &aTemplate, const QStringList &aPlaces, const QStringList &aPictures)
 {
-    const QStringList header = {QStringLiteral("companyname"), QStringLiteral("companyweb"), QStringLiteral("companymail"),
-                                QStringLiteral("productversion"), QStringLiteral("date"), QStringLiteral("norms"),
-                                QStringLiteral("page"), QStringLiteral("elementname")};
     for (const QString &place : aPlaces) {
         const QString n = place.toLower();
-        if (header.contains(n))
+        if (IsHeaderPlace(n))
             continue; // the export writes the header
         if (n.contains(QStringLiteral("comment")))
             aTemplate.StrAsIs(place, QStringLiteral("Checked for the snow load of the second case; the bolts are of "
@@ -145,7 +152,9 @@ TEST(PrintCheck, WritesSectionAndTensionWorkbooks)
                         CheckPageOn[std::size_t(i)] = QFile::exists(
                             LanguageResourceRoot + QStringLiteral("/EXCELTEMPLATE/") + book + QStringLiteral("_CHECK_EC3/") + QString::number(i));
                     for (const QString &p : places)
-                        if (p.startsWith(QStringLiteral("ok")))
+                        if (IsHeaderPlace(p))
+                            continue;
+                        else if (p.startsWith(QStringLiteral("ok")))
                             t.Str(p, CheckSignText(true));
                         else
                             t.Str(p, RatioText(nullptr, 0.8765));
