@@ -202,6 +202,7 @@ void TOptionsProgramForm::FormShow()
 
     if (!ExcelAvailable()) {
         rbExportToExcel->setEnabled(false);
+        rbExportToExcel->setToolTip(tr("Not available: the desktop has no application for .xlsx files"));
         ExportToHTML = true;
     }
     rbExportToHTML->setChecked(ExportToHTML);

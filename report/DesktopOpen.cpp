@@ -1,30 +1,47 @@
 #include "DesktopOpen.h"
+#include "ExcelAvailable.h"
 
 #include <cstdlib>
 
 #include <QDesktopServices>
 #include <QDir>
+#include <QMimeDatabase>
 #include <QStandardPaths>
 #include <QUrl>
 
 namespace {
-TDesktopOpener &InstalledOpener()
+std::function<bool(const QString &)> &InstalledOpener()
 {
-    static TDesktopOpener opener;
+    static std::function<bool(const QString &)> opener;
     return opener;
 }
 } // namespace
 
 bool OpenWithDesktop(const QString &aFile)
 {
-    if (InstalledOpener()) {
-        InstalledOpener()(aFile);
-        return true;
-    }
+    if (InstalledOpener())
+        return InstalledOpener()(aFile);
+    // The desktop starts its opener and answers at once; a file type without
+    // an application is caught by asking first.
+    const QString type = QMimeDatabase().mimeTypeForFile(aFile, QMimeDatabase::MatchExtension).name();
+    if (!DesktopHasApplicationFor(type).value_or(true))
+        return false;
     return QDesktopServices::openUrl(QUrl::fromLocalFile(aFile));
 }
 
-void SetDesktopOpener(TDesktopOpener aOpener) { InstalledOpener() = std::move(aOpener); }
+void SetDesktopOpener(TDesktopOpener aOpener)
+{
+    if (!aOpener) {
+        InstalledOpener() = nullptr;
+        return;
+    }
+    InstalledOpener() = [opener = std::move(aOpener)](const QString &aFile) {
+        opener(aFile);
+        return true;
+    };
+}
+
+void SetDesktopOpenerWithAnswer(std::function<bool(const QString &)> aOpener) { InstalledOpener() = std::move(aOpener); }
 
 QString NewPrivateExportFolder()
 {

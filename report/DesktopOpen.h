@@ -13,6 +13,9 @@ using TDesktopOpener = std::function<void(const QString &aFile)>;
 bool OpenWithDesktop(const QString &aFile);
 // Installs an opener; an empty function restores the desktop.
 void SetDesktopOpener(TDesktopOpener aOpener);
+// Installs an opener that answers whether it opened the file (tests of a
+// desktop that cannot open it).
+void SetDesktopOpenerWithAnswer(std::function<bool(const QString &aFile)> aOpener);
 
 // A new private folder (mode 0700) for one export under the per-user cache
 // folder ($XDG_CACHE_HOME/Velmora/, default ~/.cache/Velmora/), with a

@@ -3,10 +3,12 @@
 #include <QEvent>
 #include <QHeaderView>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTableWidget>
 
 #include "FormatSignificant.h"
+#include "HTMLfile.h"
 #include "ReportData.h"
 #include "SectionDrawingSeam.h"
 #include "TemplateText.h"
@@ -32,6 +34,15 @@ Qt::Alignment ColumnAlignment(TGridCellStyle aStyle)
     if (HasStyle(aStyle, gsRight))
         return Qt::AlignRight;
     return Qt::AlignLeft;
+}
+
+// Whether the picture that begins in this cell reaches into the next column.
+bool SpansColumns(const TTemplatePage &aPage, int aCol, int aRow)
+{
+    if (aCol + 1 >= aPage.ColCount())
+        return false;
+    const TPageCell &right = aPage.Cell(aCol + 1, aRow);
+    return right.Link && right.Link->colBeg == 1 && right.Link->rowBeg == 0;
 }
 
 TTextFormat SignTextFormat(TGridCellStyle aStyle)
@@ -92,9 +103,13 @@ bool TGridTemplate::eventFilter(QObject *aWatched, QEvent *aEvent)
 
 QString TGridTemplate::ValueText(double aValue, const TMeasure *aMeasure, int aSymbolAndPower, int aDecPlaces)
 {
-    if (aMeasure)
-        return FormatValue(aMeasure, std::int16_t(aDecPlaces), std::int16_t(aSymbolAndPower), aValue);
-    return aDecPlaces >= 1 ? FormatSignificant(aDecPlaces, aValue) : FormatSignificantDigits(15, aValue);
+    QString text = aMeasure ? FormatValue(aMeasure, std::int16_t(aDecPlaces), std::int16_t(aSymbolAndPower), aValue)
+                   : aDecPlaces >= 1 ? FormatSignificant(aDecPlaces, aValue)
+                                     : FormatSignificantDigits(15, aValue);
+    // A value that rounds to zero shows no sign ("0.00", not "-0.00").
+    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+        text.remove(0, 1);
+    return text;
 }
 
 void TGridTemplate::Val(const QString &aName, double aValue, const TMeasure *aMeasure, int aSymbolAndPower,
@@ -114,6 +129,14 @@ void TGridTemplate::Str(const QString &aName, const QString &aValue, const QStri
     if (!FPage.FindVar(aName))
         return;
     FPage.SetVar(aName, aValue, aSymbol.isEmpty() ? std::nullopt : std::optional<QString>(aSymbol));
+    SyncGrid();
+}
+
+void TGridTemplate::StrAsIs(const QString &aName, const QString &aValue)
+{
+    if (!FPage.FindVar(aName))
+        return;
+    FPage.SetVar(aName, aValue, std::nullopt, true);
     SyncGrid();
 }
 
@@ -187,6 +210,13 @@ void TGridTemplate::SyncGrid()
                 Grid->setItem(r, c, item);
             }
             item->setText(cell.Text);
+            // Names and long texts may be cut on screen: the whole text as a tip.
+            const bool tip = !title && !cell.Text.startsWith(BitmapText) && !cell.Text.trimmed().isEmpty()
+                             && (cell.AsIs || FPage.OverflowColumns(c, r) > 1);
+            item->setToolTip(tip ? cell.Text : QString());
+            const int overflow = title ? 1 : FPage.OverflowColumns(c, r);
+            if (overflow > 1)
+                Grid->setSpan(r, c, 1, overflow);
             if (!title && cell.Picture && cell.Text == BitmapFirstText) {
                 int rows = 1, cols = 1;
                 while (r + rows < FPage.RowCount() && FPage.Cell(c, r + rows).Link
@@ -206,15 +236,26 @@ void TGridTemplate::SyncGrid()
     }
 }
 
+int TGridTemplate::TextWidth(int aCol, int aRow) const
+{
+    const TPageCell &cell = FPage.Cell(aCol, aRow);
+    const TGridCellStyle rowStyle = FPage.StyleRows[std::size_t(aRow)];
+    if (HasStyle(rowStyle, gsHeader) || !HasStyle(FPage.StyleCols[std::size_t(aCol)], gsExtentedDraw) || cell.AsIs)
+        return Grid->fontMetrics().horizontalAdvance(cell.Text) + 4;
+    return MeasureSignText(Grid->font(), cell.Text, CellSignParams()).x() + 4;
+}
+
 void TGridTemplate::RecalcSize()
 {
     if (!FPage.Loaded())
         return;
-    const QFontMetrics metrics = Grid->fontMetrics();
     // A sign is drawn in a larger font than the grid's.
     const int signWidth = QFontMetrics(SignFont(Grid->font())).horizontalAdvance(QChar(0x2714)) + 4;
     int total = 0;
     std::vector<int> widths(std::size_t(FPage.ColCount()), 0);
+    // Columns sized by a picture down several rows (the profile sketch) may
+    // give up to half of it: the picture is then drawn smaller, whole.
+    std::vector<int> shrinkable(std::size_t(FPage.ColCount()), 0);
     for (int c = 0; c < FPage.ColCount(); ++c) {
         const TGridCellStyle style = FPage.StyleCols[std::size_t(c)];
         int needed = 0;
@@ -223,15 +264,19 @@ void TGridTemplate::RecalcSize()
             if (HasStyle(rowStyle, gsTitle))
                 continue;
             const TPageCell &cell = FPage.Cell(c, r);
+            if (FPage.OverflowColumns(c, r) > 1)
+                continue; // takes the empty cells to its right; pictures are fitted below
             int width;
             if (cell.Text == BitmapText && cell.Picture)
                 width = cell.Picture->width();
+            else if (cell.Text == BitmapFirstText && cell.Picture && !SpansColumns(FPage, c, r)) {
+                width = cell.Picture->width(); // a picture down one column
+                shrinkable[std::size_t(c)] = std::max(shrinkable[std::size_t(c)], width / 2);
+            }
             else if (cell.Text.startsWith(BitmapText))
                 width = 0;
-            else if (HasStyle(rowStyle, gsHeader) || !HasStyle(style, gsExtentedDraw))
-                width = metrics.horizontalAdvance(cell.Text) + 4;
             else
-                width = MeasureSignText(Grid->font(), cell.Text, CellSignParams()).x() + 4;
+                width = TextWidth(c, r);
             if (HasStyle(style, gsSpecSign) && !HasStyle(rowStyle, gsHeader)
                 && (cell.Text == PassSign() || cell.Text == FailSign()))
                 width = signWidth;
@@ -247,10 +292,68 @@ void TGridTemplate::RecalcSize()
     // The width inside the frame, less a vertical scroll bar that shows.
     const int client = Grid->contentsRect().width()
                        - (Grid->verticalScrollBar()->isVisible() ? Grid->verticalScrollBar()->width() : 0);
+    // A picture that spreads over empty cells is shown whole: the last of
+    // its columns grows by what it lacks.
+    for (int r = 0; r < FPage.RowCount(); ++r)
+        for (int c = 0; c < FPage.ColCount(); ++c) {
+            const TPageCell &cell = FPage.Cell(c, r);
+            const int span = FPage.OverflowColumns(c, r);
+            if (span <= 1 || !cell.Picture)
+                continue;
+            int have = 0;
+            for (int k = c; k < c + span; ++k)
+                have += widths[std::size_t(k)];
+            if (have < cell.Picture->width() + 3) {
+                widths[std::size_t(c + span - 1)] += cell.Picture->width() + 3 - have;
+                total += cell.Picture->width() + 3 - have;
+            }
+        }
+    for (int c = 0; c < FPage.ColCount() && total > client; ++c) {
+        const int give = std::min(total - client, shrinkable[std::size_t(c)]);
+        widths[std::size_t(c)] -= give;
+        total -= give;
+    }
+    // Still too wide: the label columns (left-aligned texts) give way down to
+    // two fifths of the grid, widest first; a label cut shows "…" and its
+    // whole text as a tip.
+    const int labelMin = client * 2 / 5;
+    while (total > client) {
+        int widest = -1;
+        for (int c = 0; c < FPage.ColCount(); ++c) {
+            const TGridCellStyle style = FPage.StyleCols[std::size_t(c)];
+            if (HasStyle(style, gsRight) || HasStyle(style, gsCenter) || HasStyle(style, gsSpecSign)
+                || HasStyle(style, gsExpandable) || widths[std::size_t(c)] <= labelMin)
+                continue;
+            if (widest < 0 || widths[std::size_t(c)] > widths[std::size_t(widest)])
+                widest = c;
+        }
+        if (widest < 0)
+            break;
+        const int give = std::min(total - client, widths[std::size_t(widest)] - labelMin);
+        widths[std::size_t(widest)] -= give;
+        total -= give;
+    }
     if (expandable >= 0 && total < client)
         widths[std::size_t(expandable)] += client - total - 1;
     for (int c = 0; c < FPage.ColCount(); ++c)
         Grid->setColumnWidth(c, widths[std::size_t(c)]);
+    // The whole text as a tip wherever the cell cuts it.
+    for (int r = 0; r < FPage.RowCount(); ++r) {
+        if (HasStyle(FPage.StyleRows[std::size_t(r)], gsTitle))
+            continue;
+        for (int c = 0; c < FPage.ColCount(); ++c) {
+            const TPageCell &cell = FPage.Cell(c, r);
+            QTableWidgetItem *item = Grid->item(r, c);
+            if (!item || cell.Text.startsWith(BitmapText) || cell.Text.trimmed().isEmpty() || cell.AsIs
+                || FPage.OverflowColumns(c, r) > 1)
+                continue;
+            const bool cut = TextWidth(c, r) > widths[std::size_t(c)];
+            const bool notation = HasStyle(FPage.StyleCols[std::size_t(c)], gsExtentedDraw)
+                                  && !HasStyle(FPage.StyleRows[std::size_t(r)], gsHeader);
+            item->setToolTip(!cut ? QString() : notation ? QStringLiteral("<p>%1</p>").arg(MarkupSubSup(cell.Text))
+                                                         : cell.Text);
+        }
+    }
 }
 
 TGridTemplateDelegate::TGridTemplateDelegate(const TGridTemplate *aTemplate, QObject *parent)
@@ -287,7 +390,15 @@ void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
     } else if (cell.Text.startsWith(BitmapText) && cell.Picture) {
         painter->fillRect(option.rect, Qt::white);
         painter->setClipRect(option.rect);
-        painter->drawImage(option.rect.topLeft(), *cell.Picture);
+        const QImage &picture = *cell.Picture;
+        if (cell.Text == BitmapFirstText && !SpansColumns(page, c, r) && option.rect.width() < picture.width()) {
+            // A column narrowed for the window: the picture smaller, whole.
+            const QSize size = picture.size().scaled(option.rect.size(), Qt::KeepAspectRatio);
+            painter->setRenderHint(QPainter::SmoothPixmapTransform);
+            painter->drawImage(QRect(option.rect.topLeft(), size), picture);
+        } else {
+            painter->drawImage(option.rect.topLeft(), picture);
+        }
     } else {
         QColor back = pal.color(QPalette::Base);
         QColor text = pal.color(QPalette::Text);
@@ -306,12 +417,30 @@ void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
                 painter->setPen(pass ? QColor(0, 128, 0) : QColor(255, 0, 0));
             painter->drawText(textRect, ColumnAlignment(colStyle) | Qt::AlignVCenter,
                               QString(QChar(pass ? 0x2714 : 0x2718)));
-        } else if (HasStyle(colStyle, gsExtentedDraw)) {
+        } else if (HasStyle(colStyle, gsExtentedDraw) && !cell.AsIs) {
             QRect rect = textRect;
-            DrawSignTextFormat(*painter, rect, cell.Text, SignTextFormat(colStyle), CellSignParams());
+            const int needed = MeasureSignText(painter->font(), cell.Text, CellSignParams()).x();
+            if (needed > rect.width()) {
+                // Cut: as much as fits, then "…".
+                const QString ellipsis(QChar(0x2026));
+                const int room = rect.width() - painter->fontMetrics().horizontalAdvance(ellipsis);
+                painter->save();
+                painter->setClipRect(QRect(rect.left(), option.rect.top(), std::max(room, 0), option.rect.height()));
+                QRect left = rect;
+                DrawSignTextFormat(*painter, left, cell.Text, tfVerticalCenter | tfSingleLine, CellSignParams());
+                painter->restore();
+                painter->drawText(QRect(rect.left() + std::max(room, 0), rect.top(), rect.width(), rect.height()),
+                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ellipsis);
+            } else {
+                DrawSignTextFormat(*painter, rect, cell.Text, SignTextFormat(colStyle), CellSignParams());
+            }
         } else {
-            painter->drawText(textRect, ColumnAlignment(colStyle) | Qt::AlignVCenter | Qt::TextSingleLine,
-                              cell.Text);
+            // A text as it stands that spreads over the cells to its right
+            // begins beside its label; a text wider than its room is cut with "…".
+            const bool spread = page.OverflowColumns(c, r) > 1;
+            const Qt::Alignment align = cell.AsIs && spread ? Qt::AlignLeft : ColumnAlignment(colStyle);
+            const QString shown = painter->fontMetrics().elidedText(cell.Text, Qt::ElideRight, textRect.width());
+            painter->drawText(textRect, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
         }
     }
     painter->restore();

@@ -22,6 +22,7 @@ public:
     void Val(const QString &aName, double aValue, const TMeasure *aMeasure, int aSymbolAndPower,
              int aDecPlaces) override;
     void Str(const QString &aName, const QString &aValue, const QString &aSymbol = QString()) override;
+    void StrAsIs(const QString &aName, const QString &aValue) override;
     void Img(const QString &aName, const QString &aImage) override;
     void Img(const QString &aName, const QImage &aImage) override;
     void Del(const QString &aName) override;
@@ -46,6 +47,8 @@ protected:
     bool eventFilter(QObject *aWatched, QEvent *aEvent) override;
     // Puts the page into the grid: sizes, texts, spans, row heights.
     void SyncGrid();
+    // The width the cell's text needs (notation drawn as such).
+    int TextWidth(int aCol, int aRow) const;
 
     QString hRes;
     QPointer<QTableWidget> Grid;

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QUrl>
 
 #include "DesktopOpen.h"
 #include "ReportData.h"
@@ -24,6 +25,8 @@ QString HtmlEscape(const QString &aText)
             out += QStringLiteral("&lt;");
         else if (ch == QLatin1Char('>'))
             out += QStringLiteral("&gt;");
+        else if (ch == QLatin1Char('"'))
+            out += QStringLiteral("&quot;");
         else
             out += ch;
     }
@@ -55,6 +58,14 @@ QString MarkupSubSup(const QString &aText)
         i = close + 1;
     }
     return out;
+}
+
+QString PictureLink(const QString &aRelativePath)
+{
+    QStringList parts = aRelativePath.split(QLatin1Char('/'));
+    for (QString &part : parts)
+        part = QString::fromLatin1(QUrl::toPercentEncoding(part));
+    return HtmlEscape(parts.join(QLatin1Char('/')));
 }
 
 THTMLfile::THTMLfile(const QString &aTargetFile) : TargetFile(aTargetFile) {}
@@ -103,6 +114,19 @@ QString THTMLfile::ErrorText() const
         .arg(QCoreApplication::translate("THTMLfile", "Error processing file"), TargetFile, FReason);
 }
 
+namespace {
+
+// The system's reason of a failed file operation.
+QString FileErrorText(const QFileDevice &aFile, int aErrno)
+{
+    const QString text = aFile.errorString();
+    if (aFile.error() == QFileDevice::NoError || text.isEmpty() || text == QLatin1String("Unknown error"))
+        return QString::fromLocal8Bit(std::strerror(aErrno != 0 ? aErrno : EIO));
+    return text;
+}
+
+} // namespace
+
 void THTMLfile::Fail(const QString &aFile, const QString &aReason) const
 {
     throw VelmoraError(QStringLiteral("%1 \"%2\"\n%3")
@@ -130,14 +154,15 @@ QString THTMLfile::StoreImage(const QImage &aImage)
     } while (QFileInfo::exists(basedir + dir_files + QLatin1Char('/') + name));
     const QString path = basedir + dir_files + QLatin1Char('/') + name;
     QSaveFile file(path);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || !aImage.save(&file, "PNG") || !file.commit())
-        Fail(path, file.errorString());
+        Fail(path, FileErrorText(file, errno));
     return dir_files + QLatin1Char('/') + name;
 }
 
 void THTMLfile::Image(const QImage &aImage)
 {
-    Lines.append(QStringLiteral("<IMG SRC=\"%1\"/>").arg(HtmlEscape(StoreImage(aImage))));
+    Lines.append(QStringLiteral("<IMG SRC=\"%1\"/>").arg(PictureLink(StoreImage(aImage))));
 }
 
 namespace {
@@ -154,8 +179,10 @@ QString AlignAttribute(TGridCellStyle aStyle)
     return words.isEmpty() ? QString() : QStringLiteral("ALIGN=\"%1\"").arg(words.join(QLatin1Char(',')));
 }
 
-QString CellContent(const QString &aText, TGridCellStyle aStyle)
+QString CellContent(const QString &aText, TGridCellStyle aStyle, bool aAsIs)
 {
+    if (aAsIs)
+        return HtmlEscape(aText);
     if (HasStyle(aStyle, gsExtentedDraw))
         return MarkupSubSup(aText);
     if (HasStyle(aStyle, gsSpecSign)) {
@@ -201,12 +228,12 @@ void THTMLfile::Table(const TGridTemplate &aTemplate)
                     if (below.Text == BitmapCoveredText && below.Link && below.Link->rowBeg == 1 && below.Link->colBeg == 0)
                         span += QStringLiteral(" ROWSPAN=\"%1\"").arg(below.Link->rowBeg + below.Link->rowEnd + 1);
                 }
-                Lines.append(QStringLiteral("<TD%1><IMG SRC=\"%2\"/></TD>").arg(span, HtmlEscape(StoreImage(*cell.Picture))));
+                Lines.append(QStringLiteral("<TD%1><IMG SRC=\"%2\"/></TD>").arg(span, PictureLink(StoreImage(*cell.Picture))));
             } else if (cell.Link) {
                 // Covered by a spanned picture.
             } else {
                 Lines.append(QStringLiteral("<TD %1>").arg(align));
-                Lines.append(CellContent(cell.Text, colStyle));
+                Lines.append(CellContent(cell.Text, colStyle, cell.AsIs));
                 Lines.append(QStringLiteral("</TD>"));
             }
         }
@@ -228,12 +255,13 @@ void THTMLfile::Save()
     for (const QString &line : all)
         bytes += line.toUtf8() + "\r\n";
     QSaveFile file(TargetFile);
+    errno = 0;
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        Fail(TargetFile, file.errorString());
+        Fail(TargetFile, FileErrorText(file, errno));
 }
 
-void THTMLfile::Show()
+bool THTMLfile::Show()
 {
     EnsurePrepared();
-    OpenWithDesktop(TargetFile);
+    return OpenWithDesktop(TargetFile);
 }

@@ -33,7 +33,8 @@ public:
     // Writes the file, replacing an existing one.
     void Save();
     // Opens the file with the desktop.
-    void Show();
+    // False when the desktop could not open the file (it stays on disk).
+    bool Show();
 
     // Prepares when needed; raises VelmoraError with ErrorText on failure.
     void EnsurePrepared();
@@ -60,8 +61,12 @@ public:
     void ExportToHTML(THTMLfile &aHTML) const { aHTML.Table(*this); }
 };
 
-// &, < and > as entities.
+// &, <, > and " as entities.
 QString HtmlEscape(const QString &aText);
+// A relative picture path as the value of a SRC attribute: each part
+// percent-encoded (a "#", "%", "?" or quote in a file name stays part of the
+// name), then escaped for the attribute.
+QString PictureLink(const QString &aRelativePath);
 // The notation as markup: "W.y,eff." -> "W<SUB>y,eff</SUB>", "cm^4" ->
 // "cm<SUP>4</SUP>"; a run without its closing mark lasts to the end; all
 // text escaped.

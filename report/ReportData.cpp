@@ -202,19 +202,19 @@ void PutWeight(TReportTemplate &t, double aWeight)
 
 void PutReportHeader(TReportTemplate &aTemplate)
 {
-    aTemplate.Str(QStringLiteral("CompanyName"), ProductInfoText(piCompanyName));
-    aTemplate.Str(QStringLiteral("CompanyWeb"), ProductInfoText(piCompanyWeb));
-    aTemplate.Str(QStringLiteral("CompanyMail"), ProductInfoText(piCompanyMail));
-    aTemplate.Str(QStringLiteral("ProductVersion"),
+    aTemplate.StrAsIs(QStringLiteral("CompanyName"), ProductInfoText(piCompanyName));
+    aTemplate.StrAsIs(QStringLiteral("CompanyWeb"), ProductInfoText(piCompanyWeb));
+    aTemplate.StrAsIs(QStringLiteral("CompanyMail"), ProductInfoText(piCompanyMail));
+    aTemplate.StrAsIs(QStringLiteral("ProductVersion"),
                   ProductInfoText(piProductName) + QLatin1Char(' ') + ProductInfoText(piProductVersion));
-    aTemplate.Str(QStringLiteral("Date"), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    aTemplate.Str(QStringLiteral("Norms"), DesignCodeName(Norms));
+    aTemplate.StrAsIs(QStringLiteral("Date"), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
+    aTemplate.StrAsIs(QStringLiteral("Norms"), DesignCodeName(Norms));
 }
 
 void PutProfileData(TReportTemplate &t)
 {
-    t.Str(QStringLiteral("ProfileName"), CurrentProfileName);
-    t.Str(QStringLiteral("BaseName"), CurrentKeyInp ? QString() : CurrentBaseName);
+    t.StrAsIs(QStringLiteral("ProfileName"), CurrentProfileName);
+    t.StrAsIs(QStringLiteral("BaseName"), CurrentKeyInp ? QString() : CurrentBaseName);
     if (CurrentKeyInp)
         t.Del(QStringLiteral("BaseName"));
     Length(t, QStringLiteral("tcoat"), CurrentTcoat, Doubled(DM->mCSDimensions));
@@ -297,9 +297,9 @@ void PutProfileData(TReportTemplate &t)
 
 void PutSteelData(TReportTemplate &t)
 {
-    t.Str(QStringLiteral("StandardGroup"), CurrentSteel.StandardGroup);
-    t.Str(QStringLiteral("Standard"), CurrentSteel.Standard);
-    t.Str(QStringLiteral("Steel"), CurrentSteel.SteelName);
+    t.StrAsIs(QStringLiteral("StandardGroup"), CurrentSteel.StandardGroup);
+    t.StrAsIs(QStringLiteral("Standard"), CurrentSteel.Standard);
+    t.StrAsIs(QStringLiteral("Steel"), CurrentSteel.SteelName);
     t.Val(QStringLiteral("fy"), CurrentSteel.fy, DM->mStresses, 1, 0);
     t.Val(QStringLiteral("fu"), CurrentSteel.fu, DM->mStresses, 1, 0);
     t.Val(QStringLiteral("E"), ModulusE, DM->mStresses, 1, 0);
@@ -348,7 +348,7 @@ void PutGrossSectionData(TReportTemplate &t) { PutGrossSectionData(t, CurrentPro
 
 void PutGrossSectionData(TReportTemplate &t, const TProfile &aProfile, const TGrossSectionProperties &p)
 {
-    t.Str(QStringLiteral("ProfileName"), ProfileDisplayName(aProfile));
+    t.StrAsIs(QStringLiteral("ProfileName"), ProfileDisplayName(aProfile));
     const auto P = [&t](const char *name, double v, int power) { Prop(t, QLatin1String(name), v, power); };
     const int twice = Doubled(DM->mSectionProperties);
     switch (KindOf(p.ProfileType)) {
@@ -397,7 +397,7 @@ void PutEffSectionData(TReportTemplate &t) { PutEffSectionData(t, CurrentProfile
 
 void PutEffSectionData(TReportTemplate &t, const TProfile &aProfile, const TEffSectionProperties &p)
 {
-    t.Str(QStringLiteral("ProfileName"), ProfileDisplayName(aProfile));
+    t.StrAsIs(QStringLiteral("ProfileName"), ProfileDisplayName(aProfile));
     const auto P = [&t](const char *name, double v, int power) { Prop(t, QLatin1String(name), v, power); };
     switch (KindOf(p.ProfileType)) {
     case TSectionKind::Single: {
@@ -433,7 +433,7 @@ void PutNetSectionData(TReportTemplate &t)
     const TSectionKind kind = KindOf(CurrentProfileType);
     if (kind == TSectionKind::Double)
         return PutNetSectionData(t, NetPropsDoubleLippedChannel);
-    t.Str(QStringLiteral("ProfileName"), ProfileDisplayName(CurrentProfile));
+    t.StrAsIs(QStringLiteral("ProfileName"), ProfileDisplayName(CurrentProfile));
     const auto P = [&t](const char *name, double v, int power) { Prop(t, QLatin1String(name), v, power); };
     if (kind == TSectionKind::Single || kind == TSectionKind::SingleZed) {
         const auto &n = NetPropsLippedChannel;
@@ -448,7 +448,7 @@ void PutNetSectionData(TReportTemplate &t)
 
 void PutNetSectionData(TReportTemplate &t, const TNetSectionPropertiesDouble &n)
 {
-    t.Str(QStringLiteral("ProfileName"), ProfileDisplayName(CurrentProfile));
+    t.StrAsIs(QStringLiteral("ProfileName"), ProfileDisplayName(CurrentProfile));
     const auto P = [&t](const char *name, double v, int power) { Prop(t, QLatin1String(name), v, power); };
     P("Anett", n.AAnet, 2), P("Ixnet", n.IIxnet, 4), P("Wxupnet", n.WWxupnet, 3);
     P("Wxdownnet", n.WWxdownnet, 3), P("iixnet", n.iiixnet, 1), P("Iynet", n.IIynet, 4);

@@ -117,6 +117,10 @@ TReportForm::TReportForm(QWidget *aOwner) : QDialog(aOwner)
     txtMessage = new QLabel(this);
     ButtonsFrame1 = new TButtonsFrame(this);
     ButtonsFrame1->btnCancel->setText(tr("Close"));
+    // Enter closes the window; the export needs its own click.
+    ButtonsFrame1->btnOk->setAutoDefault(false);
+    ButtonsFrame1->btnOk->setDefault(false);
+    ButtonsFrame1->btnCancel->setDefault(true);
     bottom->addWidget(txtMessage, 1);
     bottom->addWidget(ButtonsFrame1);
     layout->addLayout(bottom);

@@ -1,5 +1,6 @@
 // The HTML export of the result window: every built page in kind order, or
 // only the page of the active tab, into a new file that the desktop opens.
+#include <QDir>
 #include <QTabWidget>
 
 #include "HTMLfile.h"
@@ -24,7 +25,10 @@ void TReportForm::ExportToHTML()
         WriteHTMLPage(html, ActivePageKind());
     }
     html.Save();
-    html.Show();
+    if (!html.Show())
+        MessageDlg(tr("The desktop could not open the report. It has been written to\n%1")
+                       .arg(QDir::toNativeSeparators(html.TargetFile)),
+                   MsgIcon::Warning, mbOK);
 }
 
 void TReportForm::WriteHTMLPage(THTMLfile &aHTML, TReportPage aKind)

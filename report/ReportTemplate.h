@@ -38,6 +38,10 @@ public:
     // A text into the value place aName; a non-empty aSymbol goes into the
     // place to its right.
     virtual void Str(const QString &aName, const QString &aValue, const QString &aSymbol = QString()) {}
+    // A text the program does not author (a name or commentary the user
+    // typed, a library's name, a header text) into the value place aName:
+    // written as it stands, never read as the sub/superscript notation.
+    virtual void StrAsIs(const QString &aName, const QString &aValue) { Str(aName, aValue); }
     // A picture of the program's picture set, by its name.
     virtual void Img(const QString &aName, const QString &aImage) {}
     // A picture given by the caller (copied).

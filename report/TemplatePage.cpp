@@ -127,6 +127,7 @@ void TTemplatePage::ParseRows(const QStringList &aLines, int aRow0)
             QString text = fields[c + 1];
             text.remove(QLatin1Char('"'));
             Cell(c, r).Text = text;
+            Cell(c, r).AsIs = false;
             QString name, qualifier;
             if (text.startsWith(QLatin1Char('[')) && text.contains(QLatin1Char(']'))) {
                 SplitMarker(text, QLatin1Char('['), QLatin1Char(']'), name, qualifier);
@@ -252,14 +253,18 @@ int TTemplatePage::GetRow(const QString &aName) const
     return b ? b->First : -1;
 }
 
-void TTemplatePage::SetVar(const QString &aName, const QString &aText, const std::optional<QString> &aRightText)
+void TTemplatePage::SetVar(const QString &aName, const QString &aText, const std::optional<QString> &aRightText,
+                           bool aAsIs)
 {
     const TPlace *p = FindVar(aName);
     if (!p)
         return;
     Cell(p->Col, p->Row).Text = aText;
-    if (aRightText && p->Col + 1 < ColCount())
+    Cell(p->Col, p->Row).AsIs = aAsIs;
+    if (aRightText && p->Col + 1 < ColCount()) {
         Cell(p->Col + 1, p->Row).Text = *aRightText;
+        Cell(p->Col + 1, p->Row).AsIs = false;
+    }
 }
 
 void TTemplatePage::PlaceImage(const QString &aName, const QImage &aImage)
@@ -297,4 +302,27 @@ void TTemplatePage::DeleteBlock(const QString &aName)
         const int first = b->First, last = b->Last;
         DeleteRows(first, last);
     }
+}
+
+int TTemplatePage::OverflowColumns(int aCol, int aRow) const
+{
+    const TGridCellStyle rowStyle = StyleRows[std::size_t(aRow)];
+    if (HasStyle(rowStyle, gsTitle) || HasStyle(rowStyle, gsHeader))
+        return 1;
+    const auto blank = [](const TPageCell &cell) {
+        return !cell.Picture && !cell.Link && cell.Text.trimmed().isEmpty();
+    };
+    const TPageCell &cell = Cell(aCol, aRow);
+    if (blank(cell) || cell.Link || cell.Text == BitmapFirstText || cell.Text == BitmapCoveredText)
+        return 1;
+    const TGridCellStyle colStyle = StyleCols[std::size_t(aCol)];
+    const bool picture = cell.Picture && cell.Text == BitmapText;
+    const bool leftText = !cell.Picture && !HasStyle(colStyle, gsCenter) && !HasStyle(colStyle, gsRight)
+                          && !HasStyle(colStyle, gsSpecSign);
+    if (!picture && !leftText && !cell.AsIs)
+        return 1;
+    int c = aCol + 1;
+    while (c < ColCount() && blank(Cell(c, aRow)))
+        ++c;
+    return c - aCol;
 }

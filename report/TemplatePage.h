@@ -53,6 +53,9 @@ struct TPageCell {
     QString Text;
     std::shared_ptr<const QImage> Picture; // a picture placed in this (first) cell
     std::optional<TLinkBitmap> Link;       // covered by a spanned picture
+    // A text as the user, a library or the header gave it: shown as it
+    // stands, never read as the sub/superscript notation.
+    bool AsIs = false;
 };
 
 // A value or picture place: name and cell.
@@ -93,6 +96,12 @@ public:
     // aCount empty rows opened at aAt; places at or below move down.
     void InsertRows(int aAt, int aCount);
 
+    // How many columns the cell's content may take on screen: a cell of a
+    // plain row spreads over the empty cells that follow it when it is a text
+    // of a left-aligned column, a text written as it stands (AsIs) or a
+    // picture of one cell; otherwise 1.
+    int OverflowColumns(int aCol, int aRow) const;
+
     // Lookups without regard to case; nullptr when absent.
     const TPlace *FindVar(const QString &aName) const;
     const TPlace *FindImg(const QString &aName) const;
@@ -101,7 +110,10 @@ public:
     int GetRow(const QString &aName) const;
 
     // The writers' operations; unknown names change nothing.
-    void SetVar(const QString &aName, const QString &aText, const std::optional<QString> &aRightText);
+    // aAsIs: the text is shown as it stands (TPageCell::AsIs); the right text
+    // (a unit) keeps the notation.
+    void SetVar(const QString &aName, const QString &aText, const std::optional<QString> &aRightText,
+                bool aAsIs = false);
     void PlaceImage(const QString &aName, const QImage &aImage);
     void DeleteBlock(const QString &aName);
 

@@ -182,6 +182,19 @@ bool BeamColumnChecksEC3(const TBeamColumnContext &x, const TBeamColumnSection &
         const double muZ = nz / (1 - chiZ * N / NcrZ);
         const double kyy = Cmy * CmLT * muY / ny;
         const double kzy = Cmy * CmLT * muZ / ny;
+        // The intermediate values of Annex A for the report.
+        if (in.MomentDiagramKind == DiagramLinear) r.v.set("psi", in.MomentDiagramPsi);
+        r.v.set("NcrY", NcrY);
+        r.v.set("NcrZ", NcrZ);
+        r.v.set("aLT", aLT);
+        r.v.set("epsY", epsY);
+        r.v.set("Lambda0", lam0);
+        r.v.set("Lambda0lim", lam0lim);
+        r.v.set("Cmy0", Cmy0);
+        r.v.set("Cmy", Cmy);
+        r.v.set("CmLT", CmLT);
+        r.v.set("muY", muY);
+        r.v.set("muZ", muZ);
         r.v.set("NRk", NRk);
         r.v.set("M_Rk", MRk);
         r.v.set("k__4", kyy);

@@ -85,6 +85,8 @@ void generalEC3(Writer &w)
     w.len(QStringLiteral("LcrT"), in.LcrT);
     ltbBlock(w, in, in.C1, single, w.r.MbEd);
     w.t.Img(QStringLiteral("MomentDiagram"), w.r.MomentDiagram);
+    if (in.MomentDiagramKind == DiagramLinear) w.plain(QStringLiteral("psi"), in.MomentDiagramPsi);
+    else w.del("psiLinear");
     if (single) w.t.Img(QStringLiteral("MsEd"), w.r.MsEd);
     else w.del("Single_MsEd");
     if (w.r.Options.SlendernessLimCheck) w.plain(QStringLiteral("LambdaUcEC"), in.LambdaUcEC);
@@ -363,6 +365,22 @@ void detailEC3(Writer &w, int n)
             w.plainV("hiLT");
             w.modulusV("W_min");
             w.momentV("M_Rk");
+            // EN 1993-1-1 Annex A: what k is made of.
+            w.forceV("NcrY");
+            w.forceV("NcrZ");
+            w.forceV("NcrT");
+            w.plainV("muY");
+            w.plainV("muZ");
+            w.plainV("aLT");
+            w.plainV("epsY");
+            w.momentV("Mcr0");
+            w.plainV("Lambda0");
+            w.plainV("Lambda0lim");
+            if (r.v.has(QStringLiteral("psi"))) w.plainV("psi");
+            else w.del("psiLinear");
+            w.plainV("Cmy0");
+            w.plainV("Cmy");
+            w.plainV("CmLT");
             w.plain(QStringLiteral("k__%1").arg(n), r.v[QStringLiteral("k__%1").arg(n)]);
         }
         break;
@@ -595,7 +613,7 @@ void detailSP260(Writer &w, int n)
 void BeamColumnPutGeneralData(const TBeamColumnResult &r, TReportTemplate &t)
 {
     Writer w{t, r};
-    t.Str(QStringLiteral("ElementNameBendCompr"), r.ElementName);
+    t.StrAsIs(QStringLiteral("ElementNameBendCompr"), r.ElementName);
     w.len(QStringLiteral("L"), r.In.L);
     w.force(QStringLiteral("Nc"), r.In.N);
     switch (r.Norms) {
@@ -605,7 +623,7 @@ void BeamColumnPutGeneralData(const TBeamColumnResult &r, TReportTemplate &t)
     case CodeSP260: generalSP260(w); break;
     default: break;
     }
-    t.Str(QStringLiteral("CommentaryBendCompr"), r.Commentary);
+    t.StrAsIs(QStringLiteral("CommentaryBendCompr"), r.Commentary);
 }
 
 void BeamColumnPutCheck(const TBeamColumnResult &r, TReportTemplate &t, int n)

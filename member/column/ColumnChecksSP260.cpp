@@ -148,6 +148,8 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
         const Lateral lt = lateralFactor(std::sqrt(w * Ry / mcr));
         if (!effArea)
             wzeff = wz;
+        // The mode that gives φmin for the report: 1 flexural x–x, 2 flexural y–y, 3 torsional-flexural.
+        v.set("fiminMode", fiTTF < fi ? 3 : phiX >= phiY ? 2 : 1);
         v.set("fimin", fimin), v.set("hiLT", lt.factor), v.set("Wzeff", wzeff), v.set("Wz_", wz), v.set("Mcr", mcr);
         // P5.5: SP 260 (7.101).
         r.rows[5] = {true, std::pow(N / (fimin * buckling), InteractionPower) +

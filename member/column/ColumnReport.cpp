@@ -155,7 +155,7 @@ void aisiDetail(Cells &c, int n, const TColumnResult &r)
         break;
     case 4: {
         c.force("P_"), c.dim("eNN"), c.moment("M_"), c.stresses({"Fef", "FeFT", "FnF_FT"}), c.area("AeffFs");
-        c.force("PncF_FT");
+        c.force("PncF_FT"), c.force("Pnd");
         if (r.AisiMethod == TAisiMethod::ASD) {
             c.numbers({"SFc", "SFb"});
             c.t.Del(QStringLiteral("prASDLRFD_LRFD_LSD"));
@@ -226,10 +226,19 @@ void sp260Detail(Cells &c, int n)
         c.force("Nc"), c.area("Aeff"), c.length("LefTT"), c.force("NcrT"), c.force("NcrTF");
         c.numbers({"Lambda_TTF", "fiTTF"}), c.stress("Ry"), c.number("GammaCsp260com");
         break;
-    case 5:
+    case 5: {
         c.force("Nc"), c.dim("eN"), c.area("Aeff"), c.modulus("Wzeff"), c.numbers({"fimin", "hiLT"}), c.stress("Ry");
         c.number("GammaCsp260com");
+        // The mode that gives φmin, with its conditional slenderness.
+        const int mode = int(c.v["fiminMode"]);
+        const char *const blocks[] = {"fiminFlexuralX", "fiminFlexuralY", "fiminTorsionalFlexural"};
+        const char *const lambdas[] = {"LambdaFicX", "LambdaFicY", "Lambda_TTF"};
+        for (int k = 1; k <= 3; ++k) {
+            if (k == mode) c.number(lambdas[k - 1]);
+            else t.Del(QLatin1String(blocks[k - 1]));
+        }
         break;
+    }
     case 6: part(), c.stress("Ry"), c.number("GammaCsp260strength"); break;
     case 7: part(), c.numbers({"fiminOne", "hiLTone"}), c.stress("Ry"), c.number("GammaCsp260com"); break;
     default: break;
@@ -308,7 +317,7 @@ void ColumnGeneralData(TReportTemplate &t, const TColumnResult &r)
     const TColumnOptions &o = r.o;
     const auto del = [&t](const char *aBlock) { t.Del(QString::fromLatin1(aBlock)); };
     const auto name = [](const char *n) { return QString::fromLatin1(n); };
-    t.Str(QStringLiteral("ElementNameCompr"), in.ElementName);
+    t.StrAsIs(QStringLiteral("ElementNameCompr"), in.ElementName);
     t.Val(QStringLiteral("Nc"), in.N, DM->mForses, 1, 0);
     t.Val(QStringLiteral("L"), in.L, DM->mLengths, 1, 0);
     const auto slenderness = [&](const char *aName, double aValue) {
@@ -375,7 +384,7 @@ void ColumnGeneralData(TReportTemplate &t, const TColumnResult &r)
         break;
     default: break;
     }
-    t.Str(QStringLiteral("CommentaryCompr"), in.Commentary);
+    t.StrAsIs(QStringLiteral("CommentaryCompr"), in.Commentary);
 }
 
 void ColumnCheck(TReportTemplate &t, int n, const TColumnResult &r)

@@ -243,7 +243,7 @@ void detailSlenderness(Writer &w)
 void putGeneralData(TReportTemplate &aTemplate, const TTensionResult &r, const QImage &aConstruction)
 {
     Writer w(aTemplate, r);
-    aTemplate.Str(QStringLiteral("ElementNameTension"), r.ElementName);
+    aTemplate.StrAsIs(QStringLiteral("ElementNameTension"), r.ElementName);
     w.force("Nt");
     w.length("L");
     if (r.Norms == CodeSP16)
@@ -265,7 +265,7 @@ void putGeneralData(TReportTemplate &aTemplate, const TTensionResult &r, const Q
         else
             w.del("prOpeningsAlongEltens");
     }
-    aTemplate.Str(QStringLiteral("CommentaryTension"), r.Commentary);
+    aTemplate.StrAsIs(QStringLiteral("CommentaryTension"), r.Commentary);
     aTemplate.Img(QStringLiteral("Construction"), aConstruction);
     if (r.Norms == CodeSP16 || r.Norms == CodeSP260)
         w.number("GammaMsp");

@@ -110,6 +110,10 @@ void TExcelTemplate::Val(const QString &aName, double aValue, const TMeasure *aM
         if (aDecPlaces == 0)
             decimals = aMeasure->DecPlaces();
     }
+    // A value that rounds to zero at its decimals is written as 0 (a
+    // spreadsheet would show "-0.00").
+    if (decimals > 0 && std::fabs(value) < 0.5 * std::pow(10.0, -decimals))
+        value = 0.0;
     for (const TCellRef &ref : cells)
         Active()->Cell(ref.row, ref.col) = NumberCell(value, decimals);
     if (aMeasure && aSymbolAndPower != 0)
@@ -126,6 +130,19 @@ void TExcelTemplate::Str(const QString &aName, const QString &aValue, const QStr
         Active()->Cell(ref.row, ref.col) = TextCell(aValue);
     if (!aSymbol.isEmpty())
         WriteUnit(cells, aSymbol);
+    AfterWrite(aName);
+}
+
+void TExcelTemplate::StrAsIs(const QString &aName, const QString &aValue)
+{
+    const QList<TCellRef> cells = VarCells(aName);
+    if (cells.isEmpty())
+        return;
+    for (const TCellRef &ref : cells) {
+        TWorkbookCell cell = TextCell(aValue);
+        cell.runs = {{aValue, TRunScript::Normal}};
+        Active()->Cell(ref.row, ref.col) = cell;
+    }
     AfterWrite(aName);
 }
 
@@ -248,7 +265,9 @@ QString TExcelTemplate::Show(int numSheet)
     RunOnUiThread([&] { opened = OpenWithDesktop(file); });
     if (!opened)
         throw VelmoraError(
-            QCoreApplication::translate("TExcelTemplate", "The desktop can not open the report \"%1\"").arg(file));
+            QCoreApplication::translate("TExcelTemplate",
+                                        "The desktop could not open the report. It has been written to\n%1")
+                .arg(file));
     return file;
 }
 

@@ -29,6 +29,8 @@ public:
              int aDecPlaces) override;
     // Texts are always texts (never formulas).
     void Str(const QString &aName, const QString &aValue, const QString &aSymbol = QString()) override;
+    // One plain run, whatever the column's style.
+    void StrAsIs(const QString &aName, const QString &aValue) override;
     void Img(const QString &aName, const QString &aImage) override;
     // The picture is copied and put with its top-left corner at the place's
     // first cell, in its own size.

@@ -140,7 +140,7 @@ void TReportThread::ExportPages(TExcelTemplate &t)
     int page = 1;
     const auto finishPage = [&](TReportPage aKind, const QString &aCaption) {
         PutReportHeader(t);
-        t.Str(QStringLiteral("page"), QCoreApplication::translate("TReportThread", "page") + QStringLiteral(" %1").arg(page));
+        t.StrAsIs(QStringLiteral("page"), QCoreApplication::translate("TReportThread", "page") + QStringLiteral(" %1").arg(page));
         if (aKind != rpCheck)
             ++page;
         const bool sectionPage = aKind != rpGeneralData && aKind != rpCheck;
@@ -212,7 +212,7 @@ void TReportThread::WriteSectionPage(TExcelTemplate &t, TReportPage aKind)
                                    QStringLiteral("geomeff"), QStringLiteral("geomnet")};
     t.LoadTemplate({ReportLanguage(), word[aKind], NormsName(), SingleDoubleName()});
     CheckCancel();
-    t.Str(QStringLiteral("ElementName"), FRequest.ElementName);
+    t.StrAsIs(QStringLiteral("ElementName"), FRequest.ElementName);
     FillSectionPage(t, FRequest, aKind);
     // One picture per page, in page order: gross full section, effective
     // section, effective section in bending, net section.
@@ -238,7 +238,7 @@ void TReportThread::WriteCheckPage(TExcelTemplate &t)
     const QString module = FRequest.ModuleName;
     const QString check = QStringLiteral("Check");
     t.LoadTemplate({lang, module, check, NormsName(), QStringLiteral("main")});
-    t.Str(QStringLiteral("ElementName"), FRequest.ElementName);
+    t.StrAsIs(QStringLiteral("ElementName"), FRequest.ElementName);
     FRequest.OnCheck(t, 0); // sets CheckPageOn
     for (int i = 1; i <= MaxCheck; ++i) {
         SendStep();

@@ -28,6 +28,10 @@ constexpr double MinColumnWidth = 4.0;
 constexpr double MaxColumnWidth = 60.0;
 constexpr double ColumnPadding = 2.0;
 constexpr int PictureOffset = 1; // pixels right of and below the cell corner
+// Default row height (points) and its pixels; pixels of a column of w characters.
+constexpr double DefaultRowPoints = 15.0;
+constexpr double PointsPerPixel = 0.75;
+int ColumnPixels(double aWidth) { return aWidth < 1 ? int(aWidth * 12 + 0.5) : int(aWidth * 7 + 0.5) + 5; }
 
 struct CellFormatKey {
     QString numberFormat;
@@ -36,7 +40,8 @@ struct CellFormatKey {
     lxw_color_t fill = 0; // 0: none
     lxw_color_t colour = 0; // 0: automatic
     int script = 0;
-    auto tie() const { return std::tie(numberFormat, align, bold, fill, colour, script); }
+    bool wrap = false;
+    auto tie() const { return std::tie(numberFormat, align, bold, fill, colour, script, wrap); }
     bool operator<(const CellFormatKey &o) const { return tie() < o.tie(); }
 };
 
@@ -118,6 +123,8 @@ private:
             format_set_font_color(f, key.colour);
         if (key.script)
             format_set_font_script(f, uint8_t(key.script));
+        if (key.wrap)
+            format_set_text_wrap(f);
         formats_.emplace(key, f);
         return f;
     }
@@ -163,17 +170,104 @@ private:
         int columnCount = int(sheet.columns.size());
         for (const TWorkbookRow &row : sheet.rows)
             columnCount = std::max(columnCount, int(row.cells.size()));
-        std::vector<double> widths(columnCount, 0.0);
 
+        // Rows as written (hidden rows left out) and the widths the texts need.
         std::vector<int> rowOf(sheet.rows.size(), -1);
-        int out = 0;
+        std::vector<int> kept;
+        std::vector<double> needed(columnCount, 0.0);
         for (int r = 0; r < sheet.rows.size(); ++r) {
             const TWorkbookRow &row = sheet.rows[r];
             if (row.hidden)
                 continue;
-            rowOf[r] = out;
-            if (row.height > 0)
-                Check(worksheet_set_row(ws, lxw_row_t(out), row.height, nullptr), sheet.name);
+            rowOf[r] = int(kept.size());
+            kept.push_back(r);
+        }
+        // The first column a picture takes in each written row (columnCount: none).
+        std::vector<int> pictureFrom(kept.size(), columnCount);
+        for (const TSheetPicture &picture : sheet.pictures) {
+            if (!Placed(picture, rowOf))
+                continue;
+            const int rows = int((picture.image.height() + PictureOffset) * PointsPerPixel / DefaultRowPoints) + 1;
+            for (int k = rowOf[picture.at.row]; k < int(kept.size()) && k < rowOf[picture.at.row] + rows; ++k)
+                pictureFrom[std::size_t(k)] = std::min(pictureFrom[std::size_t(k)], picture.at.col);
+        }
+        // A text followed by empty cells only spreads over them (left-aligned,
+        // as a spreadsheet shows it) and does not widen its column; the
+        // columns it reaches: spread[k][c].
+        std::vector<std::vector<int>> spread(kept.size(), std::vector<int>(columnCount, 1));
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const TWorkbookRow &row = sheet.rows[kept[k]];
+            if (row.style == TRowStyle::Title)
+                continue;
+            for (int c = 0; c < columnCount && c < row.cells.size(); ++c) {
+                const bool sign = c < sheet.columns.size() && sheet.columns[c].sign;
+                const TWorkbookCell &cell = row.cells[c];
+                int last = c;
+                if (cell.kind == TWorkbookCell::Text && !sign) {
+                    while (last + 1 < pictureFrom[k] && last + 1 < columnCount &&
+                           (last + 1 >= row.cells.size() || row.cells[last + 1].kind == TWorkbookCell::Empty ||
+                            (row.cells[last + 1].kind == TWorkbookCell::Text && row.cells[last + 1].text.isEmpty())))
+                        ++last;
+                }
+                spread[k][std::size_t(c)] = last - c + 1;
+                if (last == c)
+                    needed[c] = std::max(needed[c], ShownLength(cell, sign));
+            }
+        }
+        std::vector<double> widths(columnCount, 0.0);
+        for (int c = 0; c < columnCount; ++c) {
+            widths[c] = c < sheet.columns.size() ? sheet.columns[c].width : 0.0;
+            if (widths[c] <= 0)
+                widths[c] = std::clamp(needed[c] + ColumnPadding, MinColumnWidth, MaxColumnWidth);
+        }
+        // A spreading text longer than the columns it reaches widens the last
+        // of them (to the widest a column gets); beyond that it wraps there.
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            for (int c = 0; c < columnCount; ++c) {
+                const int n = spread[k][std::size_t(c)];
+                if (n < 2)
+                    continue;
+                const double need = ShownLength(sheet.rows[kept[k]].cells[c], false) + 1;
+                double have = 0;
+                for (int j = c; j < c + n; ++j)
+                    have += widths[j];
+                double &lastWidth = widths[c + n - 1];
+                if (need > have)
+                    lastWidth = std::min(MaxColumnWidth, lastWidth + need - have);
+            }
+        for (int c = 0; c < columnCount; ++c)
+            Check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr), sheet.name);
+
+        // A picture that would cover a text of another row makes its own row
+        // tall enough to hold it.
+        std::vector<double> heights(kept.size(), 0.0);
+        for (std::size_t k = 0; k < kept.size(); ++k)
+            heights[k] = sheet.rows[kept[k]].height;
+        for (const TSheetPicture &picture : sheet.pictures) {
+            if (!Placed(picture, rowOf))
+                continue;
+            const int first = rowOf[picture.at.row];
+            const double picturePoints = (picture.image.height() + PictureOffset) * PointsPerPixel;
+            const int lastCol = LastColumnCovered(picture, widths);
+            // The rows below the anchor row that the picture reaches.
+            bool coversText = false;
+            double top = RowPoints(heights[std::size_t(first)]);
+            for (std::size_t k = std::size_t(first) + 1; k < kept.size() && top < picturePoints; ++k) {
+                const TWorkbookRow &row = sheet.rows[kept[k]];
+                for (int c = picture.at.col; c <= lastCol && c < row.cells.size(); ++c)
+                    if (row.cells[c].kind != TWorkbookCell::Empty)
+                        coversText = true;
+                top += RowPoints(heights[k]);
+            }
+            if (coversText)
+                heights[std::size_t(first)] = std::max(heights[std::size_t(first)], picturePoints + 1);
+        }
+
+        int lastRow = int(kept.size()) - 1;
+        int lastCol = columnCount - 1;
+        for (std::size_t k = 0; k < kept.size(); ++k) {
+            const TWorkbookRow &row = sheet.rows[kept[k]];
+            const int out = int(k);
             for (int c = 0; c < columnCount; ++c) {
                 const TColumnStyle style = c < sheet.columns.size() ? sheet.columns[c] : TColumnStyle{};
                 static const TWorkbookCell empty;
@@ -182,23 +276,36 @@ private:
                 key.align = AlignOf(style);
                 key.bold = row.style == TRowStyle::Title;
                 key.fill = row.style == TRowStyle::Title ? TitleFill : row.style == TRowStyle::Header ? HeaderFill : 0;
-                const double shown = WriteCell(ws, out, c, cell, style, key, sheet.name);
-                if (row.style != TRowStyle::Title)
-                    widths[c] = std::max(widths[c], shown);
+                // A text wider than the columns it has wraps in them (a title row spans the page).
+                const int n = spread[k][std::size_t(c)];
+                double have = 0;
+                for (int j = c; j < c + n; ++j)
+                    have += widths[j];
+                const bool wide = cell.kind == TWorkbookCell::Text && ShownLength(cell, style.sign) + 1 > have;
+                key.wrap = row.style != TRowStyle::Title && wide;
+                if (n > 1)
+                    key.align = 1;
+                if (n > 1 && wide && row.style != TRowStyle::Title && cell.runs.size() <= 1) {
+                    // One text over the empty cells, wrapped, its row as tall as its lines.
+                    const QList<TTextRun> runs = CellTextRuns({{cell.runs.isEmpty() ? cell.text : cell.runs.first().text,
+                                                                TRunScript::Normal}});
+                    const QByteArray utf8 = RunsText(runs).toUtf8();
+                    Check(worksheet_merge_range(ws, lxw_row_t(out), lxw_col_t(c), lxw_row_t(out), lxw_col_t(c + n - 1),
+                                                utf8.constData(), Format(key)),
+                          sheet.name);
+                    const double lines = std::ceil((ShownLength(cell, false) + 1) / have);
+                    heights[k] = std::max(heights[k], std::min(409.0, lines * DefaultRowPoints));
+                    c += n - 1;
+                    continue;
+                }
+                WriteCell(ws, out, c, cell, style, key, sheet.name);
             }
-            ++out;
-        }
-
-        for (int c = 0; c < columnCount; ++c) {
-            double width = c < sheet.columns.size() ? sheet.columns[c].width : 0.0;
-            if (width <= 0)
-                width = std::clamp(widths[c] + ColumnPadding, MinColumnWidth, MaxColumnWidth);
-            Check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), width, nullptr), sheet.name);
+            if (heights[k] > 0)
+                Check(worksheet_set_row(ws, lxw_row_t(out), heights[k], nullptr), sheet.name);
         }
 
         for (const TSheetPicture &picture : sheet.pictures) {
-            if (picture.at.row < 0 || picture.at.row >= int(rowOf.size()) || rowOf[picture.at.row] < 0 ||
-                picture.image.isNull())
+            if (!Placed(picture, rowOf))
                 continue;
             auto png = std::make_unique<QByteArray>();
             QBuffer buffer(png.get());
@@ -213,7 +320,73 @@ private:
                                                     size_t(png->size()), &options),
                   sheet.name);
             pictures_.push_back(std::move(png));
+            // The print area takes in the whole picture.
+            lastCol = std::max(lastCol, LastColumnCovered(picture, widths));
+            double bottom = 0;
+            int row = rowOf[picture.at.row];
+            const double picturePoints = (picture.image.height() + PictureOffset) * PointsPerPixel;
+            while (true) {
+                bottom += RowPoints(row < int(heights.size()) ? heights[std::size_t(row)] : 0.0);
+                if (bottom >= picturePoints)
+                    break;
+                ++row;
+            }
+            lastRow = std::max(lastRow, row);
         }
+
+        // Page set-up: portrait, one page wide, the used range printed.
+        worksheet_set_portrait(ws);
+        worksheet_fit_to_pages(ws, 1, 0);
+        if (lastRow >= 0 && lastCol >= 0)
+            Check(worksheet_print_area(ws, 0, 0, lxw_row_t(lastRow), lxw_col_t(lastCol)), sheet.name);
+    }
+
+    static bool Placed(const TSheetPicture &aPicture, const std::vector<int> &aRowOf)
+    {
+        return aPicture.at.row >= 0 && aPicture.at.row < int(aRowOf.size()) && aRowOf[aPicture.at.row] >= 0 &&
+               !aPicture.image.isNull();
+    }
+
+    static double RowPoints(double aHeight) { return aHeight > 0 ? aHeight : DefaultRowPoints; }
+
+    // The last column a picture reaches, from its anchor column and the widths.
+    static int LastColumnCovered(const TSheetPicture &aPicture, const std::vector<double> &aWidths)
+    {
+        int col = aPicture.at.col;
+        int right = 0;
+        const int picturePixels = aPicture.image.width() + PictureOffset;
+        while (true) {
+            right += ColumnPixels(col < int(aWidths.size()) ? aWidths[std::size_t(col)] : 8.43);
+            if (right >= picturePixels)
+                return col;
+            ++col;
+        }
+    }
+
+    // An upper bound of the characters of a rich text's XML.
+    static qsizetype RichXmlLength(const QList<TTextRun> &aRuns)
+    {
+        constexpr qsizetype RunTags = 200; // <r><rPr>...</rPr><t xml:space="preserve"></t></r>
+        qsizetype length = 0;
+        for (const TTextRun &run : aRuns) {
+            length += RunTags + run.text.size();
+            for (const QChar ch : run.text)
+                if (ch == QLatin1Char('&') || ch == QLatin1Char('<') || ch == QLatin1Char('>') || ch == QLatin1Char('"'))
+                    length += 5;
+        }
+        return length;
+    }
+
+    // The number of characters a cell shows.
+    static double ShownLength(const TWorkbookCell &cell, bool aSign)
+    {
+        if (cell.kind == TWorkbookCell::Number)
+            return std::isfinite(cell.number) ? double(NumberShown(cell).size()) : 4.0;
+        if (cell.kind != TWorkbookCell::Text)
+            return 0.0;
+        if (aSign && cell.runs.isEmpty() && (cell.text == QChar(PassSignChar) || cell.text == QChar(FailSignChar)))
+            return 1.0;
+        return double((cell.runs.isEmpty() ? cell.text : RunsText(cell.runs)).size());
     }
 
     // Writes one cell; returns the number of characters it shows.
@@ -240,9 +413,16 @@ private:
             Check(worksheet_write_string(ws, r, c, shown.constData(), Format(key)), sheetName);
             return 1.0;
         }
-        QList<TTextRun> runs = cell.kind == TWorkbookCell::Number ? QList<TTextRun>{{text, TRunScript::Normal}}
-                                                                   : RunsOf(cell, style);
-        runs.removeIf([](const TTextRun &run) { return run.text.isEmpty(); });
+        // Title and header rows are written as they stand, as the screen shows them.
+        const bool notation = key.fill == 0;
+        QList<TTextRun> runs = cell.kind == TWorkbookCell::Number || (!notation && cell.runs.isEmpty())
+                                   ? QList<TTextRun>{{text, TRunScript::Normal}}
+                                   : RunsOf(cell, style);
+        // The library measures a rich text by its XML, tags and entities
+        // included: a text that long goes in as one plain run.
+        if (runs.size() > 1 && RichXmlLength(runs) > CellTextMax)
+            runs = {{RunsText(runs), TRunScript::Normal}};
+        runs = CellTextRuns(runs);
         if (runs.isEmpty())
             return 0.0;
         if (runs.size() == 1) {
@@ -277,6 +457,54 @@ private:
 };
 
 } // namespace
+
+QString XmlSafeText(const QString &aText)
+{
+    QString out;
+    out.reserve(aText.size());
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        const QChar ch = aText[i];
+        if (ch.isHighSurrogate() && i + 1 < aText.size() && aText[i + 1].isLowSurrogate()) {
+            out += ch;
+            out += aText[++i]; // a pair: U+10000..U+10FFFF
+            continue;
+        }
+        const char16_t u = ch.unicode();
+        const bool allowed = u == 0x9 || u == 0xA || u == 0xD || (u >= 0x20 && u <= 0xD7FF) ||
+                             (u >= 0xE000 && u <= 0xFFFD);
+        out += allowed ? ch : QChar(ReplacementChar);
+    }
+    return out;
+}
+
+QList<TTextRun> CellTextRuns(const QList<TTextRun> &aRuns)
+{
+    QList<TTextRun> runs;
+    qsizetype left = CellTextMax - 1; // room for the ellipsis
+    qsizetype total = 0;
+    for (const TTextRun &run : aRuns)
+        total += XmlSafeText(run.text).toUcs4().size();
+    const bool cut = total > CellTextMax;
+    for (const TTextRun &run : aRuns) {
+        QString text = XmlSafeText(run.text);
+        if (cut) {
+            const QList<uint> chars = text.toUcs4();
+            if (chars.size() > left)
+                text = QString::fromUcs4(reinterpret_cast<const char32_t *>(chars.constData()), left);
+            left -= std::min<qsizetype>(left, chars.size());
+        }
+        if (!text.isEmpty())
+            runs.append({text, run.script});
+        if (cut && left == 0)
+            break;
+    }
+    if (cut) {
+        if (runs.isEmpty())
+            runs.append({QString(), TRunScript::Normal});
+        runs.last().text += QChar(0x2026);
+    }
+    return runs;
+}
 
 void WriteWorkbookXlsx(const TWorkbook &aBook, const QString &aFileName)
 {

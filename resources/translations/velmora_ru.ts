@@ -241,8 +241,10 @@
         <translation>Не удалось создать папку для отчёта: %1</translation>
     </message>
     <message>
-        <source>The desktop can not open the report &quot;%1&quot;</source>
-        <translation>Не удалось открыть отчёт &quot;%1&quot;</translation>
+        <source>The desktop could not open the report. It has been written to
+%1</source>
+        <translation>Не удалось открыть отчёт. Он записан в файл
+%1</translation>
     </message>
 </context>
 <context>
@@ -2049,6 +2051,10 @@
         <source>Use this PDF viewer for Help</source>
         <translation>Открывать справку (PDF) этой программой</translation>
     </message>
+    <message>
+        <source>Not available: the desktop has no application for .xlsx files</source>
+        <translation>Недоступно: в системе нет приложения для файлов .xlsx</translation>
+    </message>
 </context>
 <context>
     <name>TOptionsUnitsForm</name>
@@ -2170,6 +2176,12 @@
     <message>
         <source>Close</source>
         <translation>Закрыть</translation>
+    </message>
+    <message>
+        <source>The desktop could not open the report. It has been written to
+%1</source>
+        <translation>Не удалось открыть отчёт. Он записан в файл
+%1</translation>
     </message>
 </context>
 <context>

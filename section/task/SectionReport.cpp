@@ -39,7 +39,7 @@ TReportRequest SectionReportRequest()
 
 void putGeneralData(TReportTemplate &aTemplate)
 {
-    aTemplate.Str(QStringLiteral("SectionCalculationName"), SectionCalculationName);
+    aTemplate.StrAsIs(QStringLiteral("SectionCalculationName"), SectionCalculationName);
     for (int i = 1; i <= 4; ++i)
         if (i != SectionLoadCondition)
             aTemplate.Del(QStringLiteral("SectionLoadCondition%1").arg(i));
@@ -55,7 +55,7 @@ void putGeneralData(TReportTemplate &aTemplate)
         aTemplate.Val(QStringLiteral("GammaMsp"), GammaMspSection, nullptr, 0, 0);
         break;
     }
-    aTemplate.Str(QStringLiteral("SectionCalculationCommentary"), SectionCalculationCommentary);
+    aTemplate.StrAsIs(QStringLiteral("SectionCalculationCommentary"), SectionCalculationCommentary);
 }
 
 void ShowSectionReport(QWidget *aOwner) { ShowReport(aOwner, SectionReportRequest()); }

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTableWidget>
 #include <QRegularExpression>
 
 #include "BeamColumnFixture.h"
@@ -17,6 +18,7 @@
 #include "../section/DataModuleFixture.h"
 #include "beamcolumn/BeamColumnReport.h"
 #include "report/ReportData.h"
+#include "report/GridTemplate.h"
 #include "report/TemplatePage.h"
 #include "section/Pictures.h"
 
@@ -100,6 +102,10 @@ Pages allCases()
     };
     // EC3: class 4 with LTB; then holes, factors, no LTB, no slenderness row.
     run(CodeEC3, [](auto &, auto &) {});
+    run(CodeEC3, [](auto &in, auto &) { // a linear diagram: ψ on the pages
+        in.MomentDiagramKind = DiagramLinear;
+        in.MomentDiagramPsi = -0.5;
+    });
     run(CodeEC3, [&](auto &in, auto &o) {
         holes(in);
         in.prInpBucklLehgthFactor = 2;
@@ -280,4 +286,85 @@ TEST(BeamColumnReport, NetPageWritesTheRunsOwnNetSection)
     EXPECT_DOUBLE_EQ(t.find(QStringLiteral("Ixnet"))->value, 889.9);
     EXPECT_DOUBLE_EQ(t.find(QStringLiteral("Wynet"))->value, 23.5);
     NetPropsDoubleLippedChannel = saved;
+}
+
+// The EC3 interaction pages print what Annex A makes k of; a hand
+// calculation of EN 1993-1-1 Annex A (method 1, class 3 and 4 sections:
+// C.yy = C.zy = 1) from the printed values alone gives the printed kyy and
+// kzy, and ψ stands on the general page.
+TEST(BeamColumnReport, AnnexAValuesOfTheInteractionPagesReproduceKyyAndKzy)
+{
+    DataModuleScope dm;
+    recorder() = Recorder{};
+    ScopedScriptedMessages msgs;
+    for (int i = 0; i < 8; ++i) msgs.boxes.enqueue(MsgResult::Yes);
+    TBeamColumnInput in = baseInput();
+    in.MomentDiagramKind = DiagramLinear;
+    in.MomentDiagramPsi = -0.5;
+    const auto r = CalculateBeamColumn(in, baseOptions(CodeEC3), recordingEngine());
+    ASSERT_TRUE(r.has_value());
+
+    RecordingTemplate general;
+    BeamColumnPutGeneralData(*r, general);
+    ASSERT_NE(general.find(QStringLiteral("psi"), QStringLiteral("Val")), nullptr);
+    EXPECT_EQ(general.find(QStringLiteral("psi"), QStringLiteral("Val"))->value, -0.5);
+
+    RecordingTemplate summary, p4, p5;
+    BeamColumnPutCheck(*r, summary, 0); // the summary switches the detail pages on
+    BeamColumnPutCheck(*r, p4, RowEC3_661);
+    BeamColumnPutCheck(*r, p5, RowEC3_662);
+    const auto printed = [](const RecordingTemplate &t, const char *name) {
+        const RecordedCall *c = t.find(QLatin1String(name), QStringLiteral("Val"));
+        EXPECT_NE(c, nullptr) << name;
+        return c ? c->value : std::nan("");
+    };
+    for (const RecordingTemplate *t : {&p4, &p5})
+        for (const char *name : {"NcrY", "NcrZ", "NcrT", "muY", "muZ", "aLT", "epsY", "Mcr0", "Lambda0",
+                                 "Lambda0lim", "psi", "Cmy0", "Cmy", "CmLT"})
+            EXPECT_NE(t->find(QLatin1String(name), QStringLiteral("Val")), nullptr) << name;
+
+    const double N = printed(p4, "Nc"), My = printed(p4, "MyEd");
+    const double NcrY = printed(p4, "NcrY"), NcrZ = printed(p4, "NcrZ"), NcrT = printed(p4, "NcrT");
+    const double chiY = printed(p4, "hi_4"), chiZ = printed(p5, "hi_5");
+    const double psi = printed(p4, "psi"), aLT = printed(p4, "aLT"), epsY = printed(p4, "epsY");
+    const double lam0 = printed(p4, "Lambda0"), lam0lim = printed(p4, "Lambda0lim");
+    EXPECT_EQ(psi, -0.5);
+    // Table A.1: aLT = 1 − It/Iy; εy = My,Ed/NEd · A/Wel,y with the section of the class (4: effective).
+    EXPECT_NEAR(aLT, 1 - gross().IIt / gross().IIxg, 1e-12);
+    EXPECT_NEAR(epsY, My / N * printed(p4, "Ae") / printed(p4, "W_min"), 1e-9 * epsY);
+    // Table A.2, linear diagram: Cmy,0 = 0.79 + 0.21ψ + 0.36(ψ − 0.33)·NEd/Ncr,y.
+    const double cmy0 = 0.79 + 0.21 * psi + 0.36 * (psi - 0.33) * N / NcrY;
+    EXPECT_NEAR(printed(p4, "Cmy0"), cmy0, 1e-12);
+    // Table A.1: with λ̄0 above its limit, Cmy and CmLT take εy and aLT.
+    ASSERT_GT(lam0, lam0lim);
+    const double root = std::sqrt(epsY) * aLT;
+    const double cmy = cmy0 + (1 - cmy0) * root / (1 + root);
+    const double cmLT = std::max(1.0, cmy * cmy * aLT / std::sqrt((1 - N / NcrZ) * (1 - N / NcrT)));
+    EXPECT_NEAR(printed(p4, "Cmy"), cmy, 1e-12);
+    EXPECT_NEAR(printed(p4, "CmLT"), cmLT, 1e-12);
+    // μy = (1 − NEd/Ncr,y)/(1 − χy·NEd/Ncr,y), μz likewise.
+    const double muY = (1 - N / NcrY) / (1 - chiY * N / NcrY);
+    const double muZ = (1 - N / NcrZ) / (1 - chiZ * N / NcrZ);
+    EXPECT_NEAR(printed(p4, "muY"), muY, 1e-12);
+    EXPECT_NEAR(printed(p5, "muZ"), muZ, 1e-12);
+    // kyy = Cmy·CmLT·μy/(1 − NEd/Ncr,y); kzy = Cmy·CmLT·μz/(1 − NEd/Ncr,y).
+    EXPECT_NEAR(printed(p4, "k__4"), cmy * cmLT * muY / (1 - N / NcrY), 1e-9);
+    EXPECT_NEAR(printed(p5, "k__5"), cmy * cmLT * muZ / (1 - N / NcrY), 1e-9);
+
+    // For a look: the page as the result window shows it.
+    if (!ShotDir().isEmpty()) {
+        for (const QString lang : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+            QFile source(LangDir + QLatin1Char('/') + lang + QStringLiteral("/templates/MemberBeamColumn_Check_EC3_4.txt"));
+            ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+            TemplateFolder folder;
+            folder.add(QStringLiteral("PAGE"), QString::fromUtf8(source.readAll()));
+            QTableWidget grid;
+            grid.resize(700, 900);
+            TGridTemplate t(nullptr, &grid, folder.handle());
+            t.LoadTemplate({QStringLiteral("PAGE")});
+            BeamColumnPutCheck(*r, t, RowEC3_661);
+            t.RecalcSize();
+            grid.grab().save(ShotDir() + QStringLiteral("/ec3_annexA_%1.png").arg(lang));
+        }
+    }
 }

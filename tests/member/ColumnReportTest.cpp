@@ -58,6 +58,12 @@ const Case Cases[] = {
      [](TColumnInput &, TColumnOptions &, TColumnProfile &, TColumnSection &s) { s.S.Anet = 5.0; }},
     {"SP260 single", 4, false, 0,
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) { o.DetermMcrSP260 = 2, i.McrINP = 400; }},
+    {"SP260 shift, flexural x-x governs φmin", 4, false, 0.3,
+     [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) {
+         o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 6, i.miuY = 0.1, i.miuTF = 0.1; }},
+    {"SP260 shift, torsional-flexural governs φmin", 4, false, 0.3,
+     [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) {
+         o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 0.1, i.miuY = 0.1, i.miuTF = 20; }},
     {"SP260 shift", 4, false, 0.3,
      [](TColumnInput &, TColumnOptions &o, TColumnProfile &, TColumnSection &s) { s.EffBend.Single = singleEff(0.3), o.SlendernessLimCheck = false; }},
     {"SP260 double, Aeff below Aefn", 4, true, 0,

@@ -87,4 +87,15 @@ TEST(FormatSignificantTest, GridValueWithoutMeasureAndWithMillimetres)
     t.Val(QStringLiteral("area"), 0.5, DM->mSectionProperties, 2, 0);
     EXPECT_EQ(grid.item(1, 0)->text(), QStringLiteral("50.0"));
     EXPECT_EQ(grid.item(1, 1)->text(), QStringLiteral("mm^2"));
+
+    // A coordinate that rounds to zero shows no sign; one that does not keeps it (cm shown in mm).
+    struct Case {
+        double value;
+        int decimals;
+        const char *shown;
+    };
+    for (const Case c : {Case{-0.0004, 2, "0.00"}, Case{-0.004, 2, "-0.04"}, Case{-0.0, 1, "0.0"}}) {
+        t.Val(QStringLiteral("area"), c.value, DM->mSectionProperties, 1, c.decimals);
+        EXPECT_EQ(grid.item(1, 0)->text(), QLatin1String(c.shown)) << c.value;
+    }
 }

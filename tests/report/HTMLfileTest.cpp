@@ -156,6 +156,9 @@ TEST(HTMLfileTest, WriteErrorsRaiseInsteadOfReportingSuccess)
         FAIL() << "no error";
     } catch (const VelmoraError &e) {
         EXPECT_TRUE(e.message().startsWith(QStringLiteral("Error processing file \"") + target));
+        // The system's reason, not a placeholder.
+        EXPECT_FALSE(e.message().contains(QStringLiteral("Unknown error"))) << e.message().toStdString();
+        EXPECT_FALSE(e.message().section(QLatin1Char('\n'), 1).trimmed().isEmpty()) << e.message().toStdString();
     }
     // The picture folder is a file: preparing fails and says so.
     QFile blocker(out.path() + QStringLiteral("/other_files"));
@@ -164,4 +167,22 @@ TEST(HTMLfileTest, WriteErrorsRaiseInsteadOfReportingSuccess)
     THTMLfile other(out.path() + QStringLiteral("/other.htm"));
     EXPECT_FALSE(other.Prepare(true));
     EXPECT_THROW(other.Image(QImage(2, 2, QImage::Format_RGB32)), VelmoraError);
+}
+
+// A file name with a quote, a "#" and a "%": the picture link names the
+// picture folder percent-encoded inside a well-quoted attribute.
+TEST(HTMLfileTest, PictureLinksOfAwkwardFileNames)
+{
+    QTemporaryDir out;
+    const QString target = out.path() + QStringLiteral("/r\"x#1 50%.htm");
+    THTMLfile html(target);
+    ASSERT_TRUE(html.Prepare(true));
+    html.Image(QImage(2, 2, QImage::Format_RGB32));
+    html.Save();
+    const QString text = ReadAll(target);
+    const QRegularExpression img(QStringLiteral("<IMG SRC=\"r%22x%231%2050%25_files/([0-9A-Za-z]{8}\\.PNG)\"/>"));
+    const QRegularExpressionMatch m = img.match(text);
+    ASSERT_TRUE(m.hasMatch()) << text.toStdString();
+    EXPECT_TRUE(QFile::exists(out.path() + QStringLiteral("/r\"x#1 50%_files/") + m.captured(1)));
+    EXPECT_EQ(PictureLink(QStringLiteral("a&b<c>/d.PNG")), QStringLiteral("a%26b%3Cc%3E/d.PNG"));
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QProcess>
+#include <QTest>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -274,4 +275,34 @@ TEST_F(ReportFormTest, WorkbookSettingWithoutAWorkbookViewerExportsHTML)
     TReportForm::SetWorkbookExport(nullptr);
     excel->ButtonsFrame1btnOkClick(); // no workbook export installed: HTML
     EXPECT_EQ(opened_.size(), 1);
+}
+
+// Enter closes the result window; it never starts an export.
+TEST_F(ReportFormTest, EnterClosesTheWindowWithoutExporting)
+{
+    auto form = Show(FixtureRequest({}));
+    EXPECT_TRUE(form->ButtonsFrame1->btnCancel->isDefault());
+    EXPECT_FALSE(form->ButtonsFrame1->btnOk->isDefault());
+    EXPECT_FALSE(form->ButtonsFrame1->btnOk->autoDefault());
+    QTest::keyClick(form.get(), Qt::Key_Return);
+    EXPECT_TRUE(opened_.isEmpty());
+    EXPECT_FALSE(form->isVisible());
+}
+
+// A desktop that cannot open the written page: the user is told where the
+// file lies, by its full path.
+TEST_F(ReportFormTest, ADesktopThatCannotOpenThePageNamesTheFile)
+{
+    QStringList tried;
+    SetDesktopOpenerWithAnswer([&](const QString &file) {
+        tried << file;
+        return false;
+    });
+    auto form = Show(FixtureRequest({}));
+    form->ButtonsFrame1btnOkClick();
+    ASSERT_EQ(tried.size(), 1);
+    EXPECT_TRUE(QFile::exists(tried.first()));
+    ASSERT_EQ(messages_.boxes.shown().size(), 1);
+    EXPECT_TRUE(messages_.boxes.shown().first().text.contains(tried.first()))
+        << messages_.boxes.shown().first().text.toStdString();
 }

@@ -72,6 +72,7 @@ struct RecordedCall {
     const TMeasure *measure = nullptr;
     int power = 0;
     int decimals = 0;
+    bool asIs = false; // Str: written as it stands (StrAsIs)
 };
 
 class RecordingTemplate : public TReportTemplate {
@@ -84,6 +85,11 @@ public:
     void Str(const QString &aName, const QString &aValue, const QString &aSymbol) override
     {
         calls.push_back({QStringLiteral("Str"), aName, aValue});
+    }
+    void StrAsIs(const QString &aName, const QString &aValue) override
+    {
+        calls.push_back({QStringLiteral("Str"), aName, aValue});
+        calls.back().asIs = true;
     }
     void Img(const QString &aName, const QString &aImage) override
     {

@@ -246,4 +246,22 @@ TEST_P(ShippedTemplatesTest, TitleRowsCarryNoNotation)
     EXPECT_GT(titles, 20);
 }
 
+// The steel rows name the strengths with the symbols of the code the inputs use.
+TEST_P(ShippedTemplatesTest, SteelStrengthSymbolsFollowTheCode)
+{
+    struct Case {
+        const char *code, *fy, *fu;
+    };
+    for (const Case c : {Case{"EC3", "f.y.", "f.u."}, Case{"AISI", "F.y.", "F.u."}, Case{"SP16", "R.yn.", "R.un."},
+                         Case{"SP260", "R.yn.", "R.un."}}) {
+        const TTemplatePage page = Load({Lang, QStringLiteral("SteelParams"), QLatin1String(c.code)});
+        for (const auto &[name, symbol] : {std::pair{"fy", c.fy}, std::pair{"fu", c.fu}}) {
+            const TPlace *p = page.FindVar(QLatin1String(name));
+            ASSERT_NE(p, nullptr) << c.code;
+            EXPECT_TRUE(page.Cell(p->Col - 1, p->Row).Text.endsWith(QLatin1Char(' ') + QLatin1String(symbol)))
+                << c.code << " " << page.Cell(p->Col - 1, p->Row).Text.toStdString();
+        }
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShippedTemplatesTest, ::testing::Values("EN", "RU"));

@@ -249,7 +249,14 @@ TEST_F(ExcelExportTest, SectionPagesOfTheShippedTemplatesGetOnePictureEachAndSho
                                                  QStringLiteral("Effective cross-se..properties"),
                                                  QStringLiteral("Effective cross-sec..(bending)"),
                                                  QStringLiteral("Net cross-section properties")}));
+    const QString workbookXml = XlsxEntry(file, QStringLiteral("xl/workbook.xml"));
     for (int sheet = 1; sheet <= 4; ++sheet) {
+        // Printed portrait, one page wide, the used range and its picture.
+        const QString sheetXml = XlsxEntry(file, QStringLiteral("xl/worksheets/sheet%1.xml").arg(sheet));
+        EXPECT_TRUE(sheetXml.contains(QStringLiteral("<pageSetUpPr fitToPage=\"1\"/>"))) << sheet;
+        EXPECT_TRUE(sheetXml.contains(QStringLiteral("<pageSetup fitToHeight=\"0\" orientation=\"portrait\"/>"))) << sheet;
+        EXPECT_TRUE(workbookXml.contains(QStringLiteral("name=\"_xlnm.Print_Area\" localSheetId=\"%1\"").arg(sheet - 1)))
+            << sheet;
         const QString drawing = XlsxEntry(file, QStringLiteral("xl/drawings/drawing%1.xml").arg(sheet));
         EXPECT_EQ(drawing.count(QStringLiteral("<xdr:pic>")), 1) << sheet;
         const auto cells = XlsxCells(file, sheet);

@@ -231,16 +231,19 @@ TEST_F(ExcelTemplateTest, SheetNamesAndCloseApp)
 TEST_F(ExcelTemplateTest, ARefusedWriteOpensNothingAndLeavesNoFolder)
 {
     QTemporaryDir cache;
-    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     QStringList opened;
     SetDesktopOpener([&](const QString &file) { opened.append(file); });
     tpl.LoadTemplate({QStringLiteral("EN"), QStringLiteral("Module"), QStringLiteral("Sheet1")});
-    tpl.Str(QStringLiteral("a1"), QString(40000, QLatin1Char('x'))); // beyond what a cell holds
+    tpl.Str(QStringLiteral("a1"), QStringLiteral("short"));
+    // The cache folder is a file: no folder for the report can be made.
+    QFile blocker(cache.filePath(QStringLiteral("blocked")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    qputenv("XDG_CACHE_HOME", blocker.fileName().toUtf8());
     EXPECT_THROW(tpl.Show(1), VelmoraError);
     EXPECT_TRUE(opened.isEmpty());
-    EXPECT_TRUE(QDir(cache.path() + QStringLiteral("/Velmora")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 
-    tpl.Str(QStringLiteral("a1"), QStringLiteral("short"));
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     const QString file = tpl.Show(1);
     EXPECT_EQ(opened, QStringList{file});
     SetDesktopOpener({});
@@ -269,4 +272,27 @@ TEST_F(ExcelTemplateTest, InsertedNotationKeepsItsRunsInAPlainColumn)
     tpl.Str(QStringLiteral("label"), QStringLiteral("written"));
     EXPECT_EQ(At(3, 0)->text, QStringLiteral("written"));
     EXPECT_TRUE(At(3, 0)->runs.isEmpty());
+}
+
+// A desktop that cannot open the workbook: the error names the written file,
+// which stays for the user.
+TEST_F(ExcelTemplateTest, ADesktopThatCannotOpenTheWorkbookNamesTheFile)
+{
+    QTemporaryDir cache;
+    qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
+    QString tried;
+    SetDesktopOpenerWithAnswer([&](const QString &file) {
+        tried = file;
+        return false;
+    });
+    tpl.LoadTemplate({QStringLiteral("EN"), QStringLiteral("Module"), QStringLiteral("Sheet1")});
+    try {
+        tpl.Show(1);
+        ADD_FAILURE() << "no error";
+    } catch (const VelmoraError &e) {
+        EXPECT_FALSE(tried.isEmpty());
+        EXPECT_TRUE(e.message().contains(tried)) << e.message().toStdString();
+        EXPECT_TRUE(QFile::exists(tried));
+    }
+    SetDesktopOpener({});
 }

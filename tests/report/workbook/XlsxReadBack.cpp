@@ -1,6 +1,7 @@
 #include "XlsxReadBack.h"
 
 #include <QProcess>
+#include <QRegularExpression>
 #include <QXmlStreamReader>
 
 namespace {
@@ -18,6 +19,22 @@ struct SharedString {
     QString text;
     QList<ReadRun> runs;
 };
+
+// A string of the file as the application shows it: "_xHHHH_" stands for
+// the character HHHH (how the format keeps characters XML cannot carry).
+QString DecodeXstring(const QString &aText)
+{
+    static const QRegularExpression escape(QStringLiteral("_x([0-9A-Fa-f]{4})_"));
+    QString out;
+    qsizetype at = 0;
+    for (auto it = escape.globalMatch(aText); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        out += aText.mid(at, m.capturedStart() - at);
+        out += QChar(char16_t(m.captured(1).toUShort(nullptr, 16)));
+        at = m.capturedEnd();
+    }
+    return out + aText.mid(at);
+}
 
 QList<SharedString> SharedStrings(const QString &aFile)
 {
@@ -38,7 +55,7 @@ QList<SharedString> SharedStrings(const QString &aFile)
             } else if (name == QLatin1String("vertAlign") && inRun)
                 run.vertAlign = xml.attributes().value(QLatin1String("val")).toString();
             else if (name == QLatin1String("t")) {
-                const QString t = xml.readElementText();
+                const QString t = DecodeXstring(xml.readElementText());
                 current.text += t;
                 if (inRun)
                     run.text += t;
@@ -170,4 +187,12 @@ QString XlsxFontColour(const QString &aFile, int aStyle)
             return xml.attributes().value(QLatin1String("rgb")).toString();
     }
     return {};
+}
+
+bool XlsxEntryWellFormed(const QString &aFile, const QString &aEntry)
+{
+    QXmlStreamReader xml(XlsxEntry(aFile, aEntry));
+    while (!xml.atEnd())
+        xml.readNext();
+    return !xml.hasError();
 }

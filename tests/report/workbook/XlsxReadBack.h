@@ -32,3 +32,5 @@ QMap<QString, ReadCell> XlsxCells(const QString &aFile, int aSheet);
 QString XlsxNumberFormat(const QString &aFile, int aStyle);
 // The font colour (RGB hex, "" when automatic) of a cell style.
 QString XlsxFontColour(const QString &aFile, int aStyle);
+// Whether the entry parses as XML.
+bool XlsxEntryWellFormed(const QString &aFile, const QString &aEntry);
