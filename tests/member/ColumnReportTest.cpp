@@ -60,10 +60,10 @@ const Case Cases[] = {
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) { o.DetermMcrSP260 = 2, i.McrINP = 400; }},
     {"SP260 shift, flexural x-x governs φmin", 4, false, 0.3,
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) {
-         o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 6, i.miuY = 0.1, i.miuTF = 0.1; }},
+         o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 6, i.miuY = 0.01, i.miuTF = 0.01; }},
     {"SP260 shift, torsional-flexural governs φmin", 4, false, 0.3,
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) {
-         o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 0.1, i.miuY = 0.1, i.miuTF = 20; }},
+         o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 0.01, i.miuY = 0.01, i.miuTF = 20; }},
     {"SP260 shift", 4, false, 0.3,
      [](TColumnInput &, TColumnOptions &o, TColumnProfile &, TColumnSection &s) { s.EffBend.Single = singleEff(0.3), o.SlendernessLimCheck = false; }},
     {"SP260 double, Aeff below Aefn", 4, true, 0,
