@@ -45,6 +45,7 @@
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/SignLabel.h"
+#include "widgets/ScrollPage.h"
 
 namespace {
 
@@ -68,7 +69,6 @@ TLabeledMeasureEdit *measureEdit(QWidget *parent, TMeasure *aMeasure, const QStr
     edit->setObjectName(aName);
     edit->SetMeasure(aMeasure);
     edit->SetFilter(aFilter);
-    edit->OnGetNumberError = [edit](QObject *, bool &) { edit->setFocus(); };
     return edit;
 }
 
@@ -90,6 +90,7 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
 
     ctrlNorms = new QTabWidget(this);
     ctrlNorms->tabBar()->hide();
+    ctrlNorms->setFocusPolicy(Qt::NoFocus); // its hidden bar cannot take the focus: Tab would stop
     struct Page {
         const char *title;
         QString label;
@@ -217,17 +218,22 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addWidget(section, 1);
+    auto *body = new QWidget;
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addLayout(columns, 1);
+    bodyLayout->addWidget(construction);
+    bodyLayout->addWidget(scheme);
+    bodyLayout->addWidget(commentLabel);
+    bodyLayout->addWidget(Edit2);
     auto *main = new QVBoxLayout(this);
-    main->addLayout(columns, 1);
-    main->addWidget(construction);
-    main->addWidget(scheme);
-    main->addWidget(commentLabel);
-    main->addWidget(Edit2);
+    main->addWidget(new TScrollPage(body, this), 1);
     main->addWidget(ButtonsFrame1);
 
     connect(btnSelectProfile, &QPushButton::clicked, this, [this] { btnSelectProfileClick(); });
     connect(ButtonsFrame1->btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     FormCreate();
+    FitWindowToScreen(this);
 }
 
 TLabeledMeasureEdit *TMemberTensionForm::ForceEdit() const
