@@ -219,8 +219,9 @@ inline QList<QWidget *> ControlsTabMustReach(QWidget &aWindow)
 
 // Presses Tab from the window's first control until the focus comes back,
 // and reports every control reached twice, missed, or reached though it
-// should not be, and a focus that never comes back.
-inline QStringList TabWalkFaults(QWidget &aWindow)
+// should not be, and a focus that never comes back. aOrder receives the
+// controls in the order Tab reached them.
+inline QStringList TabWalkFaults(QWidget &aWindow, QList<QWidget *> *aOrder = nullptr)
 {
     QStringList faults;
     aWindow.activateWindow();
@@ -268,6 +269,8 @@ inline QStringList TabWalkFaults(QWidget &aWindow)
     }
     if (!back)
         faults << QStringLiteral("Tab never comes back to ") + DescribeWidget(start);
+    if (aOrder)
+        *aOrder = visited;
     if (qEnvironmentVariableIsSet("VELMORA_TAB_TRACE"))
         for (QWidget *w : visited)
             faults << QStringLiteral("  visited ") + DescribeWidget(w);

@@ -141,6 +141,22 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     sl->addWidget(signLabel(QStringLiteral("λ.u"), slenderness));
     sl->addWidget(ComboBox1);
 
+    // Created in reading order, which Tab follows: the steel closes the left
+    // column, the section stands right of it, the construction below.
+    SelectSteelFrame1 = new TSelectSteelFrame(this);
+    auto *section = new QGroupBox(tr(" Section "), this);
+    auto *sectionLayout = new QVBoxLayout(section);
+    edtProfile = new QLineEdit(section);
+    edtProfile->setReadOnly(true);
+    btnSelectProfile = new QPushButton(tr("&Select..."), section);
+    auto *profileRow = new QHBoxLayout;
+    profileRow->addWidget(edtProfile, 1);
+    profileRow->addWidget(btnSelectProfile);
+    sectionLayout->addLayout(profileRow);
+    frameGrossSection = new TDrawSectionFrame(section);
+    frameGrossSection->setMinimumSize(240, 260);
+    sectionLayout->addWidget(frameGrossSection, 1);
+
     auto *construction = new QGroupBox(tr(" Construction "), this);
     auto *cg = new QGridLayout(construction);
     LabeledMeasureEdit9 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit9"));
@@ -186,20 +202,6 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
         shape->installEventFilter(this);
     }
 
-    auto *section = new QGroupBox(tr(" Section "), this);
-    auto *sectionLayout = new QVBoxLayout(section);
-    edtProfile = new QLineEdit(section);
-    edtProfile->setReadOnly(true);
-    btnSelectProfile = new QPushButton(tr("&Select..."), section);
-    auto *profileRow = new QHBoxLayout;
-    profileRow->addWidget(edtProfile, 1);
-    profileRow->addWidget(btnSelectProfile);
-    sectionLayout->addLayout(profileRow);
-    frameGrossSection = new TDrawSectionFrame(section);
-    frameGrossSection->setMinimumSize(240, 260);
-    sectionLayout->addWidget(frameGrossSection, 1);
-
-    SelectSteelFrame1 = new TSelectSteelFrame(this);
     auto *commentLabel = new QLabel(tr("&Commentary"), this);
     Edit2 = new QLineEdit(this);
     commentLabel->setBuddy(Edit2);

@@ -1,4 +1,6 @@
+#include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -165,6 +167,28 @@ TEST_F(MainFormTest, RussianInterfaceTextsAreEmbedded)
     for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
         QCoreApplication::removeTranslator(t);
     EXPECT_FALSE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("EN")));
+}
+
+// A question under the Russian interface answers "Да"/"Нет" through the
+// program's own translation, with or without Qt's own texts installed.
+TEST_F(MainFormTest, QuestionButtonsSpeakRussian)
+{
+    const auto buttonTexts = [] {
+        const std::unique_ptr<QMessageBox> box =
+            MakeMessageBox({QString(), QStringLiteral("Save?"), MsgIcon::Question, mbYes | mbNo | mbCancel});
+        QStringList texts;
+        for (QAbstractButton *b : box->buttons())
+            texts << b->text().remove(u'&');
+        texts.sort();
+        return texts;
+    };
+    EXPECT_EQ(buttonTexts(), (QStringList{"Cancel", "No", "Yes"}));
+    auto *ours = new QTranslator(QCoreApplication::instance());
+    ASSERT_TRUE(ours->load(QStringLiteral(":/i18n/velmora_ru.qm")));
+    QCoreApplication::installTranslator(ours);
+    EXPECT_EQ(buttonTexts(), (QStringList{QString::fromUtf8("Да"), QString::fromUtf8("Нет"), QString::fromUtf8("Отмена")}));
+    QCoreApplication::removeTranslator(ours);
+    delete ours;
 }
 
 // The result window, the report file messages and the Section task's messages

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGroupBox>
+#include <QPushButton>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTranslator>
@@ -21,6 +23,7 @@
 #include "ReportForm.h"
 #include "SectionPropertyForm.h"
 #include "SelectProfileForm.h"
+#include "SelectSteelFrame.h"
 #include "beamcolumn/MBCLoadLevelForm.h"
 #include "beamcolumn/MBCMomentDiagramForm.h"
 #include "beamcolumn/MemberBeamColumnForm.h"
@@ -32,6 +35,7 @@
 #include "tension/MTTypeOfOpeningsForm.h"
 #include "tension/MemberTensionForm.h"
 #include "widgets/InfoMessageForm.h"
+#include "widgets/MeasureEdit.h"
 #include "workbook/ReportProgressForm.h"
 #include "../WindowFit.h"
 
@@ -167,6 +171,45 @@ TEST_F(WindowsFitTest, AtTheMinimumSizeNothingOverlapsAndNoCaptionIsClipped)
 
 TEST_F(WindowsFitTest, TabVisitsEveryControlOnceAndComesBack)
 {
-    const QStringList faults = eachWindow([](QWidget &form) { return OnEveryPage(form, TabWalkFaults); });
+    const QStringList faults = eachWindow([](QWidget &form) { return OnEveryPage(form, [](QWidget &w) { return TabWalkFaults(w); }); });
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+namespace {
+
+// Where Tab first reaches a control inside aArea (-1: never).
+int FirstVisit(const QList<QWidget *> &aOrder, const QWidget *aArea)
+{
+    for (int i = 0; i < aOrder.size(); ++i)
+        if (aOrder[i] == aArea || aArea->isAncestorOf(aOrder[i]))
+            return i;
+    return -1;
+}
+
+} // namespace
+
+// Tab reads a window as a person does: down the left column (the steel after
+// the load), then the section on the right, then what spans the window.
+TEST_F(WindowsFitTest, TabFollowsTheReadingOrder)
+{
+    QList<QWidget *> order;
+    {
+        TSectionPropertyForm form;
+        form.show();
+        ASSERT_TRUE(TabWalkFaults(form, &order).isEmpty());
+        const int load = FirstVisit(order, form.groupLoadCondition), steel = FirstVisit(order, form.SelectSteelFrame1),
+                  section = FirstVisit(order, form.btnSelectProfile), comment = FirstVisit(order, form.Edit2);
+        EXPECT_TRUE(0 <= load && load < steel && steel < section && section < comment)
+            << load << ' ' << steel << ' ' << section << ' ' << comment;
+    }
+    {
+        TMemberTensionForm form;
+        form.show();
+        ASSERT_TRUE(TabWalkFaults(form, &order).isEmpty());
+        const int force = FirstVisit(order, form.ForceEdit()), steel = FirstVisit(order, form.SelectSteelFrame1),
+                  section = FirstVisit(order, form.btnSelectProfile),
+                  construction = FirstVisit(order, form.LabeledMeasureEdit9), comment = FirstVisit(order, form.Edit2);
+        EXPECT_TRUE(0 <= force && force < steel && steel < section && section < construction && construction < comment)
+            << force << ' ' << steel << ' ' << section << ' ' << construction << ' ' << comment;
+    }
 }
