@@ -9,6 +9,8 @@
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTranslator>
@@ -212,4 +214,22 @@ TEST_F(WindowsFitTest, TabFollowsTheReadingOrder)
         EXPECT_TRUE(0 <= force && force < steel && steel < section && section < construction && construction < comment)
             << force << ' ' << steel << ' ' << section << ' ' << construction << ' ' << comment;
     }
+}
+
+// The result window under the Russian interface: with every page shown and
+// the last one current, every tab stays on the bar, "Общие данные" first.
+TEST_F(WindowsFitTest, EveryResultTabStaysOnTheBarInRussian)
+{
+    ASSERT_TRUE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("RU")));
+    TReportForm form;
+    form.show();
+    QTabWidget *pages = form.ctrlPages;
+    for (int i = 0; i < pages->count(); ++i)
+        pages->setTabVisible(i, true);
+    pages->setCurrentIndex(pages->count() - 1);
+    QApplication::processEvents();
+    EXPECT_EQ(pages->tabText(0), QString::fromUtf8("Общие данные"));
+    const QRect bar = pages->tabBar()->rect();
+    for (int i = 0; i < pages->count(); ++i)
+        EXPECT_TRUE(bar.contains(pages->tabBar()->tabRect(i))) << pages->tabText(i).toStdString();
 }

@@ -38,9 +38,11 @@ protected:
     void SetUp() override
     {
         EditorTest::SetUp();
-        const QDir shipped(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../resources/libraries/Dunmarra"));
+        // The shipped libraries: their long names are what the list shows.
+        const QDir shipped(QDir::cleanPath(QStringLiteral(VELMORA_TEST_DATA_DIR "/../../../resources/libraries/Dunmarra")));
+        ASSERT_FALSE(shipped.entryList(QDir::Files).isEmpty()) << shipped.path().toStdString();
         for (const QString &name : shipped.entryList(QDir::Files))
-            QFile::copy(shipped.filePath(name), libraryDir() + name);
+            ASSERT_TRUE(QFile::copy(shipped.filePath(name), libraryDir() + name));
     }
     void TearDown() override
     {
