@@ -223,6 +223,7 @@ TEST_F(WindowsFitTest, EveryResultTabStaysOnTheBarInRussian)
     ASSERT_TRUE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("RU")));
     TReportForm form;
     form.show();
+    form.resize(792, 541); // its first size; later ones follow the user's
     QTabWidget *pages = form.ctrlPages;
     for (int i = 0; i < pages->count(); ++i)
         pages->setTabVisible(i, true);
