@@ -37,7 +37,9 @@
 #include "tension/MTTypeOfOpeningsForm.h"
 #include "tension/MemberTensionForm.h"
 #include "widgets/InfoMessageForm.h"
+#include "widgets/ButtonsFrame.h"
 #include "widgets/MeasureEdit.h"
+#include "widgets/NumberEdit.h"
 #include "workbook/ReportProgressForm.h"
 #include "../WindowFit.h"
 
@@ -233,4 +235,47 @@ TEST_F(WindowsFitTest, EveryResultTabStaysOnTheBarInRussian)
     const QRect bar = pages->tabBar()->rect();
     for (int i = 0; i < pages->count(); ++i)
         EXPECT_TRUE(bar.contains(pages->tabBar()->tabRect(i))) << pages->tabText(i).toStdString();
+}
+
+// A text that is no number, in any number edit of any window: OK (or
+// Calculate) says so, and the edit holding it has the focus with its text
+// selected, so that the next key replaces it.
+TEST_F(WindowsFitTest, ABadNumberIsFocusedAndSelectedInEveryWindow)
+{
+    QStringList faults;
+    for (const Window &w : Windows())
+        for (std::uint8_t code = 1; code <= (w.perCode ? 4 : 1); ++code) {
+            Norms = code;
+            std::unique_ptr<QWidget> form = w.make();
+            form->show();
+            QApplication::processEvents();
+            TButtonsFrame *buttons = form->findChild<TButtonsFrame *>();
+            QList<TNumberEdit *> edits;
+            for (TNumberEdit *e : form->findChildren<TNumberEdit *>())
+                if (e->isVisible() && e->isEnabled() && !e->isReadOnly())
+                    edits << e;
+            if (!buttons || !buttons->btnOk->isEnabled() || edits.isEmpty())
+                continue;
+            for (TNumberEdit *edit : {edits.front(), edits.back()}) {
+                // Every edit readable (no steel is picked here: fy 0), then one not.
+                for (TNumberEdit *e : edits)
+                    e->setText(QStringLiteral("1"));
+                messages.boxes.clear();
+                edit->setText(QStringLiteral("1x5"));
+                buttons->btnOk->setFocus();
+                QTest::mouseClick(buttons->btnOk, Qt::LeftButton);
+                QApplication::processEvents();
+                const QString where = QStringLiteral("%1 code %2 %3: ").arg(QLatin1String(w.name)).arg(code).arg(DescribeWidget(edit));
+                if (messages.boxes.shown().isEmpty())
+                    faults << where + QStringLiteral("no message");
+                else if (!messages.boxes.shown().front().text.startsWith(QLatin1String("Invalid character")))
+                    faults << where + QStringLiteral("first says ") + messages.boxes.shown().front().text;
+                else if (form->focusWidget() != edit)
+                    faults << where + QStringLiteral("the focus is on ") +
+                                  (form->focusWidget() ? DescribeWidget(form->focusWidget()) : QStringLiteral("nothing"));
+                else if (edit->selectedText() != edit->text())
+                    faults << where + QStringLiteral("the text is not selected");
+            }
+        }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
