@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QThread>
 #include <QTranslator>
 #include <QKeySequence>
@@ -189,6 +190,21 @@ TEST_F(MainFormTest, QuestionButtonsSpeakRussian)
     EXPECT_EQ(buttonTexts(), (QStringList{QString::fromUtf8("Да"), QString::fromUtf8("Нет"), QString::fromUtf8("Отмена")}));
     QCoreApplication::removeTranslator(ours);
     delete ours;
+}
+
+// Qt's own texts (the edits' context menu, standard dialogs) follow the
+// interface language when Qt's translations are installed.
+TEST_F(MainFormTest, QtsOwnTextsFollowTheRussianInterfaceWhenInstalled)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + QStringLiteral("/qtbase_ru.qm")))
+        GTEST_SKIP() << "qt6-translations-l10n is not installed";
+    const QString english = QCoreApplication::translate("QLineEdit", "&Undo");
+    ASSERT_TRUE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("RU")));
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), english);
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(t);
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), english);
 }
 
 // The result window, the report file messages and the Section task's messages
