@@ -11,7 +11,7 @@ void FocusFaultyControl(QWidget *aControl)
 {
     if (!aControl)
         return;
-    // Pages first, outermost last: a page of a tab widget on another page.
+    // Every tab page around it comes up, from the innermost out.
     for (QWidget *child = aControl, *parent = aControl->parentWidget(); parent && !child->isWindow();
          child = parent, parent = parent->parentWidget()) {
         auto *stack = qobject_cast<QStackedWidget *>(parent);

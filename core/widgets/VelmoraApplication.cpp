@@ -1,7 +1,7 @@
 #include "widgets/VelmoraApplication.h"
 
-#include <QKeyEvent>
 #include <QAbstractButton>
+#include <QKeyEvent>
 
 #include "model/Errors.h"
 #include "widgets/ControlFocus.h"
