@@ -39,6 +39,7 @@
 #include "widgets/NumberEdit.h"
 #include "widgets/SignLabel.h"
 #include "widgets/TextFromStart.h"
+#include "widgets/ScrollPage.h"
 
 namespace {
 
@@ -149,7 +150,7 @@ TOptionsDesignDetailsForm::TOptionsDesignDetailsForm(QWidget *parent)
     bottom->addStretch();
     bottom->addWidget(ButtonsFrame1);
     auto *main = new QVBoxLayout(this);
-    main->addWidget(PageControl1);
+    main->addWidget(new TScrollPage(PageControl1, this), 1);
     main->addLayout(bottom);
 
     connect(ButtonsFrame1->btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
@@ -164,6 +165,7 @@ TOptionsDesignDetailsForm::TOptionsDesignDetailsForm(QWidget *parent)
     connect(RadioGroup2Item0, &QRadioButton::clicked, this, [this] { RadioGroup2Click(); });
     connect(RadioGroup2Item1, &QRadioButton::clicked, this, [this] { RadioGroup2Click(); });
     FormCreate();
+    FitWindowToScreen(this);
 }
 
 TOptionsDesignDetailsForm::~TOptionsDesignDetailsForm() = default;

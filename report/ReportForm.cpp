@@ -69,6 +69,9 @@ TReportForm::TReportForm(QWidget *aOwner) : QDialog(aOwner)
     SetHelpKeyword(this, QStringLiteral("ReportForm"));
     auto *layout = new QVBoxLayout(this);
     ctrlPages = new QTabWidget(this);
+    // Long captions (the Russian ones) shorten rather than push the first
+    // pages off the bar; each keeps its whole text as its tooltip.
+    ctrlPages->setElideMode(Qt::ElideRight);
     layout->addWidget(ctrlPages);
 
     const auto sectionTab = [this](const QString &caption, QTableWidget *&grid, TDrawSectionFrame *&frame,
@@ -84,7 +87,7 @@ TReportForm::TReportForm(QWidget *aOwner) : QDialog(aOwner)
         splitter->setStretchFactor(0, 1);
         splitter->setStretchFactor(1, 0);
         splitter->setSizes({792 - 280, 280});
-        ctrlPages->addTab(splitter, caption);
+        ctrlPages->setTabToolTip(ctrlPages->addTab(splitter, caption), caption);
         connect(splitter, &QSplitter::splitterMoved, this, [this, splitter] { SplitterMoved(splitter); });
     };
     sectionTab(tr("General Data"), gridGeneralData, panelGeneral, SplitterGeneral, false);
@@ -107,7 +110,7 @@ TReportForm::TReportForm(QWidget *aOwner) : QDialog(aOwner)
     SplitterMasterDetail->setStretchFactor(0, 0);
     SplitterMasterDetail->setStretchFactor(1, 1);
     SplitterMasterDetail->setSizes({185, 300});
-    ctrlPages->addTab(SplitterMasterDetail, tr("Design results"));
+    ctrlPages->setTabToolTip(ctrlPages->addTab(SplitterMasterDetail, tr("Design results")), tr("Design results"));
     connect(SplitterMasterDetail, &QSplitter::splitterMoved, this, [this] { SplitterMasterDetailMoved(); });
     connect(gridCheckMaster, &QTableWidget::currentCellChanged, this, [this] { gridCheckMasterClick(); });
     connect(gridCheckMaster, &QTableWidget::cellClicked, this, [this] { gridCheckMasterClick(); });

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
 
@@ -55,10 +56,23 @@ QString InterfaceLanguageFor(const QString &exePath)
     return QLocale::system().language() == QLocale::Russian ? QStringLiteral("RU") : QStringLiteral("EN");
 }
 
+bool InstallQtTranslation(QCoreApplication &app, const QString &aLangCode)
+{
+    if (aLangCode != QLatin1String("RU"))
+        return false;
+    auto *translator = new QTranslator(&app);
+    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete translator;
+        return false;
+    }
+    return QCoreApplication::installTranslator(translator);
+}
+
 bool InstallInterfaceTranslation(QCoreApplication &app, const QString &aLangCode)
 {
     if (aLangCode != QLatin1String("RU"))
         return false;
+    InstallQtTranslation(app, aLangCode);
     // The compiled Russian texts are embedded under :/i18n/.
     auto *translator = new QTranslator(&app);
     if (!translator->load(QStringLiteral(":/i18n/velmora_ru.qm"))) {

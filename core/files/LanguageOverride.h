@@ -32,6 +32,12 @@ bool WriteLocaleOverride(const QString &exePath, const QString &aValue);
 // override of its own file when there is one, otherwise the system locale's.
 QString InterfaceLanguageFor(const QString &exePath);
 
+// Loads Qt's own texts for aLangCode (qtbase_<lang>.qm from Qt's translations
+// folder, Debian package qt6-translations-l10n) when they are installed:
+// the buttons and menus of standard dialogs and edits. False when absent.
+bool InstallQtTranslation(QCoreApplication &app, const QString &aLangCode);
+
 // Loads the translation of the interface texts for aLangCode into the
-// application (nothing for "EN"). Returns false when none could be loaded.
+// application, and Qt's own texts when present (nothing for "EN"). Returns
+// false when ours could not be loaded.
 bool InstallInterfaceTranslation(QCoreApplication &app, const QString &aLangCode);

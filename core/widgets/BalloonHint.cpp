@@ -9,6 +9,8 @@
 #include <QPolygon>
 #include <QRegion>
 
+#include "widgets/ControlFocus.h"
+
 namespace {
 
 // Window flags of a balloon: a frameless top-level window that takes no focus.
@@ -106,7 +108,7 @@ void TBalloonInfo::SetExtendedDraw(bool Value)
 
 void TBalloonInfo::BalloonEditEnter()
 {
-    PlaceWindow();
+    AdjustBounds(); // the edit may have moved since: a page scrolled to it
     show();
 }
 
@@ -295,7 +297,7 @@ bool focusEdit(TBalloonInfo *balloon)
     // A hidden or disabled edit cannot take the focus.
     if (!edit || !edit->isVisible() || !edit->isEnabled())
         return false;
-    edit->setFocus(Qt::OtherFocusReason);
+    FocusFaultyControl(edit); // scrolled into view, its text selected
     return true;
 }
 

@@ -54,7 +54,7 @@ void TMeasureEdit::MeasureStateChanged()
 {
     double baseValue = 0.0;
     try {
-        baseValue = GetNumber();
+        baseValue = GetNumberQuietly();
     } catch (const EConvertError &) {
         baseValue = FallbackNumber(Filter());
     }

@@ -1,7 +1,10 @@
 #include "widgets/MessageBoxes.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -9,29 +12,8 @@ class WidgetMessageBoxes : public MessageBoxes {
 public:
     MsgResult show(const MessageRequest &r) override
     {
-        QMessageBox box(QApplication::activeWindow());
-        box.setWindowTitle(r.caption.isEmpty() ? QApplication::applicationName() : r.caption);
-        box.setText(r.text);
-        switch (r.icon) {
-        case MsgIcon::Information: box.setIcon(QMessageBox::Information); break;
-        case MsgIcon::Warning: box.setIcon(QMessageBox::Warning); break;
-        case MsgIcon::Error: box.setIcon(QMessageBox::Critical); break;
-        case MsgIcon::Question: box.setIcon(QMessageBox::Question); break;
-        case MsgIcon::None: break;
-        }
-        QMessageBox::StandardButtons buttons;
-        if (r.buttons & mbYes) buttons |= QMessageBox::Yes;
-        if (r.buttons & mbNo) buttons |= QMessageBox::No;
-        if (r.buttons & mbOK) buttons |= QMessageBox::Ok;
-        if (r.buttons & mbCancel) buttons |= QMessageBox::Cancel;
-        if (!buttons)
-            buttons = QMessageBox::Ok;
-        box.setStandardButtons(buttons);
-        if (r.defaultButton & mbYes) box.setDefaultButton(QMessageBox::Yes);
-        if (r.defaultButton & mbNo) box.setDefaultButton(QMessageBox::No);
-        if (r.defaultButton & mbOK) box.setDefaultButton(QMessageBox::Ok);
-        if (r.defaultButton & mbCancel) box.setDefaultButton(QMessageBox::Cancel);
-        switch (box.exec()) {
+        const std::unique_ptr<QMessageBox> box = MakeMessageBox(r, QApplication::activeWindow());
+        switch (box->exec()) {
         case QMessageBox::Yes: return MsgResult::Yes;
         case QMessageBox::No: return MsgResult::No;
         case QMessageBox::Cancel: return MsgResult::Cancel;
@@ -53,6 +35,41 @@ MsgResult firstButton(MsgButtons buttons)
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest &r, QWidget *aParent)
+{
+    auto box = std::make_unique<QMessageBox>(aParent);
+    box->setWindowTitle(r.caption.isEmpty() ? QApplication::applicationName() : r.caption);
+    box->setText(r.text);
+    switch (r.icon) {
+    case MsgIcon::Information: box->setIcon(QMessageBox::Information); break;
+    case MsgIcon::Warning: box->setIcon(QMessageBox::Warning); break;
+    case MsgIcon::Error: box->setIcon(QMessageBox::Critical); break;
+    case MsgIcon::Question: box->setIcon(QMessageBox::Question); break;
+    case MsgIcon::None: break;
+    }
+    // The buttons speak the interface language through our own translation,
+    // so that questions are translated where Qt's own texts are not installed.
+    const struct {
+        MsgButton ours;
+        QMessageBox::StandardButton qt;
+        QString text;
+    } buttons[] = {
+        {mbYes, QMessageBox::Yes, QCoreApplication::translate("MessageBoxes", "&Yes")},
+        {mbNo, QMessageBox::No, QCoreApplication::translate("MessageBoxes", "&No")},
+        {mbOK, QMessageBox::Ok, QCoreApplication::translate("MessageBoxes", "OK")},
+        {mbCancel, QMessageBox::Cancel, QCoreApplication::translate("MessageBoxes", "Cancel")},
+    };
+    const MsgButtons wanted = r.buttons ? r.buttons : MsgButtons(mbOK);
+    for (const auto &b : buttons) {
+        if (!(wanted & b.ours))
+            continue;
+        box->addButton(b.qt)->setText(b.text);
+        if (r.defaultButton & b.ours)
+            box->setDefaultButton(b.qt);
+    }
+    return box;
+}
 
 MessageBoxes &Messages() { return current ? *current : widgetBoxes; }
 

@@ -2,8 +2,13 @@
 // tests can script the answers instead of showing windows.
 #pragma once
 
+#include <memory>
+
 #include <QList>
 #include <QString>
+
+class QMessageBox;
+class QWidget;
 
 enum class MsgIcon { None, Information, Warning, Error, Question };
 
@@ -35,6 +40,10 @@ public:
 MessageBoxes &Messages();
 // Installs boxes (not owned); nullptr restores the default.
 void SetMessageBoxes(MessageBoxes *boxes);
+
+// The box that shows a request: its icon, text, and buttons captioned in the
+// interface language. The default boxes show it modally.
+std::unique_ptr<QMessageBox> MakeMessageBox(const MessageRequest &request, QWidget *aParent = nullptr);
 
 // A plain message with an OK button.
 void ShowMessage(const QString &text);

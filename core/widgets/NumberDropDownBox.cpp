@@ -83,7 +83,7 @@ void TNumberDropDownBox::DropDownOpen()
     if (!FLinkedEdit)
         return;
     try {
-        const int index = findText(ItemText(FLinkedEdit->Number()), Qt::MatchExactly);
+        const int index = findText(ItemText(FLinkedEdit->GetNumberQuietly()), Qt::MatchExactly);
         if (index >= 0)
             setCurrentIndex(index);
     } catch (const std::exception &) {

@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QScopedValueRollback>
 
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "widgets/ControlFocus.h"
 
 namespace {
 
@@ -107,8 +109,11 @@ double TNumberEdit::GetNumber()
         bool reset = false;
         if (OnGetNumberError)
             OnGetNumberError(this, reset);
-        if (!reset)
+        if (!reset) {
+            if (!FQuietRead)
+                FocusFaultyControl(this);
             throw EConvertError(numtext::ConvertErrorText(position, FilterDescription(FFilter)));
+        }
         result = 0.0;
     }
     FErrorOccured = false;
@@ -191,4 +196,10 @@ void TNumberEdit::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+double TNumberEdit::GetNumberQuietly()
+{
+    const QScopedValueRollback quiet(FQuietRead, true);
+    return GetNumber();
 }

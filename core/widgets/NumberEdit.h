@@ -37,9 +37,13 @@ public:
     explicit TNumberEdit(QWidget *parent = nullptr);
 
     // The number of the text; raises EConvertError
-    // "Invalid character at position %d. Expected %s." when it is none.
-    // Written with SetNumber.
+    // "Invalid character at position %d. Expected %s." when it is none,
+    // after the edit has taken the focus with its text selected (unless
+    // OnGetNumberError reset the read). Written with SetNumber.
     double Number() { return GetNumber(); }
+    // The same read for a caller that handles a failed read itself and
+    // shows the edit to nobody (a change of unit, a drop-down opening).
+    double GetNumberQuietly();
 
     bool AllowDot() const { return FAllowDot; }
     void SetAllowDot(bool Value);
@@ -80,6 +84,7 @@ protected:
 private:
     // True when the text changed other than by SetNumber since the last read or set.
     bool FTextModified = false;
+    bool FQuietRead = false;
     bool FSettingText = false;
     QSet<QChar> FDecSepSet;
     bool FAllowDot = true;

@@ -1,6 +1,10 @@
 #include "widgets/VelmoraApplication.h"
 
+#include <QAbstractButton>
+#include <QKeyEvent>
+
 #include "model/Errors.h"
+#include "widgets/ControlFocus.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MessageBoxes.h"
 
@@ -11,6 +15,14 @@ bool VelmoraApplication::notify(QObject *receiver, QEvent *event)
     try {
         if (HandleHelpKey(receiver, event))
             return true;
+        if (event->type() == QEvent::Polish) {
+            if (auto *button = qobject_cast<QAbstractButton *>(receiver); button && button->isCheckable())
+                KeepRadioGroupTabStop(button);
+        } else if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && receiver->isWidgetType())
+                KeepRadioGroupTabStops(static_cast<QWidget *>(receiver)->window());
+        }
         return QApplication::notify(receiver, event);
     } catch (...) {
         HandleException(std::current_exception());

@@ -56,6 +56,7 @@
 #include "widgets/NumberDropDownBox.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/HelpModule.h"
+#include "widgets/ScrollPage.h"
 
 namespace {
 
@@ -273,11 +274,13 @@ TMemberBeamColumnForm::TMemberBeamColumnForm(QWidget *parent) : QDialog(parent)
     left->addWidget(sectionBox);
     left->addWidget(SelectSteelFrame1);
     left->addWidget(boxWeakening);
-    auto *columns = new QHBoxLayout;
+    auto *body = new QWidget;
+    auto *columns = new QHBoxLayout(body);
+    columns->setContentsMargins(0, 0, 0, 0);
     columns->addLayout(left);
     columns->addWidget(ctrlNorms, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addLayout(columns);
+    layout->addWidget(new TScrollPage(body, this), 1);
     layout->addWidget(ButtonsFrame1);
 
     connect(ButtonsFrame1->btnOk, &QPushButton::clicked, this, &TMemberBeamColumnForm::ButtonsFrame1btnOkClick);
@@ -299,11 +302,7 @@ TMemberBeamColumnForm::TMemberBeamColumnForm(QWidget *parent) : QDialog(parent)
     // The M.cr last entered in this window (the Column task's Mcr is its own).
     LabeledMeasureEdit52->SetNumber(DetermMcrSP260 == 2 ? BeamColumnRemembered.McrINP : 0.0);
     LabeledMeasureEdit52->setEnabled(DetermMcrSP260 == 2);
-    // A text that is no number: its edit takes the focus (the edits of the
-    // window itself, not those of its two dialogs).
-    for (TNumberEdit *edit : findChildren<TNumberEdit *>())
-        if (edit->window() == this && !edit->OnGetNumberError)
-            edit->OnGetNumberError = [this](QObject *aSender, bool &aReset) { NumberEditGetNumberError(aSender, aReset); };
+    FitWindowToScreen(this);
 }
 
 QToolButton *TMemberBeamColumnForm::HelpButton(const QString &aKeyword, QWidget *aControl)
@@ -325,11 +324,6 @@ QToolButton *TMemberBeamColumnForm::HelpButton(const QString &aKeyword, QWidget 
 void TMemberBeamColumnForm::SpeedButton3Click()
 {
     if (auto *button = qobject_cast<QWidget *>(sender())) HelpDM().HelpKeyword(HelpKeywordOf(button));
-}
-
-void TMemberBeamColumnForm::NumberEditGetNumberError(QObject *aSender, bool &)
-{
-    if (auto *edit = qobject_cast<QWidget *>(aSender)) edit->setFocus();
 }
 
 TMemberBeamColumnForm::~TMemberBeamColumnForm() = default;

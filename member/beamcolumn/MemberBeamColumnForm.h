@@ -140,7 +140,6 @@ public slots:
     void LabeledMeasureEdit44Change();
     void CalcSectionProp();
     // A number edit whose text is no number takes the focus.
-    void NumberEditGetNumberError(QObject *aSender, bool &aReset);
     // A help button of a page: the manual at the button's keyword.
     void SpeedButton3Click();
     void TransLoadLevelImage();

@@ -41,6 +41,7 @@
 #include "widgets/NumberDropDownBox.h"
 #include "widgets/TextFromStart.h"
 #include "ReportData.h"
+#include "widgets/ScrollPage.h"
 
 namespace {
 
@@ -179,7 +180,9 @@ TMemberComprForm::TMemberComprForm(QWidget *parent) : QDialog(parent)
 {
     setWindowTitle(tr("Column"));
     SetHelpKeyword(this, QStringLiteral("MemberComprForm"));
-    auto *root = new QHBoxLayout(this);
+    auto *body = new QWidget;
+    auto *root = new QHBoxLayout(body);
+    root->setContentsMargins(0, 0, 0, 0);
     auto *left = new QVBoxLayout;
     auto *right = new QVBoxLayout;
     root->addLayout(left);
@@ -216,6 +219,7 @@ TMemberComprForm::TMemberComprForm(QWidget *parent) : QDialog(parent)
 
     ctrlNorms = new QTabWidget(this);
     ctrlNorms->tabBar()->hide();
+    ctrlNorms->setFocusPolicy(Qt::NoFocus); // its hidden bar cannot take the focus: Tab would stop
     ctrlNorms->addTab(BuildEC3Page(), QStringLiteral("EC3"));
     ctrlNorms->addTab(BuildAISIPage(), QStringLiteral("AISI"));
     ctrlNorms->addTab(BuildSP16Page(), QStringLiteral("СП"));
@@ -226,6 +230,7 @@ TMemberComprForm::TMemberComprForm(QWidget *parent) : QDialog(parent)
     auto *slendernessLayout = new QVBoxLayout(slenderness);
     PageControl1 = new QTabWidget(slenderness);
     PageControl1->tabBar()->hide();
+    PageControl1->setFocusPolicy(Qt::NoFocus); // its hidden bar cannot take the focus: Tab would stop
     const auto listPage = [this](const QString &aCaption, QComboBox *&aBox, bool aSP) {
         auto *page = new QWidget(PageControl1);
         auto *l = new QHBoxLayout(page);
@@ -247,7 +252,9 @@ TMemberComprForm::TMemberComprForm(QWidget *parent) : QDialog(parent)
     ButtonsFrame1 = new TButtonsFrame(this);
     ButtonsFrame1->btnOk->setText(tr("Calculate"));
     ButtonsFrame1->btnCancel->setText(tr("Close"));
-    right->addWidget(ButtonsFrame1);
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(new TScrollPage(body, this), 1);
+    main->addWidget(ButtonsFrame1);
 
     connect(ButtonsFrame1->btnOk, &QPushButton::clicked, this, &TMemberComprForm::ButtonsFrame1btnOkClick);
     disconnect(ButtonsFrame1->btnCancel, nullptr, nullptr, nullptr);
@@ -259,11 +266,9 @@ TMemberComprForm::TMemberComprForm(QWidget *parent) : QDialog(parent)
     connect(ctrlNorms, &QTabWidget::currentChanged, this, &TMemberComprForm::PageControlChanging);
     connect(SpeedButton1, &QToolButton::clicked, this, &TMemberComprForm::SpeedButton1Click);
     connect(SpeedButton3, &QToolButton::clicked, this, &TMemberComprForm::SpeedButton3Click);
-    const auto numberError = [this](QObject *s, bool &reset) { NumberEditGetNumberError(s, reset); };
-    for (TNumberEdit *e : findChildren<TNumberEdit *>())
-        e->OnGetNumberError = numberError;
     OpenHoleArrangement = [this] { Button1Click(); };
     FormCreate();
+    FitWindowToScreen(this);
 }
 
 void TMemberComprForm::BuildMemberBox(QWidget *aParent)
@@ -333,7 +338,10 @@ QWidget *TMemberComprForm::BuildAISIPage()
     auto *diameters = new TNumberDropDownBox(holes);
     diameters->SetLinkedEdit(LabeledMeasureEdit12);
     diameters->SetItems(std::span<const double>(HoleDiameters.data(), HoleDiameters.size()));
-    hGrid->addWidget(diameters, 1, 3);
+    // The drop-down lies behind its edit, outside the layout, with only its
+    // button showing; the unit stands right of the button.
+    LabeledMeasureEdit12->SetLabelSpacing(24);
+    hGrid->setColumnMinimumWidth(3, 40 + 24);
     hGrid->addWidget(new QLabel(tr("Hole spacing"), holes), 2, 0);
     LabeledMeasureEdit11 = AddMeasureField(holes, hGrid, 2, 1, QStringLiteral("s"), DM->mCSDimensions);
     grid->addWidget(holes, 8, 0, 1, 4);
@@ -499,12 +507,6 @@ void TMemberComprForm::Button1Click()
 
 void TMemberComprForm::ComboBox1Select(int aIndex) { ComprLimitSlendernessIndexSP = aIndex; }
 void TMemberComprForm::ComboBox5Select(int aIndex) { ComprLimitSlendernessIndexSP = aIndex; }
-
-void TMemberComprForm::NumberEditGetNumberError(QObject *aSender, bool &)
-{
-    if (auto *w = qobject_cast<QWidget *>(aSender))
-        w->setFocus();
-}
 
 void TMemberComprForm::SpeedButton1Click() { HelpDM().HelpKeyword(QStringLiteral("MemberComprFormkT")); }
 void TMemberComprForm::SpeedButton3Click() { HelpDM().HelpKeyword(QStringLiteral("MemberComprFormMcr")); }

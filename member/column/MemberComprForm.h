@@ -43,7 +43,6 @@ public:
     void Button1Click();
     void ComboBox1Select(int aIndex);
     void ComboBox5Select(int aIndex);
-    void NumberEditGetNumberError(QObject *aSender, bool &aReset);
     void SpeedButton1Click();
     void SpeedButton3Click();
     void CalcSectionProp();

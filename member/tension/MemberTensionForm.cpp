@@ -47,6 +47,7 @@
 #include "widgets/MessageBoxes.h"
 #include "widgets/SignLabel.h"
 #include "widgets/TextFromStart.h"
+#include "widgets/ScrollPage.h"
 
 namespace {
 
@@ -70,7 +71,6 @@ TLabeledMeasureEdit *measureEdit(QWidget *parent, TMeasure *aMeasure, const QStr
     edit->setObjectName(aName);
     edit->SetMeasure(aMeasure);
     edit->SetFilter(aFilter);
-    edit->OnGetNumberError = [edit](QObject *, bool &) { edit->setFocus(); };
     return edit;
 }
 
@@ -87,6 +87,7 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
 
     ctrlNorms = new QTabWidget(this);
     ctrlNorms->tabBar()->hide();
+    ctrlNorms->setFocusPolicy(Qt::NoFocus); // its hidden bar cannot take the focus: Tab would stop
     struct Page {
         const char *title;
         QString label;
@@ -137,6 +138,22 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     sl->addWidget(signLabel(QStringLiteral("λ.u"), slenderness));
     sl->addWidget(ComboBox1);
 
+    // Created in reading order, which Tab follows: the steel closes the left
+    // column, the section stands right of it, the construction below.
+    SelectSteelFrame1 = new TSelectSteelFrame(this);
+    auto *section = new QGroupBox(tr(" Section "), this);
+    auto *sectionLayout = new QVBoxLayout(section);
+    edtProfile = new QLineEdit(section);
+    edtProfile->setReadOnly(true);
+    btnSelectProfile = new QPushButton(tr("&Select..."), section);
+    auto *profileRow = new QHBoxLayout;
+    profileRow->addWidget(edtProfile, 1);
+    profileRow->addWidget(btnSelectProfile);
+    sectionLayout->addLayout(profileRow);
+    frameGrossSection = new TDrawSectionFrame(section);
+    frameGrossSection->setMinimumSize(240, 260);
+    sectionLayout->addWidget(frameGrossSection, 1);
+
     auto *construction = new QGroupBox(tr(" Construction "), this);
     auto *cg = new QGridLayout(construction);
     LabeledMeasureEdit9 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit9"));
@@ -183,20 +200,6 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
             Shape2Click();
     });
 
-    auto *section = new QGroupBox(tr(" Section "), this);
-    auto *sectionLayout = new QVBoxLayout(section);
-    edtProfile = new QLineEdit(section);
-    edtProfile->setReadOnly(true);
-    btnSelectProfile = new QPushButton(tr("&Select..."), section);
-    auto *profileRow = new QHBoxLayout;
-    profileRow->addWidget(edtProfile, 1);
-    profileRow->addWidget(btnSelectProfile);
-    sectionLayout->addLayout(profileRow);
-    frameGrossSection = new TDrawSectionFrame(section);
-    frameGrossSection->setMinimumSize(240, 260);
-    sectionLayout->addWidget(frameGrossSection, 1);
-
-    SelectSteelFrame1 = new TSelectSteelFrame(this);
     auto *commentLabel = new QLabel(tr("&Commentary"), this);
     Edit2 = new QLineEdit(this);
     commentLabel->setBuddy(Edit2);
@@ -215,17 +218,22 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     auto *columns = new QHBoxLayout;
     columns->addLayout(left);
     columns->addWidget(section, 1);
+    auto *body = new QWidget;
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addLayout(columns, 1);
+    bodyLayout->addWidget(construction);
+    bodyLayout->addWidget(scheme);
+    bodyLayout->addWidget(commentLabel);
+    bodyLayout->addWidget(Edit2);
     auto *main = new QVBoxLayout(this);
-    main->addLayout(columns, 1);
-    main->addWidget(construction);
-    main->addWidget(scheme);
-    main->addWidget(commentLabel);
-    main->addWidget(Edit2);
+    main->addWidget(new TScrollPage(body, this), 1);
     main->addWidget(ButtonsFrame1);
 
     connect(btnSelectProfile, &QPushButton::clicked, this, [this] { btnSelectProfileClick(); });
     connect(ButtonsFrame1->btnOk, &QPushButton::clicked, this, [this] { btnOkClick(); });
     FormCreate();
+    FitWindowToScreen(this);
 }
 
 TLabeledMeasureEdit *TMemberTensionForm::ForceEdit() const

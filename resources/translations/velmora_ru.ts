@@ -103,6 +103,25 @@
     </message>
 </context>
 <context>
+    <name>MessageBoxes</name>
+    <message>
+        <source>&amp;Yes</source>
+        <translation>&amp;Да</translation>
+    </message>
+    <message>
+        <source>&amp;No</source>
+        <translation>&amp;Нет</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+</context>
+<context>
     <name>OptionsSave</name>
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
@@ -133,6 +152,10 @@
     <message>
         <source>The calculation of this type of cross-section is not available in this version</source>
         <translation>Расчёт сечения этого типа в данной версии недоступен</translation>
+    </message>
+    <message>
+        <source>No profile is selected. Select a profile to calculate its section</source>
+        <translation>Профиль не выбран. Выберите профиль, чтобы рассчитать его сечение</translation>
     </message>
 </context>
 <context>

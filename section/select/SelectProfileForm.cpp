@@ -35,6 +35,7 @@
 #include "widgets/InfoMessageForm.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/TextFromStart.h"
+#include "widgets/ScrollPage.h"
 
 
 TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
@@ -118,13 +119,17 @@ TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
     txtComment->setFixedHeight(48);
     ButtonsFrame1 = new TButtonsFrame(this);
 
-    auto *main = new QVBoxLayout(this);
-    main->addWidget(library);
-    main->addWidget(section, 1);
+    auto *body = new QWidget;
+    auto *bodyLayout = new QVBoxLayout(body);
+    bodyLayout->setContentsMargins(0, 0, 0, 0);
+    bodyLayout->addWidget(library);
+    bodyLayout->addWidget(section, 1);
     auto *commentLabel = new QLabel(tr("&Commentary"), this);
     commentLabel->setBuddy(txtComment);
-    main->addWidget(commentLabel);
-    main->addWidget(txtComment);
+    bodyLayout->addWidget(commentLabel);
+    bodyLayout->addWidget(txtComment);
+    auto *main = new QVBoxLayout(this);
+    main->addWidget(new TScrollPage(body, this), 1);
     main->addWidget(ButtonsFrame1);
 
     connect(btnSingle, &QToolButton::clicked, this, &TSelectProfileForm::btnSingleClick);
@@ -141,9 +146,7 @@ TSelectProfileForm::TSelectProfileForm(QWidget *parent) : QDialog(parent)
     // The form sees Ctrl+1 and Ctrl+2 before its controls do.
     for (QWidget *w : findChildren<QWidget *>())
         w->installEventFilter(this);
-    // GetNumberError: an edit whose text is no number takes the focus.
-    for (TMeasureEdit *edit : findChildren<TMeasureEdit *>())
-        edit->OnGetNumberError = [edit](QObject *, bool &) { edit->setFocus(); };
+    FitWindowToScreen(this);
 }
 
 TSelectProfileForm::~TSelectProfileForm()

@@ -326,6 +326,8 @@ bool SectionProceduresAvailable(const TEngineProcedures &aEngine, bool aNet)
 
 QString SectionRefusal(const TEngineProcedures &aEngine)
 {
+    if (CurrentProfileType == TProfileType::UnknownProfile)
+        return SectionPropertyText::tr("No profile is selected. Select a profile to calculate its section");
     if (minorAxisRefused(CurrentProfileType) &&
         (SectionLoadCondition == lcBendingYWebCompressed || SectionLoadCondition == lcBendingYLipsCompressed))
         return SectionPropertyText::tr("The combination of this type of cross-section and entered loading condition is not implemented");

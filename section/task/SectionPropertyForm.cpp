@@ -53,6 +53,9 @@ TSectionPropertyForm::TSectionPropertyForm(QWidget *parent) : QDialog(parent)
     auto *conditions = new QVBoxLayout(groupLoadCondition);
     for (QRadioButton *r : {RadioButton1, RadioButton2, RadioButton3, RadioButton4})
         conditions->addWidget(r);
+    // Created in reading order, which Tab follows: the left column (the
+    // steel under the load condition), then the section and the hole.
+    SelectSteelFrame1 = new TSelectSteelFrame(this);
 
     groupSection = new QGroupBox(tr(" Section "), this);
     frameGrossSection = new TDrawSectionFrame(groupSection);
@@ -78,7 +81,6 @@ TSectionPropertyForm::TSectionPropertyForm(QWidget *parent) : QDialog(parent)
     Edit2 = new QLineEdit(this);
     auto *commentLabel = new QLabel(tr("Commentar&y"), this);
     commentLabel->setBuddy(Edit2);
-    SelectSteelFrame1 = new TSelectSteelFrame(this);
     ButtonsFrame1 = new TButtonsFrame(this);
     ButtonsFrame1->btnOk->setText(tr("Calculate"));
     ButtonsFrame1->btnCancel->setText(tr("Close"));

@@ -1,7 +1,10 @@
+#include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLibraryInfo>
 #include <QThread>
 #include <QTranslator>
 #include <QKeySequence>
@@ -165,6 +168,43 @@ TEST_F(MainFormTest, RussianInterfaceTextsAreEmbedded)
     for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
         QCoreApplication::removeTranslator(t);
     EXPECT_FALSE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("EN")));
+}
+
+// A question under the Russian interface answers "Да"/"Нет" through the
+// program's own translation, with or without Qt's own texts installed.
+TEST_F(MainFormTest, QuestionButtonsSpeakRussian)
+{
+    const auto buttonTexts = [] {
+        const std::unique_ptr<QMessageBox> box =
+            MakeMessageBox({QString(), QStringLiteral("Save?"), MsgIcon::Question, mbYes | mbNo | mbCancel});
+        QStringList texts;
+        for (QAbstractButton *b : box->buttons())
+            texts << b->text().remove(u'&');
+        texts.sort();
+        return texts;
+    };
+    EXPECT_EQ(buttonTexts(), (QStringList{"Cancel", "No", "Yes"}));
+    auto *ours = new QTranslator(QCoreApplication::instance());
+    ASSERT_TRUE(ours->load(QStringLiteral(":/i18n/velmora_ru.qm")));
+    QCoreApplication::installTranslator(ours);
+    EXPECT_EQ(buttonTexts(), (QStringList{QString::fromUtf8("Да"), QString::fromUtf8("Нет"), QString::fromUtf8("Отмена")}));
+    QCoreApplication::removeTranslator(ours);
+    delete ours;
+}
+
+// Qt's own texts (the edits' context menu, standard dialogs) follow the
+// interface language when Qt's translations are installed.
+TEST_F(MainFormTest, QtsOwnTextsFollowTheRussianInterfaceWhenInstalled)
+{
+    const QString folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (!QFile::exists(folder + QStringLiteral("/qtbase_ru.qm")))
+        GTEST_SKIP() << "qt6-translations-l10n is not installed";
+    const QString english = QCoreApplication::translate("QLineEdit", "&Undo");
+    ASSERT_TRUE(InstallInterfaceTranslation(*QCoreApplication::instance(), QStringLiteral("RU")));
+    EXPECT_NE(QCoreApplication::translate("QLineEdit", "&Undo"), english);
+    for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>())
+        QCoreApplication::removeTranslator(t);
+    EXPECT_EQ(QCoreApplication::translate("QLineEdit", "&Undo"), english);
 }
 
 // The result window, the report file messages and the Section task's messages

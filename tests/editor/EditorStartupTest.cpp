@@ -1,6 +1,8 @@
 #include "EditorFixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMessageBox>
 #include <QTranslator>
 
 #include "EditorStartup.h"
@@ -61,4 +63,19 @@ TEST_F(EditorStartup, PortableSwitchOwnLanguageOverrideShippedLibrariesAndCommon
     EXPECT_EQ(SectionBases.size(), 1u);
     EXPECT_EQ(Lang, QStringLiteral("RU"));
     EXPECT_EQ(HelpDM().HelpFile(), dir.filePath(QStringLiteral("helpRU.pdf")));
+}
+
+// The editor's questions answer "Да"/"Нет" in Russian without Qt's own texts.
+TEST_F(EditorStartup, QuestionButtonsSpeakRussian)
+{
+    auto *ours = new QTranslator(QCoreApplication::instance());
+    ASSERT_TRUE(ours->load(QStringLiteral(":/i18n/dunmarra_ru.qm")));
+    QCoreApplication::installTranslator(ours);
+    const std::unique_ptr<QMessageBox> box =
+        MakeMessageBox({QString(), QStringLiteral("Save?"), MsgIcon::Question, mbYes | mbNo});
+    QStringList texts;
+    for (QAbstractButton *b : box->buttons())
+        texts << b->text().remove(u'&');
+    texts.sort();
+    EXPECT_EQ(texts, (QStringList{QString::fromUtf8("Да"), QString::fromUtf8("Нет")}));
 }

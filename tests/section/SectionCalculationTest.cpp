@@ -254,7 +254,7 @@ TEST_F(SectionCalculationTest, EveryOtherTypeAndAMissingExportAreNotAvailable)
 {
     for (TProfileType type : {TProfileType::Channel, TProfileType::LippedChannelRif, TProfileType::SigmaProfileLip,
                               TProfileType::LippedChannelPLUS, TProfileType::DoubleChannelFlate,
-                              TProfileType::DoubleLippedChannelPLUS, TProfileType::UnknownProfile}) {
+                              TProfileType::DoubleLippedChannelPLUS}) {
         select(ofType(type));
         EXPECT_FALSE(calculate(1, 1)) << int(type);
         EXPECT_EQ(shownTexts(), QStringList{notAvailable}) << int(type);
@@ -272,6 +272,19 @@ TEST_F(SectionCalculationTest, EveryOtherTypeAndAMissingExportAreNotAvailable)
     EXPECT_TRUE(calculate(1, 1, false));
     EXPECT_FALSE(calculate(1, 1, true));
     EXPECT_EQ(shownTexts(), QStringList{notAvailable});
+}
+
+// No profile picked yet: the message asks for one, before any other
+// refusal (holes asked for but not entered, a bending the type refuses).
+TEST_F(SectionCalculationTest, NoProfilePickedAsksForOne)
+{
+    const QStringList pickOne{QStringLiteral("No profile is selected. Select a profile to calculate its section")};
+    select(ofType(TProfileType::UnknownProfile));
+    EXPECT_FALSE(calculate(1, 1));
+    EXPECT_EQ(shownTexts(), pickOne);
+    EXPECT_FALSE(calculate(1, 3, true));
+    EXPECT_EQ(shownTexts(), pickOne);
+    EXPECT_TRUE(RecordedCalls().empty());
 }
 
 TEST_F(SectionCalculationTest, NetSectionOfTheProfilesOwnFamilyWithTheArrangementsDiameters)

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QLineEdit>
+#include <QTabWidget>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "model/Errors.h"
 #include "LocaleGuard.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/NumberDropDownBox.h"
+#include "widgets/ScrollPage.h"
 #include "model/UnitsDataModule.h"
 #include "model/VelmoraTypes.h"
 
@@ -335,4 +340,49 @@ TEST(NumberEdit, FilterDescriptions)
     EXPECT_EQ(FallbackNumber(nfPositive | nfNegative), 1.0);
     EXPECT_EQ(FallbackNumber(nfNegative), -1.0);
     EXPECT_EQ(FallbackNumber(nfWhole), 123.0);
+}
+
+// A text that is no number shows its edit to the user, wherever it lies: the
+// tab page holding it comes up, the scroll area scrolls to it, the edit takes
+// the focus with its whole text selected. A caller that reads quietly (a
+// change of unit, a drop-down opening) moves nothing.
+TEST(NumberEditFault, TheBadTextIsShownFocusedAndSelected)
+{
+    QWidget window;
+    auto *layout = new QVBoxLayout(&window);
+    auto *first = new QLineEdit;
+    auto *tabs = new QTabWidget;
+    layout->addWidget(first);
+    layout->addWidget(tabs);
+    tabs->addTab(new QWidget, QStringLiteral("General"));
+    auto *longPage = new QWidget;
+    auto *column = new QVBoxLayout(longPage);
+    for (int i = 0; i < 40; ++i)
+        column->addWidget(new QLineEdit);
+    auto *edit = new TNumberEdit;
+    column->addWidget(edit);
+    auto *scroll = new TScrollPage(longPage);
+    tabs->addTab(scroll, QStringLiteral("Details"));
+    window.resize(300, 300);
+    window.show();
+    window.activateWindow();
+    first->setFocus();
+    QApplication::processEvents();
+
+    userText(*edit, QStringLiteral("12a5"));
+    EXPECT_EQ(readError(*edit).left(30), QStringLiteral("Invalid character at position "));
+    QApplication::processEvents();
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    EXPECT_EQ(window.focusWidget(), edit);
+    EXPECT_EQ(edit->selectedText(), QStringLiteral("12a5"));
+    const QRect shown(QPoint(0, 0), scroll->viewport()->size());
+    EXPECT_TRUE(shown.contains(edit->mapTo(scroll->viewport(), edit->rect().center())));
+
+    tabs->setCurrentIndex(0);
+    first->setFocus();
+    edit->deselect();
+    EXPECT_THROW(edit->GetNumberQuietly(), EConvertError);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_EQ(window.focusWidget(), first);
+    EXPECT_TRUE(edit->selectedText().isEmpty());
 }
