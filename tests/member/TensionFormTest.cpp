@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTest>
 #include <QListWidget>
 #include <QPushButton>
@@ -295,6 +296,12 @@ TEST_F(TensionFormTest, TheSchemeSpotsAnswerTheMouseAndTheKeyboard)
     QObject::connect(scheme, &TTensionScheme::SpotChosen, [&chosen](int aSpot) { chosen << aSpot; });
     // Disconnect the window's own handler: it would open the modal dialogs.
     QObject::disconnect(scheme, &TTensionScheme::SpotChosen, &form, nullptr);
+    // The window's body scrolls on a laptop screen: bring the scheme into view.
+    for (QWidget *w = scheme->parentWidget(); w; w = w->parentWidget())
+        if (auto *area = qobject_cast<QScrollArea *>(w)) {
+            area->ensureWidgetVisible(scheme, 0, 0);
+            break;
+        }
 
     // The mouse: a hand over each spot, its tooltip, a click chooses it.
     for (TTensionScheme::TSpot spot : {TTensionScheme::spConnection, TTensionScheme::spOpenings}) {
