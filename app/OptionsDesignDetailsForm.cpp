@@ -84,7 +84,10 @@ void ReserveDropButtonRoom(TNumberEdit *aEdit)
     int row = 0, column = 0, rowSpan = 0, columnSpan = 0;
     grid->getItemPosition(index, &row, &column, &rowSpan, &columnSpan);
     const int next = column + columnSpan;
-    grid->setColumnMinimumWidth(next, std::max(grid->columnMinimumWidth(next), room));
+    // A column past the grid's last has no minimum yet (Qt reads nothing
+    // valid there).
+    const int current = next < grid->columnCount() ? grid->columnMinimumWidth(next) : 0;
+    grid->setColumnMinimumWidth(next, std::max(current, room));
 }
 
 // A symbol in the sub/superscript notation ("γ.M0" is γ with subscript M0).
