@@ -15,33 +15,37 @@ const QColor GussetColour(0xd8, 0xd8, 0xd8);
 constexpr double ArrowLength = 9, ArrowHalfWidth = 3.2;
 constexpr double ExtensionGap = 3, ExtensionOvershoot = 6; // px
 constexpr double LabelGap = 4;                             // px between a dimension line and its symbol
+// Image pixels per sketch pixel: the sketches are drawn in sketch pixels on
+// images of twice the resolution, so that they print sharp.
+constexpr int Zoom = 2;
 
 // A net-section drawing of the program placed in a sketch: pixel positions of
 // section coordinates (cm, the drawing's axes: x from the web centre line of
 // one channel, y from the centre line of flange 1 upwards).
 struct TPlacedSection {
-    TSectionLayout layout;
-    QPointF offset;      // of the drawing's box in the sketch
-    double webShift = 0; // px from the plane of symmetry to the web centre line (pairs)
+    QPointF origin;      // the drawing's origin in the sketch
+    double step = 0;     // sketch px per cm
+    double webShift = 0; // sketch px from the plane of symmetry to the web centre line (pairs)
 
-    QPointF at(double x, double y) const
-    {
-        return {offset.x() + layout.OriginX + webShift + x * layout.GridStep,
-                offset.y() + layout.OriginY - y * layout.GridStep};
-    }
-    double px(double aLength) const { return aLength * layout.GridStep; }
+    QPointF at(double x, double y) const { return origin + QPointF(webShift + x * step, -y * step); }
 };
 
+// The drawing is made on a box Zoom times aBox, as the program would draw it
+// on a box of that size, and shown on aBox.
 TPlacedSection placeSection(QPainter &p, QPointF aOffset, QSize aBox, const TProfile &aProfile,
                             const TGeometry4Draw &aGeometry)
 {
-    p.drawImage(aOffset, SectionPicture(TDrawType::dtNetSection, aProfile, aGeometry, TDrawSectionOpts{}, aBox.width(),
-                                        aBox.height()));
+    const QSize box = aBox * Zoom;
+    QImage picture = SectionPicture(TDrawType::dtNetSection, aProfile, aGeometry, TDrawSectionOpts{}, box.width(),
+                                    box.height());
+    picture.setDevicePixelRatio(Zoom);
+    p.drawImage(aOffset, picture);
+    const TSectionLayout l = PrepareSectionScale(box.width(), box.height(), aProfile, aGeometry);
     TPlacedSection s;
-    s.layout = PrepareSectionScale(aBox.width(), aBox.height(), aProfile, aGeometry);
-    s.offset = aOffset;
+    s.origin = aOffset + QPointF(l.OriginX, l.OriginY) / Zoom;
+    s.step = l.GridStep / Zoom;
     if (IsDoubleProfile(aProfile.ProfileType))
-        s.webShift = DoubleWebHoleOffset(s.layout.SectionThickness, aProfile.S, s.layout.GridStep);
+        s.webShift = double(DoubleWebHoleOffset(l.SectionThickness, aProfile.S, l.GridStep)) / Zoom;
     return s;
 }
 
@@ -54,9 +58,11 @@ TGeometry4Draw holesGeometry(const TSectionHoleArrangement &aHoles)
     return g;
 }
 
+// A white image of aWidth × aHeight sketch pixels.
 QImage whiteImage(int aWidth, int aHeight)
 {
-    QImage image(aWidth, aHeight, QImage::Format_RGB32);
+    QImage image(aWidth * Zoom, aHeight * Zoom, QImage::Format_RGB32);
+    image.setDevicePixelRatio(Zoom);
     image.fill(Qt::white);
     return image;
 }
@@ -171,8 +177,8 @@ TProfile sketchChannel(double aHeight)
 
 constexpr double SketchHole = 1.3; // cm
 
-// Cuts the white border of a finished sketch down to aMargin px; the
-// dimensions' points follow.
+// Cuts the white border of a finished sketch down to aMargin sketch px; the
+// dimensions' points follow, in pixels of the image.
 TDimensionSketch trimmed(TDimensionSketch aSketch, int aMargin = 8)
 {
     const QImage &image = aSketch.image;
@@ -182,11 +188,12 @@ TDimensionSketch trimmed(TDimensionSketch aSketch, int aMargin = 8)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != white)
                 used |= QRect(x, y, 1, 1);
-    const QRect kept = used.adjusted(-aMargin, -aMargin, aMargin, aMargin).intersected(image.rect());
+    const int margin = aMargin * Zoom;
+    const QRect kept = used.adjusted(-margin, -margin, margin, margin).intersected(image.rect());
     aSketch.image = image.copy(kept);
     for (TSketchDimension &d : aSketch.dimensions) {
-        d.from -= kept.topLeft();
-        d.to -= kept.topLeft();
+        d.from = d.from * Zoom - kept.topLeft();
+        d.to = d.to * Zoom - kept.topLeft();
     }
     return aSketch;
 }
@@ -215,7 +222,7 @@ TDimensionSketch WebHolesSketch()
     const TPlacedSection s = placeSection(p, QPointF(140, 10), QSize(250, 450), profile, holesGeometry(holes));
     antialiased(p);
     // Web holes: centres along the web from the outer face of flange 1.
-    const double chainX = -t / 2 - 70 / s.layout.GridStep; // cm, left of the web
+    const double chainX = -t / 2 - 70 / s.step; // cm, left of the web
     QPointF previous = s.at(-t / 2, -t / 2);
     double y = -t / 2;
     for (int i = 0; i < 4; ++i) {
@@ -287,16 +294,14 @@ TDimensionSketch TensionConnectionSketch()
     QPainter p(&sketch.image);
     const QSize box(330, 440);
     const QPointF boxAt(10, 50);
-    // The gusset between the webs, beyond the flanges: under the drawing.
-    const TSectionLayout layout = PrepareSectionScale(box.width(), box.height(), profile, holesGeometry(holes));
-    const double step = layout.GridStep;
-    const double plane = boxAt.x() + layout.OriginX;
-    const QRectF gussetSection(QPointF(plane - gusset / 2 * step, boxAt.y() + layout.OriginY - (top + 1.5) * step),
-                               QPointF(plane + gusset / 2 * step, boxAt.y() + layout.OriginY - (bottom - 1.5) * step));
-    TPlacedSection s = placeSection(p, boxAt, box, profile, holesGeometry(holes));
-    p.fillRect(gussetSection, GussetColour);
-    // The picture paints white over its whole box: the gusset goes on top,
-    // leaving the webs beside it.
+    const TPlacedSection s = placeSection(p, boxAt, box, profile, holesGeometry(holes));
+    const double step = s.step;
+    // The gusset between the webs, beyond the flanges. The picture paints
+    // white over its whole box, so the gusset goes on top, between the webs.
+    const double plane = s.origin.x();
+    p.fillRect(QRectF(QPointF(plane - gusset / 2 * step, s.origin.y() - (top + 1.5) * step),
+                      QPointF(plane + gusset / 2 * step, s.origin.y() - (bottom - 1.5) * step)),
+               GussetColour);
     antialiased(p);
     // Bolt axes: the web lines through both webs and the gusset, the flange
     // lines through both flanges of each channel.

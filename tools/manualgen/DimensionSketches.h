@@ -11,7 +11,7 @@
 #include <vector>
 
 // One dimension of a sketch: its symbol and the two points it measures
-// between, in pixels of the sketch (extension lines run from these points).
+// between, in pixels of the image (extension lines run from these points).
 struct TSketchDimension {
     QString symbol;
     QPointF from, to;
