@@ -1,12 +1,14 @@
 // velmora_manualgen <folder>: writes the manual's chapters made from the
 // program's own code: <folder>/en|ru/80-limits.html and 90-verification.html,
-// and the drawings of the verification examples in <folder>/drawings/.
+// and in <folder>/drawings/ the drawings of the verification examples and the
+// dimension sketches of the hole and connection pages.
 #include <cstdio>
 
 #include <QApplication>
 #include <QDir>
 #include <QSaveFile>
 
+#include "DimensionSketches.h"
 #include "LimitsChapter.h"
 #include "ReportData.h"
 #include "VerificationChapter.h"
@@ -37,6 +39,15 @@ bool drawing(const QDir &aDir, const QString &aName, const TProfile &aProfile, c
     }
     const QString path = aDir.filePath(aName + QStringLiteral(".png"));
     if (DrawSectionMetafile(aProfile, geometry, TDrawType::dtFullSection).save(path, "PNG"))
+        return true;
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+    return false;
+}
+
+bool sketch(const QDir &aDir, const QString &aName, const TDimensionSketch &aSketch)
+{
+    const QString path = aDir.filePath(aName + QStringLiteral(".png"));
+    if (aSketch.image.save(path, "PNG"))
         return true;
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
@@ -74,5 +85,8 @@ int main(int argc, char **argv)
     ok &= drawing(drawings, QStringLiteral("VERIFY_STOCKY_CHANNEL"), VerificationSingleProfile(), &VerificationSingleDrawing());
     ok &= drawing(drawings, QStringLiteral("VERIFY_TENSION_PAIR"), VerificationPairProfile());
     ok &= drawing(drawings, QStringLiteral("VERIFY_BEAMCOLUMN_PAIR"), VerificationBeamColumnProfile());
+    ok &= sketch(drawings, QStringLiteral("HOLES_WEB_DIMENSIONS"), WebHolesSketch());
+    ok &= sketch(drawings, QStringLiteral("HOLES_FLANGE_DIMENSIONS"), FlangeHolesSketch());
+    ok &= sketch(drawings, QStringLiteral("TENSION_CONNECTION_DIMENSIONS"), TensionConnectionSketch());
     return ok ? 0 : 1;
 }
