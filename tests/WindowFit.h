@@ -285,3 +285,29 @@ inline QStringList TabWalkFaults(QWidget &aWindow, QList<QWidget *> *aOrder = nu
             faults << QStringLiteral("Tab stops on ") + DescribeWidget(w) + QStringLiteral(" (not a control to reach)");
     return faults;
 }
+
+// The three checks every window of both programs passes, as faults:
+// opens within the work area and can shrink into it.
+inline QStringList SizeFaults(QWidget &aWindow)
+{
+    QStringList f;
+    if (aWindow.width() > WorkArea.width() || aWindow.height() > WorkArea.height())
+        f << QStringLiteral("opens %1 × %2").arg(aWindow.width()).arg(aWindow.height());
+    const QSize least = aWindow.minimumSize().expandedTo(aWindow.minimumSizeHint());
+    if (least.width() > WorkArea.width() || least.height() > WorkArea.height())
+        f << QStringLiteral("needs at least %1 × %2").arg(least.width()).arg(least.height());
+    return f;
+}
+
+// At its minimum size no two siblings overlap and no caption is clipped, on any page.
+inline QStringList MinimumSizeFaults(QWidget &aWindow)
+{
+    ShrinkToMinimum(aWindow);
+    return OnEveryPage(aWindow, [](QWidget &w) { return OverlappingSiblings(w) + ClippedCaptions(w); });
+}
+
+// Tab reaches every control once and comes back, on every page.
+inline QStringList TabFaults(QWidget &aWindow)
+{
+    return OnEveryPage(aWindow, [](QWidget &w) { return TabWalkFaults(w); });
+}

@@ -152,30 +152,19 @@ protected:
 
 TEST_F(WindowsFitTest, EveryWindowOpensWithinTheWorkArea)
 {
-    const QStringList faults = eachWindow([](QWidget &form) {
-        QStringList f;
-        if (form.width() > WorkArea.width() || form.height() > WorkArea.height())
-            f << QStringLiteral("opens %1 × %2").arg(form.width()).arg(form.height());
-        const QSize least = form.minimumSize().expandedTo(form.minimumSizeHint());
-        if (least.width() > WorkArea.width() || least.height() > WorkArea.height())
-            f << QStringLiteral("needs at least %1 × %2").arg(least.width()).arg(least.height());
-        return f;
-    });
+    const QStringList faults = eachWindow(SizeFaults);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_F(WindowsFitTest, AtTheMinimumSizeNothingOverlapsAndNoCaptionIsClipped)
 {
-    const QStringList faults = eachWindow([](QWidget &form) {
-        ShrinkToMinimum(form);
-        return OnEveryPage(form, [](QWidget &w) { return OverlappingSiblings(w) + ClippedCaptions(w); });
-    });
+    const QStringList faults = eachWindow(MinimumSizeFaults);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST_F(WindowsFitTest, TabVisitsEveryControlOnceAndComesBack)
 {
-    const QStringList faults = eachWindow([](QWidget &form) { return OnEveryPage(form, [](QWidget &w) { return TabWalkFaults(w); }); });
+    const QStringList faults = eachWindow(TabFaults);
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
