@@ -4,11 +4,14 @@
 // so passes repeat until the iterated value settles, at most a cap of
 // passes. Where a rule jumps (B2.3 splits a web or flange differently on
 // either side of ψ = 0.236) a fixed point may not exist and the passes
-// alternate between two states; the answer must then not depend on the
-// parity of the cap, so the more conservative of the last two passes stands,
-// as in the outer cycles of the force cases (OuterIteration.h).
+// cycle — between two states, or three, four or five near the jump; the
+// answer must then not depend on where in the cycle the cap falls, so the
+// most conservative of the last passes stands, as in the outer cycles of
+// the force cases (OuterIteration.h).
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <tuple>
@@ -25,6 +28,10 @@ struct AisiIterationResult {
     int kept = 0;         // the pass whose outputs stand (1-based; 0: no pass ran)
 };
 
+// The passes finished and compared at the cap: enough to hold a whole cycle
+// of the lengths the rules produce.
+inline constexpr int kAisiCapRing = 8;
+
 // Runs pass(value) from start while |previous − new|/|new| ≥ tolerance,
 // compared in extended precision, at most maxPasses times. Each pass writes
 // its widths (and whatever else it leaves for the next pass) into the
@@ -34,19 +41,22 @@ struct AisiIterationResult {
 //
 // Afterwards finish(records...) writes the outputs that follow from the
 // widths (effective properties, FullyEffective). When the cap was reached
-// unsettled, the last two passes are each finished and the one with the
-// smaller modulus(records...) — the effective section modulus at the
-// compressed fibre — stands with all its records, so that widths, the
-// neutral axis, properties and FullyEffective always belong to one pass.
+// unsettled, each of the last kAisiCapRing passes is finished whole and the
+// one with the smallest modulus(records...) — the effective section modulus
+// at the fibre where the stress acts — stands with all its records, the
+// latest of equal ones, so that widths, the neutral axis, properties and
+// FullyEffective always belong to one pass. A cycle of up to kAisiCapRing
+// passes thus ends in its most conservative state.
 template <class Pass, class Finish, class Modulus, class... Record>
 AisiIterationResult iterateAisiPasses(bool runPasses, double start, Real tolerance, int maxPasses, Pass &&pass,
                                       Finish &&finish, Modulus &&modulus, Record &...records)
 {
+    using State = std::tuple<Record...>;
     AisiIterationResult result;
     double value = start;
-    std::tuple<Record...> previous{records...};
+    // The records after each of the last passes, pass n at (n − 1) % ring.
+    std::array<std::optional<State>, kAisiCapRing> ring;
     while (runPasses) {
-        previous = std::tuple<Record...>{records...};
         const double before = value;
         const std::optional<double> next = pass(value);
         if (!next) {
@@ -56,6 +66,7 @@ AisiIterationResult iterateAisiPasses(bool runPasses, double start, Real toleran
         value = *next;
         ++result.passes;
         result.kept = result.passes;
+        ring[(result.passes - 1) % kAisiCapRing].emplace(records...);
         result.settled = std::fabs(static_cast<Real>(before) - value) / std::fabs(static_cast<Real>(value)) < tolerance;
         if (result.settled || result.passes == maxPasses)
             break;
@@ -65,18 +76,23 @@ AisiIterationResult iterateAisiPasses(bool runPasses, double start, Real toleran
         finish(records...);
         return result;
     }
-    // At the cap, unsettled: the last pass and the one before it, each whole.
-    finish(records...);
-    const Real later = modulus(records...);
-    const std::tuple<Record...> finishedLater{records...};
-    std::tie(records...) = previous;
-    finish(records...);
-    const Real earlier = modulus(records...);
-    checkArithmeticFaults();
-    if (earlier < later)
-        result.kept = result.passes - 1;
-    else
-        std::tie(records...) = finishedLater;
+    // At the cap, unsettled: each of the last passes whole, from the oldest;
+    // a later pass replaces the kept one unless its modulus is larger.
+    const int first = std::max(1, result.passes - kAisiCapRing + 1);
+    std::optional<State> kept;
+    Real keptModulus = 0.0L;
+    for (int n = first; n <= result.passes; ++n) {
+        std::tie(records...) = *ring[(n - 1) % kAisiCapRing];
+        finish(records...);
+        const Real m = modulus(records...);
+        checkArithmeticFaults();
+        if (!kept || !(keptModulus < m)) {
+            kept.emplace(records...);
+            keptModulus = m;
+            result.kept = n;
+        }
+    }
+    std::tie(records...) = *kept;
     return result;
 }
 

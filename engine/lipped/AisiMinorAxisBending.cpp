@@ -97,8 +97,9 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
     const Real be = plate.b;
     // The split of B2.3 from the more compressed end: at the lip when the
     // lips are compressed; mirrored, from the web, when the web is.
+    // A flange wholly on the compressed side has no tension part.
     const bool fromLip = which == MinorAxisCase::LipsCompressed;
-    const Real tension = fromLip ? lw : la;
+    const Real tension = fromLip ? lw : std::max(0.0L, la);
     const Real nearMax = be / (3.0L + psi);
     Real nearNeutral = psi <= aisi::kPsiSplitLimit ? be - nearMax : be / 2.0L;
     nearNeutral += tension;
@@ -211,12 +212,13 @@ void aisiMinorAxisBending(MinorAxisCase which, const TGeometryFullSectionLippedC
         checkArithmeticFaults();
         full = ineffectiveWidthNegligible(widths.b1i) && ineffectiveWidthNegligible(widths.b2i) ? 1 : 0;
     };
-    // The modulus at the compressed fibre: the lip side, or the web side.
-    const auto compressedFibreModulus = [&](const TEffGeometryLippedChannel &, const TEffSectionPropertiesSingle &p,
-                                            int32_t) -> Real {
-        return which == MinorAxisCase::LipsCompressed ? p.WWyrighteff : p.WWylefteff;
+    // The modulus at the fibre where F acts: the lip side (lips compressed;
+    // web compressed, F at the lips' face) or the web (F the web's stress).
+    const auto stressedFibreModulus = [&](const TEffGeometryLippedChannel &, const TEffSectionPropertiesSingle &p,
+                                          int32_t) -> Real {
+        return which == MinorAxisCase::WebAtStress ? p.WWylefteff : p.WWyrighteff;
     };
-    (void)iterateAisiPasses(true, start, kCentroidTolerance, kMaxPasses, pass, finish, compressedFibreModulus, e, eff,
+    (void)iterateAisiPasses(true, start, kCentroidTolerance, kMaxPasses, pass, finish, stressedFibreModulus, e, eff,
                             FullyEffective);
 }
 

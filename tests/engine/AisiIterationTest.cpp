@@ -1,8 +1,9 @@
 // The pass loop of the AISI neutral-axis iterations: a loop that settles
-// finishes its last pass once; one that reaches the cap alternating keeps
-// the last two passes' smaller modulus with that pass's records whole,
-// whichever of the two came last; a refusal finishes nothing.
+// finishes its last pass once; one that reaches the cap cycling keeps the
+// smallest modulus of its last eight passes with that pass's records whole,
+// wherever in the cycle the cap falls; a refusal finishes nothing.
 #include <optional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -49,18 +50,26 @@ struct Loop {
     }
 };
 
-TEST(AisiIteration, AnAlternatingLoopKeepsTheSmallerOfItsLastTwoPassesWhole)
+TEST(AisiIteration, ACyclingLoopKeepsTheSmallestOfItsLastEightPassesWhole)
 {
     struct Case {
         const char *what;
-        double odd, even; // the two states
+        std::vector<double> cycle; // the states of passes 1, 2, … repeating
         int kept;
     };
-    const Case cases[] = {{"the 50th pass smaller", 2.0, 1.0, 50}, {"the 49th pass smaller", 1.0, 2.0, 49}};
+    const Case cases[] = {
+        {"two states, the 50th pass smaller", {2.0, 1.0}, 50},
+        {"two states, the 49th pass smaller", {1.0, 2.0}, 49},
+        {"three states, the smallest at pass 48", {2.0, 1.5, 1.0}, 48}, // 48 = 3·16
+        {"four states, the smallest at passes 43 and 47", {2.0, 3.0, 1.0, 1.5}, 47},
+        {"five states, the smallest at pass 46", {1.0, 2.5, 2.0, 3.0, 1.5}, 46},
+        {"eight states, the smallest at pass 43", {2.5, 2.0, 1.0, 3.0, 1.5, 2.25, 4.0, 3.5}, 43},
+        {"two equal smallest states: the later", {1.0, 2.0, 1.0, 3.0}, 49},
+    };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         Loop loop;
-        loop.run(true, [&](int n) { return n % 2 ? c.odd : c.even; });
+        loop.run(true, [&](int n) { return c.cycle[(n - 1) % c.cycle.size()]; });
         EXPECT_EQ(loop.result.passes, 50);
         EXPECT_FALSE(loop.result.settled);
         EXPECT_EQ(loop.result.kept, c.kept);
@@ -68,7 +77,7 @@ TEST(AisiIteration, AnAlternatingLoopKeepsTheSmallerOfItsLastTwoPassesWhole)
         EXPECT_EQ(loop.widths.width, 1.0);
         EXPECT_EQ(loop.properties.finishedPass, c.kept);
         EXPECT_EQ(loop.properties.modulus, 11.0);
-        EXPECT_EQ(loop.finishes, 2);
+        EXPECT_EQ(loop.finishes, kAisiCapRing);
     }
 }
 

@@ -150,61 +150,90 @@ TEST(LippedAisiMinorAxisHandCalc, WithTheWebCompressedTheFlangeIsSplitFromTheWeb
     EXPECT_LT(lips.geom.b1e2, lips.geom.b1e1);   // short part at the compressed lip end
 }
 
-// The lips-compressed iteration of a common deep channel (400 x 120 x 15 mm
-// lips, 1.5 mm, 350 MPa at the lips) never settles: the neutral axis swings
-// over the flange's ψ = 0.236, where the part next to the neutral axis jumps
-// from be − b1 to be/2 (B2.3), and x̄ alternates between two states about 9 %
-// apart (at 350 MPa). The answer must not be the parity of the cap: of the last two
-// passes the one with the smaller modulus at the compressed (lip) fibre
-// stands, whole — its widths, x̄, properties and FullyEffective. The hand
-// calculation runs its passes to 49 and to 50 to give the two states.
-TEST(LippedAisiMinorAxisHandCalc, AnUnsettledIterationKeepsTheSmallerLipSideModulusOfItsLastTwoPasses)
+// The hand calculation's states at the cap: its passes run to each of the
+// caps 43..50 give the last eight states; the smallest lip-side modulus among
+// them, the largest, and the period of the cycle (the fewest passes after
+// which x̄ of pass 50 comes back, 0 when none within eight).
+struct CapStates {
+    hc::MinorResult smallest;
+    double largest = 0.0;
+    int period = 0;
+};
+
+CapStates capStates(const hc::Channel &c, double E, double f)
+{
+    CapStates s;
+    hc::MinorResult at[51];
+    for (int n = 43; n <= 50; ++n) {
+        at[n] = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, E, kNu, f, nullptr, n);
+        if (n == 43 || at[n].seRight < s.smallest.seRight)
+            s.smallest = at[n];
+        s.largest = std::max(s.largest, at[n].seRight);
+    }
+    for (int p = 1; p <= 7 && s.period == 0; ++p)
+        if (std::fabs(at[50 - p].xc - at[50].xc) <= 1e-9 * at[50].xc)
+            s.period = p;
+    return s;
+}
+
+// The lips-compressed iteration of a deep channel (400 x 120 x 15 mm lips,
+// 1.5 mm) never settles near the flange's ψ = 0.236, where the part next to
+// the neutral axis jumps from be − b1 to be/2 (B2.3): x̄ cycles between two
+// states (F 28.59, 35 kN/cm²), three (F 28.58, 39.2) or five (F 42.6; the
+// 350 × 100 × 10 mm channel at F 45), up to 16 % apart. The answer must not
+// be where in the cycle the cap falls: the state of the last eight passes
+// with the smallest modulus at the compressed (lip) fibre stands, whole — its
+// widths, x̄, properties and FullyEffective.
+TEST(LippedAisiMinorAxisHandCalc, AnUnsettledIterationKeepsTheMostConservativeStateOfItsCycle)
 {
     struct Cycling {
         const char *what;
-        double r, E, f;
+        double hg, bg, cg, r, E, f;
+        int period;
     };
-    // In the first the 50th pass is the smaller state, in the others the
-    // larger: the rule holds either way round, and 28.58 → 28.59 kN/cm² no
-    // longer flips between them.
-    const Cycling cases[] = {{"r 0.1, E 20300, F 28.58", 0.1, 20300.0, 28.58},
-                             {"r 0.1, E 20300, F 28.59", 0.1, 20300.0, 28.59},
-                             {"r 0.15, E 20339.5, F 35", 0.15, 20339.5, 35.0}};
-    bool fiftiethLarger = false, fiftiethSmaller = false;
+    const Cycling cases[] = {
+        {"r 0.1, E 20300, F 28.58", 40.0, 12.0, 1.5, 0.1, 20300.0, 28.58, 3},
+        {"r 0.1, E 20300, F 28.59", 40.0, 12.0, 1.5, 0.1, 20300.0, 28.59, 2},
+        {"r 0.15, E 20339.5, F 35", 40.0, 12.0, 1.5, 0.15, 20339.5, 35.0, 2},
+        {"r 0.15, E 20339.5, F 39.2", 40.0, 12.0, 1.5, 0.15, 20339.5, 39.2, 3},
+        {"r 0.15, E 20339.5, F 42.6", 40.0, 12.0, 1.5, 0.15, 20339.5, 42.6, 5},
+        {"35 x 10 x 1, r 0.15, E 20339.5, F 45", 35.0, 10.0, 1.0, 0.15, 20339.5, 45.0, 5},
+    };
+    bool fiftiethLarger = false, fiftiethSmallest = false;
     for (const Cycling &k : cases) {
         SCOPED_TRACE(k.what);
-        const TGeometryFullSectionLippedChannel g{40.0, 0.15, 12.0, 12.0, 1.5, 1.5, 90, 90, k.r, k.r, k.r, k.r};
-        const double f = k.f;
+        const TGeometryFullSectionLippedChannel g{k.hg, 0.15, k.bg, k.bg, k.cg, k.cg, 90, 90, k.r, k.r, k.r, k.r};
         const hc::Channel c = handChannel(g);
-        const hc::MinorResult at50 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, k.E, kNu, f);
-        const hc::MinorResult at49 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, k.E, kNu, f, nullptr, 49);
+        const hc::MinorResult at50 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, k.E, kNu, k.f);
         ASSERT_EQ(at50.passes, 50);
-        ASSERT_GT(at50.lastChange, 0.01); // alternating, far from settled
-        ASSERT_GT(std::fabs(at49.seRight - at50.seRight), 0.01 * at50.seRight);
-        const hc::MinorResult &smaller = at49.seRight < at50.seRight ? at49 : at50;
-        fiftiethLarger = fiftiethLarger || at50.seRight > at49.seRight;
-        fiftiethSmaller = fiftiethSmaller || at50.seRight < at49.seRight;
+        ASSERT_GE(at50.lastChange, 0.001); // unsettled at the cap
+        const CapStates states = capStates(c, k.E, k.f);
+        ASSERT_EQ(states.period, k.period);
+        ASSERT_GT(states.largest, 1.05 * states.smallest.seRight);
+        fiftiethLarger = fiftiethLarger || at50.seRight > states.smallest.seRight;
+        fiftiethSmallest = fiftiethSmallest || at50.seRight == states.smallest.seRight;
 
         MessageCapture capture;
-        const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprLipAISI, g, f, 0, kNoHoles, k.E);
+        const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprLipAISI, g, k.f, 0, kNoHoles, k.E);
         EXPECT_TRUE(capture.messages().empty());
-        EXPECT_NEAR(engine.eff.WWyrighteff, smaller.seRight, 0.005 * smaller.seRight);
-        expectEqualsHand(engine, smaller, hc::flats(c).h);
+        EXPECT_NEAR(engine.eff.WWyrighteff, states.smallest.seRight, 0.005 * states.smallest.seRight);
+        expectEqualsHand(engine, states.smallest, hc::flats(c).h);
     }
     EXPECT_TRUE(fiftiethLarger);
-    EXPECT_TRUE(fiftiethSmaller);
+    EXPECT_TRUE(fiftiethSmallest);
 }
 
 // Over a sweep of the lip stress the answer is the hand calculation's where
-// the passes settle, and never the larger of the two alternating states
-// where they do not.
-TEST(LippedAisiMinorAxisHandCalc, AStressSweepNeverReturnsTheLargerAlternatingState)
+// the passes settle, and never above the smallest state of the cycle where
+// they do not, whatever its period.
+TEST(LippedAisiMinorAxisHandCalc, AStressSweepNeverReturnsMoreThanTheSmallestStateOfTheCycle)
 {
     const TGeometryFullSectionLippedChannel g{40.0, 0.15, 12.0, 12.0, 1.5, 1.5, 90, 90, 0.15, 0.15, 0.15, 0.15};
     constexpr double E = 20339.5;
     const hc::Channel c = handChannel(g);
-    int cycling = 0;
-    for (double f = 20.0; f <= 40.0 + 1e-9; f += 0.25) {
+    int cycling = 0, longer = 0;
+    for (int step = 0; step <= 400; ++step) {
+        const double f = 20.0 + 0.1 * step;
         SCOPED_TRACE(f);
         const hc::MinorResult at50 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, E, kNu, f);
         const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprLipAISI, g, f, 0, kNoHoles, E);
@@ -212,14 +241,16 @@ TEST(LippedAisiMinorAxisHandCalc, AStressSweepNeverReturnsTheLargerAlternatingSt
             EXPECT_NEAR(engine.eff.WWyrighteff, at50.seRight, 0.005 * at50.seRight);
             continue;
         }
-        const hc::MinorResult at49 = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, E, kNu, f, nullptr, 49);
-        const double smaller = std::min(at49.seRight, at50.seRight);
-        const double larger = std::max(at49.seRight, at50.seRight);
-        if (larger > 1.01 * smaller)
+        const CapStates states = capStates(c, E, f);
+        if (states.largest > 1.01 * states.smallest.seRight) {
             ++cycling;
-        EXPECT_LE(engine.eff.WWyrighteff, smaller * 1.005);
+            longer += states.period > 2 ? 1 : 0;
+        }
+        EXPECT_LE(engine.eff.WWyrighteff, states.smallest.seRight * 1.005);
     }
-    EXPECT_GT(cycling, 5); // the sweep crosses the states that alternate
+    // The sweep crosses cycles, some longer than two passes.
+    EXPECT_GT(cycling, 5);
+    EXPECT_GT(longer, 0);
 }
 
 } // namespace
