@@ -157,19 +157,24 @@ UniformWebParts uniformWebParts(Real h, Real t, Real fw, Real K)
     return parts;
 }
 
-// AISI S100 B2.2: the limits of circular holes; a hole of negative depth
-// has no meaning whatever its shape.
+// A hole of negative depth has no meaning whatever its shape; beside a
+// non-circular hole as deep as the flat web no strip remains (B2.4, B3.1).
+WebHoleVerdict holeRecordCheck(HoleShape shape, Real h, Real dh)
+{
+    if (shape == HoleShape::Other)
+        return WebHoleVerdict::UnknownShape;
+    if (dh < 0.0L || (shape == HoleShape::NonCircular && dh >= h))
+        return WebHoleVerdict::OutsideLimits;
+    return WebHoleVerdict::Accepted;
+}
+
+// AISI S100 B2.2: the limits of circular holes.
 WebHoleVerdict uniformCompressionHoleCheck(HoleShape shape, Real h, Real dh, Real s)
 {
-    switch (shape) {
-    case HoleShape::Circular:
-        return circularHolesAccepted(h, dh, s) ? WebHoleVerdict::Accepted : WebHoleVerdict::OutsideLimits;
-    case HoleShape::NonCircular:
-        return dh < 0.0L ? WebHoleVerdict::OutsideLimits : WebHoleVerdict::Accepted;
-    case HoleShape::Other:
-        break;
-    }
-    return WebHoleVerdict::UnknownShape;
+    const WebHoleVerdict record = holeRecordCheck(shape, h, dh);
+    if (record != WebHoleVerdict::Accepted || shape != HoleShape::Circular)
+        return record;
+    return circularHolesAccepted(h, dh, s) ? WebHoleVerdict::Accepted : WebHoleVerdict::OutsideLimits;
 }
 
 // AISI S100 B2.2 (circular holes); B3.1 strips beside non-circular holes.

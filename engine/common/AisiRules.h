@@ -138,9 +138,13 @@ UniformWebParts uniformWebParts(Real h, Real t, Real fw, Real K);
 // the limits of B2.2, holes of negative depth and hole shapes other than the
 // two are refused; parts is then left as it was.
 enum class WebHoleVerdict { Accepted, OutsideLimits, UnknownShape };
-// The check of those hole data, without the widths: circular holes by the
-// limits of B2.2, any hole of negative depth outside the limits too, shapes
-// other than the two unknown. Minor-axis bending with the web in tension
+// What every procedure that reads the holes checks first: a shape other than
+// the two is unknown; a hole of negative depth, or a non-circular hole at
+// least as deep as the flat web h (no strip is left beside it), is outside
+// the limits.
+WebHoleVerdict holeRecordCheck(HoleShape shape, Real h, Real dh);
+// The check of those hole data, without the widths: holeRecordCheck, then
+// circular holes by the limits of B2.2. Minor-axis bending with the web in tension
 // checks its holes by the same rule.
 WebHoleVerdict uniformCompressionHoleCheck(HoleShape shape, Real h, Real dh, Real s);
 WebHoleVerdict uniformWebPartsWithHoles(HoleShape shape, Real h, Real t, Real fw, Real K, Real dh, Real s,

@@ -7,6 +7,7 @@
 
 #include "DoubleChannel.h"
 #include "DoubleMessages.h"
+#include "common/AisiHoleVerdict.h"
 #include "common/AisiRules.h"
 #include "common/AisiStress.h"
 #include "common/ArithmeticGuard.h"
@@ -120,18 +121,11 @@ void aisiUniformCompression(const TGeometryDoubleLippedChannel &geometry, uint8_
     };
     writeWeb();
     if (HoleFlag == kHoleFlagHoles) {
-        switch (aisi::uniformWebPartsWithHoles(aisi::holeShape(holes.TypeHole), c.h, c.t, c.f, c.K, holes.DDh, holes.SSh,
-                                               web)) {
-        case aisi::WebHoleVerdict::Accepted:
-            writeWeb();
-            break;
-        case aisi::WebHoleVerdict::OutsideLimits:
-            reportMessage(kAisiHolesOutsideLimits, MessageIcon::Error);
+        if (!aisi::holeVerdictAccepted(aisi::uniformWebPartsWithHoles(aisi::holeShape(holes.TypeHole), c.h, c.t, c.f,
+                                                                      c.K, holes.DDh, holes.SSh, web),
+                                       kAisiHolesOutsideLimits, kAisiHoleInput))
             return;
-        case aisi::WebHoleVerdict::UnknownShape:
-            reportMessage(kAisiHoleInput, MessageIcon::Error);
-            return;
-        }
+        writeWeb();
     }
     checkArithmeticFaults();
     e.tred1 = c.dc.t;
@@ -207,6 +201,12 @@ void aisiMajorAxisBending(const TGeometryDoubleLippedChannel &geometry, uint8_t 
 {
     AisiDouble c;
     if (!start(geometry, E, Nu, F, Tcoat, e, gross, c))
+        return;
+    // A hole record without meaning is refused before any effective width,
+    // whether or not B2.4 takes the holes into account.
+    if (HoleFlag == kHoleFlagHoles
+        && !aisi::holeVerdictAccepted(aisi::holeRecordCheck(aisi::holeShape(holes.TypeHole), c.h, holes.DDh),
+                                      kAisiHolesOutsideLimits, kAisiHoleInput))
         return;
     const DoubleChannel &dc = c.dc;
     const Real rt = static_cast<Real>(geometry.r) + geometry.tg;

@@ -117,6 +117,10 @@ void aisiMajorAxisBending(const TGeometryFullSectionLippedChannel &geometry, uin
     AisiCase c;
     if (!startAisiCase(geometry, E, Nu, F, Tcoat, gross, e, c, StiffenedFlanges::Flange2))
         return;
+    // A hole record without meaning is refused before any effective width,
+    // whether or not B2.4 takes the holes into account.
+    if (!holeRecordAccepted(c, HoleFlag, holes, kAisiHolesOutsideLimits))
+        return;
     const LippedChannelGross &w = c.work;
     const Real beta2 = w.phi22;
 

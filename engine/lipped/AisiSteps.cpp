@@ -6,6 +6,7 @@
 #include "AisiMessages.h"
 #include "EffectiveProperties.h"
 #include "GrossSection.h"
+#include "common/AisiHoleVerdict.h"
 #include "common/ArithmeticGuard.h"
 #include "common/AisiStress.h"
 #include "common/MessageSink.h"
@@ -24,20 +25,9 @@ bool lipsWithinStiffenerRange(const TGeometryFullSectionLippedChannel &g, const 
     return flange1 && flange2;
 }
 
-// Reports the verdict of a hole check; true when the holes were accepted.
 bool holeVerdictAccepted(aisi::WebHoleVerdict verdict, const char *limitsRefusal)
 {
-    switch (verdict) {
-    case aisi::WebHoleVerdict::Accepted:
-        return true;
-    case aisi::WebHoleVerdict::OutsideLimits:
-        reportMessage(limitsRefusal, MessageIcon::Error);
-        return false;
-    case aisi::WebHoleVerdict::UnknownShape:
-        reportMessage(kAisiHoleInput, MessageIcon::Error);
-        return false;
-    }
-    return false;
+    return aisi::holeVerdictAccepted(verdict, limitsRefusal, kAisiHoleInput);
 }
 
 } // namespace
@@ -121,6 +111,13 @@ bool webHolesAccepted(const AisiCase &c, uint8_t HoleFlag, const THoleDataAISI &
         return true;
     return holeVerdictAccepted(aisi::uniformCompressionHoleCheck(holeShape(holes.TypeHole), c.h, holes.DDh, holes.SSh),
                                limitsRefusal);
+}
+
+bool holeRecordAccepted(const AisiCase &c, uint8_t HoleFlag, const THoleDataAISI &holes, const char *limitsRefusal)
+{
+    if (HoleFlag != kHoleFlagHoles)
+        return true;
+    return holeVerdictAccepted(aisi::holeRecordCheck(holeShape(holes.TypeHole), c.h, holes.DDh), limitsRefusal);
 }
 
 std::array<SectionElement, 12> aisiEffectiveElements(const LippedChannelGross &work,

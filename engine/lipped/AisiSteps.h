@@ -65,6 +65,13 @@ void lipStiffenedFlange(const AisiCase &c, Real w, Real d, Real beta, Real D, Re
 [[nodiscard]] bool webHolesAccepted(const AisiCase &c, uint8_t HoleFlag, const THoleDataAISI &holes,
                                     const char *limitsRefusal);
 
+// The hole record alone (aisi::holeRecordCheck) when HoleFlag is 1: an
+// unknown hole type, a negative depth, a non-circular hole as deep as the
+// flat web. Returns false after reporting limitsRefusal or the hole-input
+// message.
+[[nodiscard]] bool holeRecordAccepted(const AisiCase &c, uint8_t HoleFlag, const THoleDataAISI &holes,
+                                      const char *limitsRefusal);
+
 // The twelve elements of the uniform-compression and minor-axis cases from
 // flat widths: lip 1, corner 12, flange 1 at the lip (these three at
 // tred1), flange 1 at the web, corner 11, the web at flange 1 and at flange

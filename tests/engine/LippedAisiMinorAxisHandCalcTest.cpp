@@ -254,3 +254,46 @@ TEST(LippedAisiMinorAxisHandCalc, AStressSweepNeverReturnsMoreThanTheSmallestSta
 }
 
 } // namespace
+
+namespace {
+
+// A narrow flange wholly on the compressed side of the neutral axis with the
+// web compressed (a 258 × 179/59 mm channel, lips 86 and 7 mm, 0.83 mm, E
+// 20000, F 24): B2.3 with both ends compressed, b1 + b2 within the flat width
+// and no tension length joining them. The parts are ≥ 0 and add up to the
+// flat widths, and the engine equals the hand calculation.
+TEST(LippedAisiMinorAxisHandCalc, AFlangeWhollyCompressedHasNoTensionPart)
+{
+    const TGeometryFullSectionLippedChannel g{25.8, 0.083, 17.9, 5.907, 8.6, 0.7, 90, 90, 0.05, 0.05, 0.05, 0.05};
+    constexpr double E = 20000.0, f = 24.0;
+    const hc::Channel c = handChannel(g);
+    const hc::Flats fl = hc::flats(c);
+    struct Case {
+        const char *what;
+        MinorExport fn;
+        hc::MinorCase which;
+    };
+    const Case cases[] = {
+        {"web compressed", LippedChannelFullEffSectionBendYcomprWebAISI, hc::MinorCase::WebCompressed},
+        {"web at the given stress", LippedChannelFullEffSectionBendYcomprWebAISI_, hc::MinorCase::WebAtStress},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        const hc::MinorResult ref = hc::minorAxisBending(c, k.which, E, kNu, f);
+        ASSERT_LT(ref.passes, 50);
+        // Flange 2 lies wholly on the compressed side: its lip end is beyond the axis.
+        const double la2 = fl.t / 2.0 + hc::flangeTip(c, g.bg2, fl.th2) - ref.xc - (g.r22 + g.tg);
+        EXPECT_LT(la2, 0.0);
+        MessageCapture capture;
+        const MinorRun engine = run(k.fn, g, f, 0, kNoHoles, E);
+        EXPECT_TRUE(capture.messages().empty());
+        const TEffGeometryLippedChannel &e = engine.geom;
+        for (double part : {e.b1e1, e.b1e2, e.b1i, e.b2e1, e.b2e2, e.b2i})
+            EXPECT_GE(part, 0.0);
+        EXPECT_NEAR(e.b1e1 + e.b1e2 + e.b1i, fl.w1, 1e-9 * fl.w1);
+        EXPECT_NEAR(e.b2e1 + e.b2e2 + e.b2i, fl.w2, 1e-9 * fl.w2);
+        expectEqualsHand(engine, ref, fl.h);
+    }
+}
+
+} // namespace
