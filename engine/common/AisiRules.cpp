@@ -158,12 +158,14 @@ UniformWebParts uniformWebParts(Real h, Real t, Real fw, Real K)
 }
 
 // A hole of negative depth has no meaning whatever its shape; beside a
-// non-circular hole as deep as the flat web no strip remains (B2.4, B3.1).
+// non-circular hole as deep as the flat web (within a relative 1e-9, as a
+// depth keyed in equal to the web differs from it by binary rounding) no
+// strip remains (B2.4, B3.1).
 WebHoleVerdict holeRecordCheck(HoleShape shape, Real h, Real dh)
 {
     if (shape == HoleShape::Other)
         return WebHoleVerdict::UnknownShape;
-    if (dh < 0.0L || (shape == HoleShape::NonCircular && dh >= h))
+    if (dh < 0.0L || (shape == HoleShape::NonCircular && atLeast(dh, h)))
         return WebHoleVerdict::OutsideLimits;
     return WebHoleVerdict::Accepted;
 }

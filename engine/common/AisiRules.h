@@ -140,8 +140,8 @@ UniformWebParts uniformWebParts(Real h, Real t, Real fw, Real K);
 enum class WebHoleVerdict { Accepted, OutsideLimits, UnknownShape };
 // What every procedure that reads the holes checks first: a shape other than
 // the two is unknown; a hole of negative depth, or a non-circular hole at
-// least as deep as the flat web h (no strip is left beside it), is outside
-// the limits.
+// least as deep as the flat web h within a relative 1e-9 (no strip is left
+// beside it), is outside the limits.
 WebHoleVerdict holeRecordCheck(HoleShape shape, Real h, Real dh);
 // The check of those hole data, without the widths: holeRecordCheck, then
 // circular holes by the limits of B2.2. Minor-axis bending with the web in tension

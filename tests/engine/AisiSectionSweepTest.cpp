@@ -9,6 +9,7 @@
 // of zero or less end in the arithmetic error the rule leaves them.
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -369,6 +370,347 @@ TEST(AisiRefusals, StronglyUnequalFlangesGiveAValueInEveryMinorAxisCase)
         EXPECT_NEAR(geom.b2e1 + geom.b2i + geom.b2e2, w2, 1e-9);
         EXPECT_LE(eff.AAeff, gross.AAg * (1.0 + 1e-12));
     }
+}
+
+} // namespace
+
+namespace {
+
+// The texts of the refusals an AISI export may give a section of positive
+// flat lengths: the B4 lip range and the hole rules (both families' words).
+bool isAllowedRefusal(const std::string &text)
+{
+    const char *const known[] = {
+        "D/w > 0.8",
+        "Data about holes along the member does not meet the requirements of the AISI Specification",
+        "Incorrect data about the holes along the member",
+        "Input hole parameters or update input data",
+    };
+    return std::any_of(std::begin(known), std::end(known),
+                       [&](const char *k) { return text.find(k) != std::string::npos; });
+}
+
+bool isHoleRefusal(const std::string &text) { return isAllowedRefusal(text) && !namesTheLimit(text); }
+
+// A hole record of the sweep: TypeHole, depth as a share of the flat web
+// (negative: that depth in cm), and whether any procedure that reads it must
+// refuse it whatever its rule (an unknown type, a negative depth, a
+// non-circular hole as deep as the flat web).
+struct HoleCase {
+    int type;
+    double depthShare;
+    bool meaningless;
+};
+const HoleCase kHoleCases[] = {
+    {0, 0.2, false}, {0, 0.45, false}, {0, 0.6, false}, {1, 0.3, false}, {1, 0.9, false},
+    {1, 1.0, true},  {1, 1.3, true},   {0, 1.3, false}, {0, -1.0, true}, {1, -1.0, true}, {3, 0.3, true},
+};
+
+THoleDataAISI holeRecord(const HoleCase &k, double h)
+{
+    const double dh = k.depthShare < 0.0 ? k.depthShare : k.depthShare * h;
+    return {k.type, dh, 4.0, 60.0, 0};
+}
+
+// Every AISI export of the single channel over unequal flanges (bg2/bg1
+// 0.3–3), lips from their flat-length limit to h/3, lip angles 60–120° (each
+// lip its own), F 10–70 kN/cm², with and without holes of either type up to
+// beyond the web: a value, or one refusal of the B4 lip range or the hole
+// rules — never an arithmetic error. A value has its flange parts ≥ 0 adding
+// up to the flat widths (minor axis), web parts ≥ 0 and no more area than
+// the gross section. Sections with a flat part (web, flange, lip) of zero or
+// less, and inward lips reaching past the web, are left out: their refusal
+// is the flat-length rule of the gross section.
+TEST(AisiSectionSweep, EveryAisiExportOnUnequalFlangesAndHolesEndsInAValueOrAnAllowedRefusal)
+{
+    const THoleDataAISI noHoles{0, 1.4, 4.0, 50.0, 0};
+    struct Export {
+        const char *name;
+        SingleExport fn; // null: major-axis bending
+        bool stiffened1, stiffened2;
+        bool minor;
+    };
+    const Export exports[] = {
+        {"UniformCompAISI", LippedChannelFullEffSectionUniformCompAISI, true, true, false},
+        {"BendYcomprLipAISI", LippedChannelFullEffSectionBendYcomprLipAISI, false, false, true},
+        {"BendYcomprWebAISI", LippedChannelFullEffSectionBendYcomprWebAISI, false, false, true},
+        {"BendYcomprWebAISI_", LippedChannelFullEffSectionBendYcomprWebAISI_, false, false, true},
+        {"BendXAISI", nullptr, false, true, false},
+    };
+    const double alfas[][2] = {{60, 60}, {90, 90}, {120, 120}, {60, 120}, {120, 90}};
+    int calls = 0, values = 0, holeRefusals = 0, lipRefusals = 0;
+    for (double hg : {8.0, 25.8, 45.0})
+        for (double tg : {0.07, 0.2, 0.4})
+            for (double bg1 : {3.0, 8.0, 17.9})
+                for (double ratio : {0.3, 0.6, 1.0, 1.7, 3.0})
+                    for (const auto &alfa : alfas)
+                        for (double r : {0.05, 0.5, 1.0})
+                            for (int lipStep : {0, 1, 2}) {
+                                const double bg2 = bg1 * ratio;
+                                if (bg2 < 3.0 || bg2 > 20.0)
+                                    continue;
+                                // Lips from just beyond their flat-length limit (at least the
+                                // dialog's 0.5) to h/3; lip 2 one step shorter than lip 1.
+                                const auto lip = [&](double a, int step) {
+                                    const double turn = kPi - a * kPi / 180.0;
+                                    const double low = std::max(0.5, std::tan(turn / 2.0) * (r + tg) + 0.01);
+                                    return low + (hg / 3.0 - low) * std::clamp(step, 0, 2) / 2.0;
+                                };
+                                const double cg1 = lip(alfa[0], lipStep), cg2 = lip(alfa[1], lipStep - 1);
+                                if (noSection(bg1, tg, cg1, r, alfa[0]) || noSection(bg2, tg, cg2, r, alfa[1]))
+                                    continue;
+                                const TGeometryFullSectionLippedChannel g{hg, tg, bg1, bg2, cg1, cg2, alfa[0], alfa[1],
+                                                                          r, r, r, r};
+                                const double w1 = flatFlange(bg1, tg, r, r, alfa[0]);
+                                const double w2 = flatFlange(bg2, tg, r, r, alfa[1]);
+                                const double h = hg - 2.0 * (r + tg);
+                                const bool beyond1 = beyondRange(cg1, w1), beyond2 = beyondRange(cg2, w2);
+                                // F over its range, each hole record at one F (in turn).
+                                const int holeRuns = 1 + static_cast<int>(std::size(kHoleCases));
+                                for (int run = 0; run < holeRuns + 2; ++run) {
+                                    const double F = run < 3 ? 10.0 + 30.0 * run : 10.0 + 60.0 * ((run % 3) / 2.0);
+                                    const bool holes = run >= 3;
+                                    const HoleCase *hole = holes ? &kHoleCases[run - 3] : nullptr;
+                                    if (holes && run - 3 >= static_cast<int>(std::size(kHoleCases)))
+                                        break;
+                                    const THoleDataAISI record = hole ? holeRecord(*hole, h) : noHoles;
+                                    const std::string where = "h " + std::to_string(hg) + " t " + std::to_string(tg)
+                                        + " b " + std::to_string(bg1) + "/" + std::to_string(bg2) + " c "
+                                        + std::to_string(cg1) + "/" + std::to_string(cg2) + " α "
+                                        + std::to_string(alfa[0]) + "/" + std::to_string(alfa[1]) + " r "
+                                        + std::to_string(r) + " F " + std::to_string(F) + " hole "
+                                        + (hole ? std::to_string(record.TypeHole) + "/" + std::to_string(record.DDh)
+                                                : std::string("none"))
+                                        + " ";
+                                    for (const Export &x : exports) {
+                                        TGrossSectionPropertiesSingle gross{};
+                                        TEffGeometryLippedChannel geom{};
+                                        TEffGeometryLippedChannelBend bend{};
+                                        int32_t full = -1;
+                                        TEffSectionPropertiesSingle eff{};
+                                        const Outcome o = outcomeOf([&] {
+                                            if (x.fn)
+                                                x.fn(&g, holes ? 1 : 0, &record, kE, kNu, F, 0.0, &gross, &geom, &full,
+                                                     &eff);
+                                            else
+                                                LippedChannelFullEffSectionBendXAISI(&g, 1, holes ? 1 : 0, kE, kNu, F,
+                                                                                     0.0, &record, &gross, &bend,
+                                                                                     &full, &eff);
+                                            return finite(eff) && (full == 0 || full == 1);
+                                        });
+                                        ++calls;
+                                        const std::string at = where + x.name;
+                                        EXPECT_EQ(o.error, "") << at;
+                                        const bool lipRefused = (x.stiffened1 && beyond1) || (x.stiffened2 && beyond2);
+                                        if (!o.messages.empty()) {
+                                            EXPECT_EQ(o.messages.size(), 1u) << at;
+                                            EXPECT_TRUE(isAllowedRefusal(o.messages.front())) << at << o.messages.front();
+                                            if (lipRefused) {
+                                                EXPECT_TRUE(namesTheLimit(o.messages.front())) << at;
+                                                ++lipRefusals;
+                                            } else {
+                                                EXPECT_TRUE(hole != nullptr && isHoleRefusal(o.messages.front())) << at;
+                                                ++holeRefusals;
+                                            }
+                                            continue;
+                                        }
+                                        // What must be refused is.
+                                        EXPECT_FALSE(lipRefused) << at;
+                                        EXPECT_FALSE(hole && hole->meaningless) << at;
+                                        EXPECT_TRUE(o.finiteValue) << at;
+                                        EXPECT_LE(eff.AAeff, gross.AAg * (1.0 + 1e-9)) << at;
+                                        ++values;
+                                        if (!x.minor)
+                                            continue;
+                                        for (double part : {geom.b1e1, geom.b1e2, geom.b1i, geom.b2e1, geom.b2e2,
+                                                            geom.b2i, geom.he1, geom.he2})
+                                            EXPECT_GE(part, 0.0) << at;
+                                        EXPECT_NEAR(geom.b1e1 + geom.b1e2 + geom.b1i, w1, 1e-9 * bg1) << at;
+                                        EXPECT_NEAR(geom.b2e1 + geom.b2e2 + geom.b2i, w2, 1e-9 * bg2) << at;
+                                    }
+                                }
+                            }
+    // The sweep reaches values and each kind of refusal (lips to h/3 are
+    // often beyond D/w = 0.8).
+    EXPECT_GT(values, calls / 3);
+    EXPECT_GT(holeRefusals, 0);
+    EXPECT_GT(lipRefusals, 0);
+}
+
+// The pair's two AISI exports over the same ranges (lips from their flat
+// length to h/3, F 10–70) and hole records: a value or an allowed refusal.
+TEST(AisiSectionSweep, EveryPairAisiExportWithHolesEndsInAValueOrAnAllowedRefusal)
+{
+    int calls = 0, values = 0, holeRefusals = 0;
+    for (double hg : {8.0, 20.0, 40.0})
+        for (double tg : {0.07, 0.2, 0.4})
+            for (double bg : {3.0, 7.5, 20.0})
+                for (double r : {0.1, 0.5, 1.0})
+                    for (int lipStep : {0, 1, 2}) {
+                        const double low = std::max(0.5, r + tg + 0.01);
+                        const double cg = low + (hg / 3.0 - low) * lipStep / 2.0;
+                        const double w = flatFlange(bg, tg, r, r, 90.0);
+                        if (w <= 0.0)
+                            continue;
+                        const TGeometryDoubleLippedChannel g{hg, tg, bg, cg, r, 1.0};
+                        const double h = hg - 2.0 * (r + tg);
+                        const bool beyond = beyondRange(cg, w);
+                        const int runs = 3 + static_cast<int>(std::size(kHoleCases));
+                        for (int run = 0; run < runs; ++run) {
+                            const double F = run < 3 ? 10.0 + 30.0 * run : 40.0;
+                            const HoleCase *hole = run >= 3 ? &kHoleCases[run - 3] : nullptr;
+                            const THoleDataAISI record = hole ? holeRecord(*hole, h) : THoleDataAISI{0, 1.4, 4.0, 50.0, 0};
+                            const std::string where = "h " + std::to_string(hg) + " t " + std::to_string(tg) + " b "
+                                + std::to_string(bg) + " c " + std::to_string(cg) + " r " + std::to_string(r) + " F "
+                                + std::to_string(F) + " hole " + (hole ? std::to_string(record.TypeHole) + "/" + std::to_string(record.DDh) : std::string("none")) + " ";
+                            for (bool bending : {false, true}) {
+                                TGrossSectionPropertiesDouble gross{};
+                                TEffGeometryDoubleLippedChannel geom{};
+                                int32_t full = -1;
+                                TEffSectionPropertiesDouble eff{};
+                                const Outcome o = outcomeOf([&] {
+                                    if (bending)
+                                        DoubleLippedChannelFullEffSectionBendXAISI(&g, 1, hole ? 1 : 0, kE, kNu, F, 0.0,
+                                                                                   &record, &geom, &gross, &full, &eff);
+                                    else
+                                        DoubleLippedChannelFullEffSectionUniformCompAISI(&g, hole ? 1 : 0, &record, kE, kNu,
+                                                                                         F, 0.0, &geom, &gross, &full, &eff);
+                                    return finite(eff) && (full == 0 || full == 1);
+                                });
+                                ++calls;
+                                const std::string at = where + (bending ? "BendXAISI" : "UniformCompAISI");
+                                EXPECT_EQ(o.error, "") << at;
+                                if (!o.messages.empty()) {
+                                    EXPECT_EQ(o.messages.size(), 1u) << at;
+                                    EXPECT_TRUE(isAllowedRefusal(o.messages.front())) << at << o.messages.front();
+                                    EXPECT_EQ(namesTheLimit(o.messages.front()), beyond) << at;
+                                    if (!beyond) {
+                                        EXPECT_TRUE(hole != nullptr) << at;
+                                        ++holeRefusals;
+                                    }
+                                    continue;
+                                }
+                                EXPECT_FALSE(beyond) << at;
+                                EXPECT_FALSE(hole && hole->meaningless) << at;
+                                EXPECT_TRUE(o.finiteValue) << at;
+                                EXPECT_LE(eff.AAeff, gross.AAg * (1.0 + 1e-9)) << at;
+                                ++values;
+                            }
+                        }
+                    }
+    EXPECT_GT(values, calls / 4); // lips to h/3 on narrow flanges are mostly beyond D/w = 0.8
+    EXPECT_GT(holeRefusals, 0);
+}
+
+} // namespace
+
+namespace {
+
+// A hole record without meaning — an unknown type, a negative depth, a
+// non-circular hole as deep as the flat web or deeper — is refused by every
+// AISI export that reads the holes, with its family's hole message and
+// before any effective property is written; both major-axis exports too,
+// which otherwise read the holes only from dh/h = 0.38 on. A non-circular
+// hole just shallower than the web still gives a value where the procedure's
+// own limits allow it (uniform compression, minor axis).
+TEST(AisiRefusals, AMeaninglessHoleRecordIsRefusedByEveryExportThatReadsTheHoles)
+{
+    const std::string outsideLimits =
+        "Data about holes along the member does not meet the requirements of the AISI Specification\n"
+        "Данные об отверстиях по длине элемента не отвечают требованиям AISI Specification";
+    const std::string incorrect = "Incorrect data about the holes along the member\n"
+                                  "Данные об отверстиях по длине элемента не отвечают требованиям AISI Specification";
+    const std::string holeInput = "Input hole parameters or update input data\nВведите данные об отверстиях по длине элемента";
+    // Single {20, 0.15, 7, 7, 2, 2, 90, 90, r 0.2}: flat web 20 − 2·0.35 = 19.3;
+    // pair {20, 0.15, 7, 2, r 0.2}: the same flat web.
+    const TGeometryFullSectionLippedChannel single{20.0, 0.15, 7.0, 7.0, 2.0, 2.0, 90, 90, 0.2, 0.2, 0.2, 0.2};
+    const TGeometryDoubleLippedChannel pair{20.0, 0.15, 7.0, 2.0, 0.2, 1.0};
+    const double h = 19.3;
+    enum Kind { Input, Limits, Value };
+    struct Case {
+        const char *what;
+        THoleDataAISI holes;
+        Kind kind; // minor-axis and uniform-compression exports
+    };
+    const Case cases[] = {
+        {"unknown type", {3, 3.0, 4.0, 60.0, 0}, Input},
+        {"circular, negative depth", {0, -2.0, 4.0, 60.0, 0}, Limits},
+        {"non-circular, negative depth", {1, -2.0, 4.0, 60.0, 0}, Limits},
+        {"non-circular, as deep as the flat web", {1, h, 4.0, 60.0, 0}, Limits},
+        {"non-circular, deeper than the web", {1, 25.0, 4.0, 60.0, 0}, Limits},
+        {"non-circular, just shallower than the web", {1, 0.999 * h, 4.0, 60.0, 0}, Value},
+    };
+    struct Export {
+        const char *name;
+        std::function<void(const THoleDataAISI &, TEffSectionPropertiesSingle &, TEffSectionPropertiesDouble &)> call;
+        bool webCompressedWords; // "Incorrect data …" for holes outside the limits
+        bool major;              // the B2.4 limits refuse any non-circular hole deeper than 0.7·h
+    };
+    const auto single4 = [&](SingleExport fn) {
+        return [&single, fn](const THoleDataAISI &holes, TEffSectionPropertiesSingle &eff, TEffSectionPropertiesDouble &) {
+            TGrossSectionPropertiesSingle gross{};
+            TEffGeometryLippedChannel geom{};
+            int32_t full = -1;
+            fn(&single, 1, &holes, kE, kNu, 30.0, 0.0, &gross, &geom, &full, &eff);
+        };
+    };
+    const Export exports[] = {
+        {"UniformCompAISI", single4(LippedChannelFullEffSectionUniformCompAISI), false, false},
+        {"BendYcomprLipAISI", single4(LippedChannelFullEffSectionBendYcomprLipAISI), false, false},
+        {"BendYcomprWebAISI", single4(LippedChannelFullEffSectionBendYcomprWebAISI), true, false},
+        {"BendYcomprWebAISI_", single4(LippedChannelFullEffSectionBendYcomprWebAISI_), true, false},
+        {"BendXAISI",
+         [&](const THoleDataAISI &holes, TEffSectionPropertiesSingle &eff, TEffSectionPropertiesDouble &) {
+             TGrossSectionPropertiesSingle gross{};
+             TEffGeometryLippedChannelBend geom{};
+             int32_t full = -1;
+             LippedChannelFullEffSectionBendXAISI(&single, 1, 1, kE, kNu, 30.0, 0.0, &holes, &gross, &geom, &full, &eff);
+         },
+         false, true},
+        {"pair UniformCompAISI",
+         [&](const THoleDataAISI &holes, TEffSectionPropertiesSingle &, TEffSectionPropertiesDouble &eff) {
+             TGrossSectionPropertiesDouble gross{};
+             TEffGeometryDoubleLippedChannel geom{};
+             int32_t full = -1;
+             DoubleLippedChannelFullEffSectionUniformCompAISI(&pair, 1, &holes, kE, kNu, 30.0, 0.0, &geom, &gross, &full,
+                                                              &eff);
+         },
+         false, false},
+        {"pair BendXAISI",
+         [&](const THoleDataAISI &holes, TEffSectionPropertiesSingle &, TEffSectionPropertiesDouble &eff) {
+             TGrossSectionPropertiesDouble gross{};
+             TEffGeometryDoubleLippedChannel geom{};
+             int32_t full = -1;
+             DoubleLippedChannelFullEffSectionBendXAISI(&pair, 1, 1, kE, kNu, 30.0, 0.0, &holes, &geom, &gross, &full,
+                                                        &eff);
+         },
+         false, true},
+    };
+    for (const Export &x : exports)
+        for (const Case &k : cases) {
+            SCOPED_TRACE(std::string(x.name) + ", " + k.what);
+            TEffSectionPropertiesSingle single = sentinelRecord<TEffSectionPropertiesSingle>();
+            TEffSectionPropertiesDouble twin = sentinelRecord<TEffSectionPropertiesDouble>();
+            const Outcome o = outcomeOf([&] {
+                x.call(k.holes, single, twin);
+                return true;
+            });
+            EXPECT_EQ(o.error, "");
+            const bool isPair = std::string(x.name).rfind("pair", 0) == 0;
+            const double aeff = isPair ? twin.AAeff : single.AAeff;
+            Kind kind = k.kind;
+            if (x.major && kind == Value)
+                kind = Limits; // 0.999·h > 0.7·h
+            if (kind == Value) {
+                EXPECT_TRUE(o.messages.empty());
+                EXPECT_TRUE(std::isfinite(aeff) && aeff > 0.0);
+                continue;
+            }
+            ASSERT_EQ(o.messages.size(), 1u);
+            const std::string expected = kind == Input ? holeInput : x.webCompressedWords ? incorrect : outsideLimits;
+            EXPECT_EQ(o.messages.front(), expected);
+            EXPECT_EQ(aeff, kSentinel);
+        }
 }
 
 } // namespace

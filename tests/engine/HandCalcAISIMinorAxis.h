@@ -172,7 +172,7 @@ inline FlangeParts gradientFlange(const Channel &c, const Flats &g, int side, Mi
     // b1 + b2 within the compressed part: the tension length joins b2; a flange wholly on
     // the compressed side has none.
     const double b1 = be / (3.0 + psi);
-    double b2 = (psi <= 0.236 ? be - b1 : be / 2.0) + (splitAtWeb ? std::max(0.0, la) : lw);
+    double b2 = (psi <= 0.236 ? be - b1 : be / 2.0) + std::max(0.0, splitAtWeb ? la : lw);
     double off = w - b1 - b2;
     if (off < 0.0) {
         off = 0.0;
