@@ -114,7 +114,9 @@ TEST(DoubleLippedAisi, SymmetricBendingCase)
 
 // The C-section web with holes in bending: below dh/h = 0.38 the holes are
 // ignored; within the limits the strip rule makes he2 + hi = c + dh (c the
-// strip beside the hole); outside them the holes message.
+// strip beside the hole); outside them the holes message. A hole type that
+// is neither shape is refused with the hole-input message before any width,
+// whatever its depth.
 TEST(DoubleLippedAisi, WebHoleLimitsInBending)
 {
     // h = 30, t = 0.15: h/t = 200; and a shallower web h = 15.
@@ -138,7 +140,8 @@ TEST(DoubleLippedAisi, WebHoleLimitsInBending)
         {"slot at its limits", shallow, 1, 6.0, 11.43, 11.43 + 45.7, false, true},
         {"slot too long", shallow, 1, 6.0, 11.5, 100.0, true, false},
         {"slot too deep", shallow, 1, 6.5, 10.0, 100.0, true, false},
-        {"other shape", shallow, 2, 6.0, 10.0, 100.0, false, true},
+        {"other shape", shallow, 2, 6.0, 10.0, 100.0, true, false},
+        {"other shape, below dh/h 0.38", shallow, 2, 2.0, 10.0, 100.0, true, false},
     };
     for (const Row &r : rows) {
         SCOPED_TRACE(r.what);
@@ -148,10 +151,16 @@ TEST(DoubleLippedAisi, WebHoleLimitsInBending)
         const double h = r.g.hg - 2.0 * (r.g.r + r.g.tg);
         if (r.refused) {
             ASSERT_EQ(capture.messages().size(), 1u);
-            EXPECT_EQ(capture.messages()[0].text,
-                      "Data about holes along the member does not meet the requirements of the AISI Specification\n"
-                      "Данные об отверстиях по длине элемента не отвечают требованиям AISI Specification");
-            EXPECT_EQ(d.geom.tred2, r.g.tg); // written before the hole tests
+            if (r.type == 2) {
+                EXPECT_EQ(capture.messages()[0].text,
+                          "Input hole parameters or update input data\nВведите данные об отверстиях по длине элемента");
+                EXPECT_EQ(d.geom.he1, kSentinel); // before any width
+            } else {
+                EXPECT_EQ(capture.messages()[0].text,
+                          "Data about holes along the member does not meet the requirements of the AISI Specification\n"
+                          "Данные об отверстиях по длине элемента не отвечают требованиям AISI Specification");
+                EXPECT_EQ(d.geom.tred2, r.g.tg); // written before the hole tests
+            }
             EXPECT_EQ(d.eff.AAeff, kSentinel);
             EXPECT_EQ(d.fullyEffective, kSentinelFlag);
             continue;
