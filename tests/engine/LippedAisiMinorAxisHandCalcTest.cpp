@@ -152,20 +152,21 @@ TEST(LippedAisiMinorAxisHandCalc, WithTheWebCompressedTheFlangeIsSplitFromTheWeb
 
 // The hand calculation's states at the cap: its passes run to each of the
 // caps 43..50 give the last eight states; the smallest lip-side modulus among
-// them, the largest, and the period of the cycle (the fewest passes after
-// which x̄ of pass 50 comes back, 0 when none within eight).
+// them (the fibre where F acts with the lips compressed, and with the web
+// compressed), the largest, and the period of the cycle (the fewest passes
+// after which x̄ of pass 50 comes back, 0 when none within eight).
 struct CapStates {
     hc::MinorResult smallest;
     double largest = 0.0;
     int period = 0;
 };
 
-CapStates capStates(const hc::Channel &c, double E, double f)
+CapStates capStates(const hc::Channel &c, double E, double f, hc::MinorCase which = hc::MinorCase::LipsCompressed)
 {
     CapStates s;
     hc::MinorResult at[51];
     for (int n = 43; n <= 50; ++n) {
-        at[n] = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, E, kNu, f, nullptr, n);
+        at[n] = hc::minorAxisBending(c, which, E, kNu, f, nullptr, n);
         if (n == 43 || at[n].seRight < s.smallest.seRight)
             s.smallest = at[n];
         s.largest = std::max(s.largest, at[n].seRight);
@@ -221,6 +222,33 @@ TEST(LippedAisiMinorAxisHandCalc, AnUnsettledIterationKeepsTheMostConservativeSt
     }
     EXPECT_TRUE(fiftiethLarger);
     EXPECT_TRUE(fiftiethSmallest);
+}
+
+// With the web compressed F acts at the lips' face: of a cycle the state
+// with the smallest modulus there stands (two states; seven, where the
+// smallest is neither of the last two passes).
+TEST(LippedAisiMinorAxisHandCalc, AnUnsettledWebCompressedIterationKeepsTheSmallestLipFaceModulus)
+{
+    struct Cycling {
+        const char *what;
+        TGeometryFullSectionLippedChannel g;
+        int period;
+    };
+    const Cycling cases[] = {
+        {"200 x 120/192 x 12/10.8, 0.7 mm", {20.0, 0.07, 12.0, 19.2, 1.2, 1.08, 90, 90, 0.3, 0.3, 0.3, 0.3}, 2},
+        {"400 x 75/120, lips at 105°", {40.0, 0.07, 7.5, 12.0, 2.475, 2.2275, 105, 105, 0.05, 0.05, 0.05, 0.05}, 7},
+    };
+    for (const Cycling &k : cases) {
+        SCOPED_TRACE(k.what);
+        const hc::Channel c = handChannel(k.g);
+        const CapStates states = capStates(c, kE, 60.0, hc::MinorCase::WebCompressed);
+        ASSERT_EQ(hc::minorAxisBending(c, hc::MinorCase::WebCompressed, kE, kNu, 60.0).passes, 50);
+        ASSERT_EQ(states.period, k.period);
+        MessageCapture capture;
+        const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprWebAISI, k.g, 60.0, 0, kNoHoles);
+        EXPECT_TRUE(capture.messages().empty());
+        expectEqualsHand(engine, states.smallest, hc::flats(c).h);
+    }
 }
 
 // Over a sweep of the lip stress the answer is the hand calculation's where
