@@ -96,10 +96,11 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
     }
     const Real be = plate.b;
     // The split of B2.3 from the more compressed end: at the lip when the
-    // lips are compressed; mirrored, from the web, when the web is.
-    // The tension length of the flange joins the part next to the neutral
-    // axis; a flange wholly on the compressed side (its other end beyond the
-    // axis: la ≤ 0 with the web compressed, lw ≤ 0 with the lips) has none.
+    // lips are compressed; mirrored, from the web, when the web is. The
+    // flange's tension length joins the part next to the neutral axis; a
+    // flange wholly on the compressed side (its other end beyond the axis:
+    // la ≤ 0 with the web compressed, lw ≤ 0 with the lips) has none, and
+    // its parts stay within the flat width.
     const bool fromLip = which == MinorAxisCase::LipsCompressed;
     const Real tension = std::max(0.0L, fromLip ? lw : la);
     const Real nearMax = be / (3.0L + psi);

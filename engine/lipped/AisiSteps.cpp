@@ -25,6 +25,8 @@ bool lipsWithinStiffenerRange(const TGeometryFullSectionLippedChannel &g, const 
     return flange1 && flange2;
 }
 
+// Reports the verdict of a hole check with this family's hole-input text;
+// true when the holes were accepted.
 bool holeVerdictAccepted(aisi::WebHoleVerdict verdict, const char *limitsRefusal)
 {
     return aisi::holeVerdictAccepted(verdict, limitsRefusal, kAisiHoleInput);

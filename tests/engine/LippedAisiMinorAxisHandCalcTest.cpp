@@ -285,35 +285,49 @@ TEST(LippedAisiMinorAxisHandCalc, AStressSweepNeverReturnsMoreThanTheSmallestSta
 
 namespace {
 
-// A narrow flange wholly on the compressed side of the neutral axis with the
-// web compressed (a 258 × 179/59 mm channel, lips 86 and 7 mm, 0.83 mm, E
-// 20000, F 24): B2.3 with both ends compressed, b1 + b2 within the flat width
-// and no tension length joining them. The parts are ≥ 0 and add up to the
-// flat widths, and the engine equals the hand calculation.
+// A flange wholly on the compressed side of the neutral axis: B2.3 with both
+// ends compressed, b1 + b2 within the flat width and no tension length
+// joining them. With the web compressed, the narrow flange of a 258 × 179/59
+// mm channel (lips 86 and 7 mm, 0.83 mm, E 20000, F 24) lies beyond the axis;
+// with the lips compressed, both flanges of an 80 × 30 mm channel with 60°
+// lips and 10 mm radii (F 10), whose axis lies within the web bends. The
+// parts are ≥ 0 and add up to the flat widths, and the engine equals the hand
+// calculation.
 TEST(LippedAisiMinorAxisHandCalc, AFlangeWhollyCompressedHasNoTensionPart)
 {
-    const TGeometryFullSectionLippedChannel g{25.8, 0.083, 17.9, 5.907, 8.6, 0.7, 90, 90, 0.05, 0.05, 0.05, 0.05};
-    constexpr double E = 20000.0, f = 24.0;
-    const hc::Channel c = handChannel(g);
-    const hc::Flats fl = hc::flats(c);
+    const TGeometryFullSectionLippedChannel unequal{25.8, 0.083, 17.9, 5.907, 8.6, 0.7, 90, 90, 0.05, 0.05, 0.05, 0.05};
+    const TGeometryFullSectionLippedChannel bent{8.0, 0.07, 3.0, 3.0, 1.863294, 1.863294, 60, 60, 1.0, 1.0, 1.0, 1.0};
     struct Case {
         const char *what;
         MinorExport fn;
         hc::MinorCase which;
+        TGeometryFullSectionLippedChannel g;
+        double E, f;
+        int side; // the flange wholly compressed
     };
     const Case cases[] = {
-        {"web compressed", LippedChannelFullEffSectionBendYcomprWebAISI, hc::MinorCase::WebCompressed},
-        {"web at the given stress", LippedChannelFullEffSectionBendYcomprWebAISI_, hc::MinorCase::WebAtStress},
+        {"web compressed", LippedChannelFullEffSectionBendYcomprWebAISI, hc::MinorCase::WebCompressed, unequal, 20000.0,
+         24.0, 2},
+        {"web at the given stress", LippedChannelFullEffSectionBendYcomprWebAISI_, hc::MinorCase::WebAtStress, unequal,
+         20000.0, 24.0, 2},
+        {"lips compressed", LippedChannelFullEffSectionBendYcomprLipAISI, hc::MinorCase::LipsCompressed, bent, kE, 10.0,
+         1},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
-        const hc::MinorResult ref = hc::minorAxisBending(c, k.which, E, kNu, f);
+        const hc::Channel c = handChannel(k.g);
+        const hc::Flats fl = hc::flats(c);
+        const hc::MinorResult ref = hc::minorAxisBending(c, k.which, k.E, kNu, k.f);
         ASSERT_LT(ref.passes, 50);
-        // Flange 2 lies wholly on the compressed side: its lip end is beyond the axis.
-        const double la2 = fl.t / 2.0 + hc::flangeTip(c, g.bg2, fl.th2) - ref.xc - (g.r22 + g.tg);
-        EXPECT_LT(la2, 0.0);
+        // The flange's far end lies beyond the axis: the lip end with the web
+        // compressed, the web end with the lips.
+        const double bg = k.side == 1 ? k.g.bg1 : k.g.bg2, th = k.side == 1 ? fl.th1 : fl.th2;
+        const double rLip = k.side == 1 ? k.g.r12 : k.g.r22, rWeb = k.side == 1 ? k.g.r11 : k.g.r21;
+        const double la = fl.t / 2.0 + hc::flangeTip(c, bg, th) - ref.xc - std::tan(th / 2.0) * (rLip + k.g.tg);
+        const double lw = fl.t / 2.0 + ref.xc - (rWeb + k.g.tg);
+        EXPECT_LT(k.which == hc::MinorCase::LipsCompressed ? lw : la, 0.0);
         MessageCapture capture;
-        const MinorRun engine = run(k.fn, g, f, 0, kNoHoles, E);
+        const MinorRun engine = run(k.fn, k.g, k.f, 0, kNoHoles, k.E);
         EXPECT_TRUE(capture.messages().empty());
         const TEffGeometryLippedChannel &e = engine.geom;
         for (double part : {e.b1e1, e.b1e2, e.b1i, e.b2e1, e.b2e2, e.b2i})
