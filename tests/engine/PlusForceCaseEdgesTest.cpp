@@ -126,6 +126,27 @@ TEST(PlusEccentricForceEdges, TheWebSideMoreCompressedKeepsTheFlangePartAtTheWeb
     }
 }
 
+// The lip side the more compressed (case X), where the passes at χd·σl
+// widen the stiffener's plates but the reduced area (5.17), χd·As·σl/σs with
+// σl/σs ≥ 1/χd, is no smaller than the stiffener had at first: no thickness
+// is taken, and the stiffener keeps the plates of its first evaluation. The
+// check once gave 4.91667 cm² here against 4.88186 cm² without it (+0.71 %),
+// from the part next to the lip and the return widened at t.
+TEST(PlusEccentricForceEdges, AWholeReducedAreaKeepsTheFirstPlates)
+{
+    const Section &s = kSections[1];
+    plus::EccentricForceTrace trace;
+    const Result with = eccentric(s, 1, 31.251, 1.90, &trace);
+    const Result without = eccentric(s, 0, 31.251, 1.90);
+    ASSERT_EQ(trace.cases[trace.kept], plus::EccentricCase::X);
+    EXPECT_EQ(with.geom.tred1, with.geom.t);
+    EXPECT_EQ(with.geom.tred2, with.geom.t);
+    EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + 1e-12));
+    for (const auto &[a, b] : {std::pair{with.geom.b1e2, without.geom.b1e2}, std::pair{with.geom.d1e, without.geom.d1e},
+                               std::pair{with.geom.b2e2, without.geom.b2e2}, std::pair{with.geom.d2e, without.geom.d2e}})
+        EXPECT_NEAR(a, b, 1e-12 * with.geom.bp1);
+}
+
 // A centric eccentric force (Ecc 0, M 0) is the axial force: the effective
 // areas agree within 0.5 %, with and without the distortional check.
 TEST(PlusEccentricForceEdges, ACentricForceIsTheAxialForce)
