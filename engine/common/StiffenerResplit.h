@@ -32,6 +32,15 @@ struct StiffenerPlateWidths {
     double ineffective = 0.0;
     double outstandEffective = 0.0;
     double outstandIneffective = 0.0;
+
+    // Writes the widths back into a load case's record.
+    void writeTo(double &flangeAtLip, double &flangeIneffective, double &outstand, double &outstandIneffectivePart) const
+    {
+        flangeAtLip = atLip;
+        flangeIneffective = ineffective;
+        outstand = outstandEffective;
+        outstandIneffectivePart = outstandIneffective;
+    }
 };
 
 // EN 1993-1-3 5.5.3.2(10), (5.17) in a force case: the passes reduce the

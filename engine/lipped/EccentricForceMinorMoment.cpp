@@ -198,10 +198,7 @@ void treatSide(const PlateDesign &base, uint8_t DistFlag, const LippedChannelGro
     if (!passWidthsStand(it.chi.passes, t, s.tred, it.last.section.As, c.stiffener.first.section.As)) {
         s.tred = work.t;
         c.stiffener.tred = s.tred;
-        s.atLip = first.atLip;
-        s.ineffective = first.ineffective;
-        s.lipEffective = first.outstandEffective;
-        s.lipIneffective = first.outstandIneffective;
+        first.writeTo(s.atLip, s.ineffective, s.lipEffective, s.lipIneffective);
     }
 }
 

@@ -288,12 +288,9 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
                     r.tred = stored(forcecase::reducedThickness(s.t, o.last.chiD, o.last.section.As,
                                                                 stiffenerStressOf(s, side, o.last.section, l, c.line)));
                     if (!passWidthsStand(o.passes, s.t, r.tred, o.last.section.As, o.first.section.As)) {
-                        const StiffenerPlateWidths &f = first[side == Side::One ? 0 : 1];
                         r.tred = s.t;
-                        r.atLip = f.atLip;
-                        r.ineffective = f.ineffective;
-                        r.returnEffective = f.outstandEffective;
-                        r.returnIneffective = f.outstandIneffective;
+                        first[side == Side::One ? 0 : 1].writeTo(r.atLip, r.ineffective, r.returnEffective,
+                                                                 r.returnIneffective);
                     }
                 }
                 checkArithmeticFaults();
