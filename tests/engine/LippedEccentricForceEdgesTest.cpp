@@ -89,9 +89,10 @@ TEST(LippedEccentricForceEdges, TheDistortionalCheckNeverAddsArea)
                 const double allowance = reduced ? 1e-12 : kSettlingTolerance;
                 EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + allowance))
                     << s.name << " N/(A fy) " << share << " Ecc " << Ecc;
-                if (with.eff.AAeff > without.eff.AAeff)
+                if (with.eff.AAeff > without.eff.AAeff) {
                     EXPECT_GT(largestStress(withTrace), largestStress(withoutTrace) * (1.0 - allowance))
                         << s.name << " N/(A fy) " << share << " Ecc " << Ecc;
+                }
                 ++checked;
                 reducedPoints += reduced ? 1 : 0;
             }
