@@ -76,7 +76,8 @@ TEST(PlusEccentricForceEdges, TheDistortionalCheckNeverAddsArea)
                 const double w = trace.sigmaW[trace.kept], l = trace.sigmaL[trace.kept];
                 if (std::max(std::fabs(w), std::fabs(l)) > s.Fy)
                     continue;
-                const Result without = eccentric(s, 0, share * Afy, Ecc);
+                plus::EccentricForceTrace withoutTrace;
+                const Result without = eccentric(s, 0, share * Afy, Ecc, &withoutTrace);
                 // Where the standing cycle reduced a stiffener, the check took
                 // area; where it reduced none (χd ≥ 1 there, after earlier
                 // cycles with χd < 1), the two runs reach the same fixed point
@@ -85,6 +86,14 @@ TEST(PlusEccentricForceEdges, TheDistortionalCheckNeverAddsArea)
                 const double allowance = reduced ? 1e-12 : kSettlingTolerance;
                 EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + allowance))
                     << s.name << " N/(A fy) " << share << " Ecc " << Ecc;
+                // Nor does it give more area while leaving the largest fibre
+                // stress no higher.
+                if (with.eff.AAeff > without.eff.AAeff) {
+                    const double plainLargest = std::max(std::fabs(withoutTrace.sigmaW[withoutTrace.kept]),
+                                                         std::fabs(withoutTrace.sigmaL[withoutTrace.kept]));
+                    EXPECT_GT(std::max(std::fabs(w), std::fabs(l)), plainLargest * (1.0 - allowance))
+                        << s.name << " N/(A fy) " << share << " Ecc " << Ecc;
+                }
                 ++checked;
                 stiffenersReduced += reduced ? 1 : 0;
             }
