@@ -7,7 +7,13 @@ namespace korvane {
 // EN 1993-1-3 5.5.3.2(10), EN 1993-1-5 4.4(2) Table 4.1 (ψ = 1)
 FlangeAtLip resplitFlangeAtLip(Real bp, double atWeb, Real rho)
 {
-    Real atLip = 0.5L * std::min(rho * bp, bp);
+    return keepFlangePartAtWeb(bp, atWeb, 0.5L * std::min(rho * bp, bp));
+}
+
+// EN 1993-1-3 5.5.3.2(10)
+FlangeAtLip keepFlangePartAtWeb(Real bp, double atWeb, Real renewedAtLip)
+{
+    Real atLip = renewedAtLip;
     if (static_cast<Real>(atWeb) + atLip > bp)
         atLip = bp - atWeb;
     FlangeAtLip f;

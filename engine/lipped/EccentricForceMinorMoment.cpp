@@ -11,6 +11,7 @@
 #include "common/ArithmeticGuard.h"
 #include "common/ForceCaseRules.h"
 #include "common/PlateRules.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::lipped {
 namespace {
@@ -47,31 +48,40 @@ void writeFlangeParts(ChannelSide &s, Real atWeb, Real atLip)
 }
 
 // The flange parts of a case from the effective width of the reduced width
-// (the notional width, or its compressed part in cases B and E). In cases A
-// and D the part at the more compressed edge is 2·beff/(5 − ψ) and the other
-// part the rest of beff, lifted first; in cases B and E 0.4·beff lies at the
+// (the notional width, or its compressed part in cases B and E), before
+// they are lifted to their minimum widths: in cases A and D the part at the
+// more compressed edge is 2·beff/(5 − ψ) and the other part the rest of
+// beff, that edge's part lifted first; in cases B and E 0.4·beff lies at the
 // compressed edge and 0.6·beff next to the neutral axis, joined by the part
 // in tension (EN 1993-1-5 Table 4.1).
-void writeCaseParts(ChannelSide &s, const EccentricSide &c, Real beff)
+plate::PartPair caseParts(const ChannelSide &s, const EccentricSide &c, Real beff)
 {
     const Real share = 2.0L * beff / (5.0L - c.psi);
     switch (c.flangeCase) {
-    case FlangeCase::A: {
-        const Real atWeb = std::max(share, static_cast<Real>(s.deltaWeb));
-        writeFlangeParts(s, share, beff - atWeb);
-        break;
-    }
+    case FlangeCase::A:
+        return {share, beff - std::max(share, static_cast<Real>(s.deltaWeb))};
     case FlangeCase::B:
-        writeFlangeParts(s, 0.4L * beff, 0.6L * beff + c.bt);
-        break;
-    case FlangeCase::D: {
-        const Real atLip = std::max(share, static_cast<Real>(s.deltaLip));
-        writeFlangeParts(s, beff - atLip, share);
+        return {0.4L * beff, 0.6L * beff + c.bt};
+    case FlangeCase::D:
+        return {beff - std::max(share, static_cast<Real>(s.deltaLip)), share};
+    case FlangeCase::E:
+        return {0.6L * beff + c.bt, 0.4L * beff};
+    default:
+        return {static_cast<Real>(s.bp) / 2.0L, static_cast<Real>(s.bp) / 2.0L};
+    }
+}
+
+void writeCaseParts(ChannelSide &s, const EccentricSide &c, Real beff)
+{
+    switch (c.flangeCase) {
+    case FlangeCase::A:
+    case FlangeCase::B:
+    case FlangeCase::D:
+    case FlangeCase::E: {
+        const plate::PartPair parts = caseParts(s, c, beff);
+        writeFlangeParts(s, parts.part1, parts.part2);
         break;
     }
-    case FlangeCase::E:
-        writeFlangeParts(s, 0.6L * beff + c.bt, 0.4L * beff);
-        break;
     default:
         s.atWeb = stored(static_cast<Real>(s.bp) / 2.0L);
         s.atLip = s.atWeb;
@@ -89,12 +99,13 @@ void writeLipParts(ChannelSide &s, Real rho)
 }
 
 // EN 1993-1-3 5.5.3.2(10): the flange at λp·sqrt(χd·σ1/(fy/γM0)) and the lip
-// at λp·sqrt(χd·σR/(fy/γM0)). Every case renews both flange parts by its own
-// split of the new effective width, as the plate step did. Keeping the part
-// next to the web from the plate step instead would leave the flange short
-// of its width where the pass finds it fully effective, and would split the
-// same stresses differently in cases A and D at ψ = 1 and in cases D and E
-// at ψ = 0, so that the section jumped where the case changes.
+// at λp·sqrt(χd·σR/(fy/γM0)). The flange's part next to the web keeps its
+// first evaluation: it is no part of the stiffener, and renewing it at the
+// reduced stress would widen it at the full thickness, so that the check
+// added area (at a centric force up to twice the area of the axial force).
+// The part next to the lip takes the share of the pass's effective width
+// that the case's split puts there, no shorter than its minimum width, and
+// the lip is renewed.
 auto passReduction(const PlateDesign &base, const EccentricCycle &cycle, const EccentricSide &c, ChannelSide &s)
 {
     const Real flangeRatio = distortional::iterationStressRatio(atActingStress(base, c.sigma1));
@@ -104,7 +115,11 @@ auto passReduction(const PlateDesign &base, const EccentricCycle &cycle, const E
     return [=, &s](double chiD) {
         const Real rho = plate::rhoInternal(c.flange.lambdaP * std::sqrt(chiD * flangeRatio), c.psi,
                                             plate::lambdaLimitInternal(c.psi));
-        writeCaseParts(s, c, std::min(rho * reducedWidth, reducedWidth));
+        const Real renewed = caseParts(s, c, std::min(rho * reducedWidth, reducedWidth)).part2;
+        const FlangeAtLip flange =
+            keepFlangePartAtWeb(s.bp, s.atWeb, std::max(renewed, static_cast<Real>(s.deltaLip)));
+        s.atLip = flange.atLip;
+        s.ineffective = flange.ineffective;
         writeLipParts(s, plate::rhoOutstand(c.lip.lambdaP * std::sqrt(chiD * lipRatio)));
         return StiffenerParts{s.atLip, s.lipEffective};
     };
@@ -172,6 +187,7 @@ void treatSide(const PlateDesign &base, uint8_t DistFlag, const LippedChannelGro
     const auto stressAt = [&](const StiffenerSection &section) {
         return forcecase::stiffenerStress(sigmaR, cycle.line.at(section.Xs)).sigmaD;
     };
+    const StiffenerPlateWidths first{s.atLip, s.ineffective, s.lipEffective, s.lipIneffective};
     c.stiffener = treatStiffenerAlone(base.E, base.Nu, stressAt, work, s.side, s.atLip, s.lipEffective,
                                       passReduction(base, cycle, c, s));
     const StiffenerIteration &it = c.stiffener.iteration;
@@ -179,6 +195,11 @@ void treatSide(const PlateDesign &base, uint8_t DistFlag, const LippedChannelGro
     c.stiffenerStress = stored(stress.sigmaS);
     c.stiffener.tred = stored(forcecase::reducedThickness(t, it.chi.chiD, it.last.section.As, stress));
     s.tred = c.stiffener.tred;
+    if (!passWidthsStand(it.chi.passes, t, s.tred, it.last.section.As, c.stiffener.first.section.As)) {
+        s.tred = work.t;
+        c.stiffener.tred = s.tred;
+        first.writeTo(s.atLip, s.ineffective, s.lipEffective, s.lipIneffective);
+    }
 }
 
 // The web under the uniform stress σL: ψ = 1, kσ = 4 with the limit 0.673;

@@ -6,8 +6,11 @@
 // the parts of the notional width that lie in the corners; its lip is an
 // edge fold at the lip-side stress (EN 1993-1-3 5.5.3.2(5)), its stiffener is
 // treated for distortional buckling at the larger of the lip-side stress and
-// the stress at its own centroid (EN 1993-1-3 5.5.3.2), and the web is
-// reduced at the web-side stress. Every stress inside the section comes from
+// the stress at its own centroid (EN 1993-1-3 5.5.3.2; its passes renew only
+// the stiffener's plates, the flange's part next to the web keeps its first
+// evaluation, and a stiffener whose reduced area is no smaller than at first
+// keeps its first plates and t), and the web is reduced at the web-side
+// stress. Every stress inside the section comes from
 // the line through the two fibre stresses. The effective section is found by
 // the outer iteration on the fibre stresses and the effective centroid,
 // since the centroid's shift changes the lever arm of N.

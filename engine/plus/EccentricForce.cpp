@@ -164,8 +164,9 @@ void renewPartAtLip(const PlateDesign &atFirstStress, const SidePlates &p, Real 
     const Real psi = p.split.psi;
     const Real rho = rhoInternalAtReducedStress(atFirstStress, p.flange.lambdaP, chiD, psi, limit);
     const Real beff = std::min(rho * bp, bp);
-    r.atLip = stored(beff - 2.0L * beff / (5.0L - psi));
-    r.ineffective = stored(bp - (static_cast<Real>(r.atWeb) + r.atLip));
+    const FlangeAtLip f = keepFlangePartAtWeb(bp, r.atWeb, beff - 2.0L * beff / (5.0L - psi));
+    r.atLip = f.atLip;
+    r.ineffective = f.ineffective;
 }
 
 bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross, TEffGeometryLippedChannelPLUS &e,
@@ -258,8 +259,9 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
                             writeSplit(p.split, g.bp, rhoInternalAtReducedStress(atLip, lambdaP, chiD, psi, limit),
                                        r);
                             r.atWeb = keptAtWeb;
-                            r.atLip = stored(std::min(static_cast<Real>(r.atLip), static_cast<Real>(g.bp) - keptAtWeb));
-                            r.ineffective = stored(g.bp - (static_cast<Real>(r.atWeb) + r.atLip));
+                            const FlangeAtLip f = keepFlangePartAtWeb(g.bp, keptAtWeb, r.atLip);
+                            r.atLip = f.atLip;
+                            r.ineffective = f.ineffective;
                         }
                         const OutstandParts d =
                             resplitOutstand(g.dp, rhoOutstandAtReducedStress(atLip, p.ret.lambdaP, chiD));
@@ -271,14 +273,25 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesSingle &gross,
                 const StiffenerStressAt stressAt = [&](Side side, const StiffenerSection &section) {
                     return stiffenerStressOf(s, side, section, l, c.line).sigmaD;
                 };
+                StiffenerPlateWidths first[2];
+                for (const Side side : {Side::One, Side::Two}) {
+                    const SideRecord r = sideRecord(e, side);
+                    first[side == Side::One ? 0 : 1] = {r.atLip, r.ineffective, r.returnEffective,
+                                                        r.returnIneffective};
+                }
                 const TwoStiffeners both = refineBothStiffeners(
                     atLip, s, {e.b1e2, e.d1e}, {e.b2e2, e.d2e}, passOf(Side::One), passOf(Side::Two),
                     SecondStiffenerLever::AfterFirstRefined, stressAt);
                 for (const Side side : {Side::One, Side::Two}) {
                     const StiffenerOutcome &o = side == Side::One ? both.one : both.two;
-                    sideRecord(e, side).tred =
-                        stored(forcecase::reducedThickness(s.t, o.last.chiD, o.last.section.As,
-                                                           stiffenerStressOf(s, side, o.last.section, l, c.line)));
+                    SideRecord r = sideRecord(e, side);
+                    r.tred = stored(forcecase::reducedThickness(s.t, o.last.chiD, o.last.section.As,
+                                                                stiffenerStressOf(s, side, o.last.section, l, c.line)));
+                    if (!passWidthsStand(o.passes, s.t, r.tred, o.last.section.As, o.first.section.As)) {
+                        r.tred = s.t;
+                        first[side == Side::One ? 0 : 1].writeTo(r.atLip, r.ineffective, r.returnEffective,
+                                                                 r.returnIneffective);
+                    }
                 }
                 checkArithmeticFaults();
             }

@@ -1,9 +1,9 @@
 // The pair's force case keeps the spring of EN 1993-1-3 5.5.3.1(5) as the
 // standard writes it: kf = As2/As1 while both flanges are compressed, kf = 0
 // once the less compressed flange is in tension. The answer therefore steps
-// where that flange passes zero stress; the step is pinned here by its place
-// and its size on one section, and one point of each branch is checked
-// against a hand calculation of the clauses.
+// where that flange passes zero stress; the step is pinned here on one
+// section by the converged values either side, and one point of each branch
+// is checked, against a hand calculation of the clauses with its own cycles.
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -202,6 +202,7 @@ struct Result {
     Flange f1, f2;
     double sigma1, sigma2;
     bool tensionBranch;
+    bool settled; // the cycles reached their fixed point
 };
 
 // Flange 2 the more compressed (σ2 ≥ σ1) throughout.
@@ -281,8 +282,8 @@ Result forceCase(const TGeometryDoubleLippedChannel &g, double N, double Ecc)
             web1 = rhoW >= 1.0 ? c.hp - web2 : 0.6 * beff + (ht - edge);
         }
         const Section next = section(c, f1, f2, web1, web2);
-        r = {next, f1, f2, s1, s2, tension};
         const bool settled = std::fabs(next.yc - sec.yc) < 1e-12 && std::fabs(next.A - sec.A) < 1e-12;
+        r = {next, f1, f2, s1, s2, tension, settled};
         sec = next;
         if (settled)
             break;
@@ -306,33 +307,58 @@ double boundary(double lo, double hi, InTension &&inTension)
 
 double relativeStep(double before, double after) { return after / before - 1.0; }
 
-// N = 0.1·A·fy = 12.75 kN on the pair: the step lies at Ecc = 3.5929 cm, where
-// σ1 of flange 1 passes zero (σ2 = 14.5 kN/cm² there), and the hand
-// calculation's fixed point changes branch at nearly the same eccentricity. Across
-// it, from both flanges compressed to flange 1 in tension, tred2 rises by
-// 11.8 % (kf from As1/As2 to 0 stiffens the spring, and lip 2 is reduced at
-// its stiffener's centroid stress) and WWxupeff by 2.0 %: the modulus is the
-// larger on the tension side. Without the distortional check the step is the
-// lip's alone: 0.5 %.
+// N = 0.1·A·fy = 12.75 kN on the pair. With both flanges compressed the
+// cycles have a fixed point up to Ecc ≈ 3.55 cm (σ1 of flange 1 falls to
+// zero there); with flange 1 in tension (kf = 0 stiffens the spring of
+// stiffener 2, and lip 2 is reduced at its stiffener's centroid stress) from
+// Ecc ≈ 3.59 cm. Between the two neither branch is a fixed point: each
+// leads the cycles to the other, the hand calculation never settles, and the
+// engine keeps at its cycle cap the smaller area of its last two cycles. The
+// step is therefore stated by the converged values either side, at Ecc 3.54
+// and 3.60 cm, each against the hand calculation's fixed point: from the
+// first to the second WWxupeff rises 7.6 %, AAeff 2.8 % and tred2 20.7 % by
+// hand (7.7 %, 2.9 %, 20.9 % in the engine, whose cycles stop within 0.5 % of
+// the fixed point). Without the distortional check the step is the lip's
+// alone: 0.5 %.
 TEST(DoubleLippedForceKf, TheStepWhereTheLessCompressedFlangePassesZero)
 {
     const double N = forceN();
-    const double at = boundary(3.0, 4.0, [&](double Ecc) { return run(N, Ecc).kept.otherInTension; });
-    EXPECT_NEAR(at, 3.5929, 0.0005);
-    const double byHand = boundary(3.0, 4.0, [&](double Ecc) { return hand::forceCase(kPair, N, Ecc).tensionBranch; });
-    // The engine's cycles stop within 0.5 % of their fixed point; σ1 there is
-    // the difference of two terms near 5 kN/cm², so its zero moves by up to
-    // about 0.05 cm (the hand calculation's lies 0.04 cm lower).
-    EXPECT_NEAR(at, byHand, 0.05);
-
-    const ForceRun before = run(N, at), after = run(N, at + 1e-9);
-    ASSERT_FALSE(before.kept.otherInTension);
-    ASSERT_TRUE(after.kept.otherInTension);
-    for (const ForceRun *r : {&before, &after})
-        EXPECT_LT(std::fabs(r->kept.sigma1), 0.005 * r->kept.sigma2);
-    EXPECT_NEAR(relativeStep(before.out.geom.tred2, after.out.geom.tred2), 0.118, 0.005);
-    EXPECT_NEAR(relativeStep(before.out.eff.WWxupeff, after.out.eff.WWxupeff), 0.020, 0.002);
-    EXPECT_NEAR(relativeStep(before.out.eff.AAeff, after.out.eff.AAeff), 0.002, 0.001);
+    struct Side {
+        double Ecc;
+        bool tension;
+    };
+    const Side sides[] = {{3.54, false}, {3.60, true}};
+    ForceRun engine[2];
+    hand::Result byHand[2];
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(sides[i].Ecc);
+        EccentricForceTrace trace;
+        ForceRun &r = engine[i];
+        eccentricForce({kPair, 1, 21000.0, 0.3, N, sides[i].Ecc, 0.0, kFy, 1.0, 0.0}, r.out.gross, r.out.geom,
+                       r.out.fullyEffective, r.out.eff, &trace);
+        r.kept = trace.cycle[trace.kept];
+        ASSERT_TRUE(trace.settled);
+        EXPECT_EQ(r.kept.otherInTension, sides[i].tension);
+        const hand::Result &h = byHand[i] = hand::forceCase(kPair, N, sides[i].Ecc);
+        ASSERT_TRUE(h.settled);
+        EXPECT_EQ(h.tensionBranch, sides[i].tension);
+        EXPECT_NEAR(r.out.eff.AAeff, h.sec.A, 0.005 * h.sec.A);
+        EXPECT_NEAR(r.out.eff.WWxupeff, h.sec.Wup, 0.005 * h.sec.Wup);
+        EXPECT_NEAR(r.out.geom.tred2, h.f2.tred, 0.01 * h.f2.tred);
+    }
+    // The step, by hand and in the engine.
+    const double handW = relativeStep(byHand[0].sec.Wup, byHand[1].sec.Wup);
+    const double handA = relativeStep(byHand[0].sec.A, byHand[1].sec.A);
+    const double handT = relativeStep(byHand[0].f2.tred, byHand[1].f2.tred);
+    EXPECT_NEAR(handW, 0.076, 0.002);
+    EXPECT_NEAR(handA, 0.028, 0.002);
+    EXPECT_NEAR(handT, 0.207, 0.005);
+    EXPECT_NEAR(relativeStep(engine[0].out.eff.WWxupeff, engine[1].out.eff.WWxupeff), handW, 0.005);
+    EXPECT_NEAR(relativeStep(engine[0].out.eff.AAeff, engine[1].out.eff.AAeff), handA, 0.003);
+    EXPECT_NEAR(relativeStep(engine[0].out.geom.tred2, engine[1].out.geom.tred2), handT, 0.01);
+    // Between them the hand calculation's cycles have no fixed point.
+    for (const double Ecc : {3.56, 3.58})
+        EXPECT_FALSE(hand::forceCase(kPair, N, Ecc).settled) << Ecc;
 
     const double plain = boundary(3.0, 4.0, [&](double Ecc) { return run(N, Ecc, 0).kept.otherInTension; });
     const ForceRun plainBefore = run(N, plain, 0), plainAfter = run(N, plain + 1e-9, 0);

@@ -321,7 +321,7 @@ const std::map<std::string, uint64_t> kRecorded = {
     {"LippedBendYcomprWebEC", 0xb438dec38ac575e5ULL},
     {"LippedBendYcomprWebSP", 0xb944f289ba665aa5ULL},
     {"LippedCompNc", 0xbb8be11f804f3513ULL},
-    {"LippedEM_EC", 0x4a664afa204e4a24ULL},
+    {"LippedEM_EC", 0xf774939b95f2209eULL},
     {"LippedUniformCompEC", 0x05cf2011f8dde114ULL},
     {"LippedUniformCompSP", 0x70d50028837406a5ULL},
     {"PlusBendMx", 0x02fe07fae56bcc78ULL},

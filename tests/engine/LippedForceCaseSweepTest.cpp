@@ -187,6 +187,19 @@ bool acrossTheChiStep(const EccentricPoint &a, const EccentricPoint &b)
     return (a.lambdaD < kChiStepSlenderness) != (b.lambdaD < kChiStepSlenderness);
 }
 
+// Close below the χd step the outer cycles feed themselves: a reduced
+// stiffener moves the centroid away from the lips, which raises the lip-side
+// stress and lowers χd again. The cycles then settle slowly (twenty and more),
+// their count steps by several between neighbouring actions, and where they
+// stop, within the settling tolerance of a point that moves fast, steps with
+// it (2.1 % on 300x60x15x1.0 at N 22.63 kN, Ecc 1.6 cm, λd 1.34 to 1.35).
+constexpr double kChiStepApproach = 0.05;
+bool atTheChiStep(const EccentricPoint &a, const EccentricPoint &b)
+{
+    const auto near = [](double lambdaD) { return std::fabs(lambdaD - kChiStepSlenderness) < kChiStepApproach; };
+    return acrossTheChiStep(a, b) || near(a.lambdaD) || near(b.lambdaD);
+}
+
 bool circlesTheChiStep(const EccentricForceTrace &trace)
 {
     bool below = false, above = false;
@@ -217,7 +230,7 @@ void expectNoUnnamedJump(const Channel &c, double N0, double Ecc0, double N1, do
         const double step = largestStep(before.w, now.w);
         if (step > kLargestStep) {
             if (sameCase(before, now)) {
-                EXPECT_TRUE(acrossTheChiStep(before, now) || !before.settled || !now.settled)
+                EXPECT_TRUE(atTheChiStep(before, now) || !before.settled || !now.settled)
                     << "N " << N << " Ecc " << Ecc << ": step " << step << " within one case";
             } else {
                 EXPECT_TRUE((before.side0 != now.side0 && namedCaseChange(before.side0, now.side0))

@@ -76,7 +76,8 @@ TEST(PlusEccentricForceEdges, TheDistortionalCheckNeverAddsArea)
                 const double w = trace.sigmaW[trace.kept], l = trace.sigmaL[trace.kept];
                 if (std::max(std::fabs(w), std::fabs(l)) > s.Fy)
                     continue;
-                const Result without = eccentric(s, 0, share * Afy, Ecc);
+                plus::EccentricForceTrace withoutTrace;
+                const Result without = eccentric(s, 0, share * Afy, Ecc, &withoutTrace);
                 // Where the standing cycle reduced a stiffener, the check took
                 // area; where it reduced none (χd ≥ 1 there, after earlier
                 // cycles with χd < 1), the two runs reach the same fixed point
@@ -85,6 +86,14 @@ TEST(PlusEccentricForceEdges, TheDistortionalCheckNeverAddsArea)
                 const double allowance = reduced ? 1e-12 : kSettlingTolerance;
                 EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + allowance))
                     << s.name << " N/(A fy) " << share << " Ecc " << Ecc;
+                // Nor does it give more area while leaving the largest fibre
+                // stress no higher.
+                if (with.eff.AAeff > without.eff.AAeff) {
+                    const double plainLargest = std::max(std::fabs(withoutTrace.sigmaW[withoutTrace.kept]),
+                                                         std::fabs(withoutTrace.sigmaL[withoutTrace.kept]));
+                    EXPECT_GT(std::max(std::fabs(w), std::fabs(l)), plainLargest * (1.0 - allowance))
+                        << s.name << " N/(A fy) " << share << " Ecc " << Ecc;
+                }
                 ++checked;
                 stiffenersReduced += reduced ? 1 : 0;
             }
@@ -124,6 +133,27 @@ TEST(PlusEccentricForceEdges, TheWebSideMoreCompressedKeepsTheFlangePartAtTheWeb
         const double rho = lambda <= limit ? 1.0 : std::min(1.0, (lambda - 0.055 * (3.0 + psi)) / (lambda * lambda));
         EXPECT_NEAR(with.geom.b1e1, 2.0 * rho * bp / (5.0 - psi), 1e-9 * bp) << r.s->name;
     }
+}
+
+// The lip side the more compressed (case X), where the passes at χd·σl
+// widen the stiffener's plates but the reduced area (5.17), χd·As·σl/σs with
+// σl/σs ≥ 1/χd, is no smaller than the stiffener had at first: no thickness
+// is taken, and the stiffener keeps the plates of its first evaluation. The
+// check once gave 4.91667 cm² here against 4.88186 cm² without it (+0.71 %),
+// from the part next to the lip and the return widened at t.
+TEST(PlusEccentricForceEdges, AWholeReducedAreaKeepsTheFirstPlates)
+{
+    const Section &s = kSections[1];
+    plus::EccentricForceTrace trace;
+    const Result with = eccentric(s, 1, 31.251, 1.90, &trace);
+    const Result without = eccentric(s, 0, 31.251, 1.90);
+    ASSERT_EQ(trace.cases[trace.kept], plus::EccentricCase::X);
+    EXPECT_EQ(with.geom.tred1, with.geom.t);
+    EXPECT_EQ(with.geom.tred2, with.geom.t);
+    EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + 1e-12));
+    for (const auto &[a, b] : {std::pair{with.geom.b1e2, without.geom.b1e2}, std::pair{with.geom.d1e, without.geom.d1e},
+                               std::pair{with.geom.b2e2, without.geom.b2e2}, std::pair{with.geom.d2e, without.geom.d2e}})
+        EXPECT_NEAR(a, b, 1e-12 * with.geom.bp1);
 }
 
 // A centric eccentric force (Ecc 0, M 0) is the axial force: the effective

@@ -1,0 +1,170 @@
+// The single channel's axial force with eccentricity and a minor-axis moment
+// at the edges of its distortional check: the check never adds area over
+// the force and eccentricity range of a column, a centric force is the
+// axial force with the check too, and the passes keep the flange's part next
+// to the web as its first evaluation gave it (EN 1993-1-5 Table 4.1 by hand).
+#include <algorithm>
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "EngineTestSupport.h"
+#include "LippedExportCalls.h"
+#include "lipped/EccentricForceMinorMoment.h"
+
+namespace korvane::lipped {
+namespace {
+
+using test::ActionInputs;
+using test::Interface;
+using test::UniformOutputs;
+
+struct Section {
+    const char *name;
+    TGeometryFullSectionLippedChannel g;
+};
+// Slender flanges with short lips (the check once gave up to 2.2 times the
+// axial force's area at a centric force), and a stockier pair of flanges
+// with long lips.
+const Section kSections[] = {
+    {"300x120x10x0.8", {30.0, 0.08, 12.0, 12.0, 1.0, 1.0, 90, 90, 0.2, 0.2, 0.2, 0.2}},
+    {"200x80x20x1.0", {20.0, 0.1, 8.0, 8.0, 2.0, 2.0, 90, 90, 0.2, 0.2, 0.2, 0.2}},
+};
+constexpr double kFy = 35.0;
+
+ActionInputs inputs(const TGeometryFullSectionLippedChannel &g, uint8_t dist, double N, double Ecc)
+{
+    ActionInputs in;
+    in.geometry = g;
+    in.DistFlag = dist;
+    in.Fy = kFy;
+    in.N = N;
+    in.Ecc = Ecc;
+    return in;
+}
+
+UniformOutputs eccentric(const TGeometryFullSectionLippedChannel &g, uint8_t dist, double N, double Ecc,
+                         EccentricForceTrace *trace = nullptr)
+{
+    const ActionInputs in = inputs(g, dist, N, Ecc);
+    UniformOutputs out;
+    const ForceCaseArguments args{in.geometry, in.DistFlag, in.E, in.Nu, in.N, in.Ecc, in.M, in.Fy, in.GammaM0, in.Tcoat};
+    EccentricForceTrace local;
+    eccentricForceMinorMoment(args, out.gross, out.geom, out.fullyEffective, out.eff, trace ? trace : &local);
+    return out;
+}
+
+double largestStress(const EccentricForceTrace &trace)
+{
+    const EccentricCycle &c = trace.cycle[trace.kept];
+    return std::max(std::fabs(c.sigmaL), std::fabs(c.sigmaR));
+}
+
+// The outer cycles stop when the stresses and the centroid change by less
+// than this between cycles.
+constexpr double kSettlingTolerance = 0.005;
+
+// N from 0.05 to 0.35·A·fy and Ecc from −3 to +3 cm, wherever both runs'
+// standing fibre stresses stay within fy: the area with the distortional
+// check is at most the area without it. Where the standing cycle keeps a
+// stiffener reduced the check took area from it at the cycle's stresses;
+// where it keeps none (χd ≥ 1, or a reduced area (5.17) no smaller than the
+// stiffener had), that cycle is the one without the check, and the two runs
+// stop within the settling tolerance of one fixed point. Nowhere does the
+// check give more area while leaving the largest fibre stress no higher,
+// beyond that tolerance.
+TEST(LippedEccentricForceEdges, TheDistortionalCheckNeverAddsArea)
+{
+    for (const Section &s : kSections) {
+        const double Afy = eccentric(s.g, 0, 0.0, 0.0).gross.AAg * kFy;
+        int checked = 0, reducedPoints = 0;
+        for (double share = 0.05; share <= 0.35 + 1e-9; share += 0.025) {
+            for (double Ecc = -3.0; Ecc <= 3.0 + 1e-9; Ecc += 0.25) {
+                EccentricForceTrace withTrace, withoutTrace;
+                const UniformOutputs with = eccentric(s.g, 1, share * Afy, Ecc, &withTrace);
+                const UniformOutputs without = eccentric(s.g, 0, share * Afy, Ecc, &withoutTrace);
+                if (largestStress(withTrace) > kFy || largestStress(withoutTrace) > kFy)
+                    continue;
+                const bool reduced = with.geom.tred1 < s.g.tg || with.geom.tred2 < s.g.tg;
+                const double allowance = reduced ? 1e-12 : kSettlingTolerance;
+                EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + allowance))
+                    << s.name << " N/(A fy) " << share << " Ecc " << Ecc;
+                if (with.eff.AAeff > without.eff.AAeff) {
+                    EXPECT_GT(largestStress(withTrace), largestStress(withoutTrace) * (1.0 - allowance))
+                        << s.name << " N/(A fy) " << share << " Ecc " << Ecc;
+                }
+                ++checked;
+                reducedPoints += reduced ? 1 : 0;
+            }
+        }
+        EXPECT_GT(checked, 60) << s.name;
+        EXPECT_GT(reducedPoints, 30) << s.name; // the check acted
+    }
+}
+
+// A centric force (Ecc 0, M 0) is the axial force with its centroid shift,
+// with and without the check: the areas agree within 2 % (the two cases
+// settle by their own cycles). On the first section at N = 30.95 kN the
+// check once gave 1.204 cm² against the axial force's 0.519 cm². (The
+// second section's long lips move the centroid so far towards the web that
+// the web end becomes the more compressed: its flange passes then run at
+// χd times the web-end stress here and at χd times the lip-side stress in
+// the axial force, and with the check the areas part by up to 12 %.)
+TEST(LippedEccentricForceEdges, ACentricForceIsTheAxialForce)
+{
+    for (const Section &s : kSections) {
+        const double Afy = eccentric(s.g, 0, 0.0, 0.0).gross.AAg * kFy;
+        for (const uint8_t dist : {uint8_t{0}, uint8_t{1}}) {
+            if (dist == 1 && &s != &kSections[0])
+                continue;
+            for (double share = 0.05; share <= 0.35 + 1e-9; share += 0.05) {
+                const ActionInputs in = inputs(s.g, dist, share * Afy, 0.0);
+                const UniformOutputs em = test::eccentricForce(Interface::Record, in);
+                const UniformOutputs nc = test::axialForce(Interface::Record, in);
+                EXPECT_NEAR(em.eff.AAeff, nc.eff.AAeff, 0.02 * nc.eff.AAeff)
+                    << s.name << " DistFlag " << int(dist) << " N/(A fy) " << share;
+            }
+        }
+    }
+    const ActionInputs in = inputs(kSections[0].g, 1, 30.95, 0.0);
+    const UniformOutputs em = test::eccentricForce(Interface::Record, in);
+    const UniformOutputs nc = test::axialForce(Interface::Record, in);
+    EXPECT_NEAR(em.eff.AAeff, nc.eff.AAeff, 0.02 * nc.eff.AAeff);
+    EXPECT_LT(em.geom.tred1, kSections[0].g.tg); // the stiffener is reduced
+    EXPECT_LT(em.eff.AAeff, 0.6);
+}
+
+// Where the web end is the more compressed (case A) and the stiffener stays
+// reduced, the flange's part next to the web is that of EN 1993-1-5 Table
+// 4.1 at the web-end stress, 2·beff/(5 − ψ) with beff = ρ·bp and ψ = σJ/σL,
+// no shorter than deltaB; the passes leave it so, and the flange is not
+// whole.
+TEST(LippedEccentricForceEdges, ThePassesKeepTheFlangePartAtTheWeb)
+{
+    struct Row {
+        const Section *s;
+        double N, Ecc;
+    };
+    const Row rows[] = {{&kSections[0], 10.0, -0.5}, {&kSections[0], 20.0, -1.0}, {&kSections[1], 30.95, 0.0}};
+    for (const Row &r : rows) {
+        EccentricForceTrace trace;
+        const UniformOutputs with = eccentric(r.s->g, 1, r.N, r.Ecc, &trace);
+        const EccentricCycle &c = trace.cycle[trace.kept];
+        ASSERT_EQ(c.side[0].flangeCase, FlangeCase::A) << r.s->name << " Ecc " << r.Ecc;
+        EXPECT_LT(with.geom.tred1, r.s->g.tg) << r.s->name << " Ecc " << r.Ecc;
+        EXPECT_GT(with.geom.b1i, 0.0) << r.s->name << " Ecc " << r.Ecc;
+        const double sigmaL = c.sigmaL, psi = c.side[0].sigmaJ / sigmaL;
+        const double bp = with.geom.bp1, t = r.s->g.tg;
+        const double kSigma = psi >= 1.0 ? 4.0 : 8.2 / (1.05 + psi);
+        const double lambda = std::sqrt(12.0 * (1.0 - 0.09) * kFy / (M_PI * M_PI * 21000.0 * kSigma)) * bp / t
+            * std::sqrt(sigmaL / kFy);
+        const double limit = 0.5 + std::sqrt(0.085 - 0.055 * psi);
+        const double rho = lambda <= limit ? 1.0 : std::min(1.0, (lambda - 0.055 * (3.0 + psi)) / (lambda * lambda));
+        EXPECT_NEAR(with.geom.b1e1, std::max(2.0 * rho * bp / (5.0 - psi), with.geom.deltaB), 1e-9 * bp)
+            << r.s->name << " Ecc " << r.Ecc;
+        EXPECT_NEAR(with.geom.b1e1 + with.geom.b1e2 + with.geom.b1i, bp, 1e-12 * bp);
+    }
+}
+
+} // namespace
+} // namespace korvane::lipped
