@@ -1,8 +1,10 @@
 // EN 1993-1-3 and EN 1993-1-8 tension checks of the bolted back-to-back
 // channels. Forces in kN, areas in cm², stresses in kN/cm².
 #include <algorithm>
+#include <vector>
 
 #include "model/VelmoraTypes.h"
+#include "tension/BoltResistanceEC3.h"
 #include "tension/TensionChecks.h"
 #include "tension/TensionTexts.h"
 #include "widgets/MessageBoxes.h"
@@ -74,20 +76,23 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
         row(r, 3, "checkEC3net", N / NtrRd);
     }
 
-    // 4. Bearing, both channels.
-    double NtbRd = 0;
+    // 4. Bearing, both channels: the bearing resistance of each bolt in one
+    // channel, the group by EN 1993-1-8 3.7(1) against the shear resistance
+    // of one bolt in the shear plane of that channel.
+    std::vector<TBoltBearing> bolts;
     r.ThinBearing = t < ThinSheet;
     if (r.ThinBearing) {
-        // EN 1993-1-3 8.4 Table 8.4: Fb,Rd = 2.5·αb·kt·fu·d·t/γM2.
+        // EN 1993-1-3 8.4 Table 8.4: Fb,Rd = 2.5·αb·kt·fu·d·t/γM2, the same
+        // for every bolt.
         const double ab = std::min(in.e1 / (3 * d0), 1.0);
         const double kt = t <= ThinKtLimit ? (8 * t + 1.5) / 2.5 : 1.0;
         r.v.set("ab", ab);
         r.v.set("kt", kt);
-        NtbRd = 2.5 * ab * kt * fu * d * t * x.c.nbolt / gM2;
+        bolts.push_back({x.c.nbolt, 2.5 * ab * kt * fu * d * t / gM2});
     } else {
-        // EN 1993-1-8 Table 3.4: Fb,Rd = k1·αb·fu·d·t/γM2.
-        const int index = std::clamp(o.BoltClassARRAYindex, 0, int(BoltClassFub.size()) - 1);
-        r.BoltFub = BoltClassFub[std::size_t(index)];
+        // EN 1993-1-8 Table 3.4: Fb,Rd = k1·αb·fu·d·t/γM2 with the k1 of
+        // each bolt line.
+        r.BoltFub = BoltClassTensileStrength(o.BoltClassARRAYindex);
         const double ab = std::min({x.c.alphaD, 1.0, r.BoltFub / fu});
         if (x.c.k1 <= 0 || ab <= 0) {
             ShowMessage(x.c.k1Spacing == TK1Spacing::P2   ? TensionTexts::ec3BearingK1p2()
@@ -97,9 +102,22 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
         }
         r.v.set("ab", ab);
         r.v.set("k1", x.c.k1);
-        NtbRd = x.c.k1 * ab * fu * d * t * x.c.nbolt / gM2;
+        for (const TBoltLine &line : x.c.lines)
+            bolts.push_back({line.bolts, line.k1 * ab * fu * d * t / gM2});
     }
-    NtbRd *= 2;
+    double FbRdMin = bolts.empty() ? 0 : bolts.front().FbRd, FbRdSum = 0;
+    for (const TBoltBearing &b : bolts) {
+        FbRdMin = std::min(FbRdMin, b.FbRd);
+        FbRdSum += b.bolts * b.FbRd;
+    }
+    const double FvRd = BoltShearResistance(d, o.BoltClassARRAYindex, gM2);
+    const double NtbRd = 2 * BoltGroupResistance(bolts, FvRd);
+    r.v.set("fub", BoltClassTensileStrength(o.BoltClassARRAYindex));
+    r.v.set("av", BoltShearFactor(o.BoltClassARRAYindex));
+    r.v.set("As", BoltStressArea(d));
+    r.v.set("FvRd", FvRd);
+    r.v.set("FbRdMin", FbRdMin);
+    r.v.set("FbRdSum", FbRdSum);
     r.v.set("NtbRd", NtbRd);
     row(r, 4, "checkEC3bearing", N / NtbRd);
 

@@ -16,18 +16,37 @@ constexpr double K1Max = 2.5; // EN 1993-1-8 Table 3.4
 double k1Edge(double aE2, double aD0) { return 2.8 * aE2 / aD0 - 1.7; }
 double k1Inner(double aP2, double aD0) { return 1.4 * aP2 / aD0 - 1.7; }
 
-// k1 of two bolt lines in the web, aP2 apart and centred on it: each line is
-// an edge line whose edge distance across the load is e2 = (hg − p2)/2 to
-// the flange, and the lines are p2 apart. The flange bolt line b1 plays no
-// part here. aSpacing names the spacing that governs.
-double webLinesK1(double aHg, double aP2, double aD0, TK1Spacing &aSpacing)
+// A line along the member with n bolts, k1 capped at 2.5.
+TBoltLine boltLine(int aBolts, double aK1, TK1Spacing aSpacing)
 {
-    const double edge = k1Edge((aHg - aP2) / 2, aD0), inner = k1Inner(aP2, aD0);
-    aSpacing = edge < inner ? TK1Spacing::E2 : TK1Spacing::P2;
-    return std::min(edge, inner);
+    return {aBolts, std::min(aK1, K1Max), aSpacing};
+}
+
+// An outer bolt line of the web, aE2 from the flange: an edge line of
+// EN 1993-1-8 Table 3.4, k1 = min(2.8·e2/d0 − 1.7, 1.4·p2/d0 − 1.7, 2.5);
+// the p2 term only where another line lies aP2 beside it.
+TBoltLine outerWebLine(int aBolts, double aE2, bool aNeighbour, double aP2, double aD0)
+{
+    const double edge = k1Edge(aE2, aD0);
+    if (!aNeighbour) return boltLine(aBolts, edge, TK1Spacing::E2);
+    const double inner = k1Inner(aP2, aD0);
+    return boltLine(aBolts, std::min(edge, inner), edge < inner ? TK1Spacing::E2 : TK1Spacing::P2);
 }
 
 } // namespace
+
+bool WebLinesEdgeDistance(int aConnection, double aHg, double aP2, double &aE2)
+{
+    switch (aConnection) {
+    case ConnWebOneLine:
+    case ConnFlangesWebOneLine: aE2 = aHg / 2; return true;
+    case ConnWebTwoLines:
+    case ConnWebStaggered:
+    case ConnFlangesWebTwoLines: aE2 = (aHg - aP2) / 2; return true;
+    case ConnWebThreeLines: aE2 = (aHg - 2 * aP2) / 2; return true;
+    default: return false;
+    }
+}
 
 TChannelMidLine ChannelMidLine(const TGeometryDoubleLippedChannel &g)
 {
@@ -62,27 +81,28 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
 
     TConnectionAreas c;
     c.Aout = (m.bp + corner - b1 - d0 / 2 + m.arc + m.cp) * t;
-    double k1 = K1Max;
+    c.hasE2 = WebLinesEdgeDistance(in.Connection, g.hg, p2, c.e2);
+    // The bolt lines of one channel: the outer web lines are edge lines at
+    // their own e2 to the flanges, an inner web line has lines p2 on both
+    // sides; a flange line is an edge line at its distance to the lip.
+    const TBoltLine flangeLine = boltLine(n, k1Edge(e2f, d0), TK1Spacing::B1);
     switch (in.Connection) {
     case ConnWebOneLine:
         c.nbolt = n;
         c.rr = 1.0 / c.nbolt;
         c.Anet = Agm - 2 * t * d0;
         c.u = m.Lm;
-        c.hasE2 = true;
-        c.e2 = g.hg / 2;
+        c.lines = {outerWebLine(n, c.e2, false, p2, d0)};
         break;
     case ConnWebTwoLines:
         c.nbolt = 2 * n;
         c.rr = 2.0 / c.nbolt;
         c.Anet = Agm - 4 * t * d0;
         c.u = std::min(m.Lm - p2, p2);
-        k1 = webLinesK1(g.hg, p2, d0, c.k1Spacing);
+        c.lines = {outerWebLine(n, c.e2, true, p2, d0), outerWebLine(n, c.e2, true, p2, d0)};
         c.ant = (p2 - d0) * t;
         c.anv = 2 * shearLine * t;
         c.Agv = 2 * grossLine * t;
-        c.hasE2 = true;
-        c.e2 = (g.hg - p2) / 2;
         break;
     case ConnWebStaggered: {
         c.nbolt = 2 * n;
@@ -91,13 +111,11 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
         const double A2 = Agm - 2 * t * (2 * d0 - c.s * c.s / (4 * p2));
         c.Anet = A1 >= A2 ? A2 : A1;
         c.u = std::min(m.Lm - p2, p2);
-        k1 = webLinesK1(g.hg, p2, d0, c.k1Spacing);
+        c.lines = {outerWebLine(n, c.e2, true, p2, d0), outerWebLine(n, c.e2, true, p2, d0)};
         c.ant = (std::sqrt(p2 * p2 + c.s * c.s) - d0) * t;
         c.anv = (shearLine + shearLine + c.s) * t;
         c.Agv = (2 * e1 + c.s + 2 * (n - 1) * p1) * t;
         c.fbt = 0.5;
-        c.hasE2 = true;
-        c.e2 = (g.hg - p2) / 2;
         c.Astag = std::min(Ag - 4 * t * d0 + 2 * t * c.s * c.s / (2 * d0 + p2), Ag - 2 * t * d0);
         c.rr = (A1 >= A2 ? 2.0 : 1.0) / c.nbolt;
         break;
@@ -107,13 +125,11 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
         c.rr = 3.0 / c.nbolt;
         c.Anet = Agm - 6 * t * d0;
         c.u = std::min(m.Lm - 2 * p2, p2);
-        k1 = k1Inner(p2, d0);
-        c.k1Spacing = TK1Spacing::P2;
+        c.lines = {outerWebLine(n, c.e2, true, p2, d0), boltLine(n, k1Inner(p2, d0), TK1Spacing::P2),
+                   outerWebLine(n, c.e2, true, p2, d0)};
         c.ant = (2 * p2 - 2 * d0) * t;
         c.anv = 2 * shearLine * t;
         c.Agv = 2 * grossLine * t;
-        c.hasE2 = true;
-        c.e2 = (g.hg - 2 * p2) / 2;
         break;
     case ConnFlanges:
         c.nbolt = 2 * n;
@@ -123,8 +139,7 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
         if (o.Norms == CodeEC3)
             c.Anet = std::min(c.Anet, 2 * (4 * (g.bg + g.cg) * t - 2 * t * d0));
         c.u = flangeU;
-        k1 = k1Edge(e2f, d0);
-        c.k1Spacing = TK1Spacing::B1;
+        c.lines = {flangeLine, flangeLine};
         c.ant = flangeAnt;
         c.anv = 2 * shearLine * t;
         c.Agv = 2 * grossLine * t;
@@ -134,31 +149,32 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
         c.rr = 3.0 / c.nbolt;
         c.Anet = Ag - 6 * t * d0;
         c.u = flangeU;
-        k1 = k1Edge(e2f, d0);
-        c.k1Spacing = TK1Spacing::B1;
-        c.hasE2 = true;
-        c.e2 = g.hg / 2;
+        c.lines = {flangeLine, outerWebLine(n, c.e2, false, p2, d0), flangeLine};
         break;
     case ConnFlangesWebTwoLines: {
         c.nbolt = 4 * n;
         c.rr = 4.0 / c.nbolt;
         c.Anet = Ag - 8 * t * d0;
         c.u = flangeU;
-        const double k1Flange = k1Edge(g.bg - b1, d0), k1Web = k1Inner(p2, d0);
-        k1 = std::min(k1Flange, k1Web);
-        c.k1Spacing = k1Web < k1Flange ? TK1Spacing::P2 : TK1Spacing::B1;
+        // The flange lines of this layout take their distance bg − b1 to the
+        // flange's outer face.
+        const TBoltLine flange = boltLine(n, k1Edge(g.bg - b1, d0), TK1Spacing::B1);
+        c.lines = {flange, outerWebLine(n, c.e2, true, p2, d0), outerWebLine(n, c.e2, true, p2, d0), flange};
         c.ant = (p2 - d0) * t + flangeAnt;
         c.anv = 4 * shearLine * t;
         c.Agv = 4 * grossLine * t;
-        c.hasE2 = true;
-        c.e2 = (g.hg - p2) / 2;
         break;
     }
     default:
         break;
     }
     c.blockTearing = in.Connection != ConnWebOneLine && in.Connection != ConnFlangesWebOneLine;
-    c.k1 = std::min(k1, K1Max);
+    c.k1 = K1Max;
+    for (const TBoltLine &line : c.lines)
+        if (line.k1 < c.k1 || c.k1Spacing == TK1Spacing::None) {
+            c.k1 = line.k1;
+            c.k1Spacing = line.k1Spacing;
+        }
 
     // EN 1993-1-3 8.4 Table 8.4 net section with the bolt ratio r.
     const double plain = c.Anet * fu / o.GammaM2;

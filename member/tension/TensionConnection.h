@@ -3,6 +3,8 @@
 // cm², stresses in kN/cm².
 #pragma once
 
+#include <vector>
+
 #include "tension/TensionInput.h"
 
 // Mid-line geometry of one channel with right-angled bends.
@@ -17,9 +19,24 @@ struct TChannelMidLine {
 TChannelMidLine ChannelMidLine(const TGeometryDoubleLippedChannel &aGeometry);
 
 // Which spacing makes the EC3 factor k1 of the bearing resistance: p2
-// between bolt lines, b1 of the flange lines, the web lines' edge distance
-// e2 = (hg − p2)/2 to the flanges.
+// between bolt lines, b1 of the flange lines, the outer web lines' edge
+// distance e2 to the flanges.
 enum class TK1Spacing { None, P2, B1, E2 };
+
+// One bolt line of one channel along the member: its bolts (one per row)
+// and the EC3 k1 of EN 1993-1-8 Table 3.4 of each of them, capped at 2.5,
+// with the spacing that makes it.
+struct TBoltLine {
+    int bolts = 0;
+    double k1 = 0;
+    TK1Spacing k1Spacing = TK1Spacing::None;
+};
+
+// The edge distance e2 across the load of the outer bolt lines in the web,
+// from their centres to the flanges' outer faces: hg/2 for one line on the
+// axis (connections 1, 31), (hg − p2)/2 for two lines (2, 3, 32),
+// (hg − 2·p2)/2 for three (5). False for a connection without web lines.
+bool WebLinesEdgeDistance(int aConnection, double aHg, double aP2, double &aE2);
 
 struct TConnectionAreas {
     int nbolt = 0;        // bolts per channel
@@ -27,12 +44,13 @@ struct TConnectionAreas {
     double AnetQuarter = 0; // connection 11: a quarter of Anet before the EC3 limit
     double rr = 0;        // bolts in one cross-section to all bolts
     double u = 0;         // spacing u of the EC3 net-section formula
-    double k1 = 0;        // EC3 k1, capped at 2.5
-    TK1Spacing k1Spacing = TK1Spacing::None;
+    std::vector<TBoltLine> lines; // the bolt lines of one channel, their bolts summing to nbolt
+    double k1 = 0;        // EC3 k1 of the line with the smallest, capped at 2.5
+    TK1Spacing k1Spacing = TK1Spacing::None; // and the spacing that makes it
     double ant = 0, anv = 0, Agv = 0; // block tearing of one channel: net tension, net shear, gross shear
     bool blockTearing = false;        // the connection has a block-tearing path
     double fbt = 1.0;     // factor on the net tension area (0.5 for the staggered lines)
-    bool hasE2 = false;   // web holes: edge distance across the load
+    bool hasE2 = false;   // web holes: edge distance across the load of the outer web lines
     double e2 = 0;
     double s = 0;         // stagger of connection 3
     double Astag = 0;     // AISI net area of connection 3

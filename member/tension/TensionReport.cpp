@@ -134,7 +134,9 @@ void detailEC3(Writer &w, int n)
         w.thickness(); w.factor("ab");
         if (r.ThinBearing) { w.del("t_ge_0.3"); w.factor("kt"); }
         else { w.del("t_lt_0.3"); w.factor("k1"); }
-        w.dimension("dia"); w.number("nbolt"); w.stress("fu"); w.factor("GammaM2"); w.force("NtbRd");
+        w.dimension("dia"); w.number("nbolt"); w.stress("fu"); w.factor("GammaM2");
+        w.force("FbRdMin"); w.force("FbRdSum"); w.stress("fub"); w.area("As"); w.factor("av"); w.force("FvRd");
+        w.force("NtbRd");
         break;
     case 5:
         w.area("ant"); w.area("anv"); w.stress("fy"); w.stress("fu"); w.factor("GammaM0"); w.factor("GammaM2");

@@ -22,6 +22,7 @@ public:
     static QString ec3e1() { return tr("Dimension e1 does not satisfy code requirements"); }
     static QString ec3p1() { return tr("Dimension p1 does not satisfy code requirements"); }
     static QString ec3p2() { return tr("Dimension p2 does not satisfy code requirements"); }
+    static QString ec3e2() { return tr("Dimension e2 from the outer web bolt lines to the flanges does not satisfy code requirements"); }
     static QString aisie1() { return tr("Dimension e1 does not satisfy requirements of Specifications"); }
     static QString aisip1() { return tr("Dimension p1 does not satisfy requirements of Specifications"); }
     static QString aisip2() { return tr("Dimension p2 does not satisfy requirements of Specifications"); }
@@ -33,7 +34,7 @@ public:
     static QString sp260p2() { return tr("Dimension p2 does not satisfy code requirements. Do you want to continue?"); }
     static QString ec3OneRow() { return tr("Connection with one cross-row of bolts: Design for rupture in net section is not implemented"); }
     static QString ec3BearingK1p2() { return tr("Bearing resistance: factor k1 is not positive. Dimension p2 is too small for the hole diameter"); }
-    static QString ec3BearingK1e2() { return tr("Bearing resistance: factor k1 is not positive. Dimension p2 leaves too small an edge distance (hg - p2)/2 to the flanges for the hole diameter"); }
+    static QString ec3BearingK1e2() { return tr("Bearing resistance: factor k1 is not positive. Dimension p2 leaves too small an edge distance e2 from the outer web bolt lines to the flanges for the hole diameter"); }
     static QString ec3BearingK1b1() { return tr("Bearing resistance: factor k1 is not positive. Dimension b1 leaves no edge distance to the lip end"); }
     static QString aisiOneRow() { return tr("Rupture in the net cross-section: There are no appropriate provisions for this case (one  row of holes in connection) in AISI S100"); }
     static QString aisiThickness() { return tr("There are no appropriate provisions for case t > 4,76 mm in AISI S100"); }

@@ -2,6 +2,7 @@
 
 #include "common/DesignCodes.h"
 #include "common/MemberQuestions.h"
+#include "tension/TensionConnection.h"
 #include "tension/TensionTexts.h"
 #include "widgets/MessageBoxes.h"
 
@@ -22,6 +23,33 @@ constexpr double FlangeLineMargin = 1; // b1 within 1 .. bg − 1
 // SP 16 Table 40: the larger spacings from Ryn = 375 N/mm².
 constexpr double SPHighStrength = 37.5;
 
+using B = TBoltSpacing;
+constexpr auto Hole = TSpacingBase::Hole, Bolt = TSpacingBase::Bolt;
+constexpr auto Inform = TSpacingAction::Inform, Refuse = TSpacingAction::Refuse, Ask = TSpacingAction::Ask;
+
+// EN 1993-1-3 Table 8.4: e1 ≥ d0, p1 ≥ 3·d0, p2 ≥ 3·d0, e2 ≥ 1.5·d0 (the
+// last more than EN 1993-1-8 Table 3.3's 1.2·d0, so it holds for every
+// thickness).
+const TSpacingRule RulesEC3[] = {{B::E1, 1.0, Hole, Inform, &T::ec3e1},
+                                 {B::P1, 3.0, Hole, Inform, &T::ec3p1},
+                                 {B::P2, 3.0, Hole, Inform, &T::ec3p2},
+                                 {B::E2, 1.5, Hole, Inform, &T::ec3e2}};
+// AISI S100 J3.1, J3.2.
+const TSpacingRule RulesAISI[] = {{B::E1, 1.5, Bolt, Inform, &T::aisie1},
+                                  {B::P1, 3.0, Bolt, Inform, &T::aisip1},
+                                  {B::P2, 3.0, Bolt, Inform, &T::aisip2}};
+// SP 16 Table 40, Ryn above 375 N/mm² and up to it.
+const TSpacingRule RulesSP16High[] = {{B::E1, 2.5, Hole, Refuse, &T::spE1},
+                                      {B::P1, 3.0, Hole, Refuse, &T::spP1},
+                                      {B::P2, 3.0, Hole, Refuse, &T::spP2}};
+const TSpacingRule RulesSP16[] = {{B::E1, 2.0, Hole, Refuse, &T::spE1},
+                                  {B::P1, 2.5, Hole, Refuse, &T::spP1},
+                                  {B::P2, 2.5, Hole, Refuse, &T::spP2}};
+// SP 260 questions.
+const TSpacingRule RulesSP260[] = {{B::E1, 2.0, Hole, Ask, &T::sp260e1},
+                                   {B::P1, 2.5, Hole, Ask, &T::sp260p1},
+                                   {B::P2, 2.5, Hole, Ask, &T::sp260p2}};
+
 bool refuse(const QString &aText)
 {
     ShowMessage(aText);
@@ -33,40 +61,49 @@ bool flangeConnection(int aConnection)
     return aConnection == ConnFlanges || aConnection == ConnFlangesWebOneLine || aConnection == ConnFlangesWebTwoLines;
 }
 
+// The value of a spacing for the input; false where the layout has none
+// (e2 without bolt lines in the web or without a known height).
+bool spacingValue(const TTensionInput &in, TBoltSpacing aSpacing, double &aValue)
+{
+    switch (aSpacing) {
+    case TBoltSpacing::E1: aValue = in.e1; return true;
+    case TBoltSpacing::P1: aValue = in.p1; return true;
+    case TBoltSpacing::P2: aValue = in.p2; return true;
+    case TBoltSpacing::E2: return in.HasHeight && WebLinesEdgeDistance(in.Connection, in.Height, in.p2, aValue);
+    }
+    return false;
+}
+
 // Step 12: minimum spacings of the design code; d0 hole, d bolt.
 bool spacingRules(const TTensionInput &in, const TTensionOptions &o)
 {
-    const double d0 = o.Hole, d = o.Bolt;
-    switch (o.Norms) {
-    case CodeEC3: // EN 1993-1-8 Table 3.3 as the program applies it
-        if (in.e1 < d0) ShowMessage(T::ec3e1());
-        if (3 * d0 > in.p1) ShowMessage(T::ec3p1());
-        if (3 * d0 > in.p2) ShowMessage(T::ec3p2());
-        return true;
-    case CodeAISI: // AISI S100 J3.1, J3.2
-        if (1.5 * d > in.e1) ShowMessage(T::aisie1());
-        if (3 * d > in.p1) ShowMessage(T::aisip1());
-        if (3 * d > in.p2) ShowMessage(T::aisip2());
-        return true;
-    case CodeSP16: { // SP 16 Table 40
-        const bool high = in.fy > SPHighStrength;
-        const double e1Min = (high ? 2.5 : 2.0) * d0, pMin = (high ? 3.0 : 2.5) * d0;
-        if (e1Min > in.e1) return refuse(T::spE1());
-        if (pMin > in.p1) return refuse(T::spP1());
-        if (pMin > in.p2) return refuse(T::spP2());
-        return true;
+    for (const TSpacingRule &rule : TensionSpacingRules(o.Norms, in.fy)) {
+        double value = 0;
+        const double bound = rule.factor * (rule.base == TSpacingBase::Hole ? o.Hole : o.Bolt);
+        if (!spacingValue(in, rule.spacing, value) || value >= bound) continue;
+        switch (rule.action) {
+        case TSpacingAction::Inform: ShowMessage(rule.message()); break;
+        case TSpacingAction::Refuse: return refuse(rule.message());
+        case TSpacingAction::Ask:
+            if (!AskToContinue(rule.message())) return false;
+            break;
+        }
     }
-    case CodeSP260: // SP 260 questions
-        if (2 * d0 > in.e1 && !AskToContinue(T::sp260e1())) return false;
-        if (2.5 * d0 > in.p1 && !AskToContinue(T::sp260p1())) return false;
-        if (2.5 * d0 > in.p2 && !AskToContinue(T::sp260p2())) return false;
-        return true;
-    default:
-        return true;
-    }
+    return true;
 }
 
 } // namespace
+
+std::span<const TSpacingRule> TensionSpacingRules(int aNorms, double aFy)
+{
+    switch (aNorms) {
+    case CodeEC3: return RulesEC3;
+    case CodeAISI: return RulesAISI;
+    case CodeSP16: return aFy > SPHighStrength ? std::span<const TSpacingRule>(RulesSP16High) : RulesSP16;
+    case CodeSP260: return RulesSP260;
+    default: return {};
+    }
+}
 
 bool TensionCalculated(TProfileType aType) { return aType == TProfileType::DoubleLippedChannelFlate; }
 

@@ -1367,6 +1367,10 @@
         <translation>Размер p2 не удовлетворяет требованиям норм</translation>
     </message>
     <message>
+        <source>Dimension e2 from the outer web bolt lines to the flanges does not satisfy code requirements</source>
+        <translation>Размер e2 от крайних продольных рядов болтов в стенке до полок не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
         <source>Dimension e1 does not satisfy requirements of Specifications</source>
         <translation>Размер e1 не удовлетворяет требованиям спецификации</translation>
     </message>
@@ -1503,8 +1507,8 @@
         <translation>&apos;%1&apos; не является целым числом</translation>
     </message>
     <message>
-        <source>Bearing resistance: factor k1 is not positive. Dimension p2 leaves too small an edge distance (hg - p2)/2 to the flanges for the hole diameter</source>
-        <translation>Несущая способность на смятие: коэффициент k1 не положителен. При размере p2 расстояние (hg - p2)/2 до полок слишком мало для диаметра отверстия</translation>
+        <source>Bearing resistance: factor k1 is not positive. Dimension p2 leaves too small an edge distance e2 from the outer web bolt lines to the flanges for the hole diameter</source>
+        <translation>Несущая способность на смятие: коэффициент k1 не положителен. При размере p2 расстояние e2 от крайних продольных рядов болтов в стенке до полок слишком мало для диаметра отверстия</translation>
     </message>
     <message>
         <source>The calculation of this type of cross-section is not available in this version. Tension members are calculated for back-to-back lipped channels</source>

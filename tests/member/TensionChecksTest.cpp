@@ -2,10 +2,14 @@
 // of EN 1993-1-3 / EN 1993-1-8, AISI S100, SP 16 and SP 260 for the fixture's
 // pair: connection 2 (two web lines), n = 3, e1 = 4, p1 = 5, p2 = 6, N = 200,
 // fy = 35, fu = 51; t = 0.196, Ag = 13.9 (given), d = 1.2, d0 = 1.4.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 #include "TensionFixture.h"
 #include "common/DesignCodes.h"
+#include "tension/BoltResistanceEC3.h"
 #include "tension/TensionChecks.h"
 #include "tension/TensionTexts.h"
 
@@ -18,6 +22,12 @@ constexpr double Anet2 = 12.823603;
 // Block tearing of one channel, connection 2: ant = (p2 − d0)·t, anv = 2·10.5·t, Agv = 2·14·t
 constexpr double ant1 = 4.6 * t, anv1 = 21 * t, Agv1 = 28 * t;
 constexpr double Tol = 1e-3;
+
+// EN 1993-1-8 Table 3.4, one shear plane through the thread of an M12 bolt:
+// As = π/4·(12 − 0.9382·1.75)² mm² (ISO 898-1, coarse pitch 1.75 mm),
+// Fv,Rd = αv·fub·As/γM2 (αv 0.6 for 4.6, 5.6, 8.8; 0.5 for 4.8, 5.8, 6.8, 10.9).
+const double AsM12 = std::numbers::pi / 4 * std::pow(12 - 0.9382 * 1.75, 2) / 100;
+double shearM12(double aAlphaV, double aFub) { return aAlphaV * aFub * AsM12 / 1.25; }
 
 QStringList texts(const ScriptedMessageBoxes &aBoxes)
 {
@@ -57,6 +67,9 @@ TEST(TensionChecksEC3, ThinSheetAllRows)
     EXPECT_DOUBLE_EQ(r->v["kt"], 1.0);
     EXPECT_NEAR(r->v["NtbRd"], 2 * 2.5 * (4 / 4.2) * 51 * 1.2 * t * 6 / 1.25, Tol);
     EXPECT_NEAR(r->v["NtbRd"], 274.176, 1e-3);
+    //    Class 8.8: Fv,Rd = 0.6·80·0.84266/1.25 = 32.358 ≥ Fb,Rd = 22.85 of every bolt: the sum stands.
+    EXPECT_NEAR(r->v["FvRd"], shearM12(0.6, 80), 1e-9);
+    EXPECT_NEAR(r->v["FbRdSum"], 6 * 2.5 * (4 / 4.2) * 51 * 1.2 * t / 1.25, Tol);
     // 5. EN 1993-1-8 (3.9), both channels: fu·2ant/γM2 + 0.577·fy·2anv/γM0
     EXPECT_NEAR(r->v["ant"], 2 * ant1, 1e-9);
     EXPECT_NEAR(r->v["NtbsRd"], 51 * 2 * ant1 / 1.25 + 0.577 * 35 * 2 * anv1, Tol);
@@ -116,7 +129,15 @@ TEST(TensionChecksEC3, ThickSheetBearingAndRefusedK1)
     EXPECT_FALSE(r->ThinBearing);
     EXPECT_DOUBLE_EQ(r->BoltFub, 80);
     EXPECT_NEAR(r->v["ab"], 5 / 4.2 - 0.25, 1e-9);
-    EXPECT_NEAR(r->v["NtbRd"], 2 * 2.5 * (5 / 4.2 - 0.25) * 51 * 1.2 * 0.3 * 6 / 1.25, Tol);
+    // Fb,Rd = 2.5·0.940476·51·1.2·0.3/1.25 = 34.54 of every bolt is above
+    // Fv,Rd = 0.6·80·As/1.25 = 32.358 (M12, 8.8): EN 1993-1-8 3.7(1) takes
+    // the number of bolts times the smaller, 2 channels · 6 · Fv,Rd.
+    const double FbRd = 2.5 * (5 / 4.2 - 0.25) * 51 * 1.2 * 0.3 / 1.25;
+    EXPECT_NEAR(r->v["FbRdMin"], FbRd, Tol);
+    EXPECT_NEAR(r->v["FbRdSum"], 6 * FbRd, Tol);
+    EXPECT_NEAR(r->v["FvRd"], shearM12(0.6, 80), 1e-9);
+    EXPECT_NEAR(r->v["NtbRd"], 2 * 6 * shearM12(0.6, 80), Tol);
+    EXPECT_NEAR(r->v["NtbRd"], 388.30, 0.01);
     // Class 10.9 (index 6): fub = 100; with fu = 51 αb stays αd.
     o.BoltClassARRAYindex = 6;
     r = run(in, o);
@@ -145,7 +166,125 @@ TEST(TensionChecksEC3, ThickSheetBearingAndRefusedK1)
     in.b1 = 8;
     o.Hole = 2.0;
     EXPECT_FALSE(run(in, o));
-    EXPECT_EQ(texts(messages.boxes), (QStringList{TensionTexts::ec3p1(), TensionTexts::ec3BearingK1e2()}));
+    EXPECT_EQ(texts(messages.boxes),
+              (QStringList{TensionTexts::ec3p1(), TensionTexts::ec3e2(), TensionTexts::ec3BearingK1e2()}));
+}
+
+// The bolts of a group in bearing, EN 1993-1-8 3.7(1), on a 4 mm pair
+// (hg 20, tg 0.4, t = 0.396), n = 3, p1 = 5, d = 1.2, d0 = 1.4, fu = 51,
+// class 8.8, γM2 = 1.25. Each web bolt line takes k1 of EN 1993-1-8
+// Table 3.4 from its own position: an outer web line is an edge line,
+// k1 = min(2.8·e2/d0 − 1.7, 1.4·p2/d0 − 1.7, 2.5) with e2 its distance to
+// the flange; an inner line min(1.4·p2/d0 − 1.7, 2.5); the flange lines of
+// connection 32 min(2.8·(bg − b1)/d0 − 1.7, 2.5) = min(7.3, 2.5) = 2.5.
+//   connection 5, p2 9: outer e2 = (20 − 18)/2 = 1: min(0.3, 7.3) = 0.3; inner 2.5
+//   connection 32, p2 16.5: web e2 = 1.75: min(1.8, 14.8) = 1.8
+//   connection 32, p2 18: web e2 = 1: min(0.3, 16.3) = 0.3
+// Fb,Rd of a bolt = k1·αb·fu·d·t/γM2; Fv,Rd = 0.6·80·As/1.25 = 32.358 kN, As = 84.266 mm².
+// e1 = 2.5: αb = αd = min(2.5/4.2, 5/4.2 − 0.25) = 0.595238, Fb,Rd ≤ 28.85
+// ≤ Fv,Rd for every bolt: the sum. e1 = 4: αb = 0.940476, Fb,Rd(2.5) =
+// 45.59 > Fv,Rd: the number of bolts times the smallest min(Fv,Rd, Fb,Rd).
+TEST(TensionChecksEC3, WebBoltLinesBearingByTheGroupRule)
+{
+    struct Case {
+        int connection;
+        double p2;
+        std::vector<double> k1; // of the lines of one channel, 3 bolts each
+    };
+    const Case cases[] = {{5, 9, {0.3, 2.5, 0.3}}, {32, 16.5, {2.5, 1.8, 1.8, 2.5}}, {32, 18, {2.5, 0.3, 0.3, 2.5}}};
+    const double FvRd = shearM12(0.6, 80), t4 = 0.4 - Tcoat;
+    for (const Case &c : cases)
+        for (const double e1 : {2.5, 4.0}) {
+            SCOPED_TRACE(testing::Message() << "connection " << c.connection << " p2 " << c.p2 << " e1 " << e1);
+            ScopedScriptedMessages messages;
+            TTensionInput in = baseInput();
+            in.Geometry.tg = 0.4;
+            in.Connection = c.connection;
+            in.p2 = c.p2;
+            in.e1 = e1;
+            const auto r = run(in, baseOptions(CodeEC3));
+            ASSERT_TRUE(r);
+            // Every case leaves e2 < 1.5·d0 = 2.1 at the outer web lines.
+            EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::ec3e2()});
+            const double ab = std::min(e1 / 4.2, 5 / 4.2 - 0.25);
+            double sum = 0, smallestFb = 1e30;
+            bool shearHolds = true;
+            for (const double k1 : c.k1) {
+                const double FbRd = k1 * ab * 51 * 1.2 * t4 / 1.25;
+                sum += 3 * FbRd;
+                smallestFb = std::min(smallestFb, FbRd);
+                shearHolds = shearHolds && FvRd >= FbRd;
+            }
+            const int nbolt = 3 * int(c.k1.size());
+            EXPECT_EQ(shearHolds, e1 == 2.5);
+            const double expected = 2 * (shearHolds ? sum : nbolt * std::min(FvRd, smallestFb));
+            EXPECT_NEAR(r->v["NtbRd"], expected, 1e-9 * expected);
+            EXPECT_NEAR(r->v["FbRdSum"], sum, 1e-9 * sum);
+            EXPECT_NEAR(r->v["FbRdMin"], smallestFb, 1e-9 * smallestFb);
+            EXPECT_NEAR(r->v["k1"], *std::min_element(c.k1.begin(), c.k1.end()), 1e-12);
+            EXPECT_NEAR(r->rows[4].value, 200 / expected, 1e-9);
+        }
+    // The numbers of the hand calculation, kN: e1 = 2.5, αb·fu·d·t/γM2 =
+    // 11.5406: 2·3·(0.3 + 2.5 + 0.3)·11.5406 = 214.65; 2·3·8.6·11.5406 =
+    // 595.49; 2·3·5.6·11.5406 = 387.76. e1 = 4, 18.2341: 2·9·0.3·18.2341 =
+    // 98.46; 2·12·min(32.358, 1.8·18.2341 = 32.82) = 776.60 (the bolt's
+    // shear governs); 2·12·0.3·18.2341 = 131.29.
+    const struct {
+        int connection;
+        double p2, e1, NtbRd;
+    } numbers[] = {{5, 9, 2.5, 214.65},  {32, 16.5, 2.5, 595.49}, {32, 18, 2.5, 387.76},
+                   {5, 9, 4, 98.46},     {32, 16.5, 4, 776.60},   {32, 18, 4, 131.29}};
+    for (const auto &k : numbers) {
+        SCOPED_TRACE(testing::Message() << "connection " << k.connection << " p2 " << k.p2 << " e1 " << k.e1);
+        ScopedScriptedMessages messages;
+        TTensionInput in = baseInput();
+        in.Geometry.tg = 0.4;
+        in.Connection = k.connection;
+        in.p2 = k.p2;
+        in.e1 = k.e1;
+        const auto r = run(in, baseOptions(CodeEC3));
+        ASSERT_TRUE(r);
+        EXPECT_NEAR(r->v["NtbRd"], k.NtbRd, 0.01);
+    }
+}
+
+// Tensile stress areas against the tables of ISO 898-1 (metric, mm²,
+// rounded to three figures) and ASME B1.1 (UNC, in²); a diameter between
+// the sizes is given no more area than its larger neighbour's pitch allows.
+TEST(TensionChecksEC3, BoltStressAreas)
+{
+    const std::pair<double, double> iso[] = {{6, 20.1},  {8, 36.6},  {10, 58.0},  {12, 84.3},
+                                             {14, 115},  {16, 157},  {18, 192},   {20, 245},
+                                             {22, 303},  {24, 353},  {27, 459},   {30, 561}};
+    for (const auto &[dmm, As] : iso)
+        EXPECT_NEAR(BoltStressArea(dmm / 10) * 100, As, 0.5) << "M" << dmm;
+    const std::pair<double, double> unc[] = {{0.5, 0.1419}, {0.625, 0.226}, {0.75, 0.334}, {1.0, 0.606}};
+    for (const auto &[inch, As] : unc)
+        EXPECT_NEAR(BoltStressArea(inch * 2.54) / (2.54 * 2.54), As, 0.001) << inch << " in";
+    // 12.5 mm: the coarsest pitch up to 1/2 in, 25.4/13 mm: π/4·(12.5 − 0.9743·1.953846)² = 88.17 mm².
+    EXPECT_NEAR(BoltStressArea(1.25) * 100, std::numbers::pi / 4 * std::pow(12.5 - 0.9743 * 25.4 / 13, 2), 1e-9);
+    EXPECT_LT(BoltStressArea(1.25), BoltStressArea(1.27));
+    // αv of EN 1993-1-8 Table 3.4 by class 4.6, 4.8, 5.6, 5.8, 6.8, 8.8, 10.9.
+    const double av[] = {0.6, 0.5, 0.6, 0.5, 0.5, 0.6, 0.5};
+    for (int i = 0; i < 7; ++i)
+        EXPECT_DOUBLE_EQ(BoltShearFactor(i), av[i]) << i;
+}
+
+// The thin-sheet bearing of EN 1993-1-3 Table 8.4 is the same for every
+// bolt; the group still takes the bolts' shear: class 4.6, Fv,Rd =
+// 0.6·40·As/1.25 = 16.18 below Fb,Rd = 2.5·0.952381·51·1.2·0.196/1.25 = 22.85.
+TEST(TensionChecksEC3, ThinSheetGroupTakesTheBoltShear)
+{
+    ScopedScriptedMessages messages;
+    TTensionOptions o = baseOptions(CodeEC3);
+    o.BoltClassARRAYindex = 0;
+    const auto r = run(baseInput(), o);
+    ASSERT_TRUE(r);
+    EXPECT_TRUE(r->ThinBearing);
+    EXPECT_NEAR(r->v["NtbRd"], 2 * 6 * shearM12(0.6, 40), 1e-9);
+    // Class 4.8: αv = 0.5.
+    o.BoltClassARRAYindex = 1;
+    EXPECT_NEAR(run(baseInput(), o)->v["NtbRd"], 2 * 6 * shearM12(0.5, 40), 1e-9);
 }
 
 TEST(TensionChecksAISI, EveryRowUnderEachMethod)

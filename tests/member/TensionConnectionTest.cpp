@@ -1,6 +1,8 @@
 // The connection table of the bolted back-to-back lipped channel against a
 // hand calculation of its formulas for the fixture's pair.
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <numbers>
 
 #include "TensionFixture.h"
@@ -153,6 +155,59 @@ TEST(TensionConnection, K1BelowTheCap)
     c = ConnectionAreas(in, baseOptions(CodeEC3), t, Ag, 51, 2.0);
     EXPECT_NEAR(c.k1, 0.3, 1e-12);
     EXPECT_EQ(c.k1Spacing, TK1Spacing::B1);
+}
+
+// The bolt lines of one channel and the k1 of each (EN 1993-1-8 Table 3.4,
+// d0 = 1.4): an outer web line is an edge line at its own e2 to the flange,
+// min(2.8·e2/d0 − 1.7, 1.4·p2/d0 − 1.7 where a line lies p2 beside it, 2.5);
+// an inner web line min(1.4·p2/d0 − 1.7, 2.5); a flange line
+// 2.8·e2f/d0 − 1.7 (connections 11, 31; e2f = 4.9283185 + d0/2 = 5.6283185
+// → 9.56) or 2.8·(bg − b1)/d0 − 1.7 (32; b1 6: 0.3), capped at 2.5.
+TEST(TensionConnection, BoltLinesOfEveryConnection)
+{
+    struct Case {
+        int connection;
+        double hg, p2, b1;
+        std::vector<double> k1;
+        std::vector<TK1Spacing> spacing;
+    };
+    using S = TK1Spacing;
+    const Case cases[] = {
+        // hg 4: e2 = 2, 2.8·2/1.4 − 1.7 = 2.3.
+        {1, 4, 6, 2.5, {2.3}, {S::E2}},
+        {1, 20, 6, 2.5, {2.5}, {S::E2}},
+        // e2 = (20 − 18)/2 = 1: min(0.3, 16.3).
+        {2, 20, 18, 2.5, {0.3, 0.3}, {S::E2, S::E2}},
+        {3, 20, 18, 2.5, {0.3, 0.3}, {S::E2, S::E2}},
+        // p2 9: outer e2 = 1, min(0.3, 7.3) = 0.3; inner min(7.3, 2.5).
+        {5, 20, 9, 2.5, {0.3, 2.5, 0.3}, {S::E2, S::P2, S::E2}},
+        // p2 2.8: outer e2 = 7.2, min(12.7, 1.1) = 1.1; inner 1.1.
+        {5, 20, 2.8, 2.5, {1.1, 1.1, 1.1}, {S::P2, S::P2, S::P2}},
+        {11, 20, 6, 2.5, {2.5, 2.5}, {S::B1, S::B1}},
+        // The web line on the axis of a 4 cm web: e2 = 2, 2.3; the flange lines 2.5.
+        {31, 4, 6, 2.5, {2.5, 2.3, 2.5}, {S::B1, S::E2, S::B1}},
+        // p2 16.5: e2 = 1.75, min(1.8, 14.8) = 1.8; flange lines bg − b1 = 4.5: 7.3 → 2.5.
+        {32, 20, 16.5, 2.5, {2.5, 1.8, 1.8, 2.5}, {S::B1, S::E2, S::E2, S::B1}},
+        {32, 20, 2.8, 6, {0.3, 1.1, 1.1, 0.3}, {S::B1, S::P2, S::P2, S::B1}},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(testing::Message() << k.connection << " hg " << k.hg << " p2 " << k.p2);
+        TTensionInput in = baseInput();
+        in.Connection = k.connection;
+        in.Geometry.hg = k.hg;
+        in.p2 = k.p2;
+        in.b1 = k.b1;
+        const TConnectionAreas c = ConnectionAreas(in, baseOptions(CodeEC3), t, Ag, 51, 2.0);
+        ASSERT_EQ(c.lines.size(), k.k1.size());
+        int bolts = 0;
+        for (std::size_t i = 0; i < c.lines.size(); ++i) {
+            EXPECT_NEAR(c.lines[i].k1, k.k1[i], 1e-12) << i;
+            EXPECT_EQ(c.lines[i].k1Spacing, k.spacing[i]) << i;
+            bolts += c.lines[i].bolts;
+        }
+        EXPECT_EQ(bolts, c.nbolt);
+        EXPECT_NEAR(c.k1, *std::min_element(k.k1.begin(), k.k1.end()), 1e-12);
+    }
 }
 
 TEST(TensionConnection, NetResistanceWithBoltRatioAndShearLag)

@@ -1,6 +1,9 @@
 // The Tension window and its two small dialogs offscreen: the page of the
 // code, the dialogs' OK, the construction picture, and whole runs through
 // the engine table (the real engine and a recording one).
+#include <cmath>
+#include <numbers>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -464,9 +467,16 @@ TEST_F(TensionFormTest, WebBoltBearingIgnoresTheFlangeLineB1)
     BoltClassARRAYindex = 4; // fub 60 kN/cm² ≥ fu: αb = αd
     // k1 = min(2.8·2/1.4 − 1.7, 1.4·16/1.4 − 1.7, 2.5) = 2.3 with e2 = (20 − 16)/2 = 2;
     // αd = min(e1/(3·d0), p1/(3·d0) − 1/4) = min(4/4.2, 5/4.2 − 0.25);
-    // Fb,Rd of both channels = 2·k1·αb·fu·d·t·(2·n)/γM2, t = tg − Tcoat.
+    // Fb,Rd of one bolt = k1·αb·fu·d·t/γM2, t = tg − Tcoat, the same for
+    // all 2·n bolts of a channel; the shear resistance of one M12 bolt of
+    // class 6.8 through the thread, Fv,Rd = 0.5·60·As/1.25 with
+    // As = π/4·(12 − 0.9382·1.75)² mm², is smaller, so by EN 1993-1-8 3.7(1)
+    // both channels carry 2·(2·n)·min(Fv,Rd, Fb,Rd).
     const double k1 = 2.3, ab = std::min(4 / 4.2, 5 / 4.2 - 0.25), tCore = 0.4 - Tcoat;
-    const double expected = 2 * k1 * ab * 51 * 1.2 * tCore * 6 / 1.25;
+    const double FbRd = k1 * ab * 51 * 1.2 * tCore / 1.25;
+    const double FvRd = 0.5 * 60 * (std::numbers::pi / 4 * std::pow(12 - 0.9382 * 1.75, 2) / 100) / 1.25;
+    ASSERT_LT(FvRd, FbRd);
+    const double expected = 2 * 6 * FvRd;
     for (const double b1 : {1.0, 6.0, 7.0}) {
         SCOPED_TRACE(b1);
         messages.boxes.clear();
@@ -474,7 +484,8 @@ TEST_F(TensionFormTest, WebBoltBearingIgnoresTheFlangeLineB1)
         TMemberTensionForm form;
         form.show();
         form.btnOkClick();
-        EXPECT_TRUE(shown().isEmpty()) << shown().join('|').toStdString();
+        // e2 = 2 is below 1.5·d0 = 2.1: the message informs, the run goes on.
+        EXPECT_EQ(shown(), QStringList{TensionTexts::ec3e2()});
         EXPECT_FALSE(TensionResult.ThinBearing);
         EXPECT_NEAR(TensionResult.v["k1"], k1, 1e-12);
         EXPECT_NEAR(TensionResult.v["NtbRd"], expected, 1e-9 * expected);

@@ -4,6 +4,7 @@
 
 #include "TensionFixture.h"
 #include "common/DesignCodes.h"
+#include "tension/TensionTexts.h"
 #include "tension/TensionValidation.h"
 
 using namespace tension_test;
@@ -45,12 +46,26 @@ TEST(TensionValidation, BoundsMessagesAndOrder)
          {"Dimension p1 does not satisfy code requirements"}, true},
         {"p1 below d0", 1, [](TTensionInput &i) { i.p1 = 1.3; }, {"Invalid range of dimension p1"}, false},
         {"conn 2 p2 above hg - 2", 1, [](TTensionInput &i) { i.p2 = 18.01; }, {"Invalid range of dimension p2"}, false},
-        {"conn 5 p2 = (hg - 2)/2", 1, [](TTensionInput &i) { i.Connection = 5; i.p2 = 9; }, {}, true},
+        // EN 1993-1-3 Table 8.4: e2 ≥ 1.5·d0 = 2.1 of the outer web lines
+        // (conn 5: (hg − 2·p2)/2 = 1).
+        {"conn 5 p2 = (hg - 2)/2: e2 message goes on", 1, [](TTensionInput &i) { i.Connection = 5; i.p2 = 9; },
+         {"Dimension e2 from the outer web bolt lines to the flanges does not satisfy code requirements"}, true},
         {"conn 5 p2 above (hg - 2)/2", 1, [](TTensionInput &i) { i.Connection = 5; i.p2 = 9.01; },
          {"Invalid range of dimension p2"}, false},
         {"conn 1 any p2", 1, [](TTensionInput &i) { i.Connection = 1; i.p2 = 50; }, {}, true},
         // Connection 32: the two web lines stay on the web as for connection 2.
-        {"conn 32 p2 = hg - 2", 1, [](TTensionInput &i) { i.Connection = 32; i.p2 = 18; }, {}, true},
+        {"conn 32 p2 = hg - 2: e2 message goes on", 1, [](TTensionInput &i) { i.Connection = 32; i.p2 = 18; },
+         {"Dimension e2 from the outer web bolt lines to the flanges does not satisfy code requirements"}, true},
+        {"conn 2 p2 18: e2 = 1", 1, [](TTensionInput &i) { i.p2 = 18; }, {"Dimension e2 from the outer web bolt lines to the flanges does not satisfy code requirements"}, true},
+        {"conn 3 p2 16: e2 = 2", 1, [](TTensionInput &i) { i.Connection = 3; i.p2 = 16; }, {"Dimension e2 from the outer web bolt lines to the flanges does not satisfy code requirements"}, true},
+        {"conn 2 p2 15.6: e2 = 2.2", 1, [](TTensionInput &i) { i.p2 = 15.6; }, {}, true},
+        {"conn 5 p2 7.8: e2 = 2.2", 1, [](TTensionInput &i) { i.Connection = 5; i.p2 = 7.8; }, {}, true},
+        {"conn 11 no web lines, p2 18", 1, [](TTensionInput &i) { i.Connection = 11; i.p2 = 18; }, {}, true},
+        {"conn 1 in a 4 cm web: e2 = 2", 1,
+         [](TTensionInput &i) { i.Connection = 1; i.Height = 4; i.Geometry.hg = 4; }, {"Dimension e2 from the outer web bolt lines to the flanges does not satisfy code requirements"}, true},
+        {"AISI conn 2 p2 18: no e2 rule", 2, [](TTensionInput &i) { i.p2 = 18; }, {}, true},
+        {"EC3 p2 and e2 short, in the order of the rules", 1, [](TTensionInput &i) { i.p2 = 4; i.Height = 8; },
+         {"Dimension p2 does not satisfy code requirements", "Dimension e2 from the outer web bolt lines to the flanges does not satisfy code requirements"}, true},
         {"conn 32 p2 above hg - 2", 1, [](TTensionInput &i) { i.Connection = 32; i.p2 = 18.01; },
          {"Invalid range of dimension p2"}, false},
         {"conn 32 p2 600 (AISI)", 2, [](TTensionInput &i) { i.Connection = 32; i.p2 = 600; },
@@ -110,6 +125,24 @@ TEST(TensionValidation, BoundsMessagesAndOrder)
         // The section is asked for only after every validation passed.
         EXPECT_EQ(given.calls > 0, c.completes || c.messages.isEmpty());
     }
+}
+
+// The rule tables hold the bounds of every code; EC3's e2 ≥ 1.5·d0 stands
+// beside its e1, p1 and p2.
+TEST(TensionValidation, SpacingRuleTables)
+{
+    const auto ec3 = TensionSpacingRules(CodeEC3, 35);
+    ASSERT_EQ(ec3.size(), 4u);
+    EXPECT_EQ(ec3[3].spacing, TBoltSpacing::E2);
+    EXPECT_DOUBLE_EQ(ec3[3].factor, 1.5);
+    EXPECT_EQ(ec3[3].base, TSpacingBase::Hole);
+    EXPECT_EQ(ec3[3].action, TSpacingAction::Inform);
+    EXPECT_EQ(ec3[3].message(), TensionTexts::ec3e2());
+    EXPECT_DOUBLE_EQ(TensionSpacingRules(CodeSP16, 37.5)[0].factor, 2.0);
+    EXPECT_DOUBLE_EQ(TensionSpacingRules(CodeSP16, 37.6)[0].factor, 2.5);
+    EXPECT_EQ(TensionSpacingRules(CodeAISI, 35)[0].base, TSpacingBase::Bolt);
+    EXPECT_EQ(TensionSpacingRules(CodeSP260, 35)[2].action, TSpacingAction::Ask);
+    EXPECT_TRUE(TensionSpacingRules(0, 35).empty());
 }
 
 TEST(TensionValidation, RefusedSectionEndsTheRun)
