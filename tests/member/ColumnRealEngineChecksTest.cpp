@@ -162,9 +162,11 @@ TEST_F(ColumnRealEngine, SP16TableD2RefusalNamesTheSlendernessAndTheAreaRatio)
     EXPECT_FALSE(CalculateColumn(input(), o, channel(false), engine_));
     ASSERT_EQ(messages_.boxes.shown().size(), 1);
     const QString text = messages_.boxes.shown().back().text;
-    // λ̄ = L/iy,eff·√(Ry/E) and the ratio read in the table, hg/(2·bg) for
-    // this channel, both with two decimals.
-    const double ratio = 20.0 / (2 * 7.5);
+    // λ̄ = L/iy·√(Ry/E) with the gross radius, and the ratio the table is
+    // read at, both with two decimals: the table's Af/Aw of the tee types 9
+    // and 11, whose flange is the channel web and whose stem the two
+    // flanges, so the web area over both flanges', hg/(bg1 + bg2).
+    const double ratio = 20.0 / (7.5 + 7.5);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Table Д.2 SP16 gives no coefficient"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Af/Aw = ") + QString::number(ratio, 'f', 2))) << text.toStdString();
     const int at = text.indexOf(QStringLiteral("λ̄ = "));
