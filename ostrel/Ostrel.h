@@ -142,8 +142,9 @@ OSTREL_API void mefD5(double* mef, double lambdaBarX, double eta, double N, doub
  *                     the span into equal parts, 3 one at mid-span).
  *   loadCase:         load in the span of Table Zh.1 (1 concentrated,
  *                     2 uniformly distributed).
- *   Mx, N:            moment (kN*cm) and force (kN) of clause 9.2.6; not
- *                     used: the caller passes mx as m.
+ *   Mx, N:            moment (kN*cm) and force (kN) of clause 9.2.6 (N > 0);
+ *                     they give ex = |Mx / N| of cmax only (the caller
+ *                     passes mx as m).
  *   m:                mx = (Mx / N) * (A / Wc), by clause 9.2.6 (its
  *                     absolute value is used).
  *   lambdaY:          slenderness about the minor axis (not conditional).
@@ -152,7 +153,7 @@ OSTREL_API void mefD5(double* mef, double lambdaBarX, double eta, double N, doub
  *                     Annex Zh).
  *   tw, bf:           wall thickness and flange width of one channel, cm.
  *   S:                gap between the two webs, cm.
- *   Ag:               gross area; not used.
+ *   Ag:               gross area, cm2 (of cmax).
  *   Ix, Iy, It:       gross moments of inertia (major, minor) and the
  *                     torsion constant of the pair, cm4.
  *   lefB:             length between restraints of the compressed flange
@@ -185,8 +186,16 @@ OSTREL_API void mefD5(double* mef, double lambdaBarX, double eta, double N, doub
  * a = 0.5 * hw, with the I-section's flange formed by the two channel flanges
  * and the gap: b = 2 * bf + S, t1 = tw; its web by the two webs, which are
  * separate plates in torsion, so tw_I^3 = 2 * tw^3.
- * Not applied: the upper limit cmax of Annex D for large lambda_bar_y and the
- * rule for sections narrower than 0.3 of their height (clause 9.2.5).
+ * lambda_bar_y > 3.14: c is not more than cmax of clause 9.2.5 (whichever of
+ *   (112)-(114) gave it), for the section with two axes of symmetry:
+ *   cmax = 2 / (1 + delta + sqrt((1 - delta)^2 + 16 / mu * (ex / hw)^2)),
+ *   delta = 4 * rho / mu, mu = 8 * omega + 0.156 * It * lambdaY^2 / (Ag * hw^2),
+ *   rho = (Ix + Iy) / (Ag * hw^2) (a = 0), ex = |Mx / N|, with 8 * omega = 2,
+ *   the ideal I-section's value (Iw = Iy * hw^2 / 4; the pair's own Iw gives
+ *   a larger cmax, so this is the safe side). At lambda_bar_y <= 3.14 c is
+ *   not limited and Mx, N and Ag do not change the result.
+ * Not applied: the rule of clause 9.2.5 for sections narrower than 0.3 of
+ * their height.
  */
 OSTREL_API void c111Dvytavr(int32_t typeDvytavrFib, int32_t restraintCase, int32_t loadCase,
                             double Mx, double N, double m, double lambdaY, double E, double Ry,

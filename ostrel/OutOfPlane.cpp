@@ -3,6 +3,7 @@
 #include "CentralCompression.h"
 #include "LateralTorsional.h"
 #include "Ostrel.h"
+#include "UpperLimitOfC.h"
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,15 @@ double coefficientC(const OutOfPlaneInput& in)
     return formula114(in.mx, in);
 }
 
+// SP 16.13330 9.2.5: above lambda_bar_y = 3.14, c not more than cmax of the
+// pair as the I-section with two axes of symmetry.
+double cappedByUpperLimit(double c, double lambdaBarY, double cmax)
+{
+    if (!(lambdaBarY > kUpperLimitCSlenderness))
+        return c;
+    return std::isnan(cmax) || cmax < c ? cmax : c;
+}
+
 BeamMaking beamMakingFromNumber(int number)
 {
     return number == 1 ? BeamMaking::rolled : BeamMaking::welded;
@@ -108,5 +118,6 @@ extern "C" OSTREL_API void c111Dvytavr(int32_t typeDvytavrFib, int32_t restraint
         .phiY = phiCentralCompression(kOutOfPlaneType, lambdaBarY),
         .phiB = phiBTwoOrMoreRestraints(beamMakingFromNumber(typeDvytavrFib), pair, lefB, E, Ry),
     };
-    *c = coefficientC(in);
+    *c = cappedByUpperLimit(coefficientC(in), lambdaBarY,
+                            upperLimitCDoublySymmetric(Mx, N, lambdaY, hw, Ag, Ix, Iy, It));
 }

@@ -9,6 +9,7 @@
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
 #include "common/ShapeFactorRefusal.h"
+#include "UpperLimitOfC.h"
 #include "widgets/MessageBoxes.h"
 
 namespace {
@@ -53,8 +54,9 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
     const double gc = in.GammaCcom, gs = in.GammaCstrength;
     const bool moment = in.TypeOfLoadingSP == 2;
 
-    // Slenderness with the effective radii.
-    const double lamX = in.Lefx / Ef.iiixeff, lamY = in.Lefy / Ef.iiiyeff;
+    // SP 16 7.1.3: λ = lef/i with the radii of the gross section; the
+    // effective section enters the checks through Aeff and Wx,eff alone.
+    const double lamX = in.Lefx / G.iiixg, lamY = in.Lefy / G.iiiyg;
     const double lbX = lamX * std::sqrt(Ry / E), lbY = lamY * std::sqrt(Ry / E);
     r.v.set("Aeff", Aeff);
     r.v.set("LambdaX", lamX);
@@ -137,9 +139,14 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
             return false;
         }
         r.v.set("Leffib", in.Leffib);
+        const double hw = g.hg - g.tg;
         double c = 0;
-        Ostrel().c111Dvytavr(x.o.TypeDvytavrFib, 2, 2, Mx, N, mx, lamY, E, Ry, g.hg - g.tg, g.tg, g.bg, g.S, G.AAg,
-                             G.IIxg, G.IIyg, G.IIt, in.Leffib, 1, &c);
+        Ostrel().c111Dvytavr(x.o.TypeDvytavrFib, 2, 2, Mx, N, mx, lamY, E, Ry, hw, g.tg, g.bg, g.S, G.AAg, G.IIxg,
+                             G.IIyg, G.IIt, in.Leffib, 1, &c);
+        // 9.2.5: the library holds c to cmax above λ̄y = 3.14; the report
+        // prints the limit there.
+        if (lbY > ostrel::kUpperLimitCSlenderness)
+            r.v.set("cmax", ostrel::upperLimitCDoublySymmetric(Mx, N, lamY, hw, G.AAg, G.IIxg, G.IIyg, G.IIt));
         const double phiY = PhiSP16(SectionTypeB, lbY);
         r.v.set("c111", c);
         r.v.set("fiY", phiY);

@@ -504,6 +504,8 @@ void detailSP16(Writer &w, int n)
         if (r.v["mx"] > 5) w.lenV("Leffib");
         else w.del("m_gt_5");
         w.plainV("c111");
+        if (r.v.has(QStringLiteral("cmax"))) w.plainV("cmax"); // 9.2.5, above λ̄y = 3.14
+        else w.del("cmax_applies");
         w.plainV("fiY");
         w.areaV("Aeff");
         w.stressV("Ry");

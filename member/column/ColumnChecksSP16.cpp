@@ -11,6 +11,7 @@
 #include "common/OstrelCalls.h"
 #include "common/ReductionFactors.h"
 #include "common/ShapeFactorRefusal.h"
+#include "UpperLimitOfC.h"
 #include "widgets/MessageBoxes.h"
 
 namespace {
@@ -57,9 +58,10 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
     const double gstr = c.in.GammaCstrength;
     const int type = sec.Dim.sp16Type;
     const double root = std::sqrt(Ry / E);
-    // S1.
+    // S1. SP 16 7.1.3: λ = lef/i with the radii of the gross section; the
+    // effective section enters the checks through Aeff alone.
     const double lefx = c.in.miuX * L, lefy = c.in.miuY * L;
-    const double lx = lefx / S.ixeff, ly = lefy / S.iyeff;
+    const double lx = lefx / S.ix, ly = lefy / S.iy;
     v.set("Nc", N), v.set("Ag", S.Ag), v.set("Anet", S.Anet), v.set("Aeff", S.Aeff), v.set("Ry", Ry);
     v.set("Ru", c.s.Ru), v.set("GammaCstrength", gstr), v.set("GammaCc", c.o.GammaCc), v.set("GammaCcom", gcom);
     v.set("Lefx", lefx), v.set("Lefy", lefy), v.set("LambdaX", lx), v.set("LambdaY", ly);
@@ -76,9 +78,9 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
         if (!sec.Double) {
             // S2.2: eq. (111) with c of a channel (Table 21, note).
             const TColumnDimensions &d = sec.Dim;
-            const double mu = 0.156 * S.It * lx * lx / (S.Ag * d.bPrime * d.bPrime) + 8.0 * d.omega;
-            const double delta = 4.0 * d.rho / mu;
-            const double cmax = 2.0 / (1.0 + delta + std::sqrt((1.0 - delta) * (1.0 - delta) + 16.0 * d.alpha * d.alpha / mu));
+            // SP 16 9.2.5: cmax with h = b' and the shear-centre distance as e.
+            const double mu = ostrel::muOfUpperLimitC(d.omega, S.It, lx, S.Ag, d.bPrime);
+            const double cmax = ostrel::upperLimitC(mu, d.rho, d.alpha);
             const double lfx = lx * root;
             double fic = cmax * 7.6 / (lfx * lfx);
             if (fic > 0.85)

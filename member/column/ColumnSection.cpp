@@ -279,6 +279,10 @@ void ColumnDimensions(const TColumnProfile &aProfile, TColumnSection &r)
         d.alpha = std::fabs(gs.XXci) / d.bPrime;
         d.omega = gs.IIw / (d.bPrime * d.bPrime * gs.IIxg);
         d.rho = d.alpha * d.alpha + (gs.IIxg + gs.IIyg) / (gs.AAg * d.bPrime * d.bPrime);
+        // SP 16 Table Д.2, types 9 and 11: bent in its plane of symmetry the
+        // channel is a tee whose flange is the web (the plate across the plane
+        // of bending) and whose stem is the two flanges, so the table's Af/Aw
+        // is the channel's web area over both flanges' areas, hg/(bg1 + bg2).
         d.AwAf = g.hg * g.tg / ((g.bg1 + g.bg2) * g.tg);
     } else {
         const TGeometryDoubleLippedChannel &g = aProfile.Double;

@@ -152,9 +152,11 @@ Pages allCases()
     });
     run(CodeSP16, [](auto &, auto &) {
         recorder().eff.IIxeff = 150; // moment about the axis of the larger inertia
-        recorder().eff.iiixeff = 4;
-        recorder().eff.iiiyeff = 1.8;
+        recorder().gross.iiixg = 4;  // λx < λy with the gross radii
+        recorder().gross.iiiyg = 1.8;
     });
+    // λ̄y above 3.14: the (111) page shows cmax.
+    run(CodeSP16, [](auto &in, auto &) { in.Lefy = in.Leffib = 500; });
     // SP260: strength without holes; holes with the net row, factors, no LTB, Mcr entered.
     run(CodeSP260, [](auto &, auto &) {});
     run(CodeSP260, [&](auto &in, auto &o) {
@@ -260,6 +262,41 @@ TEST(BeamColumnReport, SummaryRatioTextsAndDetailSwitches)
     BeamColumnPutCheck(r, d, 3);
     EXPECT_NE(d.find(QStringLiteral("hiLT_LT_1"), QStringLiteral("Del")), nullptr);
     EXPECT_EQ(d.find(QStringLiteral("Mcr")), nullptr);
+}
+
+// The (111) page prints cmax of SP 16 9.2.5 beside c where it limits c
+// (λ̄y > 3.14), and deletes its row below.
+TEST(BeamColumnReport, OutOfPlanePageShowsTheUpperLimitOfCAboveThePlateau)
+{
+    DataModuleScope dm;
+    for (const double lefy : {150.0, 500.0}) {
+        SCOPED_TRACE(lefy);
+        recorder() = Recorder{};
+        ScopedScriptedMessages msgs;
+        TBeamColumnInput in = baseInput();
+        in.Lefy = in.Leffib = lefy;
+        const auto r = CalculateBeamColumn(in, baseOptions(CodeSP16), recordingEngine());
+        ASSERT_TRUE(r.has_value());
+        RecordingTemplate summary;
+        BeamColumnPutCheck(*r, summary, 0);
+        ASSERT_TRUE(CheckPageOn[RowSP16_111]);
+        RecordingTemplate page;
+        BeamColumnPutCheck(*r, page, RowSP16_111);
+        // λ̄y = lef,y/√(190/14.8)·√(Ry/E): 1.68 at 150 cm, 5.61 at 500 cm.
+        const bool above = lefy / std::sqrt(190 / 14.8) * std::sqrt(35 / 1.05 / 20600) > 3.14;
+        EXPECT_EQ(above, lefy == 500.0);
+        const RecordedCall *cmax = page.find(QStringLiteral("cmax"));
+        if (above) {
+            ASSERT_NE(cmax, nullptr);
+            EXPECT_EQ(cmax->value, r->v["cmax"]);
+            EXPECT_LE(r->v["c111"], r->v["cmax"]);
+            EXPECT_EQ(page.find(QStringLiteral("cmax_applies"), QStringLiteral("Del")), nullptr);
+        } else {
+            EXPECT_EQ(cmax, nullptr);
+            EXPECT_NE(page.find(QStringLiteral("cmax_applies"), QStringLiteral("Del")), nullptr);
+        }
+    }
+    recorder() = Recorder{};
 }
 
 // The net page shows this run's net section: the program-wide records that

@@ -1,12 +1,14 @@
 // SP 16 checks of the beam-column against a hand calculation of SP 16.13330
 // 9.2.2 (109), 9.2.3 (Table D.5), 9.2.4 (111)-(114), 9.2.9 (115), 9.1.1
-// (106) and Table 32, on the hand-worked section of the fixture. φ by
-// formula (8) of the amended 7.1.3; η by the type-5 rows of Table D.2; φe and
-// mef by linear interpolation between the printed cells of Tables D.3 and
-// D.5 quoted below (shared/data/sp16, the amended 2017 text).
+// (106) and Table 32, on the hand-worked section of the fixture. λ = lef/i
+// with the gross radii (7.1.3), the effective section entering by Aeff and
+// Wx,eff. φ by formula (8) of the amended 7.1.3; η by the type-5 rows of
+// Table D.2; φe and mef by linear interpolation between the printed cells of
+// Tables D.3 and D.5 quoted below (shared/data/sp16, the amended 2017 text).
 #include <algorithm>
 
 #include "BeamColumnFixture.h"
+#include "common/OstrelCalls.h"
 
 using namespace bc_test;
 
@@ -14,11 +16,13 @@ namespace {
 
 constexpr double E = 20600, Ryn = 35, GammaM = 1.05, Ry = Ryn / GammaM, N = 60;
 
-// 7.1.3 formula (8), type "b": α = 0.04, β = 0.09 (Table 7).
+// 7.1.3 formula (8), type "b": α = 0.04, β = 0.09 (Table 7); from λ̄ = 4.4
+// not more than 7.6/λ̄².
 double phiB(double lb)
 {
     const double d = 9.87 * (1 - 0.04 + 0.09 * lb) + lb * lb;
-    return 0.5 * (d - std::sqrt(d * d - 39.48 * lb * lb)) / (lb * lb);
+    const double phi = 0.5 * (d - std::sqrt(d * d - 39.48 * lb * lb)) / (lb * lb);
+    return lb >= 4.4 ? std::min(phi, 7.6 / (lb * lb)) : phi;
 }
 
 // Table D.2, type 5, λ̄ ≤ 5 and 0.1 ≤ m ≤ 5, between the rows Af/Aw = 0.25 and 0.5.
@@ -37,10 +41,14 @@ double bilinear(double x, double x0, double x1, double y, double y0, double y1, 
     return (1 - u) * ((1 - v) * c00 + v * c01) + u * ((1 - v) * c10 + v * c11);
 }
 
-// Table D.3, rows λ̄ 1.0 and 1.5, columns mef 0.5, 0.75 and 1.0.
+// Table D.3, rows λ̄ 1.0, 1.5 and 2.0, columns mef 0.5, 0.75 and 1.0.
 double phiE(double lb, double mef)
 {
-    EXPECT_TRUE(lb >= 1.0 && lb <= 1.5 && mef >= 0.5 && mef <= 1.0);
+    EXPECT_TRUE(lb >= 1.0 && lb <= 2.0 && mef >= 0.5 && mef <= 1.0);
+    if (lb > 1.5) {
+        if (mef < 0.75) return bilinear(lb, 1.5, 2.0, mef, 0.5, 0.75, 0.716, 0.647, 0.653, 0.587);
+        return bilinear(lb, 1.5, 2.0, mef, 0.75, 1.0, 0.647, 0.593, 0.587, 0.536);
+    }
     if (mef < 0.75) return bilinear(lb, 1.0, 1.5, mef, 0.5, 0.75, 0.778, 0.711, 0.716, 0.647);
     return bilinear(lb, 1.0, 1.5, mef, 0.75, 1.0, 0.711, 0.653, 0.647, 0.593);
 }
@@ -54,8 +62,8 @@ Hand hand(const TBeamColumnSection &s)
     Hand h{};
     h.Aeff = s.Eff.AAeff;
     h.Wx = s.Eff.WWxupeff;
-    h.lamx = 300 / s.Eff.iiixeff;
-    h.lamy = 150 / s.Eff.iiiyeff;
+    h.lamx = 300 / std::sqrt(s.Gross.IIxg / s.Gross.AAg); // 300/√(900/14.8)
+    h.lamy = 150 / std::sqrt(s.Gross.IIyg / s.Gross.AAg); // 150/√(190/14.8)
     h.lbx = h.lamx * std::sqrt(Ry / E);
     h.lby = h.lamy * std::sqrt(Ry / E);
     return h;
@@ -182,8 +190,8 @@ TEST(BeamColumnSP16, Equation115AndMefAbove20)
     {
         TBeamColumnSection s = section();
         std::swap(s.Eff.IIxeff, s.Eff.IIyeff);
-        s.Eff.iiixeff = 4.0; // λx = 75 < λy = 150/1.8
-        s.Eff.iiiyeff = 1.8;
+        s.Gross.iiixg = 4.0; // gross radii: λx = 75 < λy = 150/1.8
+        s.Gross.iiiyg = 1.8;
         TBeamColumnInput in = baseInput();
         TBeamColumnResult r;
         ScopedScriptedMessages msgs;
@@ -251,4 +259,74 @@ TEST(BeamColumnSP16, RelativeEccentricityBelowTheTable)
     const double eta = eta5(h.lbx, 0.1, ratioAfAw);
     EXPECT_NEAR(r.v["eta"], eta, 1e-9);
     EXPECT_NEAR(r.v["mef"], 0.1 * eta, 1e-9);
+}
+
+// Through the real engine and coefficient library: the pair C200×70×20×2 of
+// the fixture with lef,x = lef,y = lef,b = L, loading by moments M = Mx =
+// 400 kN·cm. λ = L/i with the gross radii of the run (7.1.3), φy by (8);
+// (111) with c of (112) (mx ≤ 5) held to cmax of 9.2.5 above λ̄y = 3.14, for
+// the pair as an I-section with two axes of symmetry: μ = 8ω +
+// 0.156·It·λy²/(A·h²) with 8ω = 2, ρ = (Ix + Iy)/(A·h²), δ = 4ρ/μ, h = hw =
+// hg − tg, ex = Mx/N, cmax = 2/(1 + δ + √((1 − δ)² + 16/μ·(ex/h)²)).
+TEST(BeamColumnSP16, RealEngineOutOfPlaneWithTheGrossRadiiAndTheUpperLimitOfC)
+{
+    const TOstrelFunctions library;
+    ScopedOstrelFunctions scope(library);
+    const TEngineProcedures engine = LoadEngineProcedures();
+    struct Case {
+        double L, N;
+        bool limited;
+    };
+    // 2.5 m: λ̄y ≈ 2.8, no limit; 5 m and 8 m: λ̄y ≈ 5.6 and 9.0, cmax governs.
+    for (const Case k : {Case{250, 80, false}, Case{500, 80, true}, Case{800, 20, true}}) {
+        SCOPED_TRACE(k.L);
+        ScopedScriptedMessages msgs;
+        TBeamColumnInput in = baseInput();
+        in.L = in.Lefx = in.Lefy = in.Leffib = k.L;
+        in.N = k.N;
+        in.TypeOfLoadingSP = 2;
+        in.M_buckl = in.Mxmx = 400;
+        const auto r = CalculateBeamColumn(in, baseOptions(CodeSP16), engine);
+        ASSERT_TRUE(r) << (msgs.boxes.shown().isEmpty() ? "" : msgs.boxes.shown().back().text.toStdString());
+        const TGrossSectionPropertiesDouble &g = r->Gross.Double;
+        const TEffSectionPropertiesDouble &ef = r->Eff.Double;
+        const double lamX = k.L / std::sqrt(g.IIxg / g.AAg), lamY = k.L / std::sqrt(g.IIyg / g.AAg);
+        const double lbX = lamX * std::sqrt(Ry / E), lbY = lamY * std::sqrt(Ry / E);
+        EXPECT_NEAR(r->v["LambdaX"], lamX, 1e-9);
+        EXPECT_NEAR(r->v["LambdaY"], lamY, 1e-9);
+        EXPECT_NEAR(r->v["LambdaFicX"], lbX, 1e-9);
+        EXPECT_NEAR(r->v["LambdaFicY"], lbY, 1e-9);
+        EXPECT_EQ(lbY > 3.14, k.limited);
+        // Not the effective radius: at 5 m (N 80) it gives a λy two per cent
+        // smaller.
+        if (k.L == 500) EXPECT_GT(lamY - k.L / ef.iiiyeff, 0.015 * lamY);
+        const double phiy = phiB(lbY);
+        EXPECT_NEAR(r->v["fiY"], phiy, 1e-9);
+        // 9.2.6: e = |eN| + Mx/N, mx = e·Aeff/Wx,eff; (112) with Table 21.
+        const double mx = (std::fabs(ef.eeNy) + 400 / k.N) * ef.AAeff / ef.WWxupeff;
+        ASSERT_LE(mx, 5.0);
+        EXPECT_NEAR(r->v["mx"], mx, 1e-9);
+        const double alpha = mx <= 1 ? 0.7 : 0.65 + 0.05 * mx;
+        const double beta = lbY <= 3.14 ? 1.0 : std::sqrt(phiB(3.14) / phiy);
+        const double c112 = std::min(beta / (1 + alpha * mx), 1.0);
+        const double hw = hg - tg, Ah2 = g.AAg * hw * hw;
+        const double mu = 2 + 0.156 * g.IIt * lamY * lamY / Ah2, rho = (g.IIxg + g.IIyg) / Ah2;
+        const double delta = 4 * rho / mu, ex = 400 / k.N;
+        const double cmax = 2 / (1 + delta + std::sqrt((1 - delta) * (1 - delta) + 16 / mu * (ex / hw) * (ex / hw)));
+        if (k.limited) {
+            EXPECT_LT(cmax, c112); // the limit governs here
+            EXPECT_NEAR(r->v["cmax"], cmax, 1e-12);
+            EXPECT_NEAR(r->v["c111"], cmax, 1e-12);
+        } else {
+            EXPECT_FALSE(r->v.has(QStringLiteral("cmax")));
+            EXPECT_NEAR(r->v["c111"], c112, 1e-12);
+        }
+        const double c = k.limited ? cmax : c112;
+        ASSERT_TRUE(r->rows[RowSP16_111].performed);
+        const double ratio = k.N / (c * phiy * ef.AAeff * Ry * 1.0);
+        EXPECT_NEAR(r->rows[RowSP16_111].value, ratio, 1e-9);
+        // At 8 m the member fails out of the plane (c by (112) alone gave a
+        // ratio a third smaller).
+        if (k.L == 800) EXPECT_GT(r->rows[RowSP16_111].value, 1.0);
+    }
 }

@@ -324,8 +324,10 @@ TEST_F(ColumnChecks, SP16CentralCompressionOfTheSingleChannel)
     const auto r = run(in, o, singleProfile(), singleSection(0, 3));
     ASSERT_TRUE(r);
     EXPECT_EQ(performed(*r), (std::vector<int>{1, 3, 4}));
-    // λ̄ = max(λx, λy)·√(Ry/E) with the effective radii; type c.
-    const double lx = L / std::sqrt(380 / 5.6), ly = L / std::sqrt(40 / 5.6);
+    // λ̄ = max(λx, λy)·√(Ry/E) with the gross radii ix = √(420/7),
+    // iy = √(45/7) (SP 16 7.1.3; the effective section enters by Aeff only);
+    // type c.
+    const double lx = L / ix, ly = L / iy;
     EXPECT_EQ(ostrelCalls()[0].function, "FiSP16");
     EXPECT_EQ(ostrelCalls()[0].type, 3);
     EXPECT_NEAR(ostrelCalls()[0].lambda, ly * std::sqrt(Ry16 / E), 1e-12);
@@ -372,7 +374,8 @@ TEST_F(ColumnChecks, SP16ShiftOfTheCentroid)
     ASSERT_TRUE(r);
     EXPECT_EQ(performed(*r), (std::vector<int>{2, 5}));
     // m = |eN|·Aeff/Wy,right,eff = 0.3·5.6/8 = 0.21; mef = 1.5·0.21 = 0.315 ≤ 20.
-    const double ly = L / std::sqrt(40 / 5.6);
+    // λy with the gross radius √(45/7).
+    const double ly = L / iy;
     EXPECT_NEAR(r->v["m"], 0.21, 1e-12);
     EXPECT_NEAR(r->v["mef"], 0.315, 1e-12);
     // φe = min(fie 0.7, φ 0.8).
@@ -405,11 +408,13 @@ TEST_F(ColumnChecks, SP16RefusedEtaAndLargeEccentricity)
     etaOk = false;
     EXPECT_FALSE(run(baseInput(), baseOptions(3), singleProfile(), singleSection(0.3, 4)));
     ASSERT_EQ(messages_.boxes.shown().size(), 1);
-    // λ̄ = 300/√(40/5.6)·√(33.33/21000) = 4.47; the ratio read in the table
+    // λ̄ = 300/√(45/7)·√(33.33/21000) = 118.32·0.039841 = 4.71 with the gross
+    // radius; the ratio read in the table, the web's area over both flanges'
+    // (the table's Af/Aw of the tee whose flange is the channel web),
     // hg/(bg1 + bg2) = 20/14 = 1.43.
     EXPECT_EQ(messages_.boxes.shown()[0].text,
               "Table Д.2 SP16 gives no coefficient of the section shape influence η at the conditional slenderness "
-              "λ̄ = 4.47 and the area ratio Af/Aw = 1.43 (the table has no value there). The calculation is terminated");
+              "λ̄ = 4.71 and the area ratio Af/Aw = 1.43 (the table has no value there). The calculation is terminated");
     etaOk = true;
     // m = 30·5.6/18 = 9.33, mef = 14.0 ≤ 20; with eN = 50, m = 15.56, mef = 23.3 > 20: no row 5, φe = 1.
     const auto r = run(baseInput(), baseOptions(3), singleProfile(), singleSection(50, 4));

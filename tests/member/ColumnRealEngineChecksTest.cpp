@@ -2,8 +2,9 @@
 // C200×75×20×2.0 at L 4 m, N 100 kN: the SP 260 conditional slenderness of
 // the member and of the separate part of a pair takes the gross radii (the
 // effective section enters through √(Aeff/Ag) only), written out here by
-// hand from the section records of the run; and the SP 16 refusal of Table
-// Д.2 names the table, λ̄ and the area ratio.
+// hand from the section records of the run; the SP 16 slenderness takes
+// the gross radii too; and the SP 16 refusal of Table Д.2 names the table,
+// λ̄ and the area ratio.
 #include <algorithm>
 #include <cmath>
 
@@ -153,6 +154,33 @@ TEST_F(ColumnRealEngine, SP260SingleChannelTakesTheGrossRadii)
     EXPECT_NEAR(r->v["LambdaY"], L4m / std::sqrt(S.Iy / S.Ag), 1e-9);
 }
 
+// SP 16, pair: λ = μ·L/i with the gross radii of the run (7.1.3), the
+// effective section entering by Aeff alone; φ of type b by (8), (9) from the
+// larger slenderness, and (7) N/(φ·Aeff·Ry·γc).
+TEST_F(ColumnRealEngine, SP16PairTakesTheGrossRadii)
+{
+    TColumnInput in = input();
+    const auto r = CalculateColumn(in, options(3), channel(true), engine_);
+    ASSERT_TRUE(r);
+    const TComprSection &S = r->sec.S;
+    const double Ry = Fy / 1.05; // SP 16 γm of the options
+    EXPECT_NEAR(r->v["Ry"], Ry, 1e-12);
+    const double lx = in.miuX * L4m / std::sqrt(S.Ix / S.Ag), ly = in.miuY * L4m / std::sqrt(S.Iy / S.Ag);
+    EXPECT_NEAR(r->v["LambdaX"], lx, 1e-9);
+    EXPECT_NEAR(r->v["LambdaY"], ly, 1e-9);
+    const double lb = std::max(lx, ly) * std::sqrt(Ry / ESP);
+    EXPECT_NEAR(r->v["LambdaFic"], lb, 1e-9);
+    // The effective radius is the larger here: it would give a λ̄ several
+    // per cent smaller and a ratio some 13 % smaller.
+    EXPECT_GT(ly - in.miuY * L4m / S.iyeff, 0.05 * ly);
+    const double fi = phiByHand(2, lb);
+    EXPECT_NEAR(r->v["fi"], fi, 1e-9);
+    ASSERT_TRUE(r->rows[3].performed);
+    EXPECT_NEAR(r->rows[3].value, N100 / (fi * S.Aeff * Ry * in.GammaCcom), 1e-9);
+    // Table 32 compares the same gross slenderness.
+    EXPECT_NEAR(r->v["LambdaMaxSP"], std::max(lx, ly), 1e-9);
+}
+
 // SP 16, single channel: the shifted centroid sends the check to Table Д.2,
 // whose row Af/Aw = 1.5 of a channel ends at λ̄ = 5; between the rows 1.0
 // and 1.5 there is no η at this slenderness.
@@ -162,9 +190,11 @@ TEST_F(ColumnRealEngine, SP16TableD2RefusalNamesTheSlendernessAndTheAreaRatio)
     EXPECT_FALSE(CalculateColumn(input(), o, channel(false), engine_));
     ASSERT_EQ(messages_.boxes.shown().size(), 1);
     const QString text = messages_.boxes.shown().back().text;
-    // λ̄ = L/iy,eff·√(Ry/E) and the ratio read in the table, hg/(2·bg) for
-    // this channel, both with two decimals.
-    const double ratio = 20.0 / (2 * 7.5);
+    // λ̄ = L/iy·√(Ry/E) with the gross radius, and the ratio the table is
+    // read at, both with two decimals: the table's Af/Aw of the tee types 9
+    // and 11, whose flange is the channel web and whose stem the two
+    // flanges, so the web area over both flanges', hg/(bg1 + bg2).
+    const double ratio = 20.0 / (7.5 + 7.5);
     EXPECT_TRUE(text.startsWith(QStringLiteral("Table Д.2 SP16 gives no coefficient"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Af/Aw = ") + QString::number(ratio, 'f', 2))) << text.toStdString();
     const int at = text.indexOf(QStringLiteral("λ̄ = "));

@@ -25,10 +25,11 @@ struct Pair {
     double lefB = 500.0;
 };
 
-double cOf(const Pair& p, double mx)
+// Mx = 1000 kN*cm at N = 100 kN (ex = 10 cm) unless given.
+double cOf(const Pair& p, double mx, double Mx = 1000.0)
 {
     double c = -1.0;
-    c111Dvytavr(p.typeFib, 2, 2, 1000.0, 100.0, mx, p.lambdaY, p.E, p.Ry, p.hw, p.tw, p.bf, p.S, p.Ag,
+    c111Dvytavr(p.typeFib, 2, 2, Mx, 100.0, mx, p.lambdaY, p.E, p.Ry, p.hw, p.tw, p.bf, p.S, p.Ag,
                 p.Ix, p.Iy, p.It, p.lefB, 1, &c);
     return c;
 }
@@ -80,9 +81,46 @@ TEST(C111, BetaAboveTheTable21SlendernessLimit)
     //         = 0.5 * (22.124062 - 10.010850) / 9.8596 = 0.614285
     // beta = sqrt(0.614285 / 0.509713) = 1.097797
     // mx = 3: alpha = 0.65 + 0.15 = 0.8; c = 1.097797 / (1 + 2.4) = 0.322881
+    // cmax of 9.2.5 (below) is 0.687691 at ex = 10 and 0.470895 at ex = 20:
+    // neither limits c here.
     EXPECT_NEAR(cOf(pair, 3.0), 0.322881, 2e-6);
-    // beta > 1 would give c > 1 at small mx: (112) caps it at 1.
-    EXPECT_EQ(cOf(pair, 0.0), 1.0);
+    EXPECT_NEAR(cOf(pair, 3.0, 2000.0), 0.322881, 2e-6);
+}
+
+// SP 16.13330 9.2.5: above lambda_bar_y = 3.14 c is not more than cmax, for
+// the pair as the I-section with two axes of symmetry (a = 0) and the ideal
+// I-section's 8 * omega = 2; at or below 3.14 c is not limited.
+TEST(C111, UpperLimitAboveTheTable21SlendernessLimit)
+{
+    Pair pair;
+    pair.lambdaY = 110.0; // lambda_bar_y = 3.675556 > 3.14, beta = 1.097797 (above)
+    // hw^2 = 392.04, Ag * hw^2 = 5096.52
+    // mu = 2 + 0.156 * 0.188 * 110^2 / 5096.52 = 2 + 354.8688 / 5096.52 = 2.069630
+    // rho = (830 + 142) / 5096.52 = 0.190718; delta = 4 * 0.190718 / 2.069630 = 0.368604
+    // ex = 1000 / 100 = 10: 16 / mu * (10 / 19.8)^2 = 7.730852 * 0.255076 = 1.971955
+    //   cmax = 2 / (1 + 0.368604 + sqrt(0.398661 + 1.971955)) = 2 / (1.368604 + 1.539680) = 0.687691
+    // mx = 0: (112) gives min(beta, 1) = 1, held to cmax.
+    EXPECT_NEAR(cOf(pair, 0.0), 0.687691, 2e-6);
+    // ex = 20: 16 / mu * (20 / 19.8)^2 = 7.887819, sqrt(0.398661 + 7.887819) = 2.878625,
+    //   cmax = 2 / (1.368604 + 2.878625) = 0.470895
+    // mx = 0.8: (112) c = 1.097797 / (1 + 0.7 * 0.8) = 0.703716, held to 0.470895.
+    EXPECT_NEAR(cOf(pair, 0.8, 2000.0), 0.470895, 2e-6);
+    // The sign of the moment does not matter (ex = |Mx / N|).
+    EXPECT_EQ(cOf(pair, 0.8, -2000.0), cOf(pair, 0.8, 2000.0));
+
+    // lambda_bar_y = 2.004848 <= 3.14 (lambda_y 60): no limit, though cmax is
+    // smaller than c there: mu = 2 + 0.156 * 0.188 * 3600 / 5096.52 = 2.020716,
+    // delta = 0.377526, 16 / mu * (20 / 19.8)^2 = 8.078752,
+    // cmax = 2 / (1.377526 + sqrt(0.387474 + 8.078752)) = 2 / (1.377526 + 2.909678) = 0.466504,
+    // while (112) at mx = 0.8 gives 1 / 1.56 = 0.641026.
+    pair.lambdaY = 60.0;
+    EXPECT_NEAR(cOf(pair, 0.8, 2000.0), 1.0 / 1.56, 1e-12);
+    // Just above 3.14 the limit holds, just below it does not.
+    const double atLimit = 3.14 / std::sqrt(pair.Ry / pair.E);
+    pair.lambdaY = atLimit * (1.0 + 1e-9);
+    EXPECT_LT(cOf(pair, 0.8, 2000.0), 0.5);
+    pair.lambdaY = atLimit * (1.0 - 1e-9);
+    EXPECT_NEAR(cOf(pair, 0.8, 2000.0), 1.0 / 1.56, 1e-12);
 }
 
 TEST(C111, ContinuousAtMxFiveAndTenAndNeverAboveOne)
@@ -124,6 +162,8 @@ TEST(C111, RolledPairTakesAlphaFromTheTorsionConstant)
     EXPECT_NEAR(cOf(pair, 10.0), 1.0 / (1.0 + 10.0 * 0.825394), 2e-6);
 }
 
+// At lambda_bar_y <= 3.14 (no cmax), neither the fixed integers nor Mx, N
+// and Ag change c.
 TEST(C111, FixedIntegersAndNegativeEccentricityDoNotChangeTheResult)
 {
     const Pair p;
