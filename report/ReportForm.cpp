@@ -44,6 +44,9 @@ QTableWidget *NewReportGrid(QWidget *aParent, bool aSelectRows)
     grid->setSelectionBehavior(aSelectRows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setMinimumWidth(100);
+    // A report is read, not filled in: Tab leaves the grid for the next
+    // control (the arrow keys still walk its cells).
+    grid->setTabKeyNavigation(false);
     return grid;
 }
 
