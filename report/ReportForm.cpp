@@ -418,6 +418,8 @@ void TReportForm::AddCheckDetails(const TPutMultiData &aWriter, const std::array
         detail.Grid = NewReportGrid(Panel2, gridCheckDetail->selectionBehavior() == QAbstractItemView::SelectRows);
         detail.Grid->hide();
         Panel2->layout()->addWidget(detail.Grid);
+        // Tab goes from the summary to its detail, then to the buttons.
+        setTabOrder(gridCheckMaster, detail.Grid);
         detail.Template = NewTemplate(detail.Grid);
         // The detail belongs to the summary row on which its block begins;
         // a later detail on the same row replaces the earlier one.

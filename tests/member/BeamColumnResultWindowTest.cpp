@@ -26,6 +26,7 @@
 #include "model/ProgramState.h"
 #include "widgets/ButtonsFrame.h"
 #include "widgets/MessageBoxes.h"
+#include "../WindowFit.h"
 
 using namespace bc_test;
 
@@ -245,6 +246,20 @@ TEST_P(ResultWindow, TabLeavesTheReportGrids)
         EXPECT_TRUE(reached.contains(form->ctrlPages->tabBar())) << what();
         EXPECT_LT(reached.size(), 12) << what() << " the focus never came back to the summary";
     }
+    // With a check chosen, Tab goes from the summary to its detail first.
+    form->gridCheckMaster->setFocus(Qt::TabFocusReason);
+    form->gridCheckMaster->setCurrentCell(form->gtCheckMaster->GetRow(QStringLiteral("3")), 1);
+    QApplication::processEvents();
+    TGridTemplate *detail = form->CheckDetailOfRow(form->gridCheckMaster->currentRow());
+    ASSERT_NE(detail, nullptr);
+    ASSERT_TRUE(detail->LinkedGrid()->isVisible());
+    QTest::keyClick(form->gridCheckMaster, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), detail->LinkedGrid()) << what();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), buttons->btnOk) << what();
+    // The walk every window of the programs passes, on every page.
+    const QStringList faults = TabFaults(*form);
+    EXPECT_TRUE(faults.isEmpty()) << what() << '\n' << faults.join(u'\n').toStdString();
     // The arrows still walk the summary.
     form->gridCheckMaster->setFocus();
     form->gridCheckMaster->setCurrentCell(1, 1);
