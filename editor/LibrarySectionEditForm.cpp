@@ -19,6 +19,7 @@
 #include "widgets/ButtonsFrame.h"
 #include "widgets/CheckNumberHelper.h"
 #include "widgets/MeasureEdit.h"
+#include "widgets/MessageBoxes.h"
 #include "widgets/SignLabel.h"
 #include "widgets/TextFromStart.h"
 
@@ -141,6 +142,7 @@ TLibrarySectionEditForm::TLibrarySectionEditForm(QWidget *parent) : QDialog(pare
     connect(btnUp, &QPushButton::clicked, this, &TLibrarySectionEditForm::btnUpClick);
     connect(btnDown, &QPushButton::clicked, this, &TLibrarySectionEditForm::btnDownClick);
     connect(EditControlFrame1->btnOk, &QPushButton::clicked, this, &TLibrarySectionEditForm::EditControlFrame1btnOkClick);
+    GetBase(FHanded); // nothing handed yet: nothing to lose
 }
 
 TLibrarySectionEditForm::~TLibrarySectionEditForm() = default;
@@ -218,6 +220,8 @@ void TLibrarySectionEditForm::SetBase(const TSectionBase &aBase)
     FUpdatingList = false;
     SetTextFromStart(edtComment, aBase.Comment);
     edtTcoat->SetNumber(aBase.tco);
+    FHanded = aBase;
+    GetBase(FHanded);
 }
 
 void TLibrarySectionEditForm::GetBase(TSectionBase &aBase) const
@@ -327,8 +331,13 @@ bool TLibrarySectionEditForm::ValidateDimensions()
 bool TLibrarySectionEditForm::ValidateBeforeSave()
 {
     Balloons->Clear();
-    if (lbProfileNames->count() == 0)
+    if (lbProfileNames->count() == 0) {
+        // A library of no profiles is not written: the form says so.
+        Balloons->Add(edtProfileName, tr("The library has no profiles. Add a profile before saving"), false);
+        Balloons->SetFocusToFirst();
+        QApplication::beep();
         return false;
+    }
     if (Balloons->Check(edtTcoat, 0.0, MaxCoatingThickness))
         return true;
     edtTcoat->setFocus();
@@ -426,6 +435,39 @@ void TLibrarySectionEditForm::btnDownClick()
     lbProfileNames->insertItem(row + 1, item);
     lbProfileNames->setCurrentRow(row + 1);
     FUpdatingList = false;
+}
+
+bool TLibrarySectionEditForm::Modified() const
+{
+    TSectionBase now = FHanded;
+    try {
+        GetBase(now);
+    } catch (const std::exception &) {
+        return true; // a coating that is no number was typed
+    }
+    return now.Dim != FHanded.Dim || now.ProfileName != FHanded.ProfileName ||
+           now.DimensionMass != FHanded.DimensionMass || now.Comment != FHanded.Comment || now.tco != FHanded.tco;
+}
+
+void TLibrarySectionEditForm::reject()
+{
+    if (Modified()) {
+        MessageRequest question;
+        question.text = tr("The library has been changed. Save the changes?");
+        question.icon = MsgIcon::Question;
+        question.buttons = mbYes | mbNo | mbCancel;
+        question.defaultButton = mbYes;
+        switch (Messages().show(question)) {
+        case MsgResult::Yes:
+            EditControlFrame1btnOkClick(); // closes only when its checks pass
+            return;
+        case MsgResult::No:
+            break;
+        default:
+            return; // the edits stay
+        }
+    }
+    QDialog::reject();
 }
 
 void TLibrarySectionEditForm::EditControlFrame1btnOkClick()

@@ -84,6 +84,14 @@ public:
     bool ValidateDimensions();
     // The list is not empty and the coating is in range.
     bool ValidateBeforeSave();
+    // The record GetBase would give differs from the one SetBase was handed
+    // (profiles added, changed, deleted or reordered, commentary, coating).
+    bool Modified() const;
+
+    // Esc, Cancel and the window's close button: with the record modified,
+    // asks whether to save it (Yes saves with Save's checks, No discards,
+    // Cancel goes on editing).
+    void reject() override;
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -108,4 +116,6 @@ private:
     // Per type code 1..6 (index code - 1): the fields by column.
     std::array<std::vector<TLabeledMeasureEdit *>, 6> FPages;
     bool FUpdatingList = false;
+    // The handed record as GetBase gives it back untouched.
+    TSectionBase FHanded;
 };

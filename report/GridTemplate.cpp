@@ -256,6 +256,9 @@ void TGridTemplate::RecalcSize()
     // Columns sized by a picture down several rows (the profile sketch) may
     // give up to half of it: the picture is then drawn smaller, whole.
     std::vector<int> shrinkable(std::size_t(FPage.ColCount()), 0);
+    // Columns sized by a picture in one cell (a formula) may give up to a
+    // third of it: the picture is then drawn smaller, whole.
+    std::vector<int> pictureShrinkable(std::size_t(FPage.ColCount()), 0);
     for (int c = 0; c < FPage.ColCount(); ++c) {
         const TGridCellStyle style = FPage.StyleCols[std::size_t(c)];
         int needed = 0;
@@ -267,8 +270,10 @@ void TGridTemplate::RecalcSize()
             if (FPage.OverflowColumns(c, r) > 1)
                 continue; // takes the empty cells to its right; pictures are fitted below
             int width;
-            if (cell.Text == BitmapText && cell.Picture)
+            if (cell.Text == BitmapText && cell.Picture) {
                 width = cell.Picture->width();
+                pictureShrinkable[std::size_t(c)] = std::max(pictureShrinkable[std::size_t(c)], width / 3);
+            }
             else if (cell.Text == BitmapFirstText && cell.Picture && !SpansColumns(FPage, c, r)) {
                 width = cell.Picture->width(); // a picture down one column
                 shrinkable[std::size_t(c)] = std::max(shrinkable[std::size_t(c)], width / 2);
@@ -293,19 +298,28 @@ void TGridTemplate::RecalcSize()
     const int client = Grid->contentsRect().width()
                        - (Grid->verticalScrollBar()->isVisible() ? Grid->verticalScrollBar()->width() : 0);
     // A picture that spreads over empty cells is shown whole: the last of
-    // its columns grows by what it lacks.
+    // its columns grows by what it lacks. So does a single word (a profile
+    // designation such as 2C200x75x20x2.5) that a picture or a value hems
+    // in, as far as the grid is wide; a text of several words may end in "…".
     for (int r = 0; r < FPage.RowCount(); ++r)
         for (int c = 0; c < FPage.ColCount(); ++c) {
             const TPageCell &cell = FPage.Cell(c, r);
             const int span = FPage.OverflowColumns(c, r);
-            if (span <= 1 || !cell.Picture)
+            if (span <= 1)
+                continue;
+            int needed;
+            if (cell.Picture)
+                needed = cell.Picture->width() + 3;
+            else if (cell.AsIs && !cell.Text.trimmed().contains(QLatin1Char(' ')))
+                needed = std::min(TextWidth(c, r) + 3, client);
+            else
                 continue;
             int have = 0;
             for (int k = c; k < c + span; ++k)
                 have += widths[std::size_t(k)];
-            if (have < cell.Picture->width() + 3) {
-                widths[std::size_t(c + span - 1)] += cell.Picture->width() + 3 - have;
-                total += cell.Picture->width() + 3 - have;
+            if (have < needed) {
+                widths[std::size_t(c + span - 1)] += needed - have;
+                total += needed - have;
             }
         }
     for (int c = 0; c < FPage.ColCount() && total > client; ++c) {
@@ -331,6 +345,31 @@ void TGridTemplate::RecalcSize()
             break;
         const int give = std::min(total - client, widths[std::size_t(widest)] - labelMin);
         widths[std::size_t(widest)] -= give;
+        total -= give;
+    }
+    // Still too wide: the values to the right (ratios, results, units) stay
+    // in sight. The label columns give way further, to a fifth of the grid,
+    // then the one-cell pictures to two thirds of their size.
+    const int labelFloor = client / 5;
+    while (total > client) {
+        int widest = -1;
+        for (int c = 0; c < FPage.ColCount(); ++c) {
+            const TGridCellStyle style = FPage.StyleCols[std::size_t(c)];
+            if (HasStyle(style, gsRight) || HasStyle(style, gsCenter) || HasStyle(style, gsSpecSign)
+                || HasStyle(style, gsExpandable) || widths[std::size_t(c)] <= labelFloor)
+                continue;
+            if (widest < 0 || widths[std::size_t(c)] > widths[std::size_t(widest)])
+                widest = c;
+        }
+        if (widest < 0)
+            break;
+        const int give = std::min(total - client, widths[std::size_t(widest)] - labelFloor);
+        widths[std::size_t(widest)] -= give;
+        total -= give;
+    }
+    for (int c = 0; c < FPage.ColCount() && total > client; ++c) {
+        const int give = std::min(total - client, pictureShrinkable[std::size_t(c)]);
+        widths[std::size_t(c)] -= give;
         total -= give;
     }
     if (expandable >= 0 && total < client)
@@ -391,7 +430,9 @@ void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
         painter->fillRect(option.rect, Qt::white);
         painter->setClipRect(option.rect);
         const QImage &picture = *cell.Picture;
-        if (cell.Text == BitmapFirstText && !SpansColumns(page, c, r) && option.rect.width() < picture.width()) {
+        const bool alone = cell.Text == BitmapFirstText ? !SpansColumns(page, c, r)
+                                                         : cell.Text == BitmapText && page.OverflowColumns(c, r) <= 1;
+        if (alone && option.rect.width() < picture.width()) {
             // A column narrowed for the window: the picture smaller, whole.
             const QSize size = picture.size().scaled(option.rect.size(), Qt::KeepAspectRatio);
             painter->setRenderHint(QPainter::SmoothPixmapTransform);

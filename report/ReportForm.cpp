@@ -4,7 +4,9 @@
 #include <cmath>
 #include <memory>
 
+#include <QGuiApplication>
 #include <QHeaderView>
+#include <QScreen>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -12,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ExcelAvailable.h"
+#include "PageTabs.h"
 #include "ReportData.h"
 #include "model/Errors.h"
 #include "model/ProgramState.h"
@@ -44,6 +47,9 @@ QTableWidget *NewReportGrid(QWidget *aParent, bool aSelectRows)
     grid->setSelectionBehavior(aSelectRows ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
     grid->setSelectionMode(QAbstractItemView::SingleSelection);
     grid->setMinimumWidth(100);
+    // A report is read, not filled in: Tab leaves the grid for the next
+    // control (the arrow keys still walk its cells).
+    grid->setTabKeyNavigation(false);
     return grid;
 }
 
@@ -61,6 +67,26 @@ TDrawSectionOpts FrameOptions()
     return opts;
 }
 
+// Centres the window on aOwner, moved as far as needed to lie within the
+// available area of the owner's screen (its frame as wide as the owner's).
+void CentreOnScreen(QWidget &aWindow, const QWidget &aOwner)
+{
+    QRect bounds(QPoint(), aWindow.size());
+    bounds.moveCenter(aOwner.geometry().center());
+    QScreen *screen = QGuiApplication::screenAt(aOwner.geometry().center());
+    if (!screen)
+        screen = aOwner.screen();
+    if (screen) {
+        const QRect frame = aOwner.frameGeometry(), inner = aOwner.geometry();
+        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
+                               frame.bottom() - inner.bottom());
+        const QRect area = screen->availableGeometry().marginsRemoved(margins);
+        bounds.moveLeft(std::max(area.left(), std::min(bounds.left(), area.right() + 1 - bounds.width())));
+        bounds.moveTop(std::max(area.top(), std::min(bounds.top(), area.bottom() + 1 - bounds.height())));
+    }
+    aWindow.setGeometry(bounds);
+}
+
 } // namespace
 
 TReportForm::TReportForm(QWidget *aOwner) : QDialog(aOwner)
@@ -68,9 +94,10 @@ TReportForm::TReportForm(QWidget *aOwner) : QDialog(aOwner)
     setWindowTitle(tr("Results"));
     SetHelpKeyword(this, QStringLiteral("ReportForm"));
     auto *layout = new QVBoxLayout(this);
-    ctrlPages = new QTabWidget(this);
-    // Long captions (the Russian ones) shorten rather than push the first
-    // pages off the bar; each keeps its whole text as its tooltip.
+    ctrlPages = new TPageTabs(this);
+    // Long captions (the Russian ones) break into lines; where even that is
+    // too wide they shorten rather than push the first pages off the bar.
+    // Each keeps its whole text as its tooltip.
     ctrlPages->setElideMode(Qt::ElideRight);
     layout->addWidget(ctrlPages);
 
@@ -132,7 +159,7 @@ TReportForm::TReportForm(QWidget *aOwner) : QDialog(aOwner)
 
     resize(792, 541);
     if (aOwner && aOwner->window())
-        move(aOwner->window()->geometry().center() - rect().center());
+        CentreOnScreen(*this, *aOwner->window());
 }
 
 TReportForm::~TReportForm() = default;
@@ -151,6 +178,15 @@ void TReportForm::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+void TReportForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    if (FFitSummary) {
+        FFitSummary = false;
+        FitSummaryHeight();
+    }
+}
+
 void TReportForm::resizeEvent(QResizeEvent *event)
 {
     QDialog::resizeEvent(event);
@@ -165,6 +201,9 @@ void TReportForm::done(int r)
 
 void TReportForm::FormShow()
 {
+    // Without a layout the user gave an earlier window, the summary takes
+    // the height of its rows (fitted once the window is laid out).
+    FFitSummary = !LayoutRemembered();
     RestoreBounds();
     if (!::ExportToHTML && !ExcelAvailable())
         ::ExportToHTML = true;
@@ -256,6 +295,7 @@ void TReportForm::ReportToForm()
         }
         ctrlPages->setTabVisible(TabIndexOf(kind), built);
     }
+    static_cast<TPageTabs *>(ctrlPages)->FitCaptions();
     ResizeGrids();
 }
 
@@ -378,6 +418,8 @@ void TReportForm::AddCheckDetails(const TPutMultiData &aWriter, const std::array
         detail.Grid = NewReportGrid(Panel2, gridCheckDetail->selectionBehavior() == QAbstractItemView::SelectRows);
         detail.Grid->hide();
         Panel2->layout()->addWidget(detail.Grid);
+        // Tab goes from the summary to its detail, then to the buttons.
+        setTabOrder(gridCheckMaster, detail.Grid);
         detail.Template = NewTemplate(detail.Grid);
         // The detail belongs to the summary row on which its block begins;
         // a later detail on the same row replaces the earlier one.

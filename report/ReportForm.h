@@ -84,6 +84,7 @@ public:
                   *gtEffSection2 = nullptr, *gtNetSection = nullptr, *gtCheckMaster = nullptr;
 
 protected:
+    void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void done(int r) override;
 
@@ -108,11 +109,17 @@ private:
     void SetPanelWidths(int aWidth, QSplitter *aExcept);
     void SetMasterHeight(int aHeight);
     void FitPage(QWidget *aPage);
+    // True when an earlier window of the run left its layout.
+    static bool LayoutRemembered();
+    // The summary as high as its rows, up to two thirds of its page; the
+    // detail below takes the rest.
+    void FitSummaryHeight();
 
     std::vector<TCheckDetail> FDetails;
     bool FShown = false;
     int FPanelWidth = 280;   // width of the section drawings, shared by the five tabs
     int FMasterHeight = 185; // height of the check summary
+    bool FFitSummary = false;
 };
 
 // The window a task is showing, while it shows it.

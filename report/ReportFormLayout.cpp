@@ -1,6 +1,7 @@
 // Layout memory of the result window: the bounds, window state, width of the
 // section drawings and height of the check summary that the user last gave
 // a result window, kept for the run of the program (never stored).
+#include <algorithm>
 #include <cmath>
 
 #include <QSplitter>
@@ -29,6 +30,25 @@ int RoundEven(double v) { return int(std::nearbyint(v)); }
 } // namespace
 
 void ForgetReportLayout() { Layout = TReportLayoutMemory(); }
+
+bool TReportForm::LayoutRemembered() { return Layout.BoundsSaved; }
+
+void TReportForm::FitSummaryHeight()
+{
+    if (!gtCheckMaster)
+        return;
+    FitPage(SplitterMasterDetail);
+    const int total = SplitterMasterDetail->height() - SplitterMasterDetail->handleWidth();
+    if (total <= 0)
+        return;
+    int rows = 0;
+    for (int r = 0; r < gridCheckMaster->rowCount(); ++r)
+        if (!gridCheckMaster->isRowHidden(r))
+            rows += gridCheckMaster->rowHeight(r);
+    SetMasterHeight(std::min(rows + 2 * gridCheckMaster->frameWidth(), total * 2 / 3));
+    SaveSplitterPos();
+    gtCheckMaster->RecalcSize();
+}
 
 QSplitter *TReportForm::SectionSplitter(int aIndex) const
 {

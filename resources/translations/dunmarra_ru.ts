@@ -217,6 +217,14 @@
         <source>The library already holds a profile named %1</source>
         <translation>В библиотеке уже есть профиль с именем %1</translation>
     </message>
+    <message>
+        <source>The library has no profiles. Add a profile before saving</source>
+        <translation>В библиотеке нет профилей. Добавьте профиль, прежде чем сохранять её</translation>
+    </message>
+    <message>
+        <source>The library has been changed. Save the changes?</source>
+        <translation>Библиотека изменена. Сохранить изменения?</translation>
+    </message>
 </context>
 <context>
     <name>TLibrarySectionMainForm</name>

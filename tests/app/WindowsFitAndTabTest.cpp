@@ -5,7 +5,12 @@
 #include <functional>
 #include <memory>
 
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QScrollBar>
+#include <QWheelEvent>
 #include <QCoreApplication>
 #include <QGroupBox>
 #include <QPushButton>
@@ -40,6 +45,7 @@
 #include "widgets/ButtonsFrame.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/NumberEdit.h"
+#include "widgets/ScrollPage.h"
 #include "workbook/ReportProgressForm.h"
 #include "../WindowFit.h"
 
@@ -267,4 +273,104 @@ TEST_F(WindowsFitTest, ABadNumberIsFocusedAndSelectedInEveryWindow)
             }
         }
     EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+}
+
+namespace {
+
+// The value of a control the wheel could change, as text.
+QString ValueOf(QWidget *aControl)
+{
+    if (auto *box = qobject_cast<QComboBox *>(aControl))
+        return QString::number(box->currentIndex()) + QLatin1Char(' ') + box->currentText();
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(aControl))
+        return spin->text();
+    if (auto *slider = qobject_cast<QAbstractSlider *>(aControl))
+        return QString::number(slider->value());
+    return {};
+}
+
+// A wheel click over the control, downwards or (at the end of a list, where
+// down changes nothing) upwards.
+void WheelOver(QWidget *aControl, bool aDown)
+{
+    const QPointF at(aControl->width() / 2.0, aControl->height() / 2.0);
+    QWheelEvent wheel(at, aControl->mapToGlobal(at), QPoint(), QPoint(0, aDown ? -120 : 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(aControl, &wheel);
+    QApplication::processEvents();
+}
+
+bool AtTheEnd(QWidget *aControl)
+{
+    if (auto *box = qobject_cast<QComboBox *>(aControl))
+        return box->currentIndex() >= box->count() - 1;
+    if (auto *slider = qobject_cast<QAbstractSlider *>(aControl))
+        return slider->value() >= slider->maximum();
+    return false;
+}
+
+} // namespace
+
+// Scrolling a window's page with the wheel changes no value on it: a combo
+// box, number list or slider that the pointer passes over without having
+// the keyboard focus lets the page scroll on. With the focus it takes the
+// wheel as before.
+TEST_F(WindowsFitTest, TheWheelScrollsThePageAndChangesNoValueOnIt)
+{
+    QStringList faults;
+    QSet<QString> scrolling;
+    for (const Window &w : Windows())
+        for (std::uint8_t code = 1; code <= (w.perCode ? 4 : 1); ++code) {
+            Norms = code;
+            std::unique_ptr<QWidget> form = w.make();
+            form->show();
+            QApplication::processEvents();
+            ShrinkToMinimum(*form); // the page scrolls
+            for (QWidget *control : form->findChildren<QWidget *>()) {
+                if (TScrollPage::ValueControlOf(control) != control || !control->isVisible() || !control->isEnabled())
+                    continue;
+                TScrollPage *page = TScrollPage::PageOf(control);
+                if (!page)
+                    continue;
+                scrolling << QLatin1String(w.name);
+                const QString where = QStringLiteral("%1 code %2 %3: ").arg(QLatin1String(w.name)).arg(code).arg(DescribeWidget(control));
+                if ((control->focusPolicy() & Qt::WheelFocus) == Qt::WheelFocus)
+                    faults << where + QStringLiteral("takes the focus by the wheel");
+                QScrollBar *bar = page->verticalScrollBar();
+                if (bar->maximum() < 2) {
+                    faults << where + QStringLiteral("its page does not scroll at the minimum size");
+                    continue;
+                }
+                const bool down = !AtTheEnd(control);
+                bar->setValue(bar->maximum() / 2);
+                if (control->hasFocus())
+                    control->clearFocus();
+                const QString before = ValueOf(control);
+                WheelOver(control, down);
+                if (ValueOf(control) != before)
+                    faults << where + QStringLiteral("the wheel changed %1 to %2").arg(before, ValueOf(control));
+                if (bar->value() == bar->maximum() / 2)
+                    faults << where + QStringLiteral("the page did not scroll");
+                else if ((bar->value() > bar->maximum() / 2) != down)
+                    faults << where + QStringLiteral("the page scrolled the wrong way");
+            }
+            // With the focus, the wheel turns the value of a list (one check a window).
+            for (QComboBox *box : form->findChildren<QComboBox *>()) {
+                if (!box->isVisible() || !box->isEnabled() || !TScrollPage::PageOf(box) || box->count() < 2)
+                    continue;
+                box->setFocus(Qt::TabFocusReason);
+                QApplication::processEvents();
+                const QString before = ValueOf(box);
+                const bool down = !AtTheEnd(box);
+                WheelOver(box, down);
+                if (ValueOf(box) == before)
+                    faults << QStringLiteral("%1: a focused %2 does not take the wheel")
+                                  .arg(QLatin1String(w.name), DescribeWidget(box));
+                break;
+            }
+            form->close();
+        }
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
+    for (const char *name : {"Profile Selection", "Tension", "Column", "Beam-Column", "Design Details"})
+        EXPECT_TRUE(scrolling.contains(QLatin1String(name))) << name << " has no value control on a scrolling page";
 }

@@ -2,11 +2,14 @@
 
 #include <QLineEdit>
 #include <QTest>
+#include <functional>
+#include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
 
 #include "../RecordingHelpViewer.h"
 #include "LibrarySectionEditForm.h"
+#include "widgets/ButtonsFrame.h"
 #include "widgets/CheckNumberHelper.h"
 #include "widgets/MeasureEdit.h"
 
@@ -203,7 +206,7 @@ TEST_F(EditForm, SaveNeedsProfilesAndACoatingInRange)
     form->show();
     form->EditControlFrame1btnOkClick();
     EXPECT_TRUE(form->isVisible()) << "an empty list keeps the form open";
-    EXPECT_EQ(form->Balloons->Count(), 0);
+    EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("The library has no profiles. Add a profile before saving")});
     EXPECT_TRUE(messages.boxes.shown().isEmpty());
 
     typeRow(QStringLiteral("U1"), {7.8, 0.2, 6, 6, 0.3});
@@ -291,4 +294,112 @@ TEST_F(EditForm, F1OpensTheManualAtTheEditorsPage)
     UseSumatraPDF = false;
     ExeSumatraPDF = QStringLiteral("SumatraPDF");
     SetExeFileForTest(dir.filePath(QStringLiteral("Dunmarra")));
+}
+
+// Esc, Cancel and the close button with a modified record ask whether to
+// save it: Cancel goes on editing, No leaves the caller's record as it
+// was, Yes is Save with its checks. An untouched record closes at once.
+TEST_F(EditForm, LeavingAModifiedLibraryAsksWhetherToSaveIt)
+{
+    const TSectionBase handed =
+        Library(SectionCodeLippedChannelFlate, {{QStringLiteral("C1"), CSection}, {QStringLiteral("C2"), CSection}});
+    const std::vector<std::pair<const char *, std::function<void()>>> edits = {
+        {"nothing", [] {}},
+        {"a profile added",
+         [this] {
+             typeRow(QStringLiteral("C3"), CSection);
+             form->btnAddClick();
+         }},
+        {"a profile changed",
+         [this] {
+             typeRow(QStringLiteral("C1"), {21, 0.2, 6, 6, 2, 2, 90, 90, 0.3});
+             form->btnChangeClick();
+         }},
+        {"a profile deleted", [this] { form->btnDeleteClick(); }},
+        {"the profiles reordered", [this] { form->btnDownClick(); }},
+        {"the commentary", [this] { form->edtComment->setText(QStringLiteral("works range, checked")); }},
+        {"the coating", [this] { form->edtTcoat->SetNumber(0.003); }},
+        {"the coating no number", [this] { form->edtTcoat->setText(QStringLiteral("0,0x3")); }},
+        {"a row typed but not added", [this] { typeRow(QStringLiteral("C9"), {30, 0.2, 6, 6, 2, 2, 90, 90, 0.3}); }},
+    };
+    const std::vector<std::pair<const char *, std::function<void()>>> leave = {
+        {"Esc", [this] { QTest::keyClick(form->lbProfileNames, Qt::Key_Escape); }},
+        {"Cancel", [this] { QTest::mouseClick(form->EditControlFrame1->btnCancel, Qt::LeftButton); }},
+        {"close button", [this] { form->close(); }},
+    };
+    for (const auto &[what, edit] : edits)
+        for (const auto &[how, press] : leave) {
+            const std::string where = std::string(what) + ", " + how;
+            const bool modified = std::string(what) != "nothing" && std::string(what) != "a row typed but not added";
+            form->SetBase(handed);
+            form->show();
+            QApplication::processEvents();
+            edit();
+            const QStringList edited = names();
+            EXPECT_EQ(form->Modified(), modified) << where;
+            messages.boxes.clear();
+            messages.boxes.enqueue(MsgResult::Cancel);
+            press();
+            QApplication::processEvents();
+            if (!modified) {
+                EXPECT_TRUE(messages.boxes.shown().isEmpty()) << where;
+                EXPECT_FALSE(form->isVisible()) << where;
+                EXPECT_EQ(form->result(), QDialog::Rejected) << where;
+                continue;
+            }
+            ASSERT_EQ(messages.boxes.shown().size(), 1) << where;
+            const MessageRequest &question = messages.boxes.shown().front();
+            EXPECT_EQ(question.text, QStringLiteral("The library has been changed. Save the changes?")) << where;
+            EXPECT_EQ(question.buttons, MsgButtons(mbYes | mbNo | mbCancel)) << where;
+            // Cancel: the form stays with its edits.
+            EXPECT_TRUE(form->isVisible()) << where;
+            EXPECT_EQ(names(), edited) << where;
+            EXPECT_TRUE(form->Modified()) << where;
+            // No: closed, nothing taken.
+            messages.boxes.clear();
+            messages.boxes.enqueue(MsgResult::No);
+            press();
+            QApplication::processEvents();
+            EXPECT_FALSE(form->isVisible()) << where;
+            EXPECT_EQ(form->result(), QDialog::Rejected) << where;
+        }
+}
+
+TEST_F(EditForm, YesSavesWithSavesChecks)
+{
+    const TSectionBase handed = Library(SectionCodeLippedChannelFlate, {{QStringLiteral("C1"), CSection}});
+    form->SetBase(handed);
+    form->show();
+    QApplication::processEvents();
+
+    // Every profile deleted: Save's check fails, the form stays and says why.
+    form->btnDeleteClick();
+    messages.boxes.enqueue(MsgResult::Yes);
+    QTest::keyClick(form->lbProfileNames, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(balloonTexts(), QStringList{QStringLiteral("The library has no profiles. Add a profile before saving")});
+
+    // A coating out of range: its balloon, the form stays.
+    typeRow(QStringLiteral("C2"), CSection);
+    form->btnAddClick();
+    form->edtTcoat->SetNumber(0.05);
+    messages.boxes.clear();
+    messages.boxes.enqueue(MsgResult::Yes);
+    QTest::keyClick(form->lbProfileNames, Qt::Key_Escape);
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(form->Balloons->Count(), 1);
+    EXPECT_EQ(form->Balloons->Items(0)->LinkedEdit(), form->edtTcoat);
+
+    // In range: saved as Save saves.
+    form->edtTcoat->SetNumber(0.001);
+    messages.boxes.clear();
+    messages.boxes.enqueue(MsgResult::Yes);
+    QTest::keyClick(form->lbProfileNames, Qt::Key_Escape);
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(form->result(), QDialog::Accepted);
+    EXPECT_DOUBLE_EQ(form->FProfile.Tcoat, 0.001);
+    TSectionBase result = handed;
+    form->GetBase(result);
+    EXPECT_EQ(result.Dim, 1);
+    EXPECT_EQ(result.ProfileName[1], QStringLiteral("C2"));
 }
