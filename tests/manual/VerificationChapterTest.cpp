@@ -67,3 +67,84 @@ TEST(VerificationChapter, ProgramValuesAgreeWithTheHandCalculationsAndThePrinted
         }
     }
 }
+
+// Every member example carries its hand calculation to the check that governs
+// its run: the row it names is the run's row with the largest ratio of
+// required to available (AISI strength rows divided into the force), and
+// the hand ratio of that row agrees with the program's within the tolerance.
+TEST(VerificationChapter, EveryMemberExampleEndsWithTheRowThatGovernsItsRun)
+{
+    // Member examples whose hand calculation does not yet reach the governing
+    // row: AISI H1.2 needs the distortional strengths of the pair, SP 16 (111)
+    // the coefficient c of 9.2.4–9.2.5.
+    const QStringList pending{QStringLiteral("verify-beamcolumn-aisi"), QStringLiteral("verify-beamcolumn-sp16")};
+    const std::vector<TVerificationExample> examples = RunVerificationExamples();
+    int members = 0;
+    for (const TVerificationExample &x : examples) {
+        if (!x.id.startsWith(QLatin1String("verify-tension")) && !x.id.startsWith(QLatin1String("verify-column"))
+            && !x.id.startsWith(QLatin1String("verify-beamcolumn")))
+            continue;
+        ++members;
+        SCOPED_TRACE(x.id.toStdString());
+        const TRunRow *run = GoverningRunRow(x);
+        ASSERT_NE(run, nullptr) << "the run performed no check";
+        if (pending.contains(x.id)) {
+            EXPECT_EQ(x.governingRow, 0);
+            continue;
+        }
+        ASSERT_GT(x.governingRow, 0) << "the hand calculation names no governing row";
+        EXPECT_EQ(run->row, x.governingRow) << "the run is governed by row " << run->row;
+        EXPECT_LE(RelativeDifference(run->ratio, x.governingHand), VerificationTolerance)
+            << "program " << run->ratio << ", hand " << x.governingHand;
+        EXPECT_FALSE(x.governingName.en.isEmpty());
+        EXPECT_FALSE(x.governingName.ru.isEmpty());
+    }
+    EXPECT_EQ(members, 12);
+}
+
+// A hand step never prints a false equality: no "= <number> = <number>" (a
+// number, perhaps with its unit, set equal to another number), in either
+// language of the chapter.
+TEST(VerificationChapter, HandStepsPrintNoChainOfEqualNumbers)
+{
+    const QRegularExpression chain(QStringLiteral("=\\s*[−-]?\\d+(?:[.,]\\d+)?(?:\\s+[A-Za-zА-Яа-я²³⁴⁶/]+)?\\s*=\\s*[−-]?\\d"));
+    const QRegularExpression tags(QStringLiteral("<[^>]*>"));
+    for (const char *lang : {"en", "ru"}) {
+        QFile f(QStringLiteral(VELMORA_MANUAL_DIR "/generated/%1/90-verification.html").arg(QLatin1String(lang)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        static const QRegularExpression hand(QStringLiteral(R"re(<table class="hand">(.*?)</table>)re"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+        int tables = 0;
+        auto m = hand.globalMatch(html);
+        while (m.hasNext()) {
+            ++tables;
+            const QStringList rows = m.next().captured(1).split(QStringLiteral("</tr>"));
+            for (QString row : rows) {
+                row.replace(tags, QStringLiteral(" "));
+                EXPECT_FALSE(chain.match(row).hasMatch()) << lang << ": " << row.simplified().toStdString();
+            }
+        }
+        EXPECT_EQ(tables, 16) << lang;
+    }
+}
+
+// The sentence under the hand calculation names the row the hand calculation
+// governs by and the row the run's largest ratio is in, in both languages.
+TEST(VerificationChapter, TheChapterNamesTheGoverningRow)
+{
+    for (const char *lang : {"en", "ru"}) {
+        QFile f(QStringLiteral(VELMORA_MANUAL_DIR "/generated/%1/90-verification.html").arg(QLatin1String(lang)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        static const QRegularExpression governing(QStringLiteral(R"re(<p class="governing" data-row="(\d+)"[^>]*>(.*?)</p>)re"));
+        int n = 0;
+        auto m = governing.globalMatch(html);
+        while (m.hasNext()) {
+            const auto g = m.next();
+            ++n;
+            EXPECT_TRUE(g.captured(2).contains(QStringLiteral(" %1 ").arg(g.captured(1)))) << g.captured(2).toStdString();
+        }
+        EXPECT_EQ(n, 10) << lang;
+    }
+}

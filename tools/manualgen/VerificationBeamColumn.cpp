@@ -5,11 +5,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QRegularExpression>
+
 #include "beamcolumn/BeamColumnCalculation.h"
 #include "beamcolumn/BeamColumnState.h"
 #include "common/DesignCodes.h"
 
 namespace verification {
+
+// The load level of the beam-column examples: the load at the upper flange,
+// z_g = +h/2 from the shear centre (destabilising).
+constexpr double PairZg = stocky::hg / 2;
+constexpr double PairC1 = 1.13, PairC2 = 0.45;
 
 // Inputs of the beam-column runs on the stocky pair.
 TBeamColumnInput StockyPairInput(const QString &aName, double aL, double aN, double aM)
@@ -28,10 +35,60 @@ TBeamColumnInput StockyPairInput(const QString &aName, double aL, double aN, dou
     in.LcrYEC = in.LcrZEC = in.LcrT = in.LcrLT = aL;
     in.Lefx = in.Lefy = in.LefTT = aL;
     in.kEnd = in.kw = 1;
-    in.C1 = 1.13;
-    in.C2 = 0.45;
+    in.C1 = PairC1;
+    in.C2 = PairC2;
+    in.LoadLevel = LoadLevelUpper;
     return in;
 }
+
+namespace {
+
+
+const TManualText PairLtbInputs{
+    QStringLiteral(" Lateral-torsional buckling: C<sub>1</sub> = 1.13, C<sub>2</sub> = 0.45 (mid-span point load), load level at the upper flange "
+                   "(z<sub>g</sub> = +h/2 = 5 cm from the shear centre), k = k<sub>w</sub> = 1; G = E/2.6."),
+    QStringLiteral(" Устойчивость плоской формы изгиба: C<sub>1</sub> = 1,13, C<sub>2</sub> = 0,45 (сосредоточенная сила в середине пролёта), "
+                   "уровень приложения нагрузки — верхний пояс (z<sub>g</sub> = +h/2 = 5 см от центра изгиба), k = k<sub>w</sub> = 1; G = E/2,6.")};
+
+struct TPairLtbHand {
+    double NcrT, Mcr;
+};
+
+// Torsional buckling of the doubly symmetric pair (EN 1993-1-3 (6.33a), the
+// shear centre at the centroid) and the elastic critical moment of the ECCS
+// formula with C1, C2 and the load level z_g.
+TPairLtbHand PairTorsionAndMcrByHand(TVerificationExample &x, const TPairHand &p, const TGrossSectionPropertiesDouble &pg,
+                                     double aE, double aL)
+{
+    const double G = aE / (2 * (1 + Nu)), It = pg.IIt, Iw = pg.IIw;
+    TPairLtbHand h{};
+    const double i02 = step(x, {"Polar radius of gyration (shear centre at the centroid)", "Полярный радиус инерции (центр изгиба совпадает с центром тяжести)"},
+                            QStringLiteral("i<sub>0</sub>² = (I<sub>y</sub> + I<sub>z</sub>)/A"), (p.Iy + p.Iz) / p.A, QStringLiteral("cm²"));
+    h.NcrT = step(x, {"Torsional buckling, EN 1993-1-3 (6.33a)", "Крутильная форма, EN 1993-1-3 (6.33a)"},
+                  QStringLiteral("N<sub>cr,T</sub> = (G·I<sub>t</sub> + π²·E·I<sub>w</sub>/l<sub>T</sub>²)/i<sub>0</sub>², G = E/2.6"),
+                  (G * It + Pi * Pi * aE * Iw / (aL * aL)) / i02, QStringLiteral("kN"));
+    const double z = PairC2 * PairZg;
+    h.Mcr = step(x, {"Elastic critical moment (ECCS), bending about y–y, I<sub>z</sub> of the axis of smaller stiffness",
+                     "Упругий критический момент (ECCS), изгиб относительно y–y, I<sub>z</sub> — ось меньшей жёсткости"},
+                 QStringLiteral("M<sub>cr</sub> = C<sub>1</sub>·π²·E·I<sub>z</sub>/L²·[√(I<sub>w</sub>/I<sub>z</sub> + L²·G·I<sub>t</sub>/(π²·E·I<sub>z</sub>) "
+                                "+ (C<sub>2</sub>·z<sub>g</sub>)²) − C<sub>2</sub>·z<sub>g</sub>]"),
+                 PairC1 * Pi * Pi * aE * p.Iz / (aL * aL)
+                     * (std::sqrt(Iw / p.Iz + aL * aL * G * It / (Pi * Pi * aE * p.Iz) + z * z) - z),
+                 QStringLiteral("kN·cm"));
+    return h;
+}
+
+// EN 1993-1-1 (6.49) / (6.56): χ of a curve with imperfection factor α.
+double ChiByHand(TVerificationExample &x, TManualText what, const QString &chi, double aAlpha, double aLambda)
+{
+    const double phi = 0.5 * (1 + aAlpha * (aLambda - 0.2) + aLambda * aLambda);
+    return step(x, {what.en + QStringLiteral(", α = %1: Φ = 0.5·[1 + α·(λ̄ − 0.2) + λ̄²] = %2").arg(n4(aAlpha), n4(phi)),
+                    what.ru + QStringLiteral(", α = %1: Φ = 0,5·[1 + α·(λ̄ − 0,2) + λ̄²] = %2").arg(n4(aAlpha), n4(phi)).replace(QRegularExpression(QStringLiteral("(\\d)\\.(\\d)")), QStringLiteral("\\1,\\2"))},
+                chi + QStringLiteral(" = min(1, 1/(Φ + √(Φ² − λ̄²)))"),
+                aLambda <= 0.2 ? 1.0 : std::min(1.0, 1 / (phi + std::sqrt(phi * phi - aLambda * aLambda))), QString());
+}
+
+} // namespace
 
 // ---- B-1: the Beam-Column window, EC3, the pair of stocky channels -------
 TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
@@ -39,17 +96,19 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
     using namespace stocky;
     TVerificationExample x;
     x.id = QStringLiteral("verify-beamcolumn-ec3");
-    x.title = {"Beam-column, EN 1993-1-3 / EN 1993-1-1: flexural buckling and cross-section resistance",
-               "Внецентренно сжатый элемент, EN 1993-1-3 / EN 1993-1-1: устойчивость и прочность сечения"};
+    x.title = {"Beam-column, EN 1993-1-3 / EN 1993-1-1: cross-section resistance and buckling under compression and bending",
+               "Внецентренно сжатый элемент, EN 1993-1-3 / EN 1993-1-1: прочность сечения и устойчивость при сжатии с изгибом"};
     constexpr double L = 150, N = 40, M = 200;
     x.inputs = {QStringLiteral("Two lipped channels back to back without gap, each as in example 1 (h = 10 cm, b<sub>f</sub> = 5 cm, "
                                "c = 1.5 cm, t = 0.3 cm, r = 0.3 cm); f<sub>y</sub> = 23.5 kN/cm²; L = 150 cm, "
                                "L<sub>cr,y</sub> = L<sub>cr,z</sub> = L<sub>cr,T</sub> = L<sub>cr,LT</sub> = 150 cm; N = 40 kN, "
-                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 kN·cm; γ<sub>M0</sub> = γ<sub>M1</sub> = 1.0; no holes."),
+                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 kN·cm; γ<sub>M0</sub> = γ<sub>M1</sub> = 1.0; no holes.") + PairLtbInputs.en
+                    + StockyPairTorsionInputs(aEngine).en,
                 QStringLiteral("Два швеллера с отгибами спинками друг к другу без зазора, каждый как в примере 1 (h = 10 см, "
                                "b<sub>f</sub> = 5 см, c = 1,5 см, t = 0,3 см, r = 0,3 см); f<sub>y</sub> = 23,5 кН/см²; L = 150 см, "
                                "L<sub>cr,y</sub> = L<sub>cr,z</sub> = L<sub>cr,T</sub> = L<sub>cr,LT</sub> = 150 см; N = 40 кН, "
-                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 кН·см; γ<sub>M0</sub> = γ<sub>M1</sub> = 1,0; без отверстий.")};
+                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 кН·см; γ<sub>M0</sub> = γ<sub>M1</sub> = 1,0; без отверстий.") + PairLtbInputs.ru
+                    + StockyPairTorsionInputs(aEngine).ru};
     x.note = {GrossNote.en + QStringLiteral(" Every plate is fully effective (example 1), so A<sub>eff</sub> = A and "
                                                   "W<sub>eff</sub> = W. Buckling curve a about y–y and b about z–z for the pair."),
               GrossNote.ru + QStringLiteral(" Все пластины полностью эффективны (пример 1), поэтому A<sub>eff</sub> = A и "
@@ -57,26 +116,44 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
     x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
     const TPairHand pair = StockyPairByHand(x, StockyGrossByHand(x));
     const double A = pair.A, Iy = pair.Iy, Iz = pair.Iz, W = pair.W;
-    const double ncrY = Pi * Pi * E * Iy / (L * L), ncrZ = Pi * Pi * E * Iz / (L * L);
-    const double lamY = step(x, {"EN 1993-1-1 (6.50), N<sub>cr,y</sub> = π²EI<sub>y</sub>/L<sub>cr,y</sub>²", "EN 1993-1-1 (6.50), N<sub>cr,y</sub> = π²EI<sub>y</sub>/L<sub>cr,y</sub>²"},
-                             QStringLiteral("λ̄<sub>y</sub> = √(A·f<sub>y</sub>/N<sub>cr,y</sub>), N<sub>cr,y</sub> = %1 kN").arg(n4(ncrY)),
-                             std::sqrt(A * fy / ncrY), QString());
-    const double lamZ = step(x, {"The same about z–z", "То же относительно z–z"},
-                             QStringLiteral("λ̄<sub>z</sub> = √(A·f<sub>y</sub>/N<sub>cr,z</sub>), N<sub>cr,z</sub> = %1 kN").arg(n4(ncrZ)),
-                             std::sqrt(A * fy / ncrZ), QString());
-    const auto chi = [&](double alpha, double lam, const QString &axis) {
-        const double phi = 0.5 * (1 + alpha * (lam - 0.2) + lam * lam);
-        return step(x, {"EN 1993-1-1 (6.49), α = " + n4(alpha), "EN 1993-1-1 (6.49), α = " + n4(alpha).replace('.', ',')},
-                    QStringLiteral("χ<sub>%1</sub> = 1/(Φ + √(Φ² − λ̄²)), Φ = %2").arg(axis, n4(phi)),
-                    std::min(1.0, 1 / (phi + std::sqrt(phi * phi - lam * lam))), QString());
-    };
-    const double chiY = chi(0.21, lamY, QStringLiteral("y")), chiZ = chi(0.34, lamZ, QStringLiteral("z"));
+    const double ncrY = step(x, {"Euler force about y–y (axis of greater stiffness)", "Сила Эйлера относительно y–y (ось большей жёсткости)"},
+                             QStringLiteral("N<sub>cr,y</sub> = π²·E·I<sub>y</sub>/L<sub>cr,y</sub>²"), Pi * Pi * E * Iy / (L * L), QStringLiteral("kN"));
+    const double ncrZ = step(x, {"Euler force about z–z (axis of smaller stiffness)", "Сила Эйлера относительно z–z (ось меньшей жёсткости)"},
+                             QStringLiteral("N<sub>cr,z</sub> = π²·E·I<sub>z</sub>/L<sub>cr,z</sub>²"), Pi * Pi * E * Iz / (L * L), QStringLiteral("kN"));
+    const double lamY = step(x, {"EN 1993-1-1 (6.50), about y–y", "EN 1993-1-1 (6.50), относительно y–y"},
+                             QStringLiteral("λ̄<sub>y</sub> = √(A·f<sub>y</sub>/N<sub>cr,y</sub>)"), std::sqrt(A * fy / ncrY), QString());
+    const double lamZ = step(x, {"EN 1993-1-1 (6.50), about z–z", "EN 1993-1-1 (6.50), относительно z–z"},
+                             QStringLiteral("λ̄<sub>z</sub> = √(A·f<sub>y</sub>/N<sub>cr,z</sub>)"), std::sqrt(A * fy / ncrZ), QString());
+    const double chiY = ChiByHand(x, {"EN 1993-1-1 (6.49), curve a about y–y", "EN 1993-1-1 (6.49), кривая a относительно y–y"},
+                                  QStringLiteral("χ<sub>y</sub>"), 0.21, lamY);
+    const double chiZ = ChiByHand(x, {"EN 1993-1-1 (6.49), curve b about z–z", "EN 1993-1-1 (6.49), кривая b относительно z–z"},
+                                  QStringLiteral("χ<sub>z</sub>"), 0.34, lamZ);
     const double ncRd = step(x, {"EN 1993-1-3 6.1.9", "EN 1993-1-3 6.1.9"}, QStringLiteral("N<sub>c,Rd</sub> = A·f<sub>y</sub>/γ<sub>M0</sub>"),
                              A * fy, QStringLiteral("kN"));
     const double mcRd = step(x, {"EN 1993-1-3 6.1.4.1", "EN 1993-1-3 6.1.4.1"}, QStringLiteral("M<sub>c,Rd</sub> = W·f<sub>y</sub>/γ<sub>M0</sub>"),
                              W * fy, QStringLiteral("kN·cm"));
-    const double strength = step(x, {"EN 1993-1-3 (6.25)", "EN 1993-1-3 (6.25)"},
+    const double strength = step(x, {"EN 1993-1-3 (6.25), row 1", "EN 1993-1-3 (6.25), строка 1"},
                                  QStringLiteral("N/N<sub>c,Rd</sub> + M<sub>y,s,Ed</sub>/M<sub>c,Rd</sub>"), N / ncRd + M / mcRd, QString());
+    const TPairLtbHand lt = PairTorsionAndMcrByHand(x, pair, StockyPairProgramGross(aEngine), E, L);
+    const double lamT = step(x, {"Torsional buckling, EN 1993-1-3 6.2.3 (N<sub>cr,TF</sub> = N<sub>cr,T</sub>: doubly symmetric)",
+                                 "Крутильная форма, EN 1993-1-3 6.2.3 (N<sub>cr,TF</sub> = N<sub>cr,T</sub>: две оси симметрии)"},
+                             QStringLiteral("λ̄<sub>T</sub> = √(A·f<sub>y</sub>/N<sub>cr,T</sub>)"), std::sqrt(A * fy / lt.NcrT), QString());
+    const double chiT = ChiByHand(x, {"EN 1993-1-1 (6.49), curve b", "EN 1993-1-1 (6.49), кривая b"}, QStringLiteral("χ<sub>T</sub>"), 0.34, lamT);
+    const double chiMin = std::min({chiY, chiZ, chiT});
+    const double nbRd = step(x, {"EN 1993-1-1 (6.47), the smallest of χ<sub>y</sub>, χ<sub>z</sub>, χ<sub>T</sub>",
+                                 "EN 1993-1-1 (6.47), наименьший из χ<sub>y</sub>, χ<sub>z</sub>, χ<sub>T</sub>"},
+                             QStringLiteral("N<sub>b,Rd</sub> = %1·A·f<sub>y</sub>/γ<sub>M1</sub>").arg(n4(chiMin)), chiMin * A * fy, QStringLiteral("kN"));
+    const double lamLT = step(x, {"EN 1993-1-1 6.3.2.2, elastic modulus (class 3)", "EN 1993-1-1 6.3.2.2, упругий момент сопротивления (класс 3)"},
+                              QStringLiteral("λ̄<sub>LT</sub> = √(W·f<sub>y</sub>/M<sub>cr</sub>)"), std::sqrt(W * fy / lt.Mcr), QString());
+    const double chiLT = ChiByHand(x, {"EN 1993-1-1 (6.56), general case, curve b", "EN 1993-1-1 (6.56), общий случай, кривая b"},
+                                   QStringLiteral("χ<sub>LT</sub>"), 0.34, lamLT);
+    const double mbRd = step(x, {"EN 1993-1-1 (6.55)", "EN 1993-1-1 (6.55)"}, QStringLiteral("M<sub>b,Rd</sub> = χ<sub>LT</sub>·W·f<sub>y</sub>/γ<sub>M1</sub>"),
+                             chiLT * W * fy, QStringLiteral("kN·cm"));
+    Governing(x, RowEC3_625, {"EN 1993-1-3 6.2.5 (6.36), buckling under compression and bending",
+                              "EN 1993-1-3 6.2.5 (6.36), устойчивость при сжатии с изгибом"},
+              QStringLiteral("(N/N<sub>b,Rd</sub>)<sup>0.8</sup> + (M<sub>y,Ed</sub>/M<sub>b,Rd</sub>)<sup>0.8</sup> = (%1/%2)<sup>0.8</sup> + (%3/%4)<sup>0.8</sup>")
+                  .arg(n4(N), n4(nbRd), n4(M), n4(mbRd)),
+              std::pow(N / nbRd, 0.8) + std::pow(M / mbRd, 0.8));
 
     ScopedScriptedMessages messages;
     UseDesignCode(CodeEC3);
@@ -86,6 +163,7 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
     const auto res = CalculateBeamColumn(in, o, aEngine);
     if (!Ran(x, res.has_value(), messages.boxes))
         return x;
+    RecordRows(x, res->rows);
     compare(x, QStringLiteral("Ag"), QStringLiteral("A"), QStringLiteral("cm²"), res->v["Ag"], A);
     compare(x, QStringLiteral("LambdaEC_y"), QStringLiteral("λ̄<sub>y</sub>"), QString(), res->v["LambdaEC_y"], lamY);
     compare(x, QStringLiteral("LambdaEC_z"), QStringLiteral("λ̄<sub>z</sub>"), QString(), res->v["LambdaEC_z"], lamZ);
@@ -95,6 +173,10 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
     compare(x, QStringLiteral("McyRdmin"), QStringLiteral("M<sub>c,Rd</sub>"), QStringLiteral("kN·cm"), res->v["McyRdmin"], mcRd);
     compare(x, QStringLiteral("row1"), QStringLiteral("N/N<sub>c,Rd</sub> + M/M<sub>c,Rd</sub>"), QString(),
             res->rows[RowEC3Strength].value, strength);
+    compare(x, QStringLiteral("NcrT"), QStringLiteral("N<sub>cr,T</sub>"), QStringLiteral("kN"), res->v["NcrT"], lt.NcrT);
+    compare(x, QStringLiteral("Mcr"), QStringLiteral("M<sub>cr</sub>"), QStringLiteral("kN·cm"), res->v["Mcr"], lt.Mcr);
+    compare(x, QStringLiteral("NbRd"), QStringLiteral("N<sub>b,Rd</sub>"), QStringLiteral("kN"), res->v["NbRd"], nbRd);
+    compare(x, QStringLiteral("MbRd"), QStringLiteral("M<sub>b,Rd</sub>"), QStringLiteral("kN·cm"), res->v["MbRd"], mbRd);
     return x;
 }
 
@@ -104,19 +186,21 @@ TVerificationExample BeamColumnSP260(const TEngineProcedures &aEngine)
     using namespace stocky;
     TVerificationExample x;
     x.id = QStringLiteral("verify-beamcolumn-sp260");
-    x.title = {"Beam-column, SP 260.1325800: flexural buckling and strength, (7.77)",
-               "Внецентренно сжатый элемент, СП 260.1325800: устойчивость и прочность, (7.77)"};
+    x.title = {"Beam-column, SP 260.1325800: strength (7.77) and stability under compression and bending (7.101)",
+               "Внецентренно сжатый элемент, СП 260.1325800: прочность (7.77) и устойчивость при сжатии с изгибом (7.101)"};
     constexpr double L = 150, N = 40, M = 200;
     x.inputs = {QStringLiteral("The pair of example 13; l<sub>ef,x</sub> = l<sub>ef,y</sub> = l<sub>ef,T</sub> = 150 cm; N = 40 kN, "
                                "M = 200 kN·cm (strength and buckling); γ<sub>c</sub> = 0.9 for both; E = 20600 kN/cm²; "
-                               "γ<sub>m</sub> = 1.025 because R<sub>yn</sub> < 35 kN/cm²; no holes."),
+                               "γ<sub>m</sub> = 1.025 because R<sub>yn</sub> < 35 kN/cm²; no holes.") + PairLtbInputs.en
+                    + StockyPairTorsionInputs(aEngine).en,
                 QStringLiteral("Пара из примера 13; l<sub>ef,x</sub> = l<sub>ef,y</sub> = l<sub>ef,T</sub> = 150 см; N = 40 кН, "
                                "M = 200 кН·см (прочность и устойчивость); γ<sub>c</sub> = 0,9 для обеих проверок; E = 20600 кН/см²; "
-                               "γ<sub>m</sub> = 1,025, так как R<sub>yn</sub> < 35 кН/см²; без отверстий.")};
+                               "γ<sub>m</sub> = 1,025, так как R<sub>yn</sub> < 35 кН/см²; без отверстий.") + PairLtbInputs.ru
+                    + StockyPairTorsionInputs(aEngine).ru};
     x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A<sub>g</sub>, W<sub>eff</sub> = W). "
-                                            "Section type a about x, b about y; φ = 1 below λ̄ = 0.6 (SP 16.13330 7.1.3)."),
+                                            "Section type a about x, b about y; φ = 1 below λ̄ = 0.4 (the SP 260 plateau as the program applies it)."),
               GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A<sub>g</sub>, W<sub>eff</sub> = W). "
-                                            "Тип сечения a относительно x, b относительно y; φ = 1 при λ̄ < 0,6 (СП 16.13330 7.1.3).")};
+                                            "Тип сечения a относительно x, b относительно y; φ = 1 при λ̄ < 0,4 (площадка СП 260, как её применяет программа).")};
     x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
     const TPairHand pair = StockyPairByHand(x, StockyGrossByHand(x));
     const double Ry = step(x, {"Design strength", "Расчётное сопротивление"},
@@ -127,11 +211,31 @@ TVerificationExample BeamColumnSP260(const TEngineProcedures &aEngine)
                             lx * std::sqrt(Ry / ESp), QString());
     const double lbY = step(x, {"Conditional slenderness about y", "Условная гибкость относительно y"},
                             QStringLiteral("λ̄<sub>y</sub> = %1·√(R<sub>y</sub>/E)").arg(n4(ly)), ly * std::sqrt(Ry / ESp), QString());
-    const double phiX = lbX < 0.6 ? 1.0 : PhiByHand(x, 0.03, 0.06, lbX, QStringLiteral("a"));
-    const double phiY = lbY < 0.6 ? 1.0 : PhiByHand(x, 0.04, 0.09, lbY, QStringLiteral("b"));
-    const double strength = step(x, {"SP 260.1325800 (7.77)", "СП 260.1325800 (7.77)"},
+    const double phiX = lbX < 0.4 ? 1.0 : PhiByHand(x, 0.03, 0.06, lbX, QStringLiteral("a"), QStringLiteral("x"));
+    const double phiY = lbY < 0.4 ? 1.0 : PhiByHand(x, 0.04, 0.09, lbY, QStringLiteral("b"), QStringLiteral("y"));
+    const double strength = step(x, {"SP 260.1325800 (7.77), row 1", "СП 260.1325800 (7.77), строка 1"},
                                  QStringLiteral("N/(A<sub>eff</sub>·R<sub>y</sub>·γ<sub>c</sub>) + M/(W<sub>eff</sub>·R<sub>y</sub>·γ<sub>c</sub>)"),
                                  N / (pair.A * Ry * 0.9) + M / (pair.W * Ry * 0.9), QString());
+    const TPairLtbHand lt = PairTorsionAndMcrByHand(x, pair, StockyPairProgramGross(aEngine), ESp, L);
+    const double lT = step(x, {"SP 260.1325800 7.7.4, doubly symmetric pair: N<sub>cr,TF</sub> = N<sub>cr,T</sub>; φ read at π·λ̄<sub>TF</sub>, type a",
+                               "СП 260.1325800 7.7.4, пара с двумя осями симметрии: N<sub>cr,TF</sub> = N<sub>cr,T</sub>; φ при π·λ̄<sub>TF</sub>, тип a"},
+                           QStringLiteral("π·λ̄<sub>TF</sub> = π·√(A<sub>eff</sub>·R<sub>y</sub>/N<sub>cr,T</sub>)"), Pi * std::sqrt(pair.A * Ry / lt.NcrT), QString());
+    const double phiT = lT <= 0.4 ? 1.0 : PhiByHand(x, 0.03, 0.06, lT, QStringLiteral("a"), QStringLiteral("TF"));
+    const double phiMin = step(x, {"The smallest φ", "Наименьший φ"}, QStringLiteral("φ<sub>min</sub> = min(φ<sub>x</sub>, φ<sub>y</sub>, φ<sub>TF</sub>)"),
+                               std::min({phiX, phiY, phiT, 1.0}), QString());
+    const double lamLT = step(x, {"Lateral-torsional buckling, W<sub>eff</sub> = W", "Устойчивость плоской формы изгиба, W<sub>eff</sub> = W"},
+                              QStringLiteral("λ̄<sub>LT</sub> = √(W<sub>eff</sub>·R<sub>y</sub>/M<sub>cr</sub>)"), std::sqrt(pair.W * Ry / lt.Mcr), QString());
+    const double chiA = ChiByHand(x, {"EN 1993-1-1 (6.56), general case, curve b", "EN 1993-1-1 (6.56), общий случай, кривая b"},
+                                  QStringLiteral("χ<sub>LT</sub>"), 0.34, lamLT);
+    const double piLT = step(x, {"φ<sub>b</sub> of type b read at π·λ̄<sub>LT</sub>", "φ<sub>b</sub> типа b при π·λ̄<sub>LT</sub>"},
+                             QStringLiteral("π·λ̄<sub>LT</sub>"), Pi * lamLT, QString());
+    const double phiB = piLT <= 0.4 ? 1.0 : PhiByHand(x, 0.04, 0.09, piLT, QStringLiteral("b"), QStringLiteral("b"));
+    const double chiLT = step(x, {"The smaller of the two", "Меньшее из двух"}, QStringLiteral("χ<sub>LT</sub> = min(χ<sub>LT</sub>, φ<sub>b</sub>)"),
+                              std::min(chiA, phiB), QString());
+    Governing(x, RowSP260_7101, {"SP 260.1325800 7.7.10.5 (7.101), stability under compression and bending",
+                                 "СП 260.1325800 7.7.10.5 (7.101), устойчивость при сжатии с изгибом"},
+              QStringLiteral("[N/(φ<sub>min</sub>·A<sub>eff</sub>·R<sub>y</sub>·γ<sub>c</sub>)]<sup>0.8</sup> + [M/(χ<sub>LT</sub>·W<sub>eff</sub>·R<sub>y</sub>·γ<sub>c</sub>)]<sup>0.8</sup>"),
+              std::pow(N / (phiMin * pair.A * Ry * 0.9), 0.8) + std::pow(M / (chiLT * pair.W * Ry * 0.9), 0.8));
 
     ScopedScriptedMessages messages;
     UseDesignCode(CodeSP260);
@@ -142,11 +246,15 @@ TVerificationExample BeamColumnSP260(const TEngineProcedures &aEngine)
     const auto res = CalculateBeamColumn(in, o, aEngine);
     if (!Ran(x, res.has_value(), messages.boxes))
         return x;
+    RecordRows(x, res->rows);
     compare(x, QStringLiteral("LambdaFicX"), QStringLiteral("λ̄<sub>x</sub>"), QString(), res->v["LambdaFicX"], lbX);
     compare(x, QStringLiteral("LambdaFicY"), QStringLiteral("λ̄<sub>y</sub>"), QString(), res->v["LambdaFicY"], lbY);
     compare(x, QStringLiteral("fiX"), QStringLiteral("φ<sub>x</sub>"), QString(), res->v["fiX"], phiX);
     compare(x, QStringLiteral("fiY"), QStringLiteral("φ<sub>y</sub>"), QString(), res->v["fiY"], phiY);
     compare(x, QStringLiteral("row1"), QStringLiteral("(7.77)"), QString(), res->rows[RowSP260_777].value, strength);
+    compare(x, QStringLiteral("Mcr"), QStringLiteral("M<sub>cr</sub>"), QStringLiteral("kN·cm"), res->v["Mcr"], lt.Mcr);
+    compare(x, QStringLiteral("fimin"), QStringLiteral("φ<sub>min</sub>"), QString(), res->v["fimin"], phiMin);
+    compare(x, QStringLiteral("hiLT"), QStringLiteral("χ<sub>LT</sub>"), QString(), res->v["hiLT"], chiLT);
     return x;
 }
 
@@ -195,6 +303,7 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     const auto res = CalculateBeamColumn(in, o, aEngine);
     if (!Ran(x, res.has_value(), messages.boxes))
         return x;
+    RecordRows(x, res->rows);
     compare(x, QStringLiteral("LambdaMax"), QStringLiteral("(KL/r)<sub>max</sub>"), QString(), res->v["LambdaMax"], lmax);
     compare(x, QStringLiteral("Fef"), QStringLiteral("F<sub>e</sub>"), QStringLiteral("kN/cm²"), res->v["Fef"], fe);
     compare(x, QStringLiteral("Sf"), QStringLiteral("S<sub>f</sub>"), QStringLiteral("cm³"), res->v["Sf"], pair.W);
@@ -245,6 +354,7 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
     const auto res = CalculateBeamColumn(in, o, aEngine);
     if (!Ran(x, res.has_value(), messages.boxes))
         return x;
+    RecordRows(x, res->rows);
     compare(x, QStringLiteral("LambdaFicX"), QStringLiteral("λ̄<sub>x</sub>"), QString(), res->v["LambdaFicX"], lbX);
     compare(x, QStringLiteral("LambdaFicY"), QStringLiteral("λ̄<sub>y</sub>"), QString(), res->v["LambdaFicY"], lbY);
     compare(x, QStringLiteral("row106"), QStringLiteral("(106)"), QString(), res->rows[RowSP16_106eff].value, strength);

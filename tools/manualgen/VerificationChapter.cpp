@@ -30,6 +30,20 @@ QString Example(const TVerificationExample &x, int aNumber, bool ru)
         s += QStringLiteral("<tr><td>%1</td><td>%2 %3</td></tr>\n")
                  .arg(st.what.in(ru), LocalisedFormula(st.formula, ru), ManualUnit(st.unit, ru));
     s += QStringLiteral("</table>\n");
+    if (x.governingRow > 0) {
+        const TRunRow *run = GoverningRunRow(x);
+        s += QStringLiteral("<p class=\"governing\" data-row=\"%1\" data-hand=\"%2\">").arg(x.governingRow).arg(x.governingHand, 0, 'g', 17);
+        s += ru ? QStringLiteral("Определяющая проверка — строка %1 сводки программы (%2): вручную η = %3.")
+                      .arg(x.governingRow).arg(x.governingName.ru, VerificationNumber(x.governingHand, true))
+                : QStringLiteral("Governing check: row %1 of the program's summary (%2): by hand η = %3.")
+                      .arg(x.governingRow).arg(x.governingName.en, VerificationNumber(x.governingHand, false));
+        if (run)
+            s += ru ? QStringLiteral(" Наибольшее отношение в расчёте программой — строка %1, η = %2.")
+                          .arg(run->row).arg(VerificationNumber(run->ratio, true))
+                    : QStringLiteral(" The largest ratio of the program's run is in row %1, η = %2.")
+                          .arg(run->row).arg(VerificationNumber(run->ratio, false));
+        s += QStringLiteral("</p>\n");
+    }
     s += QStringLiteral("<h3>%1</h3>\n").arg(ru ? QStringLiteral("Программа и ручной расчёт") : QStringLiteral("Program and hand calculation"));
     if (!x.ran) {
         s += QStringLiteral("<p class=\"failure\">%1 %2</p>\n")

@@ -38,6 +38,15 @@ double RelativeDifference(double aProgram, double aHand)
     return aHand == 0.0 ? diff : diff / std::fabs(aHand);
 }
 
+const TRunRow *GoverningRunRow(const TVerificationExample &aExample)
+{
+    const TRunRow *best = nullptr;
+    for (const TRunRow &r : aExample.runRows)
+        if (!best || r.ratio > best->ratio)
+            best = &r;
+    return best;
+}
+
 std::vector<TVerificationExample> RunVerificationExamples()
 {
     const std::uint8_t savedNorms = Norms;
