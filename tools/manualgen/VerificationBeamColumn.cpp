@@ -189,11 +189,11 @@ TVerificationExample BeamColumnSP260(const TEngineProcedures &aEngine)
     x.title = {"Beam-column, SP 260.1325800: strength (7.77) and stability under compression and bending (7.101)",
                "Внецентренно сжатый элемент, СП 260.1325800: прочность (7.77) и устойчивость при сжатии с изгибом (7.101)"};
     constexpr double L = 150, N = 40, M = 200;
-    x.inputs = {QStringLiteral("The pair of example 13; l<sub>ef,x</sub> = l<sub>ef,y</sub> = l<sub>ef,T</sub> = 150 cm; N = 40 kN, "
+    x.inputs = {QStringLiteral("The pair of example 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = l<sub>ef,T</sub> = 150 cm; N = 40 kN, "
                                "M = 200 kN·cm (strength and buckling); γ<sub>c</sub> = 0.9 for both; E = 20600 kN/cm²; "
                                "γ<sub>m</sub> = 1.025 because R<sub>yn</sub> < 35 kN/cm²; no holes.") + PairLtbInputs.en
                     + StockyPairTorsionInputs(aEngine).en,
-                QStringLiteral("Пара из примера 13; l<sub>ef,x</sub> = l<sub>ef,y</sub> = l<sub>ef,T</sub> = 150 см; N = 40 кН, "
+                QStringLiteral("Пара из примера 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = l<sub>ef,T</sub> = 150 см; N = 40 кН, "
                                "M = 200 кН·см (прочность и устойчивость); γ<sub>c</sub> = 0,9 для обеих проверок; E = 20600 кН/см²; "
                                "γ<sub>m</sub> = 1,025, так как R<sub>yn</sub> < 35 кН/см²; без отверстий.") + PairLtbInputs.ru
                     + StockyPairTorsionInputs(aEngine).ru};
@@ -267,10 +267,10 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     x.title = {"Beam-column, AISI S100: slenderness of the built-up member and elastic buckling stress",
                "Внецентренно сжатый элемент, AISI S100: гибкость составного элемента и упругое критическое напряжение"};
     constexpr double L = 150, N = 40, M = 200, a = 30;
-    x.inputs = {QStringLiteral("The pair of example 13; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 cm; "
+    x.inputs = {QStringLiteral("The pair of example 14; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 cm; "
                                "intermediate fasteners a = 30 cm apart; P = 40 kN, M = 200 kN·cm; C<sub>b</sub> = 1; LRFD; "
                                "E = 20300 kN/cm²; no holes."),
-                QStringLiteral("Пара из примера 13; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 см; "
+                QStringLiteral("Пара из примера 14; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 см; "
                                "промежуточные соединения через a = 30 см; P = 40 кН, M = 200 кН·см; C<sub>b</sub> = 1; LRFD; "
                                "E = 20300 кН/см²; без отверстий.")};
     x.note = GrossNote;
@@ -319,10 +319,10 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
     x.title = {"Beam-column, SP 16.13330: conditional slenderness and strength, (106)",
                "Внецентренно сжатый элемент, СП 16.13330: условная гибкость и прочность, (106)"};
     constexpr double L = 150, N = 40, M = 200;
-    x.inputs = {QStringLiteral("The pair of example 13; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 cm; N = 40 kN; loading by moments, "
+    x.inputs = {QStringLiteral("The pair of example 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 cm; N = 40 kN; loading by moments, "
                                "M = 200 kN·cm for strength and buckling, the strength check for the moment asked; "
                                "γ<sub>c</sub> = 1.0 for both; γ<sub>m</sub> = 1.05; E = 20600 kN/cm²; no holes."),
-                QStringLiteral("Пара из примера 13; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 см; N = 40 кН; нагружение моментами, "
+                QStringLiteral("Пара из примера 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 см; N = 40 кН; нагружение моментами, "
                                "M = 200 кН·см для прочности и устойчивости, проверка прочности на заданный момент включена; "
                                "γ<sub>c</sub> = 1,0 для обеих; γ<sub>m</sub> = 1,05; E = 20600 кН/см²; без отверстий.")};
     x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A, W<sub>eff</sub> = W)."),

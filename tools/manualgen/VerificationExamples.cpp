@@ -52,7 +52,9 @@ std::vector<TVerificationExample> RunVerificationExamples()
     const std::uint8_t savedNorms = Norms;
     const TEngineProcedures engine = LoadEngineProcedures();
     std::vector<TVerificationExample> all;
-    for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260})
+    all.push_back(SectionExample(engine, CodeEC3));
+    all.push_back(SectionEffectiveEC3(engine));
+    for (const std::uint8_t code : {CodeAISI, CodeSP16, CodeSP260})
         all.push_back(SectionExample(engine, code));
     all.push_back(TensionEC3(engine));
     all.push_back(TensionAISI(engine));

@@ -50,6 +50,11 @@ struct TVerificationExample {
     int governingRow = 0;         // the row the hand calculation ends with
     TManualText governingName;    // what that row checks
     double governingHand = 0.0;   // its ratio by hand
+    // An effective-section example: the hand values of the gross and the
+    // effective area and the smallest reduction factor (ρ or χd) of its steps.
+    struct {
+        double Ag = 0.0, Aeff = 0.0, minReduction = 1.0;
+    } effective;
     bool ran = false;     // the program's run ended with a result
     QString failure;      // why not, when it did not
 };

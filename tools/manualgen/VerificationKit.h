@@ -130,6 +130,7 @@ TGeometry4Draw &SingleDrawing();
 
 // The examples, one function per task and code.
 TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8_t aNorms);
+TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine);
 TVerificationExample TensionEC3(const TEngineProcedures &aEngine);
 TVerificationExample TensionAISI(const TEngineProcedures &aEngine);
 TVerificationExample TensionSP16(const TEngineProcedures &aEngine);

@@ -1,0 +1,266 @@
+// The worked example of an effective section: a slender lipped channel in
+// uniform compression by EN 1993-1-3, whose web, flanges and edge
+// stiffeners are all reduced, worked by hand from EN 1993-1-5 4.4 and
+// EN 1993-1-3 5.5.3, with the shift of the effective centroid.
+#include "VerificationKit.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "SectionCalculation.h"
+#include "common/DesignCodes.h"
+#include "model/CurrentProfileWork.h"
+#include "model/ProgramState.h"
+
+namespace verification {
+
+namespace {
+
+namespace slender {
+constexpr double hg = 20, tg = 0.15, bg = 6, cg = 2, r = 0.15, fy = 35, fu = 42;
+constexpr double t = tg;
+} // namespace slender
+
+TProfile SlenderProfile()
+{
+    using namespace slender;
+    TProfile p;
+    p.ProfileName = QStringLiteral("C 200×60×20×1.5");
+    p.KeyInp = true;
+    p.SingleDouble = 1;
+    p.ProfileType = TProfileType::LippedChannelFlate;
+    p.LippedChannelFlate = {hg, tg, bg, bg, cg, cg, 90, 90, r, r, r, r};
+    return p;
+}
+
+QString ru(QString aText) { return aText.replace('.', ','); }
+
+// EN 1993-1-5 (4.2), (4.3): ρ of an internal element (ψ = 1) or an outstand.
+double RhoInternal(double aLambda) { return aLambda <= 0.673 ? 1.0 : std::min(1.0, (aLambda - 0.22) / (aLambda * aLambda)); }
+double RhoOutstand(double aLambda) { return aLambda <= 0.748 ? 1.0 : std::min(1.0, (aLambda - 0.188) / (aLambda * aLambda)); }
+// EN 1993-1-3 (5.12a–c).
+double ChiD(double aLambdaD)
+{
+    return aLambdaD <= 0.65 ? 1.0 : aLambdaD < 1.38 ? 1.47 - 0.723 * aLambdaD : 0.66 / aLambdaD;
+}
+
+// One pass of the edge stiffener (EN 1993-1-3 5.5.3.2(3)–(7), Figure 5.8)
+// with its bend as the program models it: the flat flange part b_e2 − δ
+// next to the bend, the bend (a quarter circle of radius r_m) and the flat
+// lip part c_eff − δ; b1 from the web's centre line, ȳ from the flange's.
+struct TStiffenerPass {
+    double be2, ceff, As, b1, ys, Is, K, sigmaCr, lambdaD, chiD;
+};
+
+TStiffenerPass StiffenerPass(double be2, double ceff, double bcl, double hw, double rm, double delta)
+{
+    using namespace slender;
+    TStiffenerPass s{};
+    s.be2 = be2;
+    s.ceff = ceff;
+    const double lf = be2 - delta, lc = ceff - delta, arc = Pi / 2 * rm, k = rm * (1 - 2 / Pi);
+    s.As = t * (lf + arc + lc);
+    s.b1 = t * (lf * (bcl - rm - lf / 2) + arc * (bcl - k) + lc * bcl) / s.As;
+    s.ys = t * (arc * k + lc * (rm + lc / 2)) / s.As;
+    s.Is = t * (lf * s.ys * s.ys + rm * rm * rm * (Pi / 4 - 2 / Pi) + arc * (k - s.ys) * (k - s.ys) + lc * lc * lc / 12
+                + lc * (rm + lc / 2 - s.ys) * (rm + lc / 2 - s.ys));
+    s.K = E * t * t * t / (4 * (1 - Nu * Nu)) / (s.b1 * s.b1 * hw + s.b1 * s.b1 * s.b1 + 0.5 * s.b1 * s.b1 * hw);
+    s.sigmaCr = 2 * std::sqrt(s.K * E * s.Is) / s.As;
+    s.lambdaD = std::sqrt(fy / s.sigmaCr);
+    s.chiD = ChiD(s.lambdaD);
+    return s;
+}
+
+} // namespace
+
+TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine)
+{
+    using namespace slender;
+    TVerificationExample x;
+    x.id = QStringLiteral("verify-section-effective-ec3");
+    x.title = {"Section, EN 1993-1-3: effective section of a slender lipped channel in uniform compression",
+               "Сечение, EN 1993-1-3: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии"};
+    x.inputs = {QStringLiteral("Lipped channel h = 20 cm, b<sub>f1</sub> = b<sub>f2</sub> = 6 cm, c<sub>1</sub> = c<sub>2</sub> = 2 cm, "
+                               "t = 0.15 cm, α<sub>1</sub> = α<sub>2</sub> = 90°, inner bend radius r = 0.15 cm, no coating; "
+                               "f<sub>y</sub> = 35 kN/cm², f<sub>u</sub> = 42 kN/cm²; E = 21000 kN/cm², ν = 0.3; uniform compression "
+                               "at f<sub>y</sub> (γ<sub>M0</sub> = 1.0)."),
+                QStringLiteral("Швеллер с отгибами h = 20 см, b<sub>f1</sub> = b<sub>f2</sub> = 6 см, c<sub>1</sub> = c<sub>2</sub> = 2 см, "
+                               "t = 0,15 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,15 см, без покрытия; "
+                               "f<sub>y</sub> = 35 кН/см², f<sub>u</sub> = 42 кН/см²; E = 21000 кН/см², ν = 0,3; равномерное сжатие "
+                               "напряжением f<sub>y</sub> (γ<sub>M0</sub> = 1,0).")};
+    x.note = {QStringLiteral("Plate widths are the notional widths of EN 1993-1-3 5.1(3), measured between the midpoints of the corners. "
+                             "The edge stiffener (Figure 5.8) is taken with a sharp corner at the crossing of the centre lines; the "
+                             "effective area keeps the bends as quarter circles of centre-line radius r<sub>m</sub> = r + t/2 and "
+                             "takes from each effective width the part δ of it that lies in the bend, as the program does. "
+                             "The distortional reduction is iterated by EN 1993-1-3 5.5.3.2(10): the first pass is shown step by step, "
+                             "the further passes repeat it with ρ of the flange and the lip at λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> "
+                             "until χ<sub>d</sub> changes by less than 0.1 %."),
+              QStringLiteral("Ширины пластин — условные ширины по EN 1993-1-3 5.1(3), между серединами гибов. Краевой элемент "
+                             "жёсткости (рис. 5.8) взят с острым углом в пересечении срединных линий; эффективная площадь сохраняет "
+                             "гибы как четверти окружности радиуса r<sub>m</sub> = r + t/2 по срединной линии и вычитает из каждой "
+                             "эффективной ширины её часть δ, лежащую в гибе, как в программе. Понижение по форме потери устойчивости "
+                             "сечения уточняется итерациями по EN 1993-1-3 5.5.3.2(10): первый проход показан подробно, следующие "
+                             "повторяют его с ρ полки и отгиба при λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub>, пока χ<sub>d</sub> "
+                             "не изменится менее чем на 0,1 %.")};
+    const double rm = r + t / 2;
+    const double gr = step(x, {"EN 1993-1-3 (5.1d): corner width of a 90° bend, r<sub>m</sub> = r + t/2",
+                               "EN 1993-1-3 (5.1d): ширина угла гиба 90°, r<sub>m</sub> = r + t/2"},
+                           QStringLiteral("g<sub>r</sub> = r<sub>m</sub>·(tan 45° − sin 45°) = %1·0.29289").arg(n4(rm)),
+                           rm * (1 - std::sin(Pi / 4)), QStringLiteral("cm"));
+    const double hw = hg - t, bcl = bg - t, ccl = cg - t / 2;
+    const double hp = step(x, {"Notional width of the web; centre-line height h<sub>w</sub> = h − t = " + n4(hw) + " cm",
+                               "Условная ширина стенки; высота по срединной линии h<sub>w</sub> = h − t = " + ru(n4(hw)) + " см"},
+                           QStringLiteral("h<sub>p</sub> = h<sub>w</sub> − 2·g<sub>r</sub>"), hw - 2 * gr, QStringLiteral("cm"));
+    const double bp = step(x, {"Notional width of a flange, b = b<sub>f</sub> − t = " + n4(bcl) + " cm",
+                               "Условная ширина полки, b = b<sub>f</sub> − t = " + ru(n4(bcl)) + " см"},
+                           QStringLiteral("b<sub>p</sub> = b − 2·g<sub>r</sub>"), bcl - 2 * gr, QStringLiteral("cm"));
+    const double cp = step(x, {"Notional width of a lip, c = c<sub>f</sub> − t/2 = " + n4(ccl) + " cm",
+                               "Условная ширина отгиба, c = c<sub>f</sub> − t/2 = " + ru(n4(ccl)) + " см"},
+                           QStringLiteral("c<sub>p</sub> = c − g<sub>r</sub>"), ccl - gr, QStringLiteral("cm"));
+    const double eps = step(x, {"EN 1993-1-5 Table 4.1", "EN 1993-1-5 табл. 4.1"}, QStringLiteral("ε = √(23.5/f<sub>y</sub>)"),
+                            std::sqrt(23.5 / fy), QString());
+    // The web.
+    const double lw = step(x, {"Web, internal element, ψ = 1, k<sub>σ</sub> = 4, EN 1993-1-5 4.4(2)",
+                               "Стенка, внутренний элемент, ψ = 1, k<sub>σ</sub> = 4, EN 1993-1-5 4.4(2)"},
+                           QStringLiteral("λ<sub>p,w</sub> = (h<sub>p</sub>/t)/(28.4·ε·√4)"), (hp / t) / (28.4 * eps * 2), QString());
+    const double rw = step(x, {"EN 1993-1-5 (4.2), λ<sub>p</sub> > 0.673", "EN 1993-1-5 (4.2), λ<sub>p</sub> > 0,673"},
+                           QStringLiteral("ρ<sub>w</sub> = (λ<sub>p,w</sub> − 0.22)/λ<sub>p,w</sub>²"), RhoInternal(lw), QString());
+    const double he = step(x, {"EN 1993-1-5 Table 4.1: two equal effective parts of the web",
+                               "EN 1993-1-5 табл. 4.1: две равные эффективные части стенки"},
+                           QStringLiteral("h<sub>e1</sub> = h<sub>e2</sub> = 0.5·ρ<sub>w</sub>·h<sub>p</sub>"), 0.5 * rw * hp, QStringLiteral("cm"));
+    // The flanges and the lips, first pass at fy.
+    const double lf = step(x, {"Flange, internal element, k<sub>σ</sub> = 4", "Полка, внутренний элемент, k<sub>σ</sub> = 4"},
+                           QStringLiteral("λ<sub>p,f</sub> = (b<sub>p</sub>/t)/(28.4·ε·√4)"), (bp / t) / (28.4 * eps * 2), QString());
+    const double rf = step(x, {"EN 1993-1-5 (4.2)", "EN 1993-1-5 (4.2)"},
+                           QStringLiteral("ρ<sub>f</sub> = (λ<sub>p,f</sub> − 0.22)/λ<sub>p,f</sub>²"), RhoInternal(lf), QString());
+    const double be1 = step(x, {"Effective parts of a flange (b<sub>e2</sub> belongs to the edge stiffener)",
+                                "Эффективные части полки (b<sub>e2</sub> входит в краевой элемент жёсткости)"},
+                            QStringLiteral("b<sub>e1</sub> = b<sub>e2</sub> = 0.5·ρ<sub>f</sub>·b<sub>p</sub>"), 0.5 * rf * bp, QStringLiteral("cm"));
+    const double ratio = cp / bp;
+    const double ks = ratio <= 0.35 ? 0.5 : 0.5 + 0.83 * std::cbrt((ratio - 0.35) * (ratio - 0.35));
+    step(x, {ratio <= 0.35 ? QStringLiteral("EN 1993-1-3 (5.13b): k<sub>σ</sub> = 0.5 for c<sub>p</sub>/b<sub>p</sub> ≤ 0.35")
+                           : QStringLiteral("EN 1993-1-3 (5.13c): k<sub>σ</sub> = 0.5 + 0.83·∛((c<sub>p</sub>/b<sub>p</sub> − 0.35)²) = ") + n4(ks),
+             ratio <= 0.35 ? QStringLiteral("EN 1993-1-3 (5.13b): k<sub>σ</sub> = 0,5 при c<sub>p</sub>/b<sub>p</sub> ≤ 0,35")
+                           : QStringLiteral("EN 1993-1-3 (5.13c): k<sub>σ</sub> = 0,5 + 0,83·∛((c<sub>p</sub>/b<sub>p</sub> − 0,35)²) = ") + ru(n4(ks))},
+         QStringLiteral("c<sub>p</sub>/b<sub>p</sub>"), ratio, QString());
+    const double ll = step(x, {"Lip, outstand element", "Отгиб, свес"},
+                           QStringLiteral("λ<sub>p,c</sub> = (c<sub>p</sub>/t)/(28.4·ε·√k<sub>σ</sub>)"), (cp / t) / (28.4 * eps * std::sqrt(ks)),
+                           QString());
+    const double rl = step(x, {"EN 1993-1-5 (4.3), ρ = 1 when λ<sub>p</sub> ≤ 0.748", "EN 1993-1-5 (4.3), ρ = 1 при λ<sub>p</sub> ≤ 0,748"},
+                           QStringLiteral("ρ<sub>c</sub> = (λ<sub>p,c</sub> − 0.188)/λ<sub>p,c</sub>²"), RhoOutstand(ll), QString());
+    const double ceff = step(x, {"Effective lip", "Эффективный отгиб"}, QStringLiteral("c<sub>eff</sub> = ρ<sub>c</sub>·c<sub>p</sub>"), rl * cp,
+                             QStringLiteral("cm"));
+    // The edge stiffener, first pass.
+    const double delta = step(x, {"Part of a notional width lying in a bend (the flat part starts r<sub>m</sub> from the crossing of the centre lines)",
+                                  "Часть условной ширины, лежащая в гибе (прямой участок начинается в r<sub>m</sub> от пересечения срединных линий)"},
+                              QStringLiteral("δ = r<sub>m</sub> − g<sub>r</sub>"), rm - gr, QStringLiteral("cm"));
+    const double k = rm * (1 - 2 / Pi);
+    TStiffenerPass s = StiffenerPass(be1, ceff, bcl, hw, rm, delta);
+    step(x, {"Area of the edge stiffener, EN 1993-1-3 5.5.3.2(3): flat flange part, bend, flat lip part",
+             "Площадь краевого элемента жёсткости, EN 1993-1-3 5.5.3.2(3): прямой участок полки, гиб, прямой участок отгиба"},
+         QStringLiteral("A<sub>s</sub> = t·[(b<sub>e2</sub> − δ) + πr<sub>m</sub>/2 + (c<sub>eff</sub> − δ)]"), s.As, QStringLiteral("cm²"));
+    step(x, {"Web's centre line to the stiffener's centroid; the centroid of the bend lies k = r<sub>m</sub>·(1 − 2/π) = " + n4(k)
+                 + " cm inside the crossing of the centre lines, in both directions",
+             "От срединной линии стенки до центра тяжести элемента жёсткости; центр тяжести гиба лежит на k = r<sub>m</sub>·(1 − 2/π) = "
+                 + ru(n4(k)) + " см внутрь от пересечения срединных линий по обоим направлениям"},
+         QStringLiteral("b<sub>1</sub> = t·[(b<sub>e2</sub> − δ)·(b − r<sub>m</sub> − (b<sub>e2</sub> − δ)/2) + πr<sub>m</sub>/2·(b − k) + (c<sub>eff</sub> − δ)·b]/A<sub>s</sub>"),
+         s.b1, QStringLiteral("cm"));
+    step(x, {"Stiffener's centroid from the flange's centre line", "Центр тяжести элемента жёсткости от срединной линии полки"},
+         QStringLiteral("ȳ = t·[πr<sub>m</sub>/2·k + (c<sub>eff</sub> − δ)·(r<sub>m</sub> + (c<sub>eff</sub> − δ)/2)]/A<sub>s</sub>"), s.ys,
+         QStringLiteral("cm"));
+    step(x, {"Second moment of the stiffener about its centroid, parallel to the flange (the bend's own term t·r<sub>m</sub>³·(π/4 − 2/π))",
+             "Момент инерции элемента жёсткости относительно его центра тяжести, параллельно полке (собственный член гиба t·r<sub>m</sub>³·(π/4 − 2/π))"},
+         QStringLiteral("I<sub>s</sub> = t·[(b<sub>e2</sub> − δ)·ȳ² + r<sub>m</sub>³·(π/4 − 2/π) + πr<sub>m</sub>/2·(k − ȳ)² + (c<sub>eff</sub> − δ)³/12 "
+                        "+ (c<sub>eff</sub> − δ)·(r<sub>m</sub> + (c<sub>eff</sub> − δ)/2 − ȳ)²]"),
+         s.Is, QStringLiteral("cm⁴"));
+    step(x, {"Spring stiffness, EN 1993-1-3 (5.10b), both flanges compressed: b<sub>2</sub> = b<sub>1</sub>, k<sub>f</sub> = 1",
+             "Жёсткость пружины, EN 1993-1-3 (5.10b), обе полки сжаты: b<sub>2</sub> = b<sub>1</sub>, k<sub>f</sub> = 1"},
+         QStringLiteral("K = E·t³/(4·(1 − ν²))/(b<sub>1</sub>²·h<sub>w</sub> + b<sub>1</sub>³ + 0.5·b<sub>1</sub>·b<sub>2</sub>·h<sub>w</sub>·k<sub>f</sub>)"),
+         s.K, QStringLiteral("kN/cm²"));
+    step(x, {"EN 1993-1-3 (5.15)", "EN 1993-1-3 (5.15)"}, QStringLiteral("σ<sub>cr,s</sub> = 2·√(K·E·I<sub>s</sub>)/A<sub>s</sub>"), s.sigmaCr,
+         QStringLiteral("kN/cm²"));
+    step(x, {"EN 1993-1-3 (5.12d)", "EN 1993-1-3 (5.12d)"}, QStringLiteral("λ<sub>d</sub> = √(f<sub>y</sub>/σ<sub>cr,s</sub>)"), s.lambdaD, QString());
+    const double chi1 = step(x, {"EN 1993-1-3 (5.12b), 0.65 &lt; λ<sub>d</sub> &lt; 1.38: first pass", "EN 1993-1-3 (5.12b), 0,65 &lt; λ<sub>d</sub> &lt; 1,38: первый проход"},
+                             QStringLiteral("χ<sub>d</sub> = 1.47 − 0.723·λ<sub>d</sub>"), s.chiD, QString());
+    (void)chi1;
+    // Further passes, EN 1993-1-3 5.5.3.2(10).
+    int passes = 1;
+    QStringList history{n4(s.chiD)};
+    for (;;) {
+        const double chi = s.chiD;
+        const double be2 = 0.5 * std::min(1.0, RhoInternal(lf * std::sqrt(chi))) * bp;
+        const double c = RhoOutstand(ll * std::sqrt(chi)) * cp;
+        const TStiffenerPass next = StiffenerPass(be2, c, bcl, hw, rm, delta);
+        ++passes;
+        history << n4(next.chiD);
+        const bool settled = std::fabs(next.chiD - chi) / next.chiD < 0.001;
+        s = next;
+        if (settled || passes >= 20)
+            break;
+    }
+    step(x, {QStringLiteral("χ<sub>d</sub> of passes 1 to %1 (ρ at λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> of the pass before): %2")
+                 .arg(passes).arg(history.join(QStringLiteral("; "))),
+             QStringLiteral("χ<sub>d</sub> проходов 1–%1 (ρ при λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> предыдущего прохода): %2")
+                 .arg(passes).arg(ru(history.join(QStringLiteral("; "))))},
+         QStringLiteral("b<sub>e2</sub> = %1 cm, c<sub>eff</sub> = %2 cm; χ<sub>d</sub>").arg(n4(s.be2), n4(s.ceff)), s.chiD, QString());
+    const double chiD = s.chiD;
+    // Effective area: flats less their parts in the bends, the bends whole;
+    // the stiffener (flange part at the lip, lip bend, lip) at χd·t.
+    const double arc = Pi / 2 * rm;
+    const double Aeff = step(x, {"Effective area, EN 1993-1-3 (5.17): t<sub>red</sub> = χ<sub>d</sub>·t in the stiffeners",
+                                 "Эффективная площадь, EN 1993-1-3 (5.17): t<sub>red</sub> = χ<sub>d</sub>·t в элементах жёсткости"},
+                             QStringLiteral("A<sub>eff</sub> = t·[2·(h<sub>e1</sub> − δ) + 2·(b<sub>e1</sub> − δ) + 2·πr<sub>m</sub>/2] + "
+                                            "2·χ<sub>d</sub>·t·[(b<sub>e2</sub> − δ) + (c<sub>eff</sub> − δ) + πr<sub>m</sub>/2]"),
+                             t * (2 * (he - delta) + 2 * (be1 - delta) + 2 * arc) + 2 * chiD * t * ((s.be2 - delta) + (s.ceff - delta) + arc),
+                             QStringLiteral("cm²"));
+    // Gross area and centroids from the web's centre line (x = 0).
+    const double Ag = step(x, {"Gross area (centre line, bends as arcs)", "Площадь брутто (по срединной линии, гибы — дуги)"},
+                           QStringLiteral("A = t·[(h<sub>w</sub> − 2r<sub>m</sub>) + 2·(b − 2r<sub>m</sub>) + 2·(c − r<sub>m</sub>) + 4·πr<sub>m</sub>/2]"),
+                           t * ((hw - 2 * rm) + 2 * (bcl - 2 * rm) + 2 * (ccl - rm) + 4 * arc), QStringLiteral("cm²"));
+    const double xArcWeb = rm * (1 - 2 / Pi), xArcLip = bcl - rm * (1 - 2 / Pi);
+    const double Sg = 2 * t * (bcl - 2 * rm) * (bcl / 2) + 2 * t * (ccl - rm) * bcl + 2 * t * arc * xArcWeb + 2 * t * arc * xArcLip;
+    const double xg = step(x, {"Gross centroid from the web's centre line; the centroid of a quarter arc lies r<sub>m</sub>·(1 − 2/π) from its straight ends' line",
+                               "Центр тяжести брутто от срединной линии стенки; центр тяжести четверти дуги — на r<sub>m</sub>·(1 − 2/π) от линии её концов"},
+                           QStringLiteral("x<sub>c</sub> = 2t·[(b − 2r<sub>m</sub>)·b/2 + (c − r<sub>m</sub>)·b + πr<sub>m</sub>/2·r<sub>m</sub>·(1 − 2/π) + "
+                                          "πr<sub>m</sub>/2·(b − r<sub>m</sub>·(1 − 2/π))]/A"),
+                           Sg / Ag, QStringLiteral("cm"));
+    const double Seff = 2 * t * (be1 - delta) * (rm + (be1 - delta) / 2) + 2 * t * arc * xArcWeb
+                        + 2 * chiD * t * ((s.be2 - delta) * (bcl - rm - (s.be2 - delta) / 2) + arc * xArcLip + (s.ceff - delta) * bcl);
+    const double xe = step(x, {"Effective centroid (the web parts lie on x = 0)", "Центр тяжести эффективного сечения (части стенки на x = 0)"},
+                           QStringLiteral("x<sub>c,eff</sub> = 2t·[(b<sub>e1</sub> − δ)·(r<sub>m</sub> + (b<sub>e1</sub> − δ)/2) + πr<sub>m</sub>/2·r<sub>m</sub>·(1 − 2/π)] + "
+                                          "2χ<sub>d</sub>t·[(b<sub>e2</sub> − δ)·(b − r<sub>m</sub> − (b<sub>e2</sub> − δ)/2) + πr<sub>m</sub>/2·(b − r<sub>m</sub>·(1 − 2/π)) + "
+                                          "(c<sub>eff</sub> − δ)·b], divided by A<sub>eff</sub>"),
+                           Seff / Aeff, QStringLiteral("cm"));
+    const double eN = step(x, {"Shift of the centroid towards the lips: a force at the gross centroid acts with the moment N·e<sub>N</sub> "
+                               "on the effective section (EN 1993-1-3 6.1.9)",
+                               "Смещение центра тяжести в сторону отгибов: сила, приложенная в центре тяжести брутто, действует на "
+                               "эффективное сечение с моментом N·e<sub>N</sub> (EN 1993-1-3 6.1.9)"},
+                           QStringLiteral("e<sub>N</sub> = x<sub>c,eff</sub> − x<sub>c</sub>"), xe - xg, QStringLiteral("cm"));
+
+    ScopedScriptedMessages messages;
+    UseDesignCode(CodeEC3);
+    CurrentProfile = SlenderProfile();
+    ApplyCurrentProfile();
+    TSectionChoice choice;
+    choice.gross = true;
+    choice.effective = true;
+    choice.loadCondition = lcUniformCompression;
+    choice.name = x.id;
+    if (!Ran(x, CalculateSection(TSteel{{}, {}, QStringLiteral("S350"), fy, fu}, choice, aEngine), messages.boxes))
+        return x;
+    const TEffGeometryLippedChannel &eg = EffGeomLippedChannel;
+    const TEffSectionPropertiesSingle &pe = SectionEffProps.Single;
+    compare(x, QStringLiteral("AAg"), QStringLiteral("A"), QStringLiteral("cm²"), SectionGrossProps.Single.AAg, Ag);
+    compare(x, QStringLiteral("rhoWeb"), QStringLiteral("ρ<sub>w</sub> = (h<sub>e1</sub> + h<sub>e2</sub>)/h<sub>p</sub>"), QString(),
+            (eg.he1 + eg.he2) / eg.hp, rw);
+    compare(x, QStringLiteral("be1"), QStringLiteral("b<sub>e1</sub>"), QStringLiteral("cm"), eg.b1e1, be1);
+    compare(x, QStringLiteral("be2"), QStringLiteral("b<sub>e2</sub>"), QStringLiteral("cm"), eg.b1e2, s.be2);
+    compare(x, QStringLiteral("ceff"), QStringLiteral("c<sub>eff</sub>"), QStringLiteral("cm"), eg.c1e, s.ceff);
+    compare(x, QStringLiteral("chiD"), QStringLiteral("χ<sub>d</sub> = t<sub>red</sub>/t"), QString(), eg.tred1 / t, chiD);
+    compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>eff</sub>"), QStringLiteral("cm²"), pe.AAeff, Aeff);
+    compare(x, QStringLiteral("eeNx"), QStringLiteral("e<sub>N</sub>"), QStringLiteral("cm"), std::fabs(pe.eeNx), std::fabs(eN));
+    x.effective = {Ag, Aeff, std::min({rw, rf, rl, chiD})};
+    return x;
+}
+
+} // namespace verification
