@@ -52,7 +52,7 @@ struct TStiffenerPass {
     double be2, ceff, As, b1, ys, Is, K, sigmaCr, lambdaD, chiD;
 };
 
-TStiffenerPass StiffenerPass(double be2, double ceff, double bcl, double hw, double rm, double delta)
+TStiffenerPass StiffenerPass(double be2, double ceff, double bcl, double hw, double rm, double delta, double aE, double aF)
 {
     using namespace slender;
     TStiffenerPass s{};
@@ -64,44 +64,52 @@ TStiffenerPass StiffenerPass(double be2, double ceff, double bcl, double hw, dou
     s.ys = t * (arc * k + lc * (rm + lc / 2)) / s.As;
     s.Is = t * (lf * s.ys * s.ys + rm * rm * rm * (Pi / 4 - 2 / Pi) + arc * (k - s.ys) * (k - s.ys) + lc * lc * lc / 12
                 + lc * (rm + lc / 2 - s.ys) * (rm + lc / 2 - s.ys));
-    s.K = E * t * t * t / (4 * (1 - Nu * Nu)) / (s.b1 * s.b1 * hw + s.b1 * s.b1 * s.b1 + 0.5 * s.b1 * s.b1 * hw);
-    s.sigmaCr = 2 * std::sqrt(s.K * E * s.Is) / s.As;
-    s.lambdaD = std::sqrt(fy / s.sigmaCr);
+    s.K = aE * t * t * t / (4 * (1 - Nu * Nu)) / (s.b1 * s.b1 * hw + s.b1 * s.b1 * s.b1 + 0.5 * s.b1 * s.b1 * hw);
+    s.sigmaCr = 2 * std::sqrt(s.K * aE * s.Is) / s.As;
+    s.lambdaD = std::sqrt(aF / s.sigmaCr);
     s.chiD = ChiD(s.lambdaD);
     return s;
 }
 
 } // namespace
 
-TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine)
+TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uint8_t aNorms)
 {
     using namespace slender;
     TVerificationExample x;
-    x.id = QStringLiteral("verify-section-effective-ec3");
-    x.title = {"Section, EN 1993-1-3: effective section of a slender lipped channel in uniform compression",
-               "Сечение, EN 1993-1-3: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии"};
-    x.inputs = {QStringLiteral("Lipped channel h = 20 cm, b<sub>f1</sub> = b<sub>f2</sub> = 6 cm, c<sub>1</sub> = c<sub>2</sub> = 2 cm, "
-                               "t = 0.15 cm, α<sub>1</sub> = α<sub>2</sub> = 90°, inner bend radius r = 0.15 cm, no coating; "
-                               "f<sub>y</sub> = 35 kN/cm², f<sub>u</sub> = 42 kN/cm²; E = 21000 kN/cm², ν = 0.3; uniform compression "
-                               "at f<sub>y</sub> (γ<sub>M0</sub> = 1.0)."),
-                QStringLiteral("Швеллер с отгибами h = 20 см, b<sub>f1</sub> = b<sub>f2</sub> = 6 см, c<sub>1</sub> = c<sub>2</sub> = 2 см, "
-                               "t = 0,15 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,15 см, без покрытия; "
-                               "f<sub>y</sub> = 35 кН/см², f<sub>u</sub> = 42 кН/см²; E = 21000 кН/см², ν = 0,3; равномерное сжатие "
-                               "напряжением f<sub>y</sub> (γ<sub>M0</sub> = 1,0).")};
-    x.note = {QStringLiteral("Plate widths are the notional widths of EN 1993-1-3 5.1(3), measured between the midpoints of the corners. "
-                             "The edge stiffener (Figure 5.8) is taken with a sharp corner at the crossing of the centre lines; the "
-                             "effective area keeps the bends as quarter circles of centre-line radius r<sub>m</sub> = r + t/2 and "
-                             "takes from each effective width the part δ of it that lies in the bend, as the program does. "
-                             "The distortional reduction is iterated by EN 1993-1-3 5.5.3.2(10): the first pass is shown step by step, "
-                             "the further passes repeat it with ρ of the flange and the lip at λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> "
-                             "until χ<sub>d</sub> changes by less than 0.1 %."),
-              QStringLiteral("Ширины пластин — условные ширины по EN 1993-1-3 5.1(3), между серединами гибов. Краевой элемент "
-                             "жёсткости (рис. 5.8) взят с острым углом в пересечении срединных линий; эффективная площадь сохраняет "
-                             "гибы как четверти окружности радиуса r<sub>m</sub> = r + t/2 по срединной линии и вычитает из каждой "
-                             "эффективной ширины её часть δ, лежащую в гибе, как в программе. Понижение по форме потери устойчивости "
-                             "сечения уточняется итерациями по EN 1993-1-3 5.5.3.2(10): первый проход показан подробно, следующие "
-                             "повторяют его с ρ полки и отгиба при λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub>, пока χ<sub>d</sub> "
-                             "не изменится менее чем на 0,1 %.")};
+    const bool ec3 = aNorms == CodeEC3;
+    // E and the stress of the plates: f_y under EC3; R_y = R_yn/γ_m under the SP codes (γ_m = 1.05 for this steel).
+    const double Ec = ec3 ? E : ESp, f = ec3 ? fy : fy / 1.05;
+    switch (aNorms) {
+    case CodeEC3:
+        x.id = QStringLiteral("verify-section-effective-ec3");
+        x.title = {"Section, EN 1993-1-3: effective section of a slender lipped channel in uniform compression",
+                   "Сечение, EN 1993-1-3: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии"};
+        break;
+    case CodeSP16:
+        x.id = QStringLiteral("verify-section-effective-sp16");
+        x.title = {"Section, SP 16.13330: effective section of the slender lipped channel in uniform compression at R<sub>y</sub>",
+                   "Сечение, СП 16.13330: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии напряжением R<sub>y</sub>"};
+        break;
+    default:
+        x.id = QStringLiteral("verify-section-effective-sp260");
+        x.title = {"Section, SP 260.1325800: effective section of the slender lipped channel in uniform compression at R<sub>y</sub>",
+                   "Сечение, СП 260.1325800: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии напряжением R<sub>y</sub>"};
+        break;
+    }
+    const TManualText geometry{
+        QStringLiteral("Lipped channel h = 20 cm, b<sub>f1</sub> = b<sub>f2</sub> = 6 cm, c<sub>1</sub> = c<sub>2</sub> = 2 cm, "
+                       "t = 0.15 cm, α<sub>1</sub> = α<sub>2</sub> = 90°, inner bend radius r = 0.15 cm, no coating; "
+                       "f<sub>y</sub> = R<sub>yn</sub> = 35 kN/cm², f<sub>u</sub> = 42 kN/cm²; ν = 0.3; uniform compression."),
+        QStringLiteral("Швеллер с отгибами h = 20 см, b<sub>f1</sub> = b<sub>f2</sub> = 6 см, c<sub>1</sub> = c<sub>2</sub> = 2 см, "
+                       "t = 0,15 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,15 см, без покрытия; "
+                       "f<sub>y</sub> = R<sub>yn</sub> = 35 кН/см², f<sub>u</sub> = 42 кН/см²; ν = 0,3; равномерное сжатие.")};
+    x.inputs = ec3 ? TManualText{geometry.en + QStringLiteral(" E = 21000 kN/cm²; the plates at f<sub>y</sub> (γ<sub>M0</sub> = 1.0)."),
+                                 geometry.ru + QStringLiteral(" E = 21000 кН/см²; пластины при напряжении f<sub>y</sub> (γ<sub>M0</sub> = 1,0).")}
+                   : TManualText{geometry.en + QStringLiteral(" E = 20600 kN/cm²; γ<sub>m</sub> = 1.05 (R<sub>yn</sub> ≥ 35 kN/cm²); the program takes "
+                                                              "the effective widths of EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub>."),
+                                 geometry.ru + QStringLiteral(" E = 20600 кН/см²; γ<sub>m</sub> = 1,05 (R<sub>yn</sub> ≥ 35 кН/см²); программа определяет "
+                                                              "эффективные ширины по EN 1993-1-5 4.4 и EN 1993-1-3 5.5.3 с R<sub>y</sub> вместо f<sub>y</sub>.")};
     const double rm = r + t / 2;
     const double gr = step(x, {"EN 1993-1-3 (5.1d): corner width of a 90° bend, r<sub>m</sub> = r + t/2",
                                "EN 1993-1-3 (5.1d): ширина угла гиба 90°, r<sub>m</sub> = r + t/2"},
@@ -117,12 +125,18 @@ TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine)
     const double cp = step(x, {"Notional width of a lip, c = c<sub>f</sub> − t/2 = " + n4(ccl) + " cm",
                                "Условная ширина отгиба, c = c<sub>f</sub> − t/2 = " + ru(n4(ccl)) + " см"},
                            QStringLiteral("c<sub>p</sub> = c − g<sub>r</sub>"), ccl - gr, QStringLiteral("cm"));
-    const double eps = step(x, {"EN 1993-1-5 Table 4.1", "EN 1993-1-5 табл. 4.1"}, QStringLiteral("ε = √(23.5/f<sub>y</sub>)"),
-                            std::sqrt(23.5 / fy), QString());
+    const QString fs = ec3 ? QStringLiteral("f<sub>y</sub>") : QStringLiteral("R<sub>y</sub>");
+    if (!ec3)
+        step(x, {"Design strength", "Расчётное сопротивление"}, QStringLiteral("R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub> = 35/1.05"), f,
+             QStringLiteral("kN/cm²"));
+    const double sigmaE = step(x, {"EN 1993-1-5 4.4(2), Annex A: σ<sub>cr</sub> = k<sub>σ</sub>·σ<sub>E</sub>·(t/b<sub>p</sub>)², λ<sub>p</sub> = √(" + fs + "/σ<sub>cr</sub>)",
+                                   "EN 1993-1-5 4.4(2), прил. A: σ<sub>cr</sub> = k<sub>σ</sub>·σ<sub>E</sub>·(t/b<sub>p</sub>)², λ<sub>p</sub> = √(" + fs + "/σ<sub>cr</sub>)"},
+                               QStringLiteral("σ<sub>E</sub> = π²·E/(12·(1 − ν²))"), Pi * Pi * Ec / (12 * (1 - Nu * Nu)), QStringLiteral("kN/cm²"));
+    const auto lambdaP = [&](double b, double k) { return std::sqrt(f / (k * sigmaE * (t / b) * (t / b))); };
     // The web.
     const double lw = step(x, {"Web, internal element, ψ = 1, k<sub>σ</sub> = 4, EN 1993-1-5 4.4(2)",
                                "Стенка, внутренний элемент, ψ = 1, k<sub>σ</sub> = 4, EN 1993-1-5 4.4(2)"},
-                           QStringLiteral("λ<sub>p,w</sub> = (h<sub>p</sub>/t)/(28.4·ε·√4)"), (hp / t) / (28.4 * eps * 2), QString());
+                           QStringLiteral("λ<sub>p,w</sub> = (h<sub>p</sub>/t)·√(%1/(4·σ<sub>E</sub>))").arg(fs), lambdaP(hp, 4), QString());
     const double rw = step(x, {"EN 1993-1-5 (4.2), λ<sub>p</sub> > 0.673", "EN 1993-1-5 (4.2), λ<sub>p</sub> > 0,673"},
                            QStringLiteral("ρ<sub>w</sub> = (λ<sub>p,w</sub> − 0.22)/λ<sub>p,w</sub>²"), RhoInternal(lw), QString());
     const double he = step(x, {"EN 1993-1-5 Table 4.1: two equal effective parts of the web",
@@ -130,7 +144,7 @@ TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine)
                            QStringLiteral("h<sub>e1</sub> = h<sub>e2</sub> = 0.5·ρ<sub>w</sub>·h<sub>p</sub>"), 0.5 * rw * hp, QStringLiteral("cm"));
     // The flanges and the lips, first pass at fy.
     const double lf = step(x, {"Flange, internal element, k<sub>σ</sub> = 4", "Полка, внутренний элемент, k<sub>σ</sub> = 4"},
-                           QStringLiteral("λ<sub>p,f</sub> = (b<sub>p</sub>/t)/(28.4·ε·√4)"), (bp / t) / (28.4 * eps * 2), QString());
+                           QStringLiteral("λ<sub>p,f</sub> = (b<sub>p</sub>/t)·√(%1/(4·σ<sub>E</sub>))").arg(fs), lambdaP(bp, 4), QString());
     const double rf = step(x, {"EN 1993-1-5 (4.2)", "EN 1993-1-5 (4.2)"},
                            QStringLiteral("ρ<sub>f</sub> = (λ<sub>p,f</sub> − 0.22)/λ<sub>p,f</sub>²"), RhoInternal(lf), QString());
     const double be1 = step(x, {"Effective parts of a flange (b<sub>e2</sub> belongs to the edge stiffener)",
@@ -144,8 +158,7 @@ TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine)
                            : QStringLiteral("EN 1993-1-3 (5.13c): k<sub>σ</sub> = 0,5 + 0,83·∛((c<sub>p</sub>/b<sub>p</sub> − 0,35)²) = ") + ru(n4(ks))},
          QStringLiteral("c<sub>p</sub>/b<sub>p</sub>"), ratio, QString());
     const double ll = step(x, {"Lip, outstand element", "Отгиб, свес"},
-                           QStringLiteral("λ<sub>p,c</sub> = (c<sub>p</sub>/t)/(28.4·ε·√k<sub>σ</sub>)"), (cp / t) / (28.4 * eps * std::sqrt(ks)),
-                           QString());
+                           QStringLiteral("λ<sub>p,c</sub> = (c<sub>p</sub>/t)·√(%1/(k<sub>σ</sub>·σ<sub>E</sub>))").arg(fs), lambdaP(cp, ks), QString());
     const double rl = step(x, {"EN 1993-1-5 (4.3), ρ = 1 when λ<sub>p</sub> ≤ 0.748", "EN 1993-1-5 (4.3), ρ = 1 при λ<sub>p</sub> ≤ 0,748"},
                            QStringLiteral("ρ<sub>c</sub> = (λ<sub>p,c</sub> − 0.188)/λ<sub>p,c</sub>²"), RhoOutstand(ll), QString());
     const double ceff = step(x, {"Effective lip", "Эффективный отгиб"}, QStringLiteral("c<sub>eff</sub> = ρ<sub>c</sub>·c<sub>p</sub>"), rl * cp,
@@ -155,7 +168,7 @@ TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine)
                                   "Часть условной ширины, лежащая в гибе (прямой участок начинается в r<sub>m</sub> от пересечения срединных линий)"},
                               QStringLiteral("δ = r<sub>m</sub> − g<sub>r</sub>"), rm - gr, QStringLiteral("cm"));
     const double k = rm * (1 - 2 / Pi);
-    TStiffenerPass s = StiffenerPass(be1, ceff, bcl, hw, rm, delta);
+    TStiffenerPass s = StiffenerPass(be1, ceff, bcl, hw, rm, delta, Ec, f);
     step(x, {"Area of the edge stiffener, EN 1993-1-3 5.5.3.2(3): flat flange part, bend, flat lip part",
              "Площадь краевого элемента жёсткости, EN 1993-1-3 5.5.3.2(3): прямой участок полки, гиб, прямой участок отгиба"},
          QStringLiteral("A<sub>s</sub> = t·[(b<sub>e2</sub> − δ) + πr<sub>m</sub>/2 + (c<sub>eff</sub> − δ)]"), s.As, QStringLiteral("cm²"));
@@ -179,7 +192,7 @@ TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine)
          s.K, QStringLiteral("kN/cm²"));
     step(x, {"EN 1993-1-3 (5.15)", "EN 1993-1-3 (5.15)"}, QStringLiteral("σ<sub>cr,s</sub> = 2·√(K·E·I<sub>s</sub>)/A<sub>s</sub>"), s.sigmaCr,
          QStringLiteral("kN/cm²"));
-    step(x, {"EN 1993-1-3 (5.12d)", "EN 1993-1-3 (5.12d)"}, QStringLiteral("λ<sub>d</sub> = √(f<sub>y</sub>/σ<sub>cr,s</sub>)"), s.lambdaD, QString());
+    step(x, {"EN 1993-1-3 (5.12d)", "EN 1993-1-3 (5.12d)"}, QStringLiteral("λ<sub>d</sub> = √(%1/σ<sub>cr,s</sub>)").arg(fs), s.lambdaD, QString());
     const double chi1 = step(x, {"EN 1993-1-3 (5.12b), 0.65 &lt; λ<sub>d</sub> &lt; 1.38: first pass", "EN 1993-1-3 (5.12b), 0,65 &lt; λ<sub>d</sub> &lt; 1,38: первый проход"},
                              QStringLiteral("χ<sub>d</sub> = 1.47 − 0.723·λ<sub>d</sub>"), s.chiD, QString());
     (void)chi1;
@@ -190,7 +203,7 @@ TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine)
         const double chi = s.chiD;
         const double be2 = 0.5 * std::min(1.0, RhoInternal(lf * std::sqrt(chi))) * bp;
         const double c = RhoOutstand(ll * std::sqrt(chi)) * cp;
-        const TStiffenerPass next = StiffenerPass(be2, c, bcl, hw, rm, delta);
+        const TStiffenerPass next = StiffenerPass(be2, c, bcl, hw, rm, delta, Ec, f);
         ++passes;
         history << n4(next.chiD);
         const bool settled = std::fabs(next.chiD - chi) / next.chiD < 0.001;
@@ -238,7 +251,7 @@ TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine)
                            QStringLiteral("e<sub>N</sub> = x<sub>c,eff</sub> − x<sub>c</sub>"), xe - xg, QStringLiteral("cm"));
 
     ScopedScriptedMessages messages;
-    UseDesignCode(CodeEC3);
+    UseDesignCode(aNorms);
     CurrentProfile = SlenderProfile();
     ApplyCurrentProfile();
     TSectionChoice choice;

@@ -53,9 +53,9 @@ std::vector<TVerificationExample> RunVerificationExamples()
     const TEngineProcedures engine = LoadEngineProcedures();
     std::vector<TVerificationExample> all;
     all.push_back(SectionExample(engine, CodeEC3));
-    all.push_back(SectionEffectiveEC3(engine));
-    for (const std::uint8_t code : {CodeAISI, CodeSP16, CodeSP260})
-        all.push_back(SectionExample(engine, code));
+    for (const std::uint8_t code : {CodeEC3, CodeSP16, CodeSP260})
+        all.push_back(SectionEffective(engine, code));
+    all.push_back(SectionExample(engine, CodeAISI));
     all.push_back(TensionEC3(engine));
     all.push_back(TensionAISI(engine));
     all.push_back(TensionSP16(engine));

@@ -130,7 +130,8 @@ TGeometry4Draw &SingleDrawing();
 
 // The examples, one function per task and code.
 TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8_t aNorms);
-TVerificationExample SectionEffectiveEC3(const TEngineProcedures &aEngine);
+// The slender lipped channel's effective section by EC3, SP 16 or SP 260.
+TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uint8_t aNorms);
 TVerificationExample TensionEC3(const TEngineProcedures &aEngine);
 TVerificationExample TensionAISI(const TEngineProcedures &aEngine);
 TVerificationExample TensionSP16(const TEngineProcedures &aEngine);
