@@ -45,7 +45,8 @@ TEST(VerificationChapter, ProgramValuesAgreeWithTheHandCalculationsAndThePrinted
     QStringList ids;
     for (const TVerificationExample &x : examples)
         ids << x.id;
-    for (const char *id : {"verify-section-ec3", "verify-section-aisi", "verify-section-sp16", "verify-section-sp260",
+    for (const char *id : {"verify-section-ec3", "verify-section-effective-ec3", "verify-section-effective-aisi",
+                           "verify-section-effective-sp16", "verify-section-effective-sp260",
                            "verify-tension-ec3", "verify-tension-aisi", "verify-tension-sp16", "verify-tension-sp260",
                            "verify-column-ec3", "verify-column-aisi", "verify-column-sp16", "verify-column-sp260",
                            "verify-beamcolumn-ec3", "verify-beamcolumn-aisi", "verify-beamcolumn-sp16",
@@ -125,7 +126,7 @@ TEST(VerificationChapter, HandStepsPrintNoChainOfEqualNumbers)
                 EXPECT_FALSE(chain.match(row).hasMatch()) << lang << ": " << row.simplified().toStdString();
             }
         }
-        EXPECT_EQ(tables, 16) << lang;
+        EXPECT_EQ(tables, 17) << lang;
     }
 }
 
@@ -147,4 +148,23 @@ TEST(VerificationChapter, TheChapterNamesTheGoverningRow)
         }
         EXPECT_EQ(n, 10) << lang;
     }
+}
+
+// The effective-section examples reduce the section in their hand steps:
+// A_eff below A with a ρ or χd below 1 (the plates or the edge stiffeners
+// buckle locally or distortionally), and the program agrees with each step
+// that the chapter compares.
+TEST(VerificationChapter, FourEffectiveSectionExamplesReduceTheSectionByHand)
+{
+    int reduced = 0;
+    for (const TVerificationExample &x : RunVerificationExamples()) {
+        if (x.effective.Aeff <= 0.0)
+            continue;
+        SCOPED_TRACE(x.id.toStdString());
+        EXPECT_LT(x.effective.Aeff, 0.9 * x.effective.Ag);
+        EXPECT_LT(x.effective.minReduction, 1.0);
+        if (x.effective.Aeff < x.effective.Ag && x.effective.minReduction < 1.0)
+            ++reduced;
+    }
+    EXPECT_GE(reduced, 4);
 }

@@ -55,7 +55,7 @@ std::vector<TVerificationExample> RunVerificationExamples()
     all.push_back(SectionExample(engine, CodeEC3));
     for (const std::uint8_t code : {CodeEC3, CodeSP16, CodeSP260})
         all.push_back(SectionEffective(engine, code));
-    all.push_back(SectionExample(engine, CodeAISI));
+    all.push_back(SectionEffectiveAISI(engine));
     all.push_back(TensionEC3(engine));
     all.push_back(TensionAISI(engine));
     all.push_back(TensionSP16(engine));

@@ -132,6 +132,7 @@ TGeometry4Draw &SingleDrawing();
 TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8_t aNorms);
 // The slender lipped channel's effective section by EC3, SP 16 or SP 260.
 TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uint8_t aNorms);
+TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine);
 TVerificationExample TensionEC3(const TEngineProcedures &aEngine);
 TVerificationExample TensionAISI(const TEngineProcedures &aEngine);
 TVerificationExample TensionSP16(const TEngineProcedures &aEngine);
