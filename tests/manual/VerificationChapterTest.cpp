@@ -75,10 +75,6 @@ TEST(VerificationChapter, ProgramValuesAgreeWithTheHandCalculationsAndThePrinted
 // the hand ratio of that row agrees with the program's within the tolerance.
 TEST(VerificationChapter, EveryMemberExampleEndsWithTheRowThatGovernsItsRun)
 {
-    // Member examples whose hand calculation does not yet reach the governing
-    // row: AISI H1.2 needs the distortional strengths of the pair, SP 16 (111)
-    // the coefficient c of 9.2.4–9.2.5.
-    const QStringList pending{QStringLiteral("verify-beamcolumn-aisi"), QStringLiteral("verify-beamcolumn-sp16")};
     const std::vector<TVerificationExample> examples = RunVerificationExamples();
     int members = 0;
     for (const TVerificationExample &x : examples) {
@@ -89,10 +85,6 @@ TEST(VerificationChapter, EveryMemberExampleEndsWithTheRowThatGovernsItsRun)
         SCOPED_TRACE(x.id.toStdString());
         const TRunRow *run = GoverningRunRow(x);
         ASSERT_NE(run, nullptr) << "the run performed no check";
-        if (pending.contains(x.id)) {
-            EXPECT_EQ(x.governingRow, 0);
-            continue;
-        }
         ASSERT_GT(x.governingRow, 0) << "the hand calculation names no governing row";
         EXPECT_EQ(run->row, x.governingRow) << "the run is governed by row " << run->row;
         EXPECT_LE(RelativeDifference(run->ratio, x.governingHand), VerificationTolerance)
@@ -146,7 +138,7 @@ TEST(VerificationChapter, TheChapterNamesTheGoverningRow)
             ++n;
             EXPECT_TRUE(g.captured(2).contains(QStringLiteral(" %1 ").arg(g.captured(1)))) << g.captured(2).toStdString();
         }
-        EXPECT_EQ(n, 10) << lang;
+        EXPECT_EQ(n, 12) << lang;
     }
 }
 

@@ -264,16 +264,21 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     using namespace stocky;
     TVerificationExample x;
     x.id = QStringLiteral("verify-beamcolumn-aisi");
-    x.title = {"Beam-column, AISI S100: slenderness of the built-up member and elastic buckling stress",
-               "Внецентренно сжатый элемент, AISI S100: гибкость составного элемента и упругое критическое напряжение"};
+    x.title = {"Beam-column, AISI S100: the built-up member under compression and bending, H1.2",
+               "Внецентренно сжатый элемент, AISI S100: составной элемент при сжатии с изгибом, H1.2"};
     constexpr double L = 150, N = 40, M = 200, a = 30;
     x.inputs = {QStringLiteral("The pair of example 14; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 cm; "
                                "intermediate fasteners a = 30 cm apart; P = 40 kN, M = 200 kN·cm; C<sub>b</sub> = 1; LRFD; "
-                               "E = 20300 kN/cm²; no holes."),
+                               "E = 20300 kN/cm², G = E/2.6; no holes; Method (a) of F2.1.2 for F<sub>cre</sub>.") + StockyPairTorsionInputs(aEngine).en,
                 QStringLiteral("Пара из примера 14; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 см; "
                                "промежуточные соединения через a = 30 см; P = 40 кН, M = 200 кН·см; C<sub>b</sub> = 1; LRFD; "
-                               "E = 20300 кН/см²; без отверстий.")};
-    x.note = GrossNote;
+                               "E = 20300 кН/см², G = E/2,6; без отверстий; метод (a) из F2.1.2 для F<sub>cre</sub>.") + StockyPairTorsionInputs(aEngine).ru};
+    x.note = {GrossNote.en + QStringLiteral(" The distortional strengths P<sub>nd</sub> and M<sub>nd</sub> (AISI S100 E4, F4) are not worked by hand: "
+                                            "for these stocky lips they do not reduce the strengths below the values shown (the program's run reports "
+                                            "P<sub>nd</sub> = A·F<sub>y</sub> and M<sub>nd</sub> = S<sub>f</sub>·F<sub>y</sub>)."),
+              GrossNote.ru + QStringLiteral(" Прочности по форме потери устойчивости сечения P<sub>nd</sub> и M<sub>nd</sub> (AISI S100 E4, F4) вручную не "
+                                            "вычисляются: для этих коротких жёстких отгибов они не ниже показанных (расчёт программой даёт "
+                                            "P<sub>nd</sub> = A·F<sub>y</sub> и M<sub>nd</sub> = S<sub>f</sub>·F<sub>y</sub>).")};
     x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
     const TStockyHand one = StockyGrossByHand(x);
     const TPairHand pair = StockyPairByHand(x, one);
@@ -289,6 +294,55 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     const double fe = step(x, {"AISI S100 (C4.1.1-1) with the governing slenderness", "AISI S100 (C4.1.1-1) по определяющей гибкости"},
                            QStringLiteral("F<sub>e</sub> = π²E/max((KL/r)<sub>max</sub>, (KL/r)<sub>m</sub>)²"),
                            Pi * Pi * EAisi / std::pow(std::max(lmax, lm), 2), QStringLiteral("kN/cm²"));
+    const TGrossSectionPropertiesDouble &pg = StockyPairProgramGross(aEngine);
+    const double G = EAisi / (2 * (1 + Nu));
+    const double r02 = step(x, {"Polar radius of gyration, shear centre at the centroid", "Полярный радиус инерции, центр изгиба в центре тяжести"},
+                            QStringLiteral("r<sub>0</sub>² = r<sub>x</sub>² + r<sub>y</sub>² = (I<sub>y</sub> + I<sub>z</sub>)/A"), (pair.Iy + pair.Iz) / pair.A,
+                            QStringLiteral("cm²"));
+    const double st = step(x, {"AISI S100 (E2.2-2): torsional buckling stress, G = E/2.6", "AISI S100 (E2.2-2): критическое напряжение крутильной формы, G = E/2,6"},
+                           QStringLiteral("σ<sub>t</sub> = (G·J + π²·E·C<sub>w</sub>/(K<sub>t</sub>L<sub>t</sub>)²)/(A·r<sub>0</sub>²)"),
+                           (G * pg.IIt + Pi * Pi * EAisi * pg.IIw / (L * L)) / (pair.A * r02), QStringLiteral("kN/cm²"));
+    const double fecr = std::min(fe, st);
+    const double fn = step(x, {"AISI S100 E2 (E2-2), λ<sub>c</sub> = √(F<sub>y</sub>/min(F<sub>e</sub>, σ<sub>t</sub>)) = " + n4(std::sqrt(fy / fecr)) + " ≤ 1.5",
+                               "AISI S100 E2 (E2-2), λ<sub>c</sub> = √(F<sub>y</sub>/min(F<sub>e</sub>, σ<sub>t</sub>)) = " + QString(n4(std::sqrt(fy / fecr))).replace('.', ',') + " ≤ 1,5"},
+                           QStringLiteral("F<sub>n</sub> = 0.658<sup>λ<sub>c</sub>²</sup>·F<sub>y</sub>"), std::pow(0.658, fy / fecr) * fy, QStringLiteral("kN/cm²"));
+    const double wFl = bg - 2 * (r + t), wWeb = hg - 2 * (r + t);
+    const double Sn = 1.28 * std::sqrt(EAisi / fn);
+    step(x, {"At F<sub>n</sub> every element is fully effective: the flanges by 1.3 (B4), w/t ≤ 0.328·S with S = 1.28·√(E/F<sub>n</sub>) = " + n4(Sn)
+                 + "; the webs by 1.1.1 (B2.1), λ = 0.526·(h/t)·√(F<sub>n</sub>/E) = " + n4(0.526 * wWeb / t * std::sqrt(fn / EAisi)) + " ≤ 0.673",
+             "При F<sub>n</sub> все элементы полностью эффективны: полки по 1.3 (B4), w/t ≤ 0,328·S при S = 1,28·√(E/F<sub>n</sub>) = "
+                 + QString(n4(Sn)).replace('.', ',') + "; стенки по 1.1.1 (B2.1), λ = 0,526·(h/t)·√(F<sub>n</sub>/E) = "
+                 + QString(n4(0.526 * wWeb / t * std::sqrt(fn / EAisi))).replace('.', ',') + " ≤ 0,673"},
+         QStringLiteral("(w/t)/(0.328·S) = (%1/%2)/(0.328·%3)").arg(n4(wFl), n4(t), n4(Sn)), (wFl / t) / (0.328 * Sn), QString());
+    const double pa = step(x, {"AISI S100 (E2-1), A<sub>e</sub> = A; LRFD φ<sub>c</sub> = 0.85", "AISI S100 (E2-1), A<sub>e</sub> = A; LRFD φ<sub>c</sub> = 0,85"},
+                           QStringLiteral("P<sub>a</sub> = φ<sub>c</sub>·A·F<sub>n</sub>"), 0.85 * pair.A * fn, QStringLiteral("kN"));
+    const double sey = Pi * Pi * EAisi / (lm * lm);
+    const double feLT = step(x, {"AISI S100 F2.1.2 (F2.1.2-1), Method (a), σ<sub>ey</sub> = π²E/(KL/r)<sub>m</sub>² = " + n4(sey) + " kN/cm², C<sub>b</sub> = 1",
+                                 "AISI S100 F2.1.2 (F2.1.2-1), метод (a), σ<sub>ey</sub> = π²E/(KL/r)<sub>m</sub>² = " + QString(n4(sey)).replace('.', ',') + " кН/см², C<sub>b</sub> = 1"},
+                             QStringLiteral("F<sub>cre</sub> = C<sub>b</sub>·r<sub>0</sub>·A·√(σ<sub>ey</sub>·σ<sub>t</sub>)/S<sub>f</sub>"),
+                             std::sqrt(r02) * pair.A * std::sqrt(sey * st) / pair.W, QStringLiteral("kN/cm²"));
+    const double fc = feLT >= 2.78 * fy ? fy : feLT <= 0.56 * fy ? feLT : 10.0 / 9 * fy * (1 - 10 * fy / (36 * feLT));
+    step(x, {feLT >= 2.78 * fy ? QStringLiteral("(F2.1-2): F<sub>cre</sub> ≥ 2.78·F<sub>y</sub>, so F<sub>n</sub> = F<sub>y</sub>")
+                               : QStringLiteral("(F2.1-3): F<sub>n</sub> = (10/9)·F<sub>y</sub>·(1 − 10·F<sub>y</sub>/(36·F<sub>cre</sub>))"),
+             feLT >= 2.78 * fy ? QStringLiteral("(F2.1-2): F<sub>cre</sub> ≥ 2,78·F<sub>y</sub>, поэтому F<sub>n</sub> = F<sub>y</sub>")
+                               : QStringLiteral("(F2.1-3): F<sub>n</sub> = (10/9)·F<sub>y</sub>·(1 − 10·F<sub>y</sub>/(36·F<sub>cre</sub>))")},
+         QStringLiteral("F<sub>n</sub>"), fc, QStringLiteral("kN/cm²"));
+    const double S0 = 1.28 * std::sqrt(EAisi / fy);
+    const double t4 = t * t * t * t, dl = cg - (r + t);
+    const double RI = std::min(1.0, dl * dl * dl * t / 12 / std::min(399 * t4 * std::pow(std::max(wFl / t / S0 - 0.328, 0.0), 3), t4 * (115 * wFl / t / S0 + 5)));
+    const double kF = std::min(4.0, (4.82 - 5 * cg / wFl) * RI + 0.43);
+    step(x, {"At F<sub>y</sub> the compression flange is fully effective: 1.3 (B4) gives R<sub>I</sub> = " + n4(RI) + ", k = " + n4(kF)
+                 + "; the lips (k = 0.43) and the webs in bending (ψ = −1, k = 24) are fully effective too, so S<sub>e</sub> = S<sub>f</sub>",
+             "При F<sub>y</sub> сжатая полка полностью эффективна: 1.3 (B4) даёт R<sub>I</sub> = " + QString(n4(RI)).replace('.', ',') + ", k = "
+                 + QString(n4(kF)).replace('.', ',') + "; отгибы (k = 0,43) и стенки при изгибе (ψ = −1, k = 24) тоже полностью эффективны, поэтому S<sub>e</sub> = S<sub>f</sub>"},
+         QStringLiteral("λ = (1.052/√k)·(w/t)·√(F<sub>y</sub>/E)"), 1.052 / std::sqrt(kF) * (wFl / t) * std::sqrt(fy / EAisi), QString());
+    const double ma = step(x, {"AISI S100 F2.1 and F3 (M<sub>ne</sub> = S<sub>f</sub>·F<sub>n</sub>, M<sub>nl</sub> = S<sub>e</sub>·F<sub>y</sub>); LRFD φ<sub>b</sub> = 0.90",
+                               "AISI S100 F2.1 и F3 (M<sub>ne</sub> = S<sub>f</sub>·F<sub>n</sub>, M<sub>nl</sub> = S<sub>e</sub>·F<sub>y</sub>); LRFD φ<sub>b</sub> = 0,90"},
+                           QStringLiteral("M<sub>a</sub> = φ<sub>b</sub>·min(S<sub>f</sub>·F<sub>n</sub>, S<sub>f</sub>·F<sub>y</sub>)"),
+                           0.9 * std::min(pair.W * fc, pair.W * fy), QStringLiteral("kN·cm"));
+    Governing(x, RowAISI_H12, {"AISI S100 H1.2 (H1.2-1), combined compressive axial load and bending",
+                               "AISI S100 H1.2 (H1.2-1), совместное действие сжатия и изгиба"},
+              QStringLiteral("P/P<sub>a</sub> + M/M<sub>a</sub> = %1/%2 + %3/%4").arg(n4(N), n4(pa), n4(M), n4(ma)), N / pa + M / ma);
 
     ScopedScriptedMessages messages;
     UseDesignCode(CodeAISI);
@@ -307,6 +361,9 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     compare(x, QStringLiteral("LambdaMax"), QStringLiteral("(KL/r)<sub>max</sub>"), QString(), res->v["LambdaMax"], lmax);
     compare(x, QStringLiteral("Fef"), QStringLiteral("F<sub>e</sub>"), QStringLiteral("kN/cm²"), res->v["Fef"], fe);
     compare(x, QStringLiteral("Sf"), QStringLiteral("S<sub>f</sub>"), QStringLiteral("cm³"), res->v["Sf"], pair.W);
+    compare(x, QStringLiteral("FeT"), QStringLiteral("σ<sub>t</sub>"), QStringLiteral("kN/cm²"), res->v["FeT"], st);
+    compare(x, QStringLiteral("Pa"), QStringLiteral("P<sub>a</sub>"), QStringLiteral("kN"), res->v["Pa"], pa);
+    compare(x, QStringLiteral("MMa"), QStringLiteral("M<sub>a</sub>"), QStringLiteral("kN·cm"), res->v["MMa"], ma);
     return x;
 }
 
@@ -316,15 +373,17 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
     using namespace stocky;
     TVerificationExample x;
     x.id = QStringLiteral("verify-beamcolumn-sp16");
-    x.title = {"Beam-column, SP 16.13330: conditional slenderness and strength, (106)",
-               "Внецентренно сжатый элемент, СП 16.13330: условная гибкость и прочность, (106)"};
+    x.title = {"Beam-column, SP 16.13330: strength (106) and stability out of the plane of the moment (111)",
+               "Внецентренно сжатый элемент, СП 16.13330: прочность (106) и устойчивость из плоскости действия момента (111)"};
     constexpr double L = 150, N = 40, M = 200;
     x.inputs = {QStringLiteral("The pair of example 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 cm; N = 40 kN; loading by moments, "
                                "M = 200 kN·cm for strength and buckling, the strength check for the moment asked; "
-                               "γ<sub>c</sub> = 1.0 for both; γ<sub>m</sub> = 1.05; E = 20600 kN/cm²; no holes."),
+                               "γ<sub>c</sub> = 1.0 for both; γ<sub>m</sub> = 1.05; E = 20600 kN/cm²; no holes; the largest moment in the middle third "
+                               "M<sub>x</sub> = 200 kN·cm; l<sub>ef</sub> of φ<sub>b</sub> 100 cm (not reached: β = 1).") + StockyPairTorsionInputs(aEngine).en,
                 QStringLiteral("Пара из примера 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 см; N = 40 кН; нагружение моментами, "
                                "M = 200 кН·см для прочности и устойчивости, проверка прочности на заданный момент включена; "
-                               "γ<sub>c</sub> = 1,0 для обеих; γ<sub>m</sub> = 1,05; E = 20600 кН/см²; без отверстий.")};
+                               "γ<sub>c</sub> = 1,0 для обеих; γ<sub>m</sub> = 1,05; E = 20600 кН/см²; без отверстий; наибольший момент в средней трети "
+                               "M<sub>x</sub> = 200 кН·см; l<sub>ef</sub> для φ<sub>b</sub> 100 см (не требуется: β = 1).") + StockyPairTorsionInputs(aEngine).ru};
     x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A, W<sub>eff</sub> = W)."),
               GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A, W<sub>eff</sub> = W).")};
     x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
@@ -337,9 +396,42 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
     const double lbY = step(x, {"Conditional slenderness about y", "Условная гибкость относительно y"},
                             QStringLiteral("λ̄<sub>y</sub> = l<sub>ef,y</sub>/√(I<sub>z</sub>/A)·√(R<sub>y</sub>/E)"),
                             L / std::sqrt(pair.Iz / pair.A) * std::sqrt(Ry / ESp), QString());
-    const double strength = step(x, {"SP 16.13330 (106)", "СП 16.13330 (106)"},
+    const double strength = step(x, {"SP 16.13330 (106), row 4", "СП 16.13330 (106), строка 4"},
                                  QStringLiteral("(M/W<sub>eff</sub> + N/A<sub>eff</sub>)/(R<sub>y</sub>·γ<sub>c</sub>)"),
                                  (M / pair.W + N / pair.A) / (Ry * 1.0), QString());
+    // SP 16.13330 9.2.4, 9.2.5: stability out of the plane of the moment.
+    const double mx = step(x, {"SP 16.13330 9.2.4: relative eccentricity of the out-of-plane check, e = M<sub>x</sub>/N (no shift of the centroid)",
+                               "СП 16.13330 9.2.4: относительный эксцентриситет для проверки из плоскости, e = M<sub>x</sub>/N (смещения центра тяжести нет)"},
+                           QStringLiteral("m<sub>x</sub> = e·A<sub>eff</sub>/W<sub>eff</sub> = (%1/%2)·%3/%4").arg(n4(M), n4(N), n4(pair.A), n4(pair.W)),
+                           (M / N) * pair.A / pair.W, QString());
+    const double ly = L / std::sqrt(pair.Iz / pair.A), lc = Pi * std::sqrt(ESp / Ry);
+    step(x, {"Table 21: β = 1 because λ<sub>y</sub> ≤ λ<sub>c</sub> = 3.14·√(E/R<sub>y</sub>) = " + n4(lc),
+             "табл. 21: β = 1, так как λ<sub>y</sub> ≤ λ<sub>c</sub> = 3,14·√(E/R<sub>y</sub>) = " + QString(n4(lc)).replace('.', ',')},
+         QStringLiteral("λ<sub>y</sub> = l<sub>ef,y</sub>/i<sub>y</sub> (gross radius)"), ly, QString());
+    const double alpha = step(x, {"Table 21, 1 &lt; m<sub>x</sub> ≤ 5", "табл. 21, 1 &lt; m<sub>x</sub> ≤ 5"},
+                              QStringLiteral("α = 0.65 + 0.05·m<sub>x</sub>"), 0.65 + 0.05 * mx, QString());
+    const double c0 = step(x, {"SP 16.13330 9.2.5", "СП 16.13330 9.2.5"}, QStringLiteral("c = β/(1 + α·m<sub>x</sub>)"), 1 / (1 + alpha * mx), QString());
+    const TGrossSectionPropertiesDouble &pg = StockyPairProgramGross(aEngine);
+    const double hf = hg - t, Ah2 = pair.A * hf * hf;
+    const double mu = step(x, {"SP 16.13330 9.2.5: 8ω = 2 for the pair, h = h<sub>g</sub> − t between the flanges' centre lines, I<sub>t</sub> of the pair "
+                               "(stated in the inputs)",
+                               "СП 16.13330 9.2.5: 8ω = 2 для пары, h = h<sub>g</sub> − t между срединными линиями полок, I<sub>t</sub> пары "
+                               "(указан в исходных данных)"},
+                           QStringLiteral("μ = 8ω + 0.156·I<sub>t</sub>·λ<sub>y</sub>²/(A·h²)"), 2 + 0.156 * pg.IIt * ly * ly / Ah2, QString());
+    const double rhoC = (pair.Iy + pair.Iz) / Ah2;
+    const double dC = 4 * rhoC / mu;
+    const double q = M / (N * hf);
+    const double cmax = step(x, {"SP 16.13330 9.2.5: ρ = (I<sub>x</sub> + I<sub>y</sub>)/(A·h²) = " + n4(rhoC) + " (shear centre at the centroid), δ = 4ρ/μ = " + n4(dC),
+                                 "СП 16.13330 9.2.5: ρ = (I<sub>x</sub> + I<sub>y</sub>)/(A·h²) = " + QString(n4(rhoC)).replace('.', ',')
+                                     + " (центр изгиба в центре тяжести), δ = 4ρ/μ = " + QString(n4(dC)).replace('.', ',')},
+                             QStringLiteral("c<sub>max</sub> = 2/[1 + δ + √((1 − δ)² + (16/μ)·(M<sub>x</sub>/(N·h))²)]"),
+                             2 / (1 + dC + std::sqrt((1 - dC) * (1 - dC) + 16 / mu * q * q)), QString());
+    const double c = step(x, {"c is not taken above c<sub>max</sub>", "c не более c<sub>max</sub>"}, QStringLiteral("c = min(c, c<sub>max</sub>)"),
+                          std::min(c0, cmax), QString());
+    const double phiY = PhiByHand(x, 0.04, 0.09, lbY, QStringLiteral("b"), QStringLiteral("y"));
+    Governing(x, RowSP16_111, {"SP 16.13330 (111), stability out of the plane of the moment",
+                               "СП 16.13330 (111), устойчивость из плоскости действия момента"},
+              QStringLiteral("N/(c·φ<sub>y</sub>·A<sub>eff</sub>·R<sub>y</sub>·γ<sub>c</sub>)"), N / (c * phiY * pair.A * Ry * 1.0));
 
     ScopedScriptedMessages messages;
     UseDesignCode(CodeSP16);
@@ -358,6 +450,8 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
     compare(x, QStringLiteral("LambdaFicX"), QStringLiteral("λ̄<sub>x</sub>"), QString(), res->v["LambdaFicX"], lbX);
     compare(x, QStringLiteral("LambdaFicY"), QStringLiteral("λ̄<sub>y</sub>"), QString(), res->v["LambdaFicY"], lbY);
     compare(x, QStringLiteral("row106"), QStringLiteral("(106)"), QString(), res->rows[RowSP16_106eff].value, strength);
+    compare(x, QStringLiteral("c111"), QStringLiteral("c"), QString(), res->v["c111"], c);
+    compare(x, QStringLiteral("fiY"), QStringLiteral("φ<sub>y</sub>"), QString(), res->v["fiY"], phiY);
     return x;
 }
 

@@ -49,12 +49,12 @@ const TManualText PairInputs{
                    "inner corner radius r = 0.3 cm, no coating; f<sub>y</sub> = 35 kN/cm², f<sub>u</sub> = 51 kN/cm²; "
                    "N = 200 kN, L = 300 cm; connection through both webs, two bolt lines (connection 2), n = 3 rows, "
                    "e<sub>1</sub> = 4 cm, p<sub>1</sub> = 5 cm, p<sub>2</sub> = 6 cm, bolts d = 1.2 cm in holes "
-                   "d<sub>0</sub> = 1.4 cm."),
+                   "d<sub>0</sub> = 1.4 cm; limit slenderness λ<sub>u</sub> = 400; no openings along the member."),
     QStringLiteral("Два швеллера с отгибами спинками друг к другу, каждый h = 20 см, b<sub>f</sub> = 7 см, c = 1,5 см, "
                    "t = 0,2 см, внутренний радиус гиба r = 0,3 см, без покрытия; f<sub>y</sub> = 35 кН/см², "
                    "f<sub>u</sub> = 51 кН/см²; N = 200 кН, L = 300 см; крепление через обе стенки, два ряда болтов поперёк "
                    "(соединение 2), n = 3 ряда вдоль, e<sub>1</sub> = 4 см, p<sub>1</sub> = 5 см, p<sub>2</sub> = 6 см, "
-                   "болты d = 1,2 см в отверстиях d<sub>0</sub> = 1,4 см.")};
+                   "болты d = 1,2 см в отверстиях d<sub>0</sub> = 1,4 см; предельная гибкость λ<sub>u</sub> = 400; ослаблений по длине нет.")};
 
 const TManualText PairNote{
     QStringLiteral("The gross area is worked out on the centre line with the corners as circular arcs of radius "
