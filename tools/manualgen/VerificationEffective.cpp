@@ -93,8 +93,8 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
         break;
     default:
         x.id = QStringLiteral("verify-section-effective-sp260");
-        x.title = {"Section, SP 260.1325800: effective section of the slender lipped channel in uniform compression at R<sub>y</sub>",
-                   "Сечение, СП 260.1325800: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии напряжением R<sub>y</sub>"};
+        x.title = {"Section, SP 260.1325800: effective section of the slender lipped channel at R<sub>y</sub>, and its net section through web holes",
+                   "Сечение, СП 260.1325800: эффективное сечение тонкостенного швеллера с отгибами при напряжении R<sub>y</sub> и его сечение нетто по отверстиям в стенке"};
         break;
     }
     const TManualText geometry{
@@ -104,12 +104,18 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
         QStringLiteral("Швеллер с отгибами h = 20 см, b<sub>f1</sub> = b<sub>f2</sub> = 6 см, c<sub>1</sub> = c<sub>2</sub> = 2 см, "
                        "t = 0,15 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,15 см, без покрытия; "
                        "f<sub>y</sub> = R<sub>yn</sub> = 35 кН/см², f<sub>u</sub> = 42 кН/см²; ν = 0,3; равномерное сжатие.")};
+    const TManualText holeInputs = aNorms == CodeSP260
+        ? TManualText{QStringLiteral(" Net section: two round holes in the web, d<sub>0</sub> = 1.4 cm, centres 5 cm above and below "
+                                     "mid-height (a<sub>1</sub> = 5 cm from the top face, a<sub>2</sub> = 10 cm between them); no flange holes."),
+                      QStringLiteral(" Сечение нетто: два круглых отверстия в стенке, d<sub>0</sub> = 1,4 см, центры на 5 см выше и ниже середины высоты "
+                                     "(a<sub>1</sub> = 5 см от верхней грани, a<sub>2</sub> = 10 см между ними); отверстий в полках нет.")}
+        : TManualText{};
     x.inputs = ec3 ? TManualText{geometry.en + QStringLiteral(" E = 21000 kN/cm²; the plates at f<sub>y</sub> (γ<sub>M0</sub> = 1.0)."),
                                  geometry.ru + QStringLiteral(" E = 21000 кН/см²; пластины при напряжении f<sub>y</sub> (γ<sub>M0</sub> = 1,0).")}
                    : TManualText{geometry.en + QStringLiteral(" E = 20600 kN/cm²; γ<sub>m</sub> = 1.05 (R<sub>yn</sub> ≥ 35 kN/cm²); the program takes "
-                                                              "the effective widths of EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub>."),
+                                                              "the effective widths of EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub>.") + holeInputs.en,
                                  geometry.ru + QStringLiteral(" E = 20600 кН/см²; γ<sub>m</sub> = 1,05 (R<sub>yn</sub> ≥ 35 кН/см²); программа определяет "
-                                                              "эффективные ширины по EN 1993-1-5 4.4 и EN 1993-1-3 5.5.3 с R<sub>y</sub> вместо f<sub>y</sub>.")};
+                                                              "эффективные ширины по EN 1993-1-5 4.4 и EN 1993-1-3 5.5.3 с R<sub>y</sub> вместо f<sub>y</sub>.") + holeInputs.ru};
     const double rm = r + t / 2;
     const double gr = step(x, {"EN 1993-1-3 (5.1d): corner width of a 90° bend, r<sub>m</sub> = r + t/2",
                                "EN 1993-1-3 (5.1d): ширина угла гиба 90°, r<sub>m</sub> = r + t/2"},
@@ -250,19 +256,51 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
                                "эффективное сечение с моментом N·e<sub>N</sub> (EN 1993-1-3 6.1.9)"},
                            QStringLiteral("e<sub>N</sub> = x<sub>c,eff</sub> − x<sub>c</sub>"), xe - xg, QStringLiteral("cm"));
 
+    // SP 260: the net section through two web holes.
+    const bool holes = aNorms == CodeSP260;
+    constexpr double d0 = 1.4, yHole = 5; // holes 5 cm above and below mid-height
+    double Anet = 0, Ixnet = 0, Ix = 0;
+    if (holes) {
+        Ix = LippedIxByHand(x, hw, bcl, ccl, t, rm);
+        Anet = step(x, {"Net section: two web holes d<sub>0</sub> = 1.4 cm through the thickness t",
+                        "Сечение нетто: два отверстия в стенке d<sub>0</sub> = 1,4 см на толщину t"},
+                    QStringLiteral("A<sub>n</sub> = A − 2·d<sub>0</sub>·t"), Ag - 2 * d0 * t, QStringLiteral("cm²"));
+        Ixnet = step(x, {"The holes lie symmetrically about x, so the axis stays; each takes its area at y = ±5 cm and its own d<sub>0</sub>³·t/12",
+                         "Отверстия симметричны относительно x, поэтому ось не смещается; каждое вычитает свою площадь на y = ±5 см и собственный d<sub>0</sub>³·t/12"},
+                     QStringLiteral("I<sub>x,n</sub> = I<sub>x</sub> − 2·(d<sub>0</sub>·t·y² + t·d<sub>0</sub>³/12)"),
+                     Ix - 2 * (d0 * t * yHole * yHole + t * d0 * d0 * d0 / 12), QStringLiteral("cm⁴"));
+    }
+
     ScopedScriptedMessages messages;
     UseDesignCode(aNorms);
     CurrentProfile = SlenderProfile();
     ApplyCurrentProfile();
+    const TSectionHoleArrangement savedHoles = CurrentHoleArrangement;
+    if (holes) {
+        CurrentHoleArrangement = {};
+        CurrentHoleArrangement.NumberHolesWeb = 2;
+        CurrentHoleArrangement.HoleSpacingWeb[0] = hg / 2 - yHole;
+        CurrentHoleArrangement.HoleSpacingWeb[1] = 2 * yHole;
+        CurrentHoleArrangement.dia0w = d0;
+        CurrentHoleArrangement.dia0f = d0;
+    }
     TSectionChoice choice;
+    choice.net = holes;
     choice.gross = true;
     choice.effective = true;
     choice.loadCondition = lcUniformCompression;
     choice.name = x.id;
-    if (!Ran(x, CalculateSection(TSteel{{}, {}, QStringLiteral("S350"), fy, fu}, choice, aEngine), messages.boxes))
+    const bool ran = CalculateSection(TSteel{{}, {}, QStringLiteral("S350"), fy, fu}, choice, aEngine);
+    CurrentHoleArrangement = savedHoles;
+    if (!Ran(x, ran, messages.boxes))
         return x;
     const TEffGeometryLippedChannel &eg = EffGeomLippedChannel;
     const TEffSectionPropertiesSingle &pe = SectionEffProps.Single;
+    if (holes) {
+        compare(x, QStringLiteral("IIxg"), QStringLiteral("I<sub>x</sub>"), QStringLiteral("cm⁴"), SectionGrossProps.Single.IIxg, Ix);
+        compare(x, QStringLiteral("AAnet"), QStringLiteral("A<sub>n</sub>"), QStringLiteral("cm²"), NetPropsLippedChannel.AAnet, Anet);
+        compare(x, QStringLiteral("IIxnet"), QStringLiteral("I<sub>x,n</sub>"), QStringLiteral("cm⁴"), NetPropsLippedChannel.IIxnet, Ixnet);
+    }
     compare(x, QStringLiteral("AAg"), QStringLiteral("A"), QStringLiteral("cm²"), SectionGrossProps.Single.AAg, Ag);
     compare(x, QStringLiteral("rhoWeb"), QStringLiteral("ρ<sub>w</sub> = (h<sub>e1</sub> + h<sub>e2</sub>)/h<sub>p</sub>"), QString(),
             (eg.he1 + eg.he2) / eg.hp, rw);

@@ -96,6 +96,19 @@ const TManualText SharpCornerNote{
     GrossNote.ru + QStringLiteral(" Гибкость пластин проверена по ширинам по срединной линии, которые больше условных ширин "
                                   "плоских участков по EN 1993-1-3 5.1(3), поэтому каждое показанное λ<sub>p</sub> — оценка сверху.")};
 
+double LippedIxByHand(TVerificationExample &x, double h, double b, double c, double t, double R)
+{
+    const double a = h / 2 - R; // centres of the four arcs from the x axis
+    return step(x, {"Second moment about the axis of symmetry x (the axis of greater stiffness); a = h/2 − R locates the arcs' centres",
+                    "Момент инерции относительно оси симметрии x (оси большей жёсткости); a = h/2 − R — положение центров дуг"},
+                QStringLiteral("I<sub>x</sub> = t·(h − 2R)³/12 + 2·t·(b − 2R)·(h/2)² + 2·t·[(c − R)³/12 + (c − R)·(h/2 − (R + c)/2)²] "
+                               "+ 4·t·R·[a²·π/2 + 2·a·R + R²·π/4]"),
+                t * std::pow(h - 2 * R, 3) / 12 + 2 * t * (b - 2 * R) * (h / 2) * (h / 2)
+                    + 2 * t * (std::pow(c - R, 3) / 12 + (c - R) * std::pow(h / 2 - (R + c) / 2, 2))
+                    + 4 * t * R * (a * a * Pi / 2 + 2 * a * R + R * R * Pi / 4),
+                QStringLiteral("cm⁴"));
+}
+
 // Gross properties of the stocky channel by hand: thin-walled, on the centre
 // line, each corner a quarter circle of centre-line radius R = r + t/2 (the
 // program's model of a bend). A quarter arc of radius R whose centre lies
@@ -114,14 +127,7 @@ TStockyHand StockyGrossByHand(TVerificationExample &x)
     g.A = step(x, {"Gross area: flat parts and four quarter arcs", "Площадь брутто: прямые участки и четыре дуги"},
                QStringLiteral("A = t·[(h − 2R) + 2·(b − 2R) + 2·(c − R) + 4·πR/2]"),
                t * ((h - 2 * R) + 2 * (b - 2 * R) + 2 * (c - R) + 2 * Pi * R), QStringLiteral("cm²"));
-    const double yc = h / 2 - R; // centres of the four arcs from the x axis
-    g.Ix = step(x, {"Second moment about the major axis x (symmetry axis)", "Момент инерции относительно оси x (оси симметрии)"},
-                QStringLiteral("I<sub>x</sub> = t·(h − 2R)³/12 + 2·t·(b − 2R)·(h/2)² + 2·t·[(c − R)³/12 + (c − R)·(h/2 − (R + c)/2)²] "
-                               "+ 4·t·R·[a²·π/2 + 2·a·R + R²·π/4], a = h/2 − R"),
-                t * std::pow(h - 2 * R, 3) / 12 + 2 * t * (b - 2 * R) * (h / 2) * (h / 2)
-                    + 2 * t * (std::pow(c - R, 3) / 12 + (c - R) * std::pow(h / 2 - (R + c) / 2, 2))
-                    + 4 * t * R * (yc * yc * Pi / 2 + 2 * yc * R + R * R * Pi / 4),
-                QStringLiteral("cm⁴"));
+    g.Ix = LippedIxByHand(x, h, b, c, t, R);
     // First and second moments about the web's centre line (x = 0).
     const double Sy = 2 * t * (b - 2 * R) * (b / 2) + 2 * t * (c - R) * b + 2 * t * R * (R * Pi / 2 - R)
                       + 2 * t * R * ((b - R) * Pi / 2 + R);

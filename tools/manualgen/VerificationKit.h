@@ -80,6 +80,11 @@ extern const TManualText StockyInputs;
 extern const TManualText GrossNote;       // the gross section's model
 extern const TManualText SharpCornerNote; // GrossNote and the plate widths of the slenderness checks
 
+// The second moment about the axis of symmetry of a lipped channel of
+// centre-line web h, flanges b, lips c, thickness t and bend radius R (cm),
+// thin-walled with the bends as quarter arcs.
+double LippedIxByHand(TVerificationExample &x, double h, double b, double c, double t, double R);
+
 struct TStockyHand {
     double A, Ix, xc, Iy;
 };
