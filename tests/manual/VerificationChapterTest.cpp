@@ -96,11 +96,11 @@ TEST(VerificationChapter, EveryMemberExampleEndsWithTheRowThatGovernsItsRun)
 }
 
 // A hand step never prints a false equality: no "= <number> = <number>" (a
-// number, perhaps with its unit, set equal to another number), in either
-// language of the chapter.
+// number, perhaps with its unit or a remark in brackets, set equal to another
+// number), in either language of the chapter.
 TEST(VerificationChapter, HandStepsPrintNoChainOfEqualNumbers)
 {
-    const QRegularExpression chain(QStringLiteral("=\\s*[−-]?\\d+(?:[.,]\\d+)?(?:\\s+[A-Za-zА-Яа-я²³⁴⁶/]+)?\\s*=\\s*[−-]?\\d"));
+    const QRegularExpression chain(QStringLiteral("=\\s*[−-]?\\d+(?:[.,]\\d+)?(?:\\s+[A-Za-zА-Яа-я²³⁴⁶/]+)?(?:\\s*\\([^()]*\\))?\\s*=\\s*[−-]?\\d"));
     const QRegularExpression tags(QStringLiteral("<[^>]*>"));
     for (const char *lang : {"en", "ru"}) {
         QFile f(QStringLiteral(VELMORA_MANUAL_DIR "/generated/%1/90-verification.html").arg(QLatin1String(lang)));
@@ -112,10 +112,11 @@ TEST(VerificationChapter, HandStepsPrintNoChainOfEqualNumbers)
         auto m = hand.globalMatch(html);
         while (m.hasNext()) {
             ++tables;
-            const QStringList rows = m.next().captured(1).split(QStringLiteral("</tr>"));
-            for (QString row : rows) {
-                row.replace(tags, QStringLiteral(" "));
-                EXPECT_FALSE(chain.match(row).hasMatch()) << lang << ": " << row.simplified().toStdString();
+            // Cell by cell: what a step is, and its formula with the value.
+            const QStringList cells = m.next().captured(1).split(QStringLiteral("</td>"));
+            for (QString cell : cells) {
+                cell.replace(tags, QString());
+                EXPECT_FALSE(chain.match(cell).hasMatch()) << lang << ": " << cell.simplified().toStdString();
             }
         }
         EXPECT_EQ(tables, 17) << lang;

@@ -64,8 +64,8 @@ TPairLtbHand PairTorsionAndMcrByHand(TVerificationExample &x, const TPairHand &p
     TPairLtbHand h{};
     const double i02 = step(x, {"Polar radius of gyration (shear centre at the centroid)", "Полярный радиус инерции (центр изгиба совпадает с центром тяжести)"},
                             QStringLiteral("i<sub>0</sub>² = (I<sub>y</sub> + I<sub>z</sub>)/A"), (p.Iy + p.Iz) / p.A, QStringLiteral("cm²"));
-    h.NcrT = step(x, {"Torsional buckling, EN 1993-1-3 (6.33a)", "Крутильная форма, EN 1993-1-3 (6.33a)"},
-                  QStringLiteral("N<sub>cr,T</sub> = (G·I<sub>t</sub> + π²·E·I<sub>w</sub>/l<sub>T</sub>²)/i<sub>0</sub>², G = E/2.6"),
+    h.NcrT = step(x, {"Torsional buckling, EN 1993-1-3 (6.33a), G = E/2.6", "Крутильная форма, EN 1993-1-3 (6.33a), G = E/2,6"},
+                  QStringLiteral("N<sub>cr,T</sub> = (G·I<sub>t</sub> + π²·E·I<sub>w</sub>/l<sub>T</sub>²)/i<sub>0</sub>²"),
                   (G * It + Pi * Pi * aE * Iw / (aL * aL)) / i02, QStringLiteral("kN"));
     const double z = PairC2 * PairZg;
     h.Mcr = step(x, {"Elastic critical moment (ECCS), bending about y–y, I<sub>z</sub> of the axis of smaller stiffness",

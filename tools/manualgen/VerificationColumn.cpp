@@ -157,8 +157,8 @@ TVerificationExample ColumnAISI(const TEngineProcedures &aEngine)
     // AISI S100 1.1 (B2.1, B4): every element fully effective at Fn.
     using stocky::t;
     const double wWeb = stocky::hg - 2 * (stocky::r + t), wFl = stocky::bg - 2 * (stocky::r + t);
-    step(x, {"AISI S100 1.1.1 (B2.1): web flat width w = h − 2·(r + t), k = 4; ρ = 1 because λ ≤ 0.673",
-             "AISI S100 1.1.1 (B2.1): плоская ширина стенки w = h − 2·(r + t), k = 4; ρ = 1, так как λ ≤ 0,673"},
+    step(x, {"AISI S100 1.1.1 (B2.1), the web of flat width w = h − 2·(r + t) with k = 4: fully effective (ρ = 1) because λ ≤ 0.673",
+             "AISI S100 1.1.1 (B2.1), стенка плоской ширины w = h − 2·(r + t) при k = 4: полностью эффективна (ρ = 1), так как λ ≤ 0,673"},
          QStringLiteral("λ = (1.052/√k)·(w/t)·√(F<sub>n</sub>/E) = 0.526·(%1/%2)·√(%3/%4)").arg(n4(wWeb), n4(t), n4(fn), n4(EAisi)),
          0.526 * (wWeb / t) * std::sqrt(fn / EAisi), QString());
     const double S = 1.28 * std::sqrt(EAisi / fn);
@@ -168,8 +168,8 @@ TVerificationExample ColumnAISI(const TEngineProcedures &aEngine)
     const double pc = step(x, {"AISI S100 (E2-1), A<sub>e</sub> = A<sub>g</sub>; LRFD φ<sub>c</sub> = 0.85",
                                "AISI S100 (E2-1), A<sub>e</sub> = A<sub>g</sub>; LRFD φ<sub>c</sub> = 0,85"},
                            QStringLiteral("φ<sub>c</sub>·P<sub>n</sub> = 0.85·A<sub>e</sub>·F<sub>n</sub>"), 0.85 * g.A * fn, QStringLiteral("kN"));
-    Governing(x, 1, {"flexural and torsional-flexural buckling, AISI S100 E2 (the largest ratio of the required force to the available strength)",
-                     "изгибная и изгибно-крутильная формы, AISI S100 E2 (наибольшее отношение требуемого усилия к расчётной прочности)"},
+    Governing(x, 1, {"flexural and torsional-flexural buckling, AISI S100 E2",
+                     "изгибная и изгибно-крутильная формы, AISI S100 E2"},
               QStringLiteral("P<sub>u</sub>/(φ<sub>c</sub>·P<sub>n</sub>) = %1/%2").arg(n4(ColumnN), n4(pc)), ColumnN / pc);
     const auto r = RunStockyColumn(CodeAISI, aEngine, x);
     if (!r)
@@ -226,9 +226,9 @@ TVerificationExample ColumnSP260(const TEngineProcedures &aEngine)
                 ColumnInputs.ru + QStringLiteral(" γ<sub>c</sub> = 0,9; γ<sub>m</sub> = 1,025, так как R<sub>yn</sub> < 35 кН/см²; G = E/2,6.") + StockyTorsionInputs().ru};
     x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A<sub>g</sub>); "
                                                   "about both axes a single channel is of section type b; "
-                                                  "φ = 1 below λ̄ = 0.6 (SP 16.13330 7.1.3 for types a and b)."),
+                                                  "φ = 1 below λ̄ = 0.4 (the SP 260 plateau as the program applies it)."),
               GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A<sub>g</sub>); относительно обеих "
-                                                  "осей одиночный швеллер — тип сечения b; φ = 1 при λ̄ < 0,6 (СП 16.13330 7.1.3 для типов a и b).")};
+                                                  "осей одиночный швеллер — тип сечения b; φ = 1 при λ̄ &lt; 0,4 (площадка СП 260, как её применяет программа).")};
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
     const double Ry = step(x, {"Design strength", "Расчётное сопротивление"}, QStringLiteral("R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub> = 23.5/1.025"),
@@ -239,9 +239,9 @@ TVerificationExample ColumnSP260(const TEngineProcedures &aEngine)
                             lx * std::sqrt(Ry / ESp), QString());
     const double lfy = step(x, {"Conditional slenderness about y", "Условная гибкость относительно y"},
                             QStringLiteral("λ̄<sub>y</sub> = %1·√(R<sub>y</sub>/E)").arg(n4(ly)), ly * std::sqrt(Ry / ESp), QString());
-    const double phiX = lfx < 0.6 ? step(x, {"λ̄<sub>x</sub> < 0.6", "λ̄<sub>x</sub> < 0,6"}, QStringLiteral("φ<sub>x</sub>"), 1.0, QString())
-                                   : PhiByHand(x, 0.04, 0.09, lfx, QStringLiteral("b"));
-    const double phiY = lfy < 0.6 ? 1.0 : PhiByHand(x, 0.04, 0.09, lfy, QStringLiteral("b"));
+    const double phiX = lfx < 0.4 ? step(x, {"λ̄<sub>x</sub> &lt; 0.4", "λ̄<sub>x</sub> &lt; 0,4"}, QStringLiteral("φ<sub>x</sub>"), 1.0, QString())
+                                   : PhiByHand(x, 0.04, 0.09, lfx, QStringLiteral("b"), QStringLiteral("x"));
+    const double phiY = lfy < 0.4 ? 1.0 : PhiByHand(x, 0.04, 0.09, lfy, QStringLiteral("b"), QStringLiteral("y"));
     const double phi = std::min({phiX, phiY, 1.0});
     const double ratio = step(x, {"Flexural buckling (row 3), φ = min(φ<sub>x</sub>, φ<sub>y</sub>) = " + n4(phi),
                                   "Устойчивость при изгибной форме (строка 3), φ = min(φ<sub>x</sub>, φ<sub>y</sub>) = " + QString(n4(phi)).replace('.', ',')},

@@ -116,6 +116,18 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
                                                               "the effective widths of EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub>.") + holeInputs.en,
                                  geometry.ru + QStringLiteral(" E = 20600 кН/см²; γ<sub>m</sub> = 1,05 (R<sub>yn</sub> ≥ 35 кН/см²); программа определяет "
                                                               "эффективные ширины по EN 1993-1-5 4.4 и EN 1993-1-3 5.5.3 с R<sub>y</sub> вместо f<sub>y</sub>.") + holeInputs.ru};
+    x.note = {QStringLiteral("Plate widths are the notional widths of EN 1993-1-3 5.1(3), measured between the midpoints of the corners. "
+                             "The edge stiffener (Figure 5.8) keeps its bend as the program models it: a quarter circle of centre-line radius "
+                             "r<sub>m</sub> = r + t/2, with the part δ of each notional width that lies in the bend taken off the flat parts; "
+                             "the effective area keeps the bends likewise. The distortional reduction is iterated by EN 1993-1-3 5.5.3.2(10): "
+                             "the first pass is shown step by step, the further passes repeat it with ρ of the flange and the lip at "
+                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> until χ<sub>d</sub> changes by less than 0.1 %."),
+              QStringLiteral("Ширины пластин — условные ширины по EN 1993-1-3 5.1(3), между серединами гибов. Краевой элемент жёсткости "
+                             "(рис. 5.8) сохраняет гиб, как в модели программы: четверть окружности радиуса r<sub>m</sub> = r + t/2 по срединной "
+                             "линии, а часть δ каждой условной ширины, лежащая в гибе, вычитается из прямых участков; эффективная площадь "
+                             "учитывает гибы так же. Понижение по форме потери устойчивости сечения уточняется итерациями по EN 1993-1-3 "
+                             "5.5.3.2(10): первый проход показан подробно, следующие повторяют его с ρ полки и отгиба при "
+                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub>, пока χ<sub>d</sub> не изменится менее чем на 0,1 %.")};
     const double rm = r + t / 2;
     const double gr = step(x, {"EN 1993-1-3 (5.1d): corner width of a 90° bend, r<sub>m</sub> = r + t/2",
                                "EN 1993-1-3 (5.1d): ширина угла гиба 90°, r<sub>m</sub> = r + t/2"},

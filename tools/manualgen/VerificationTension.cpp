@@ -121,10 +121,10 @@ TVerificationExample TensionEC3(const TEngineProcedures &aEngine)
                              QStringLiteral("N<sub>t,Rd</sub> = f<sub>ya</sub>·A<sub>g</sub>/γ<sub>M0</sub>"), fya * Ag / 1.0,
                              QStringLiteral("kN"));
     const double ab = step(x, {"EN 1993-1-3 Table 8.4, with the hole diameter d<sub>0</sub> in α<sub>b</sub> as the program takes it "
-                               "(EN 1993-1-8 Table 3.4 does the same; with the bolt diameter d the resistance would be larger)",
+                               "(EN 1993-1-8 Table 3.4 does the same; with the bolt diameter d the resistance would be larger); k<sub>t</sub> = 1 because t &gt; 0.125 cm",
                                "EN 1993-1-3 табл. 8.4, в α<sub>b</sub> — диаметр отверстия d<sub>0</sub>, как принято в программе "
-                               "(так же в EN 1993-1-8 табл. 3.4; с диаметром болта d несущая способность была бы больше)"},
-                           QStringLiteral("α<sub>b</sub> = min(e<sub>1</sub>/(3d<sub>0</sub>), 1) = min(%1/%2, 1); k<sub>t</sub> = 1 (t > 0.125 cm)").arg(n4(e1), n4(3 * d0)),
+                               "(так же в EN 1993-1-8 табл. 3.4; с диаметром болта d несущая способность была бы больше); k<sub>t</sub> = 1, так как t &gt; 0,125 см"},
+                           QStringLiteral("α<sub>b</sub> = min(e<sub>1</sub>/(3d<sub>0</sub>), 1) = min(%1/%2, 1)").arg(n4(e1), n4(3 * d0)),
                            std::min(e1 / (3 * d0), 1.0), QString());
     const double Fb = step(x, {"Bearing of both webs, 6 bolts each, EN 1993-1-3 Table 8.4",
                                "Смятие обеих стенок, по 6 болтов, EN 1993-1-3 табл. 8.4"},
@@ -173,8 +173,8 @@ TVerificationExample TensionAISI(const TEngineProcedures &aEngine)
                            QStringLiteral("φ<sub>t</sub>·T<sub>n</sub> = 0.90·A<sub>g</sub>·F<sub>y</sub>"), 0.9 * Ag * fy,
                            QStringLiteral("kN"));
     const double C = 3.0, mf = 1.0;
-    step(x, {"AISI S100 J3.3.1 Table J3.3.1-1: C = 3 because d/t < 10; Table J3.3.1-2: m<sub>f</sub> = 1 (washers under head and nut)",
-             "AISI S100 J3.3.1 табл. J3.3.1-1: C = 3, так как d/t < 10; табл. J3.3.1-2: m<sub>f</sub> = 1 (шайбы под головкой и гайкой)"},
+    step(x, {"AISI S100 J3.3.1, Tables J3.3.1-1 and J3.3.1-2: with d/t below 10, C = 3; with washers under head and nut, m<sub>f</sub> = 1",
+             "AISI S100 J3.3.1, табл. J3.3.1-1 и J3.3.1-2: при d/t менее 10 C = 3; при шайбах под головкой и гайкой m<sub>f</sub> = 1"},
          QStringLiteral("d/t = %1/%2").arg(n4(d), n4(t)), d / t, QString());
     const double Pb = step(x, {"Bearing of both webs, 6 bolts each, φ = 0.60", "Смятие обеих стенок, по 6 болтов, φ = 0,60"},
                            QStringLiteral("φ·P<sub>n</sub> = 2·0.60·6·C·m<sub>f</sub>·d·t·F<sub>u</sub> = 2·0.60·6·3·1·%1·%2·%3").arg(n4(d), n4(t), n4(fu)),
@@ -193,8 +193,8 @@ TVerificationExample TensionAISI(const TEngineProcedures &aEngine)
                             QStringLiteral("φ·R<sub>n</sub> = 0.65·min(0.6·F<sub>y</sub>·A<sub>gv</sub> + F<sub>u</sub>·A<sub>nt</sub>, "
                                            "0.6·F<sub>u</sub>·A<sub>nv</sub> + F<sub>u</sub>·A<sub>nt</sub>)"),
                             0.65 * std::min(0.6 * fy * agv + fu * ant, 0.6 * fu * anv + fu * ant), QStringLiteral("kN"));
-    Governing(x, 5, {"block shear rupture (the largest ratio of the required force to the available strength)",
-                     "разрыв блока (наибольшее отношение требуемого усилия к расчётной прочности)"},
+    Governing(x, 5, {"block shear rupture",
+                     "разрыв блока"},
               QStringLiteral("T<sub>u</sub>/(φ·R<sub>n</sub>) = %1/%2").arg(n4(N), n4(pbs)), N / pbs);
     TTensionOptions o = PairOptions(CodeAISI);
     o.prASDLRFD = 1;
