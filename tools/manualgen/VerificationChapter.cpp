@@ -30,6 +30,20 @@ QString Example(const TVerificationExample &x, int aNumber, bool ru)
         s += QStringLiteral("<tr><td>%1</td><td>%2 %3</td></tr>\n")
                  .arg(st.what.in(ru), LocalisedFormula(st.formula, ru), ManualUnit(st.unit, ru));
     s += QStringLiteral("</table>\n");
+    if (x.governingRow > 0) {
+        const TRunRow *run = GoverningRunRow(x);
+        s += QStringLiteral("<p class=\"governing\" data-row=\"%1\" data-hand=\"%2\">").arg(x.governingRow).arg(x.governingHand, 0, 'g', 17);
+        s += ru ? QStringLiteral("Определяющая проверка — строка %1 сводки программы (%2): вручную η = %3.")
+                      .arg(x.governingRow).arg(x.governingName.ru, VerificationNumber(x.governingHand, true))
+                : QStringLiteral("Governing check: row %1 of the program's summary (%2): by hand η = %3.")
+                      .arg(x.governingRow).arg(x.governingName.en, VerificationNumber(x.governingHand, false));
+        if (run)
+            s += ru ? QStringLiteral(" Наибольшее отношение в расчёте программой — строка %1, η = %2.")
+                          .arg(run->row).arg(VerificationNumber(run->ratio, true))
+                    : QStringLiteral(" The largest ratio of the program's run is in row %1, η = %2.")
+                          .arg(run->row).arg(VerificationNumber(run->ratio, false));
+        s += QStringLiteral("</p>\n");
+    }
     s += QStringLiteral("<h3>%1</h3>\n").arg(ru ? QStringLiteral("Программа и ручной расчёт") : QStringLiteral("Program and hand calculation"));
     if (!x.ran) {
         s += QStringLiteral("<p class=\"failure\">%1 %2</p>\n")
@@ -63,7 +77,13 @@ QString VerificationChapter(const std::vector<TVerificationExample> &aExamples, 
                              "растяжение, колонна, внецентренное сжатие), с той же библиотекой эффективных сечений, поэтому руководство не может "
                              "разойтись с программой. Ручные значения получены только по приведённым формулам. Допуск: "
                              "значение программы отличается от ручного не более чем на %1 %; проверка этого входит в "
-                             "тесты сборки. Числа округлены до пяти значащих цифр; столбец «Разница» сравнивает неокруглённые значения.</p>\n")
+                             "тесты сборки. Числа округлены до пяти значащих цифр; столбец «Разница» сравнивает неокруглённые значения.</p>\n"
+                             "<p>Примеры 2–5 определяют эффективное сечение тонкостенного швеллера по каждым нормам: местная "
+                             "потеря устойчивости пластин (ρ &lt; 1) и форма потери устойчивости сечения (χ<sub>d</sub> &lt; 1) уменьшают "
+                             "площадь, а смещение центра тяжести e<sub>N</sub> даёт момент N·e<sub>N</sub>. Каждый пример расчёта элемента "
+                             "доводит ручной расчёт до проверки, которая определяет результат: η — отношение требуемого к несущей "
+                             "способности (для AISI, где строки сводки содержат расчётную прочность, — усилие, делённое на неё); "
+                             "определяющая проверка — строка с наибольшим η. Её номер — номер строки сводки программы.</p>\n")
                  .arg(tol)
             : QStringLiteral("<p>Each example gives its inputs, a hand calculation by the formulas of the design code, and "
                              "the values the program computes. The program's values are produced when this manual is "
@@ -71,7 +91,13 @@ QString VerificationChapter(const std::vector<TVerificationExample> &aExamples, 
                              "Tension, Column, Beam-Column) with the same effective-section library, so the manual cannot drift from "
                              "the program. The hand values come from the formulas shown and nothing else. Tolerance: a "
                              "program value differs from its hand value by at most %1 %; the build's tests check it. "
-                             "Numbers are rounded to five significant digits; the Difference column compares the unrounded values.</p>\n")
+                             "Numbers are rounded to five significant digits; the Difference column compares the unrounded values.</p>\n"
+                             "<p>Examples 2 to 5 find the effective section of a slender channel by each code: local buckling of the "
+                             "plates (ρ &lt; 1) and distortional buckling of the edge stiffeners (χ<sub>d</sub> &lt; 1) reduce the area, and the "
+                             "shift e<sub>N</sub> of the centroid gives the moment N·e<sub>N</sub>. Every member example carries its hand "
+                             "calculation to the check that decides the run: η is the ratio of required to available (under AISI, where "
+                             "the summary rows hold design strengths, the force divided by the strength); the governing check is the row "
+                             "with the largest η, numbered as in the program's summary.</p>\n")
                  .arg(tol);
     int number = 1;
     for (const TVerificationExample &x : aExamples)

@@ -38,13 +38,24 @@ double RelativeDifference(double aProgram, double aHand)
     return aHand == 0.0 ? diff : diff / std::fabs(aHand);
 }
 
+const TRunRow *GoverningRunRow(const TVerificationExample &aExample)
+{
+    const TRunRow *best = nullptr;
+    for (const TRunRow &r : aExample.runRows)
+        if (!best || r.ratio > best->ratio)
+            best = &r;
+    return best;
+}
+
 std::vector<TVerificationExample> RunVerificationExamples()
 {
     const std::uint8_t savedNorms = Norms;
     const TEngineProcedures engine = LoadEngineProcedures();
     std::vector<TVerificationExample> all;
-    for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260})
-        all.push_back(SectionExample(engine, code));
+    all.push_back(SectionExample(engine, CodeEC3));
+    for (const std::uint8_t code : {CodeEC3, CodeSP16, CodeSP260})
+        all.push_back(SectionEffective(engine, code));
+    all.push_back(SectionEffectiveAISI(engine));
     all.push_back(TensionEC3(engine));
     all.push_back(TensionAISI(engine));
     all.push_back(TensionSP16(engine));

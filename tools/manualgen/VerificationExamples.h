@@ -30,6 +30,14 @@ struct TVerifiedValue {
     double hand = 0.0;
 };
 
+// A design-check row that the program's run performed: its number in the
+// report's summary and its ratio of required to available (the AISI rows
+// that hold a strength are divided into the force here).
+struct TRunRow {
+    int row = 0;
+    double ratio = 0.0;
+};
+
 struct TVerificationExample {
     QString id;           // element id in the chapter ("verify-...")
     TManualText title;
@@ -38,6 +46,15 @@ struct TVerificationExample {
     QString drawing;      // drawings/<NAME>.png, empty for none
     std::vector<THandStep> steps;
     std::vector<TVerifiedValue> values;
+    std::vector<TRunRow> runRows; // every row the run performed
+    int governingRow = 0;         // the row the hand calculation ends with
+    TManualText governingName;    // what that row checks
+    double governingHand = 0.0;   // its ratio by hand
+    // An effective-section example: the hand values of the gross and the
+    // effective area and the smallest reduction factor (ρ or χd) of its steps.
+    struct {
+        double Ag = 0.0, Aeff = 0.0, minReduction = 1.0;
+    } effective;
     bool ran = false;     // the program's run ended with a result
     QString failure;      // why not, when it did not
 };
@@ -57,6 +74,9 @@ TProfile VerificationSingleProfile();
 const TGeometry4Draw &VerificationSingleDrawing();
 TProfile VerificationPairProfile();
 TProfile VerificationBeamColumnProfile();
+
+// The row of the run with the largest ratio (0 when the run performed none).
+const TRunRow *GoverningRunRow(const TVerificationExample &aExample);
 
 // Number text of the chapter: 4 significant digits (used for hand steps).
 QString VerificationNumber(double aValue, bool aRussian);

@@ -29,6 +29,18 @@ void compare(TVerificationExample &x, const QString &key, const QString &symbol,
     x.values.push_back({key, symbol, unit, program, hand});
 }
 
+QString GoverningSymbol(int aRow) { return QStringLiteral("η<sub>%1</sub>").arg(aRow); }
+
+double Governing(TVerificationExample &x, int aRow, TManualText aCheck, const QString &formula, double ratio)
+{
+    x.governingRow = aRow;
+    x.governingName = aCheck;
+    x.governingHand = ratio;
+    return step(x, {QStringLiteral("Governing check, row %1 of the summary: ").arg(aRow) + aCheck.en,
+                    QStringLiteral("Определяющая проверка, строка %1 сводки: ").arg(aRow) + aCheck.ru},
+                GoverningSymbol(aRow) + QStringLiteral(" = ") + formula, ratio, QString());
+}
+
 bool Ran(TVerificationExample &x, bool aRan, const ScriptedMessageBoxes &aBoxes)
 {
     x.ran = aRan;
@@ -84,6 +96,19 @@ const TManualText SharpCornerNote{
     GrossNote.ru + QStringLiteral(" Гибкость пластин проверена по ширинам по срединной линии, которые больше условных ширин "
                                   "плоских участков по EN 1993-1-3 5.1(3), поэтому каждое показанное λ<sub>p</sub> — оценка сверху.")};
 
+double LippedIxByHand(TVerificationExample &x, double h, double b, double c, double t, double R)
+{
+    const double a = h / 2 - R; // centres of the four arcs from the x axis
+    return step(x, {"Second moment about the axis of symmetry x (the axis of greater stiffness); a = h/2 − R locates the arcs' centres",
+                    "Момент инерции относительно оси симметрии x (оси большей жёсткости); a = h/2 − R — положение центров дуг"},
+                QStringLiteral("I<sub>x</sub> = t·(h − 2R)³/12 + 2·t·(b − 2R)·(h/2)² + 2·t·[(c − R)³/12 + (c − R)·(h/2 − (R + c)/2)²] "
+                               "+ 4·t·R·[a²·π/2 + 2·a·R + R²·π/4]"),
+                t * std::pow(h - 2 * R, 3) / 12 + 2 * t * (b - 2 * R) * (h / 2) * (h / 2)
+                    + 2 * t * (std::pow(c - R, 3) / 12 + (c - R) * std::pow(h / 2 - (R + c) / 2, 2))
+                    + 4 * t * R * (a * a * Pi / 2 + 2 * a * R + R * R * Pi / 4),
+                QStringLiteral("cm⁴"));
+}
+
 // Gross properties of the stocky channel by hand: thin-walled, on the centre
 // line, each corner a quarter circle of centre-line radius R = r + t/2 (the
 // program's model of a bend). A quarter arc of radius R whose centre lies
@@ -102,14 +127,7 @@ TStockyHand StockyGrossByHand(TVerificationExample &x)
     g.A = step(x, {"Gross area: flat parts and four quarter arcs", "Площадь брутто: прямые участки и четыре дуги"},
                QStringLiteral("A = t·[(h − 2R) + 2·(b − 2R) + 2·(c − R) + 4·πR/2]"),
                t * ((h - 2 * R) + 2 * (b - 2 * R) + 2 * (c - R) + 2 * Pi * R), QStringLiteral("cm²"));
-    const double yc = h / 2 - R; // centres of the four arcs from the x axis
-    g.Ix = step(x, {"Second moment about the major axis x (symmetry axis)", "Момент инерции относительно оси x (оси симметрии)"},
-                QStringLiteral("I<sub>x</sub> = t·(h − 2R)³/12 + 2·t·(b − 2R)·(h/2)² + 2·t·[(c − R)³/12 + (c − R)·(h/2 − (R + c)/2)²] "
-                               "+ 4·t·R·[a²·π/2 + 2·a·R + R²·π/4], a = h/2 − R"),
-                t * std::pow(h - 2 * R, 3) / 12 + 2 * t * (b - 2 * R) * (h / 2) * (h / 2)
-                    + 2 * t * (std::pow(c - R, 3) / 12 + (c - R) * std::pow(h / 2 - (R + c) / 2, 2))
-                    + 4 * t * R * (yc * yc * Pi / 2 + 2 * yc * R + R * R * Pi / 4),
-                QStringLiteral("cm⁴"));
+    g.Ix = LippedIxByHand(x, h, b, c, t, R);
     // First and second moments about the web's centre line (x = 0).
     const double Sy = 2 * t * (b - 2 * R) * (b / 2) + 2 * t * (c - R) * b + 2 * t * R * (R * Pi / 2 - R)
                       + 2 * t * R * ((b - R) * Pi / 2 + R);
@@ -152,8 +170,10 @@ double StockyEffectivenessByHand(TVerificationExample &x)
                            QStringLiteral("b<sub>1</sub> = [b/2·(b − b/4) + c·b]/(b/2 + c)"),
                            (be2 * (b - be2 / 2) + c * b) / (be2 + c), QStringLiteral("cm"));
     const double ys = c * (c / 2) / (be2 + c);
-    const double Is = step(x, {"Second moment of the stiffener", "Момент инерции элемента жёсткости"},
-                           QStringLiteral("I<sub>s</sub> = (b/2)·t·ȳ² + t·c³/12 + c·t·(c/2 − ȳ)², ȳ = c²/2/(b/2 + c) = %1").arg(n4(ys)),
+    const double Is = step(x, {"Second moment of the stiffener about its centroid, ȳ = c²/2/(b/2 + c) = " + n4(ys) + " cm from the flange",
+                               "Момент инерции элемента жёсткости относительно его центра тяжести, ȳ = c²/2/(b/2 + c) = "
+                                   + QString(n4(ys)).replace('.', ',') + " см от полки"},
+                           QStringLiteral("I<sub>s</sub> = (b/2)·t·ȳ² + t·c³/12 + c·t·(c/2 − ȳ)²"),
                            be2 * t * ys * ys + t * c * c * c / 12 + c * t * (c / 2 - ys) * (c / 2 - ys), QStringLiteral("cm⁴"));
     const double K = step(x, {"Spring stiffness, EN 1993-1-3 (5.10b), k<sub>f</sub> = 1", "Жёсткость пружины, EN 1993-1-3 (5.10b), k<sub>f</sub> = 1"},
                           QStringLiteral("K = E·t³/(4·(1 − ν²)) / (b<sub>1</sub>²·h + b<sub>1</sub>³ + 0.5·b<sub>1</sub>²·h)"),
@@ -184,15 +204,65 @@ TPairHand StockyPairByHand(TVerificationExample &x, const TStockyHand &g)
 
 // SP 16.13330 formulas (8), (9): φ of a conditional slenderness for a
 // section type with α, β of Table 7.
-double PhiByHand(TVerificationExample &x, double aAlpha, double aBeta, double aLambdaBar, const QString &aType)
+double PhiByHand(TVerificationExample &x, double aAlpha, double aBeta, double aLambdaBar, const QString &aType, const QString &aAxis)
 {
+    const QString sub = aAxis.isEmpty() ? QString() : QStringLiteral("<sub>%1</sub>").arg(aAxis);
+    const QString l = QStringLiteral("λ̄") + sub;
     const double delta = step(x, {"SP 16.13330 (9), Table 7 type " + aType, "СП 16.13330 (9), табл. 7, тип " + aType},
-                              QStringLiteral("δ = 9.87·(1 − %1 + %2·λ̄) + λ̄²").arg(n4(aAlpha), n4(aBeta)),
+                              QStringLiteral("δ%1 = 9.87·(1 − %2 + %3·%4) + %4²").arg(sub, n4(aAlpha), n4(aBeta), l),
                               9.87 * (1 - aAlpha + aBeta * aLambdaBar) + aLambdaBar * aLambdaBar, QString());
     return step(x, {"SP 16.13330 (8)", "СП 16.13330 (8)"},
-                QStringLiteral("φ = 0.5·(δ − √(δ² − 39.48·λ̄²))/λ̄²"),
+                QStringLiteral("φ%1 = 0.5·(δ%1 − √(δ%1² − 39.48·%2²))/%2²").arg(sub, l),
                 0.5 * (delta - std::sqrt(delta * delta - 39.48 * aLambdaBar * aLambdaBar)) / (aLambdaBar * aLambdaBar),
                 QString());
+}
+
+TGrossSectionPropertiesSingle &StockyProgramGross()
+{
+    static TGrossSectionPropertiesSingle g{};
+    return g;
+}
+
+double StockyX0() { return std::fabs(StockyProgramGross().XXci); }
+
+TManualText StockyTorsionInputs()
+{
+    const QString iw = n4(StockyProgramGross().IIw), x0 = n4(StockyX0());
+    return {QStringLiteral(" Taken from the program's gross section of Example 1 (the hand calculation does not derive them): "
+                           "warping constant I<sub>w</sub> = %1 cm⁶, shear centre x<sub>0</sub> = %2 cm from the centroid on the axis of symmetry.")
+                .arg(iw, x0),
+            QStringLiteral(" Взяты из сечения брутто программы в примере 1 (ручной расчёт их не выводит): секториальный момент инерции "
+                           "I<sub>w</sub> = %1 см⁶, центр изгиба на оси симметрии на расстоянии x<sub>0</sub> = %2 см от центра тяжести.")
+                .arg(QString(iw).replace('.', ','), QString(x0).replace('.', ','))};
+}
+
+TTorsionHand StockyTorsionByHand(TVerificationExample &x, const TStockyHand &g, double aE, double aL)
+{
+    using namespace stocky;
+    TTorsionHand o{};
+    const double Iw = StockyProgramGross().IIw, x0 = StockyX0();
+    const double G = aE / (2 * (1 + Nu));
+    o.It = step(x, {"Torsion constant of the open thin-walled section, on the centre line with sharp corners as the program takes it",
+                    "Момент инерции при кручении тонкостенного открытого сечения, по срединной линии с острыми углами, как в программе"},
+                QStringLiteral("I<sub>t</sub> = (h + 2b + 2c)·t³/3 = (%1 + 2·%2 + 2·%3)·%4³/3").arg(n4(h), n4(b), n4(c), n4(t)),
+                (h + 2 * b + 2 * c) * t * t * t / 3, QStringLiteral("cm⁴"));
+    o.i02 = step(x, {"Polar radius of gyration about the shear centre", "Полярный радиус инерции относительно центра изгиба"},
+                 QStringLiteral("i<sub>0</sub>² = I<sub>x</sub>/A + I<sub>y</sub>/A + x<sub>0</sub>²"), g.Ix / g.A + g.Iy / g.A + x0 * x0,
+                 QStringLiteral("cm²"));
+    o.NcrT = step(x, {"Torsional buckling, G = E/(2·(1 + ν)) = " + n4(G) + " kN/cm²",
+                      "Крутильная форма, G = E/(2·(1 + ν)) = " + QString(n4(G)).replace('.', ',') + " кН/см²"},
+                  QStringLiteral("N<sub>cr,T</sub> = (G·I<sub>t</sub> + π²·E·I<sub>w</sub>/l<sub>T</sub>²)/i<sub>0</sub>²"),
+                  (G * o.It + Pi * Pi * aE * Iw / (aL * aL)) / o.i02, QStringLiteral("kN"));
+    o.NcrX = step(x, {"Flexural buckling about the axis of symmetry x", "Изгибная форма относительно оси симметрии x"},
+                  QStringLiteral("N<sub>cr,x</sub> = π²·E·I<sub>x</sub>/L²"), Pi * Pi * aE * g.Ix / (aL * aL), QStringLiteral("kN"));
+    const double beta = 1 - x0 * x0 / o.i02;
+    const double q = o.NcrT / o.NcrX;
+    o.NcrTF = step(x, {"Torsional-flexural buckling, β = 1 − x<sub>0</sub>²/i<sub>0</sub>² = " + n4(b),
+                       "Изгибно-крутильная форма, β = 1 − x<sub>0</sub>²/i<sub>0</sub>² = " + QString(n4(beta)).replace('.', ',')},
+                   QStringLiteral("N<sub>cr,TF</sub> = N<sub>cr,x</sub>/(2β)·[1 + N<sub>cr,T</sub>/N<sub>cr,x</sub> − "
+                                  "√((1 − N<sub>cr,T</sub>/N<sub>cr,x</sub>)² + 4·(x<sub>0</sub>/i<sub>0</sub>)²·N<sub>cr,T</sub>/N<sub>cr,x</sub>)]"),
+                   o.NcrX / (2 * beta) * (1 + q - std::sqrt((1 - q) * (1 - q) + 4 * (x0 * x0 / o.i02) * q)), QStringLiteral("kN"));
+    return o;
 }
 
 // The drawing records of the single channel's Section run (EC3).

@@ -6,6 +6,7 @@
 
 #include <numbers>
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -13,6 +14,7 @@
 
 #include "VerificationExamples.h"
 #include "beamcolumn/BeamColumnInput.h"
+#include "common/CheckRow.h"
 #include "section/EngineProcedures.h"
 #include "tension/TensionInput.h"
 #include "widgets/MessageBoxes.h"
@@ -39,6 +41,27 @@ void compare(TVerificationExample &x, const QString &key, const QString &symbol,
 // not, the messages it showed; returns aRan.
 bool Ran(TVerificationExample &x, bool aRan, const ScriptedMessageBoxes &aBoxes);
 
+// The symbol of the governing row's ratio in the comparison table.
+QString GoverningSymbol(int aRow);
+// Records the rows a run performed as ratios of required to available; the
+// first aStrengthRows rows hold a strength (AISI) and are divided into
+// aForce. When the hand calculation named its governing row, that row's
+// program ratio is compared with the hand ratio.
+template <std::size_t K>
+void RecordRows(TVerificationExample &x, const std::array<TCheckRow, K> &aRows, int aStrengthRows = 0, double aForce = 0)
+{
+    x.runRows.clear();
+    for (std::size_t i = 1; i < K; ++i)
+        if (aRows[i].performed)
+            x.runRows.push_back({int(i), int(i) <= aStrengthRows ? aForce / aRows[i].value : aRows[i].value});
+    for (const TRunRow &r : x.runRows)
+        if (r.row == x.governingRow)
+            compare(x, QStringLiteral("governing"), GoverningSymbol(x.governingRow), QString(), r.ratio, x.governingHand);
+}
+// The last hand step: the ratio of the check that governs the run, the row
+// of the run's summary that holds it and what it checks.
+double Governing(TVerificationExample &x, int aRow, TManualText aCheck, const QString &formula, double ratio);
+
 // A back-to-back pair of lipped channels of the given geometry (cm).
 TProfile PairProfile(const TGeometryDoubleLippedChannel &aGeometry);
 
@@ -56,6 +79,11 @@ TProfile StockyProfile();
 extern const TManualText StockyInputs;
 extern const TManualText GrossNote;       // the gross section's model
 extern const TManualText SharpCornerNote; // GrossNote and the plate widths of the slenderness checks
+
+// The second moment about the axis of symmetry of a lipped channel of
+// centre-line web h, flanges b, lips c, thickness t and bend radius R (cm),
+// thin-walled with the bends as quarter arcs.
+double LippedIxByHand(TVerificationExample &x, double h, double b, double c, double t, double R);
 
 struct TStockyHand {
     double A, Ix, xc, Iy;
@@ -76,13 +104,40 @@ TPairHand StockyPairByHand(TVerificationExample &x, const TStockyHand &g);
 
 // SP 16.13330 formulas (8), (9): φ of a conditional slenderness for a
 // section type with α, β of Table 7.
-double PhiByHand(TVerificationExample &x, double aAlpha, double aBeta, double aLambdaBar, const QString &aType);
+// aAxis, when given, names the axis in the symbols (φ<sub>x</sub>).
+double PhiByHand(TVerificationExample &x, double aAlpha, double aBeta, double aLambdaBar, const QString &aType,
+                 const QString &aAxis = QString());
+
+// The program's gross section of the stocky channel from the Section run of
+// Example 1: the warping constant and the shear centre, which the member
+// examples take as stated inputs (the chapter says where they come from).
+TGrossSectionPropertiesSingle &StockyProgramGross();
+// The inputs sentence that states them, and the shear centre's distance from
+// the centroid along the axis of symmetry.
+TManualText StockyTorsionInputs();
+double StockyX0();
+// The hand steps of the torsional and torsional-flexural critical forces of
+// the single stocky channel about its axis of symmetry x (EN 1993-1-3
+// 6.2.3 (6.33a), (6.35); the same expressions as AISI S100 E2.2): returns
+// the smaller one.
+struct TTorsionHand {
+    double It, i02, NcrT, NcrX, NcrTF;
+};
+TTorsionHand StockyTorsionByHand(TVerificationExample &x, const TStockyHand &g, double aE, double aL);
+
+// The program's gross section of the stocky pair from a Section run (its
+// torsion and warping constants, stated as inputs where the examples use them).
+const TGrossSectionPropertiesDouble &StockyPairProgramGross(const TEngineProcedures &aEngine);
+TManualText StockyPairTorsionInputs(const TEngineProcedures &aEngine);
 
 // The drawing records of the single channel's Section run (EC3).
 TGeometry4Draw &SingleDrawing();
 
 // The examples, one function per task and code.
 TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8_t aNorms);
+// The slender lipped channel's effective section by EC3, SP 16 or SP 260.
+TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uint8_t aNorms);
+TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine);
 TVerificationExample TensionEC3(const TEngineProcedures &aEngine);
 TVerificationExample TensionAISI(const TEngineProcedures &aEngine);
 TVerificationExample TensionSP16(const TEngineProcedures &aEngine);

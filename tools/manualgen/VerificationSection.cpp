@@ -8,6 +8,36 @@
 
 namespace verification {
 
+const TGrossSectionPropertiesDouble &StockyPairProgramGross(const TEngineProcedures &aEngine)
+{
+    static TGrossSectionPropertiesDouble g{};
+    static bool done = false;
+    if (!done) {
+        ScopedScriptedMessages messages;
+        UseDesignCode(CodeEC3);
+        CurrentProfile = VerificationBeamColumnProfile();
+        ApplyCurrentProfile();
+        TSectionChoice choice;
+        choice.gross = true;
+        choice.name = QStringLiteral("verify-pair");
+        if (CalculateSection(TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu}, choice, aEngine))
+            g = SectionGrossProps.Double;
+        done = true;
+    }
+    return g;
+}
+
+TManualText StockyPairTorsionInputs(const TEngineProcedures &aEngine)
+{
+    const TGrossSectionPropertiesDouble &g = StockyPairProgramGross(aEngine);
+    const QString it = n4(g.IIt), iw = n4(g.IIw);
+    return {QStringLiteral(" Taken from the program's gross section of the pair (Section window; the hand calculation does not derive them): "
+                           "torsion constant I<sub>t</sub> = %1 cm⁴, warping constant I<sub>w</sub> = %2 cm⁶.").arg(it, iw),
+            QStringLiteral(" Взяты из сечения брутто пары, вычисленного программой (окно «Сечение»; ручной расчёт их не выводит): "
+                           "момент инерции при кручении I<sub>t</sub> = %1 см⁴, секториальный момент инерции I<sub>w</sub> = %2 см⁶.")
+                .arg(QString(it).replace('.', ','), QString(iw).replace('.', ','))};
+}
+
 TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8_t aNorms)
 {
     TVerificationExample x;
@@ -74,6 +104,7 @@ TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8
     if (ec3) {
         compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>eff</sub>"), QStringLiteral("cm²"), SectionEffProps.Single.AAeff, Aeff);
         SingleDrawing() = SectionGeometry4Draw;
+        StockyProgramGross() = pg;
     }
     return x;
 }
