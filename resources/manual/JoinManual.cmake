@@ -23,6 +23,9 @@ foreach(name IN LISTS names)
   endif()
   string(APPEND body "<!-- ${name} -->\n${text}\n")
 endforeach()
+# A table's leading row of header cells becomes its <thead>, which WeasyPrint
+# repeats at the top of every page the table continues on.
+string(REGEX REPLACE "(<table[^>]*>[ \t\r\n]*)<tr>(<th[^\n]*</th>)</tr>" "\\1<thead><tr>\\2</tr></thead>" body "${body}")
 string(TOLOWER "${LANG}" lang)
 file(WRITE ${OUTPUT}.tmp
 "<!DOCTYPE html>

@@ -120,3 +120,61 @@ TEST(DimensionSketches, TensionWebLinesAreP2ApartAboutTheMiddleAndFlangeLinesB1F
     for (const char *symbol : {"e1", "p1"})
         EXPECT_NE(find(s, QLatin1String(symbol)), nullptr) << symbol;
 }
+
+// The profile sketches measure the outer dimensions the Profile Selection
+// dialog asks for: h between the outer faces of the flanges, the flange
+// width from the outer face of the web to the outer face of the lip, the lip
+// from the outer face of the flange; t across the plate, S between the
+// outer faces of the two webs; α and r point at the corners they name.
+TEST(DimensionSketches, LippedChannelOuterDimensionsEndOnOuterFaces)
+{
+    const TDimensionSketch s = LippedChannelSketch();
+    for (const char *symbol : {"h", "t", "b_f1", "b_f2", "c1", "c2", "α1", "α2", "r"})
+        ASSERT_NE(find(s, QString::fromUtf8(symbol)), nullptr) << symbol;
+    const TSketchDimension &h = *find(s, QStringLiteral("h"));
+    expectOuterFace(s, h.from, Up, Right * 40, Qt::white, "h at flange 1");
+    expectOuterFace(s, h.to, Down, Right * 40, Qt::white, "h at flange 2");
+    const struct {
+        const char *width, *lip;
+        QPointF intoFlange;
+    } flanges[] = {{"b_f1", "c1", Up}, {"b_f2", "c2", Down}};
+    for (const auto &f : flanges) {
+        const TSketchDimension &b = *find(s, QLatin1String(f.width));
+        const TSketchDimension &c = *find(s, QLatin1String(f.lip));
+        expectOuterFace(s, b.from, Right, f.intoFlange * 40, Qt::white, f.width);
+        EXPECT_EQ(b.from, f.intoFlange == Up ? h.from : h.to) << f.width << " starts at the corner h measures from";
+        // The width ends on the lip's outer face, where the lip is measured.
+        EXPECT_EQ(b.to, c.from) << f.width;
+        expectOuterFace(s, (c.from + c.to) / 2, Left, QPointF(), Qt::white, f.lip);
+        expectOuterFace(s, c.from, f.intoFlange, Left * 40, Qt::white, f.lip);
+    }
+    // t: from the outer to the inner face of the web.
+    const TSketchDimension &t = *find(s, QStringLiteral("t"));
+    expectOuterFace(s, t.from, Right, Down * 12, Qt::white, "t outer");
+    expectOuterFace(s, t.to, Left, Down * 12, Qt::white, "t inner");
+    // r points at the corner between the web and flange 2: the plate just
+    // beyond its tip (up and left), its arrow coming from inside the channel.
+    const TSketchDimension &r = *find(s, QStringLiteral("r"));
+    EXPECT_TRUE(near(s.image, r.to + QPointF(-2, -2), OutlineColour)) << "r";
+    EXPECT_LT(r.to.y(), h.to.y() + 60) << "r at the corner of flange 2";
+    EXPECT_LT(r.to.x(), h.to.x() + 60) << "r at the web";
+}
+
+TEST(DimensionSketches, LippedPairHasOneFlangeWidthAndLipAndTheGapBetweenTheWebs)
+{
+    const TDimensionSketch s = LippedPairSketch();
+    for (const char *symbol : {"h", "t", "b_f", "c", "S", "r"})
+        ASSERT_NE(find(s, QLatin1String(symbol)), nullptr) << symbol;
+    for (const char *single : {"b_f1", "b_f2", "c1", "c2"})
+        EXPECT_EQ(find(s, QLatin1String(single)), nullptr) << single;
+    const TSketchDimension &gap = *find(s, QStringLiteral("S"));
+    expectOuterFace(s, gap.from, Left, Up * 12, Qt::white, "S at the left web");
+    expectOuterFace(s, gap.to, Right, Up * 12, Qt::white, "S at the right web");
+    const TSketchDimension &t = *find(s, QStringLiteral("t"));
+    EXPECT_EQ(t.from.x(), gap.to.x()) << "t starts on the web face S ends on";
+    expectOuterFace(s, t.to, Left, Up * 12, Qt::white, "t inner");
+    const TSketchDimension &b = *find(s, QStringLiteral("b_f")), &c = *find(s, QStringLiteral("c"));
+    EXPECT_EQ(b.from.x(), gap.to.x()) << "b_f from the outer face of the web";
+    EXPECT_EQ(b.to, c.from);
+    expectOuterFace(s, (c.from + c.to) / 2, Left, QPointF(), Qt::white, "c");
+}

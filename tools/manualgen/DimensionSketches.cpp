@@ -76,13 +76,16 @@ QFont symbolFont(int aPixels)
 }
 
 // A symbol such as "a1" or "p2": its letters, then its index as a subscript;
-// a lone digit (a row number) is written upright. Centred on aCentre.
+// "b_f1" writes the index after the underscore ("f1"). A lone digit (a row
+// number) is written upright. Centred on aCentre.
 void symbol(QPainter &p, QPointF aCentre, const QString &aSymbol)
 {
+    const qsizetype underscore = aSymbol.indexOf(QLatin1Char('_'));
     qsizetype split = aSymbol.size();
     while (split > 1 && aSymbol.at(split - 1).isDigit())
         --split;
-    const QString base = aSymbol.left(split), index = aSymbol.mid(split);
+    const QString base = underscore > 0 ? aSymbol.left(underscore) : aSymbol.left(split);
+    const QString index = underscore > 0 ? aSymbol.mid(underscore + 1) : aSymbol.mid(split);
     QFont baseFont = symbolFont(17), indexFont = symbolFont(12);
     if (base.at(0).isDigit())
         baseFont.setItalic(false);
@@ -154,6 +157,53 @@ void dimension(QPainter &p, TDimensionSketch &aSketch, const QString &aSymbol, Q
         arrowHead(p, b, -along);
     }
     symbol(p, (a + b) / 2 + out * (LabelGap + symbolReach(aSymbol, out)), aSymbol);
+}
+
+// A mark without a measure (an angle, a radius): recorded with both points
+// at aAt, so that a test finds the symbol where it points.
+void mark(TDimensionSketch &aSketch, const QString &aSymbol, QPointF aAt)
+{
+    aSketch.dimensions.push_back({aSymbol, aAt, aAt});
+}
+
+// The interior angle at aCorner between the directions aFirst and aSecond
+// (degrees, counter-clockwise on the sketch, aSecond after aFirst): an arc
+// of aRadius px with its symbol beyond the arc's middle.
+void angleMark(QPainter &p, TDimensionSketch &aSketch, const QString &aSymbol, QPointF aCorner, double aFirst,
+               double aSpan, double aRadius)
+{
+    p.setPen(QPen(DimensionColour, 1));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(aCorner - QPointF(aRadius, aRadius), QSizeF(2 * aRadius, 2 * aRadius)), int(aFirst * 16),
+              int(aSpan * 16));
+    const double middle = (aFirst + aSpan / 2) * M_PI / 180;
+    const QPointF towards(std::cos(middle), -std::sin(middle));
+    symbol(p, aCorner + towards * (aRadius + LabelGap + symbolReach(aSymbol, towards)), aSymbol);
+    mark(aSketch, aSymbol, aCorner + towards * aRadius);
+}
+
+// A leader from its symbol at aLabel to aTip on the drawing, with an arrow at the tip.
+void leader(QPainter &p, TDimensionSketch &aSketch, const QString &aSymbol, QPointF aTip, QPointF aLabel)
+{
+    const QPointF along = unit(aTip - aLabel);
+    p.setPen(QPen(DimensionColour, 1));
+    p.drawLine(aLabel + along * symbolReach(aSymbol, along), aTip);
+    arrowHead(p, aTip, along);
+    symbol(p, aLabel, aSymbol);
+    mark(aSketch, aSymbol, aTip);
+}
+
+// A thickness across a plate from aFrom to aTo (a horizontal pair of points):
+// arrows from outside, the symbol beyond the arrow at aTo, clear of the plate.
+void thickness(QPainter &p, TDimensionSketch &aSketch, const QString &aSymbol, QPointF aFrom, QPointF aTo)
+{
+    aSketch.dimensions.push_back({aSymbol, aFrom, aTo});
+    const QPointF along = unit(aTo - aFrom);
+    p.setPen(QPen(DimensionColour, 1));
+    p.drawLine(aFrom - along * 2.5 * ArrowLength, aTo + along * 2.5 * ArrowLength);
+    arrowHead(p, aFrom, along);
+    arrowHead(p, aTo, -along);
+    symbol(p, aTo + along * (2.5 * ArrowLength + LabelGap + symbolReach(aSymbol, along)), aSymbol);
 }
 
 // A centre line of a bolt or hole through aFrom and aTo, dash-dot.
@@ -264,6 +314,77 @@ TDimensionSketch FlangeHolesSketch()
     dimension(p, sketch, QStringLiteral("b2"), s.at(-t / 2, top), s.at(x2, top), Qt::Horizontal, s.at(0, top).y() - 34);
     dimension(p, sketch, QStringLiteral("d"), s.at(x2 - SketchHole / 2, top - t), s.at(x2 + SketchHole / 2, top - t),
               Qt::Horizontal, s.at(0, top - t).y() + 30);
+    p.end();
+    return trimmed(sketch);
+}
+
+TDimensionSketch LippedChannelSketch()
+{
+    // Unequal flanges and lips, so that each symbol has its own dimension.
+    TProfile profile;
+    profile.ProfileType = TProfileType::LippedChannelFlate;
+    profile.SingleDouble = 1;
+    constexpr double hg = 14, t = 0.3, bg1 = 6, bg2 = 7, cg1 = 1.8, cg2 = 2.2, r = 0.5;
+    profile.LippedChannelFlate = {hg, t, bg1, bg2, cg1, cg2, 90, 90, r, r, r, r};
+    const double bottom = -t / 2, top = hg - t / 2; // outer faces of flange 1 and 2
+
+    TDimensionSketch sketch{whiteImage(380, 470), {}};
+    QPainter p(&sketch.image);
+    const TPlacedSection s = placeSection(p, QPointF(70, 40), QSize(230, 400), profile, holesGeometry({}));
+    antialiased(p);
+    dimension(p, sketch, QStringLiteral("h"), s.at(-t / 2, bottom), s.at(-t / 2, top), Qt::Vertical,
+              s.at(-t / 2, 0).x() - 36);
+    const QPointF lip1(bg1 - t / 2, bottom), lip2(bg2 - t / 2, top); // outer faces of the lips, at the flanges' faces
+    dimension(p, sketch, QStringLiteral("b_f1"), s.at(-t / 2, bottom), s.at(lip1.x(), bottom), Qt::Horizontal,
+              s.at(0, bottom).y() + 34);
+    dimension(p, sketch, QStringLiteral("b_f2"), s.at(-t / 2, top), s.at(lip2.x(), top), Qt::Horizontal,
+              s.at(0, top).y() - 34);
+    dimension(p, sketch, QStringLiteral("c1"), s.at(lip1.x(), bottom), s.at(lip1.x(), bottom + cg1), Qt::Vertical,
+              s.at(lip1.x(), 0).x() + 30);
+    dimension(p, sketch, QStringLiteral("c2"), s.at(lip2.x(), top), s.at(lip2.x(), top - cg2), Qt::Vertical,
+              s.at(lip2.x(), 0).x() + 30);
+    // t across the web at two fifths of the depth.
+    const double yT = 0.4 * hg;
+    thickness(p, sketch, QStringLiteral("t"), s.at(-t / 2, yT), s.at(t / 2, yT));
+    // The interior angles between each flange and its lip, at the centre-line corners.
+    const double arc = 0.9 * s.step;
+    angleMark(p, sketch, QStringLiteral("α1"), s.at(bg1 - t, 0), 90, 90, arc);
+    angleMark(p, sketch, QStringLiteral("α2"), s.at(bg2 - t, hg - t), 180, 90, arc);
+    // r: the inner face of the corner between the web and flange 2.
+    const QPointF centre(t / 2 + r, top - t - r);
+    const QPointF tip = s.at(centre.x() - r * M_SQRT1_2, centre.y() + r * M_SQRT1_2);
+    leader(p, sketch, QStringLiteral("r"), tip, tip + QPointF(38, 34));
+    p.end();
+    return trimmed(sketch);
+}
+
+TDimensionSketch LippedPairSketch()
+{
+    constexpr double hg = 14, t = 0.3, bg = 6, cg = 2, r = 0.5, gap = 1.0;
+    TProfile profile;
+    profile.ProfileType = TProfileType::DoubleLippedChannelFlate;
+    profile.SingleDouble = 2;
+    profile.S = gap;
+    profile.DoubleLippedChannelFlate = {hg, t, bg, cg, r, gap};
+    const double bottom = -t / 2, top = hg - t / 2;
+
+    TDimensionSketch sketch{whiteImage(520, 470), {}};
+    QPainter p(&sketch.image);
+    const TPlacedSection s = placeSection(p, QPointF(60, 40), QSize(380, 400), profile, holesGeometry({}));
+    antialiased(p);
+    const double leftWeb = -2 * s.webShift / s.step; // the left channel's web centre line, cm
+    const double leftLip = leftWeb + t / 2 - bg;       // outer face of the left channel's lips
+    dimension(p, sketch, QStringLiteral("h"), s.at(leftLip, bottom), s.at(leftLip, top), Qt::Vertical,
+              s.at(leftLip, 0).x() - 36);
+    const double lip = bg - t / 2; // outer face of the right channel's lips
+    dimension(p, sketch, QStringLiteral("b_f"), s.at(-t / 2, top), s.at(lip, top), Qt::Horizontal, s.at(0, top).y() - 34);
+    dimension(p, sketch, QStringLiteral("c"), s.at(lip, top), s.at(lip, top - cg), Qt::Vertical, s.at(lip, 0).x() + 30);
+    // S between the outer faces of the two webs, t across the right web.
+    thickness(p, sketch, QStringLiteral("S"), s.at(leftWeb + t / 2, 0.3 * hg), s.at(-t / 2, 0.3 * hg));
+    thickness(p, sketch, QStringLiteral("t"), s.at(-t / 2, 0.6 * hg), s.at(t / 2, 0.6 * hg));
+    const QPointF centre(t / 2 + r, top - t - r);
+    const QPointF tip = s.at(centre.x() - r * M_SQRT1_2, centre.y() + r * M_SQRT1_2);
+    leader(p, sketch, QStringLiteral("r"), tip, tip + QPointF(38, 34));
     p.end();
     return trimmed(sketch);
 }

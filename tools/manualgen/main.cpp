@@ -88,5 +88,7 @@ int main(int argc, char **argv)
     ok &= sketch(drawings, QStringLiteral("HOLES_WEB_DIMENSIONS"), WebHolesSketch());
     ok &= sketch(drawings, QStringLiteral("HOLES_FLANGE_DIMENSIONS"), FlangeHolesSketch());
     ok &= sketch(drawings, QStringLiteral("TENSION_CONNECTION_DIMENSIONS"), TensionConnectionSketch());
+    ok &= sketch(drawings, QStringLiteral("PROFILE_SINGLE_DIMENSIONS"), LippedChannelSketch());
+    ok &= sketch(drawings, QStringLiteral("PROFILE_DOUBLE_DIMENSIONS"), LippedPairSketch());
     return ok ? 0 : 1;
 }
