@@ -42,9 +42,44 @@ QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString
     return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1 to %2").arg(lower, upper);
 }
 
+QString FlatPartName(TFlatPart aPart)
+{
+    const auto tr = [](const char *text) { return QCoreApplication::translate("TCheckNumberHelper", text); };
+    switch (aPart) {
+    case TFlatPart::Web: return tr("the web");
+    case TFlatPart::Flange1: return tr("flange 1");
+    case TFlatPart::Flange2: return tr("flange 2");
+    case TFlatPart::Flange: return tr("the flange");
+    case TFlatPart::Lip1: return tr("lip 1");
+    case TFlatPart::Lip2: return tr("lip 2");
+    case TFlatPart::Lip: return tr("the lip");
+    case TFlatPart::Return1: return tr("return 1");
+    case TFlatPart::Return2: return tr("return 2");
+    case TFlatPart::Return: return tr("the return");
+    case TFlatPart::None: break;
+    }
+    return {};
+}
+
+QString FlatLengthMessage(TNumberEdit *aEdit, TFlatPart aPart, double aLimit)
+{
+    return QCoreApplication::translate("TCheckNumberHelper",
+                                       "The flat part of %1 has zero or negative length: the value must be greater "
+                                       "than %2")
+        .arg(FlatPartName(aPart), RangeBoundText(aEdit, aLimit));
+}
+
 void TCheckNumberHelper::Add(TNumberEdit *aEdit, double val1, double val2, const QString &msg1, const QString &msg2)
 {
     TBalloonHelper::Add(aEdit, RangeMessage(aEdit, val1, val2, msg1, msg2), true);
+}
+
+void TCheckNumberHelper::AddDimensionFailure(TNumberEdit *aEdit, const TDimensionFailure &aFailure)
+{
+    if (aFailure.flatPart == TFlatPart::None)
+        Add(aEdit, aFailure.lower, aFailure.upper, aFailure.lowerText, aFailure.upperText);
+    else
+        TBalloonHelper::Add(aEdit, FlatLengthMessage(aEdit, aFailure.flatPart, aFailure.lower), true);
 }
 
 bool TCheckNumberHelper::Check(TNumberEdit *aEdit, double val1, double val2, const QString &msg1,
