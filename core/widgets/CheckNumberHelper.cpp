@@ -44,18 +44,17 @@ QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString
 
 QString FlatPartName(TFlatPart aPart)
 {
-    const auto tr = [](const char *text) { return QCoreApplication::translate("TCheckNumberHelper", text); };
     switch (aPart) {
-    case TFlatPart::Web: return tr("the web");
-    case TFlatPart::Flange1: return tr("flange 1");
-    case TFlatPart::Flange2: return tr("flange 2");
-    case TFlatPart::Flange: return tr("the flange");
-    case TFlatPart::Lip1: return tr("lip 1");
-    case TFlatPart::Lip2: return tr("lip 2");
-    case TFlatPart::Lip: return tr("the lip");
-    case TFlatPart::Return1: return tr("return 1");
-    case TFlatPart::Return2: return tr("return 2");
-    case TFlatPart::Return: return tr("the return");
+    case TFlatPart::Web: return QCoreApplication::translate("TCheckNumberHelper", "the web");
+    case TFlatPart::Flange1: return QCoreApplication::translate("TCheckNumberHelper", "flange 1");
+    case TFlatPart::Flange2: return QCoreApplication::translate("TCheckNumberHelper", "flange 2");
+    case TFlatPart::Flange: return QCoreApplication::translate("TCheckNumberHelper", "the flange");
+    case TFlatPart::Lip1: return QCoreApplication::translate("TCheckNumberHelper", "lip 1");
+    case TFlatPart::Lip2: return QCoreApplication::translate("TCheckNumberHelper", "lip 2");
+    case TFlatPart::Lip: return QCoreApplication::translate("TCheckNumberHelper", "the lip");
+    case TFlatPart::Return1: return QCoreApplication::translate("TCheckNumberHelper", "return 1");
+    case TFlatPart::Return2: return QCoreApplication::translate("TCheckNumberHelper", "return 2");
+    case TFlatPart::Return: return QCoreApplication::translate("TCheckNumberHelper", "the return");
     case TFlatPart::None: break;
     }
     return {};
