@@ -388,6 +388,14 @@ std::vector<TDimensionFailure> CheckDimensions(TProfileType aType, TDimensionRul
     return failures;
 }
 
+std::vector<TDimensionFailure> CheckFlatLengths(const TProfile &aProfile)
+{
+    std::vector<TDimensionFailure> failures;
+    CheckFlatLengths(aProfile.ProfileType,
+                     [&](int field) -> std::optional<double> { return aProfile.data[std::size_t(field)]; }, failures);
+    return failures;
+}
+
 TProfileType ProfileTypeOfLibraryCode(int aCode)
 {
     switch (aCode) {

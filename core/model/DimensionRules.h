@@ -100,6 +100,11 @@ using TDimensionReader = std::function<std::optional<double>(int field)>;
 std::vector<TDimensionFailure> CheckDimensions(TProfileType aType, TDimensionRuleSet aSet,
                                                const TDimensionReader &aRead);
 
+// The flat-length rules on a stored profile (its dimensions in base units):
+// the failures, empty when every plate has a flat part or the type has no
+// such rule.
+std::vector<TDimensionFailure> CheckFlatLengths(const TProfile &aProfile);
+
 // Coating thickness of every profile, cm: 0 to this (checked by the profile
 // dialog with the dimensions and by the editor when a library is saved).
 inline constexpr double MaxCoatingThickness = 0.02;

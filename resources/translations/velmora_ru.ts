@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>FlatLengthRefusal</name>
+    <message>
+        <source>The profile %1 has no section: the flat part of %2 has zero or negative length, its dimension must be greater than %3. Choose or correct the profile</source>
+        <translation>Профиль %1 не имеет сечения: плоская часть %2 имеет нулевую или отрицательную длину, размер должен быть больше %3. Выберите или исправьте профиль</translation>
+    </message>
+</context>
+<context>
     <name>DrawSection</name>
     <message>
         <source>cg</source>
