@@ -97,9 +97,11 @@ TEST(DimensionRules, EditorVariantWalkedBoundByBound)
                 // plate no flat part (a lip or return at its least length):
                 // the flat-length rule after the rows refuses that, not the row.
                 if (probe.passes) {
-                    for (const auto &f : failures)
-                        if (f.flatPart == TFlatPart::None)
+                    for (const auto &f : failures) {
+                        if (f.flatPart == TFlatPart::None) {
                             EXPECT_NE(f.field, want.field) << probe.value;
+                        }
+                    }
                     continue;
                 }
                 ASSERT_FALSE(failures.empty()) << probe.value;
