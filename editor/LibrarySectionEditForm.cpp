@@ -320,7 +320,7 @@ bool TLibrarySectionEditForm::ValidateDimensions()
                                               }
                                           });
     for (const TDimensionFailure &f : failures)
-        Balloons->Add(DimensionEditByIndex(f.field), f.lower, f.upper, f.lowerText, f.upperText);
+        Balloons->AddDimensionFailure(DimensionEditByIndex(f.field), f);
     if (failures.empty())
         return true;
     Balloons->SetFocusToFirst();

@@ -259,6 +259,14 @@ typedef struct TSectionHoleArrangement {
  * Message sink. A refused input is reported here (text in UTF-8, English
  * sentence then Russian) and the procedure returns at once. The default
  * handler writes to standard error.
+ *
+ * Every procedure that computes a section (effective sections of every load
+ * case and variant, net and effective-net sections) refuses a section with a
+ * flat part of zero or negative length: web, flange, lip or second return,
+ * measured between the tangent points of its corners on the outer face. The
+ * error names the part and the least outer dimension that leaves it a flat
+ * part; it is reported after the gross outputs are written and before any
+ * effective width (the net procedures write nothing).
  * ------------------------------------------------------------------------- */
 
 typedef enum KorvaneMessageIcon {
@@ -642,7 +650,8 @@ KORVANE_API void DoubleLippedChannelFullEffSectionBendXAISI(
 
 /* Net section of the pair: the holes of Holes in each channel, web holes of
  * diameter Dia0w, flange holes of diameter Dia0f (cm, in place of the
- * record's); Tcoat (cm). Writes every field of Net; shows no message. */
+ * record's); Tcoat (cm). Writes every field of Net; shows no message but the
+ * flat-length refusal. */
 KORVANE_API void DoubleLippedChannelNetSectionProperties(const TGeometryDoubleLippedChannel *Geometry,
     const TSectionHoleArrangement *Holes, TNetSectionPropertiesDouble *Net, double Dia0w, double Dia0f,
     double Tcoat);
@@ -724,8 +733,8 @@ KORVANE_PLUS_STRESS_CASE(LippedChannelPLUSFullEffSectionBendYcomprWeb)
  * shift of the effective centroid. Each side is reduced on its own widths.
  * PlateFlag: 1 when flange 1 came out fully effective. N ≤ 0 gives the gross
  * section: widths whole, tred1 = tred2 = t, PlateFlag 1, FullyEffective 1.
- * No input is checked or refused: Fy, GammaM0 or E of zero or less raise
- * korvane::ArithmeticError. Spare1 .. Spare4 are never read or written (null
+ * No input is checked or refused but the flat lengths: Fy, GammaM0 or E of
+ * zero or less raise korvane::ArithmeticError. Spare1 .. Spare4 are never read or written (null
  * is allowed). */
 KORVANE_API void LippedChannelPLUSFullEffSectionComp(
     const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
@@ -752,7 +761,8 @@ KORVANE_API void LippedChannelPLUSFullEffSectionBendMx(
  * and minor-axis moment M (kN·cm, positive when it compresses the lips). No
  * fibre in compression (N = M = 0, or the section wholly in tension) gives
  * the gross section, widths whole, FullyEffective 1. No input is checked or
- * refused: Fy, GammaM0 or E of zero or less raise korvane::ArithmeticError. */
+ * refused but the flat lengths: Fy, GammaM0 or E of zero or less raise
+ * korvane::ArithmeticError. */
 KORVANE_API void LippedChannelPLUSFullEffSectionEM(
     const TGeometryFullSectionLippedChannelPLUS *Geometry, uint8_t DistFlag, double *AAg, double E, double Nu,
     double N, double Ecc, double M, double Fy, double GammaM0, double Tcoat, KORVANE_DETAILED_GROSS_AFTER_AAG,
@@ -767,7 +777,8 @@ KORVANE_API void LippedChannelPLUSFullEffSectionEM_EC(
  * net section takes the hole diameters Dia0w, Dia0f (cm) in place of the
  * record's and Tcoat (cm); the effective-net area (cm²) takes the record's
  * dia0w, dia0f and the widths of a uniform-compression EffGeom of the same
- * Geometry, and ignores Tcoat. Neither shows a message; NumberHolesWeb
+ * Geometry, and ignores Tcoat. Neither shows a message but the flat-length
+ * refusal; NumberHolesWeb
  * outside 0..4 raises korvane::ArithmeticError (invalid operation) before
  * anything is written. */
 KORVANE_API void LippedChannelPLUStransform(const TEffGeometryLippedChannelPLUS *EffGeom,

@@ -1,5 +1,6 @@
 #include "DrawSection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,6 +8,7 @@
 #include <QPainter>
 
 #include "AllEffectiveGeometry.h"
+#include "FlatLengthRefusal.h"
 #include "Outlines.h"
 #include "model/ProgramState.h"
 
@@ -189,9 +191,41 @@ void DrawNetSection(TSectionCanvas &aCanvas, int aWidth, int aHeight, const TPro
     }
 }
 
+namespace {
+
+// A message in place of the picture: word-wrapped lines from the top left,
+// in the colour of the marks.
+void drawMessage(TSectionCanvas &c, int aWidth, const QString &aText)
+{
+    constexpr int Margin = 8, LineHeight = 16, CharWidth = 7;
+    const int perLine = std::max(12, (aWidth - 2 * Margin) / CharWidth);
+    c.SetFontColour(QColor(Qt::darkRed));
+    QString line;
+    int y = Margin;
+    const auto flush = [&] {
+        c.TextOut(Margin, y, line);
+        y += LineHeight;
+        line.clear();
+    };
+    for (const QString &word : aText.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (!line.isEmpty() && line.size() + 1 + word.size() > perLine)
+            flush();
+        line += (line.isEmpty() ? QString() : QStringLiteral(" ")) + word;
+    }
+    if (!line.isEmpty())
+        flush();
+}
+
+} // namespace
+
 void DrawSection(TSectionCanvas &aCanvas, TDrawType aDrawType, int aWidth, int aHeight, const TProfile &aProfile,
                  const TGeometry4Draw &aGeometry, TDrawSectionOpts aOpts)
 {
+    // A profile with a plate of no flat part has no section to draw.
+    if (const QString refusal = FlatLengthRefusalText(aProfile); !refusal.isEmpty()) {
+        drawMessage(aCanvas, aWidth, refusal);
+        return;
+    }
     switch (aDrawType) {
     case TDrawType::dtEffSection:
         DrawEffSection(aCanvas, aWidth, aHeight, aProfile, aGeometry, aOpts);

@@ -4,6 +4,7 @@
 
 #include "AllEffectiveGeometry.h"
 #include "EngineProcedures.h"
+#include "FlatLengthRefusal.h"
 #include "model/ProgramState.h"
 #include "widgets/EngineMessages.h"
 
@@ -107,9 +108,12 @@ void CalcEffSectionGeometry(const TProfile &aProfile, TGeometry4Draw &aGeometry)
     if (profile.ProfileType == TProfileType::UnknownProfile)
         return;
     bool byEngine = false;
-    if (profile.ProfileType == TProfileType::LippedChannelFlate)
+    // A plate of no flat part: the engine would refuse the section; its
+    // drawing shows the message instead (DrawSection).
+    const bool hasSection = FlatLengthRefusalText(profile).isEmpty();
+    if (hasSection && profile.ProfileType == TProfileType::LippedChannelFlate)
         byEngine = lippedChannelByEngine(profile, aGeometry);
-    else if (profile.ProfileType == TProfileType::DoubleLippedChannelFlate)
+    else if (hasSection && profile.ProfileType == TProfileType::DoubleLippedChannelFlate)
         byEngine = doubleLippedChannelByEngine(profile, aGeometry);
     if (!byEngine) {
         FillAllEffectiveGeometry(profile, aGeometry);

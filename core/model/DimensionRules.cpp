@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <limits>
 
 #include "model/ToleranceCompare.h"
 
@@ -242,6 +243,117 @@ double BoundValue(const TDimensionBound &aBound, const TKeptValues &k)
 
 } // namespace
 
+namespace {
+
+TFlatLengthRule Flat(int field, TFlatPart part, int rightCorners, int lipCorners, int angleField, const char16_t *text)
+{
+    return {field, part, rightCorners, lipCorners, angleField, QString::fromUtf16(text)};
+}
+
+std::vector<TFlatLengthRule> FlatRulesOf(TProfileType aType)
+{
+    using P = TFlatPart;
+    switch (aType) {
+    case TProfileType::LippedChannelFlate: {
+        // One radius r for every corner (the dialog's r, field r11).
+        using G = TGeometryFullSectionLippedChannel;
+        const int a1 = FIELD(G, Alfa1), a2 = FIELD(G, Alfa2);
+        return {Flat(FIELD(G, hg), P::Web, 2, 0, -1, u"2·(r + t)"),
+                Flat(FIELD(G, bg1), P::Flange1, 1, 1, a1, u"(r + t)·(1 + tan((180° - α.1.)/2))"),
+                Flat(FIELD(G, bg2), P::Flange2, 1, 1, a2, u"(r + t)·(1 + tan((180° - α.2.)/2))"),
+                Flat(FIELD(G, cg1), P::Lip1, 0, 1, a1, u"(r + t)·tan((180° - α.1.)/2)"),
+                Flat(FIELD(G, cg2), P::Lip2, 0, 1, a2, u"(r + t)·tan((180° - α.2.)/2)")};
+    }
+    case TProfileType::DoubleLippedChannelFlate: {
+        using G = TGeometryDoubleLippedChannel;
+        return {Flat(FIELD(G, hg), P::Web, 2, 0, -1, u"2·(r + t)"), Flat(FIELD(G, bg), P::Flange, 2, 0, -1, u"2·(r + t)"),
+                Flat(FIELD(G, cg), P::Lip, 1, 0, -1, u"r + t")};
+    }
+    case TProfileType::LippedChannelPLUS: {
+        using G = TGeometryFullSectionLippedChannelPLUS;
+        const int a3 = FIELD(G, Alfa3), a4 = FIELD(G, Alfa4);
+        return {Flat(FIELD(G, hg), P::Web, 2, 0, -1, u"2·(r + t)"),
+                Flat(FIELD(G, bg1), P::Flange1, 2, 0, -1, u"2·(r + t)"),
+                Flat(FIELD(G, bg2), P::Flange2, 2, 0, -1, u"2·(r + t)"),
+                Flat(FIELD(G, cg1), P::Lip1, 1, 1, a3, u"(r + t)·(1 + tan((180° - α.3.)/2))"),
+                Flat(FIELD(G, cg2), P::Lip2, 1, 1, a4, u"(r + t)·(1 + tan((180° - α.4.)/2))"),
+                Flat(FIELD(G, dg1), P::Return1, 0, 1, a3, u"(r + t)·tan((180° - α.3.)/2)"),
+                Flat(FIELD(G, dg2), P::Return2, 0, 1, a4, u"(r + t)·tan((180° - α.4.)/2)")};
+    }
+    case TProfileType::DoubleLippedChannelPLUS: {
+        using G = TGeometryDoubleLippedChannelPLUS;
+        const int a = FIELD(G, Alfa3);
+        return {Flat(FIELD(G, hg), P::Web, 2, 0, -1, u"2·(r + t)"), Flat(FIELD(G, bg), P::Flange, 2, 0, -1, u"2·(r + t)"),
+                Flat(FIELD(G, cg), P::Lip, 1, 1, a, u"(r + t)·(1 + tan((180° - α)/2))"),
+                Flat(FIELD(G, dg), P::Return, 0, 1, a, u"(r + t)·tan((180° - α)/2)")};
+    }
+    default:
+        return {};
+    }
+}
+
+// The fields of thickness and radius of the types with flat-length rules.
+struct TThicknessAndRadius {
+    int t = -1;
+    int r = -1;
+};
+
+TThicknessAndRadius ThicknessAndRadius(TProfileType aType)
+{
+    switch (aType) {
+    case TProfileType::LippedChannelFlate:
+        return {FIELD(TGeometryFullSectionLippedChannel, tg), FIELD(TGeometryFullSectionLippedChannel, r11)};
+    case TProfileType::DoubleLippedChannelFlate:
+        return {FIELD(TGeometryDoubleLippedChannel, tg), FIELD(TGeometryDoubleLippedChannel, r)};
+    case TProfileType::LippedChannelPLUS:
+        return {FIELD(TGeometryFullSectionLippedChannelPLUS, tg), FIELD(TGeometryFullSectionLippedChannelPLUS, r)};
+    case TProfileType::DoubleLippedChannelPLUS:
+        return {FIELD(TGeometryDoubleLippedChannelPLUS, tg), FIELD(TGeometryDoubleLippedChannelPLUS, r)};
+    default:
+        return {};
+    }
+}
+
+// The limit of a flat-length rule from the values read, extended precision.
+double FlatLengthLimit(const TFlatLengthRule &aRule, long double aOuterRadius, const TDimensionReader &aRead)
+{
+    long double lipCorner = 1.0L; // tan 45°: a right-angled lip corner
+    if (aRule.angleField >= 0) {
+        constexpr long double pi = 3.141592653589793238462643383279502884L;
+        const long double bend = (180.0L - *aRead(aRule.angleField)) * pi / 180.0L;
+        lipCorner = std::tan(bend / 2.0L);
+    }
+    return double(aOuterRadius * (aRule.rightCorners + aRule.lipCorners * lipCorner));
+}
+
+// After the rows have passed (every field a number within its bounds).
+void CheckFlatLengths(TProfileType aType, const TDimensionReader &aRead, std::vector<TDimensionFailure> &aFailures)
+{
+    const TThicknessAndRadius fields = ThicknessAndRadius(aType);
+    if (fields.t < 0)
+        return;
+    const long double outerRadius = static_cast<long double>(*aRead(fields.r)) + *aRead(fields.t);
+    for (const TFlatLengthRule &rule : FlatLengthRules(aType)) {
+        const double limit = FlatLengthLimit(rule, outerRadius, aRead);
+        if (CompareWithTolerance(*aRead(rule.field), limit) > 0)
+            continue;
+        aFailures.push_back({rule.field, limit, std::numeric_limits<double>::infinity(), {}, {}, rule.part});
+    }
+}
+
+} // namespace
+
+const std::vector<TFlatLengthRule> &FlatLengthRules(TProfileType aType)
+{
+    static const auto tables = [] {
+        std::array<std::vector<TFlatLengthRule>, ProfileTypeCount> t;
+        for (int i = 0; i < ProfileTypeCount; ++i)
+            t[std::size_t(i)] = FlatRulesOf(TProfileType(i));
+        return t;
+    }();
+    return tables[std::size_t(aType)];
+}
+
 const std::vector<TDimensionRule> &DimensionRules(TProfileType aType, TDimensionRuleSet aSet)
 {
     static const auto tables = [] {
@@ -271,6 +383,16 @@ std::vector<TDimensionFailure> CheckDimensions(TProfileType aType, TDimensionRul
         if (rule.stops())
             break;
     }
+    if (failures.empty())
+        CheckFlatLengths(aType, aRead, failures);
+    return failures;
+}
+
+std::vector<TDimensionFailure> CheckFlatLengths(const TProfile &aProfile)
+{
+    std::vector<TDimensionFailure> failures;
+    CheckFlatLengths(aProfile.ProfileType,
+                     [&](int field) -> std::optional<double> { return aProfile.data[std::size_t(field)]; }, failures);
     return failures;
 }
 

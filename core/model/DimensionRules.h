@@ -50,13 +50,41 @@ struct TDimensionRule {
 // The rules of a profile type in checking order; none for UnknownProfile.
 const std::vector<TDimensionRule> &DimensionRules(TProfileType aType, TDimensionRuleSet aSet);
 
-// A rule that failed: its field and the bounds as the check used them.
+// The plates whose flat part the flat-length rule checks; None for a row
+// rule.
+enum class TFlatPart { None, Web, Flange1, Flange2, Flange, Lip1, Lip2, Lip, Return1, Return2, Return };
+
+// The flat-length rule of a plate: its flat part between the tangent points
+// of its corners (on the outer face, a corner taking r + t of a plate it
+// joins at a right angle, tan(φ/2)·(r + t) at a lip corner of bend φ) must
+// have a length. The plate's outer dimension (field) must exceed
+// (r + t)·(rightCorners + lipCorners·tan(φ/2)), φ = 180° − the angle field
+// (no angle field: right-angled lip corners). text is the limit in the
+// sub/superscript notation. Only the types whose sections the engine
+// computes have these rules.
+struct TFlatLengthRule {
+    int field = 0;
+    TFlatPart part = TFlatPart::None;
+    int rightCorners = 0;
+    int lipCorners = 0;
+    int angleField = -1;
+    QString text;
+};
+
+// The flat-length rules of a profile type, in checking order (web, flanges,
+// lips, returns); the same for the profile dialog and the editor.
+const std::vector<TFlatLengthRule> &FlatLengthRules(TProfileType aType);
+
+// A rule that failed: its field and the bounds as the check used them. A
+// failed flat-length rule has its part and its limit as lower (the value
+// must exceed it) and an infinite upper bound.
 struct TDimensionFailure {
     int field = 0;
     double lower = 0.0;
     double upper = 0.0;
     QString lowerText; // empty: show the value in the field's unit
     QString upperText;
+    TFlatPart flatPart = TFlatPart::None;
 };
 
 // The number of a field; no value when its text is no number.
@@ -66,9 +94,16 @@ using TDimensionReader = std::function<std::optional<double>(int field)>;
 // lower <= value <= upper within the tolerance of CompareWithTolerance; a
 // failure, or a field that is no number, is listed; a failing stop rule ends
 // the check. Expression bounds are computed in extended precision from the
-// kept values and rounded to double. Empty when every rule passed.
+// kept values and rounded to double. When every row passed, the flat-length
+// rules follow: a value not greater than its limit (within the tolerance) is
+// listed with its part. Empty when every rule passed.
 std::vector<TDimensionFailure> CheckDimensions(TProfileType aType, TDimensionRuleSet aSet,
                                                const TDimensionReader &aRead);
+
+// The flat-length rules on a stored profile (its dimensions in base units):
+// the failures, empty when every plate has a flat part or the type has no
+// such rule.
+std::vector<TDimensionFailure> CheckFlatLengths(const TProfile &aProfile);
 
 // Coating thickness of every profile, cm: 0 to this (checked by the profile
 // dialog with the dimensions and by the editor when a library is saved).

@@ -42,9 +42,43 @@ QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString
     return QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1 to %2").arg(lower, upper);
 }
 
+QString FlatPartName(TFlatPart aPart)
+{
+    switch (aPart) {
+    case TFlatPart::Web: return QCoreApplication::translate("TCheckNumberHelper", "the web");
+    case TFlatPart::Flange1: return QCoreApplication::translate("TCheckNumberHelper", "flange 1");
+    case TFlatPart::Flange2: return QCoreApplication::translate("TCheckNumberHelper", "flange 2");
+    case TFlatPart::Flange: return QCoreApplication::translate("TCheckNumberHelper", "the flange");
+    case TFlatPart::Lip1: return QCoreApplication::translate("TCheckNumberHelper", "lip 1");
+    case TFlatPart::Lip2: return QCoreApplication::translate("TCheckNumberHelper", "lip 2");
+    case TFlatPart::Lip: return QCoreApplication::translate("TCheckNumberHelper", "the lip");
+    case TFlatPart::Return1: return QCoreApplication::translate("TCheckNumberHelper", "return 1");
+    case TFlatPart::Return2: return QCoreApplication::translate("TCheckNumberHelper", "return 2");
+    case TFlatPart::Return: return QCoreApplication::translate("TCheckNumberHelper", "the return");
+    case TFlatPart::None: break;
+    }
+    return {};
+}
+
+QString FlatLengthMessage(TNumberEdit *aEdit, TFlatPart aPart, double aLimit)
+{
+    return QCoreApplication::translate("TCheckNumberHelper",
+                                       "The flat part of %1 has zero or negative length: the value must be greater "
+                                       "than %2")
+        .arg(FlatPartName(aPart), RangeBoundText(aEdit, aLimit));
+}
+
 void TCheckNumberHelper::Add(TNumberEdit *aEdit, double val1, double val2, const QString &msg1, const QString &msg2)
 {
     TBalloonHelper::Add(aEdit, RangeMessage(aEdit, val1, val2, msg1, msg2), true);
+}
+
+void TCheckNumberHelper::AddDimensionFailure(TNumberEdit *aEdit, const TDimensionFailure &aFailure)
+{
+    if (aFailure.flatPart == TFlatPart::None)
+        Add(aEdit, aFailure.lower, aFailure.upper, aFailure.lowerText, aFailure.upperText);
+    else
+        TBalloonHelper::Add(aEdit, FlatLengthMessage(aEdit, aFailure.flatPart, aFailure.lower), true);
 }
 
 bool TCheckNumberHelper::Check(TNumberEdit *aEdit, double val1, double val2, const QString &msg1,

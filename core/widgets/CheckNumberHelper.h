@@ -8,6 +8,7 @@
 
 #include <QString>
 
+#include "model/DimensionRules.h"
 #include "model/ToleranceCompare.h"
 #include "widgets/BalloonHint.h"
 #include "widgets/NumberEdit.h"
@@ -23,6 +24,13 @@ QString RangeBoundText(const TNumberEdit *aEdit, double aValue, const QString &a
 QString RangeMessage(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {},
                      const QString &msg2 = {});
 
+// The name of a plate in the flat-length message ("lip 1", "the web").
+QString FlatPartName(TFlatPart aPart);
+
+// The text of a failed flat-length rule: the plate's flat part has no length,
+// the value must be greater than the limit (written by RangeBoundText).
+QString FlatLengthMessage(TNumberEdit *aEdit, TFlatPart aPart, double aLimit);
+
 class TCheckNumberHelper : public TBalloonHelper {
     Q_OBJECT
 public:
@@ -30,6 +38,9 @@ public:
 
     // Pins a balloon with the range message to aEdit.
     void Add(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {}, const QString &msg2 = {});
+    // Pins the balloon of a failed dimension rule to aEdit: the range
+    // message of a row, the flat-length message of a flat-length rule.
+    void AddDimensionFailure(TNumberEdit *aEdit, const TDimensionFailure &aFailure);
     // True when val1 <= the edit's number <= val2; otherwise, and when the
     // text is no number, adds the balloon and gives false. Never raises.
     bool Check(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {}, const QString &msg2 = {});

@@ -37,7 +37,8 @@ bool start(const TGeometryDoubleLippedChannel &geometry, double E, double Nu, do
            TEffGeometryDoubleLippedChannel &effGeom, TGrossSectionPropertiesDouble &gross, AisiDouble &c)
 {
     c.dc = prepareDoubleChannel(geometry, Tcoat, CornerModel::QuarterAnnulus);
-    grossSectionStep(c.dc, effGeom, gross);
+    if (!grossSectionStep(c.dc, effGeom, gross))
+        return false;
     checkArithmeticFaults();
     if (!aisi::lipWithinEdgeStiffenerRange(c.dc.cg, c.dc.Lb)) {
         reportMessage(kAisiLipBeyondStiffenerRange, MessageIcon::Error);

@@ -27,7 +27,8 @@ bool startStressCase(DesignRules rules, const StressCaseArguments &a, CornerMode
                      CheckedStresses &checked)
 {
     dc = prepareDoubleChannel(a.geometry, a.Tcoat, corner);
-    grossSectionStep(dc, effGeom, gross);
+    if (!grossSectionStep(dc, effGeom, gross))
+        return false;
     const bool accepted = rules == DesignRules::Eurocode
         ? checkStressInputsEurocode(a.Fy, a.GammaM0, a.SigmaComEd, kEurocodeTexts, checked)
         : checkStressInputsSP(a.Fy, a.GammaM0, a.SigmaComEd, kSPTexts, checked);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "DoubleMessages.h"
 #include "common/ArithmeticGuard.h"
 #include "common/FullyEffective.h"
 
@@ -122,7 +123,16 @@ Real secondMomentAboutSymmetryAxis(const SectionSums &sums, Real a0)
     return 2.0L * (static_cast<Real>(sums.Iy) + sums.area * square(sums.xc + a0));
 }
 
-void grossSectionStep(const DoubleChannel &dc, TEffGeometryDoubleLippedChannel &e, TGrossSectionPropertiesDouble &g)
+bool checkFlatLengths(const DoubleChannel &dc)
+{
+    // Every corner takes r + tg of the flat lengths.
+    const Real corner = static_cast<Real>(dc.r) + dc.tg;
+    return korvane::checkFlatLengths(kFamilyName, {{FlatPart::Web, 0, dc.Lh, 2.0L * corner},
+                                                   {FlatPart::Flange, 0, dc.Lb, 2.0L * corner},
+                                                   {FlatPart::Lip, 0, dc.Lc, corner}});
+}
+
+bool grossSectionStep(const DoubleChannel &dc, TEffGeometryDoubleLippedChannel &e, TGrossSectionPropertiesDouble &g)
 {
     e.gr = dc.gr;
     e.deltaB = dc.deltaB;
@@ -156,6 +166,7 @@ void grossSectionStep(const DoubleChannel &dc, TEffGeometryDoubleLippedChannel &
     g.weight = stored(2.0L * (A1 * kCentimetresPerMetre * kSteelDensity
                               + kFaces * Ld * kCentimetresPerMetre * kZincPerFaceArea));
     checkArithmeticFaults();
+    return checkFlatLengths(dc);
 }
 
 EffectiveFlats notionalFlats(const DoubleChannel &dc, const TEffGeometryDoubleLippedChannel &e, Real webAtFlange1,

@@ -52,9 +52,14 @@ struct DoubleChannel {
 // has no section and ends the chain as an invalid operation.
 DoubleChannel prepareDoubleChannel(const TGeometryDoubleLippedChannel &geometry, double Tcoat, CornerModel corner);
 
+// Refuses a section with a flat part (web, flange, lip) of zero or negative
+// length: reports the message naming the part and gives false.
+[[nodiscard]] bool checkFlatLengths(const DoubleChannel &dc);
+
 // The gross step: gr, deltaB, hp, bp, cp into the effective geometry, then
-// all fourteen gross fields.
-void grossSectionStep(const DoubleChannel &dc, TEffGeometryDoubleLippedChannel &effGeom,
+// all fourteen gross fields; then a section with a flat part of zero or
+// negative length is refused (checkFlatLengths) and gives false.
+[[nodiscard]] bool grossSectionStep(const DoubleChannel &dc, TEffGeometryDoubleLippedChannel &effGeom,
                       TGrossSectionPropertiesDouble &gross);
 
 // Flat lengths of the twelve parts of the effective section of one channel,

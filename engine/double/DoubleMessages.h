@@ -3,7 +3,12 @@
 // procedure.
 #pragma once
 
+#include "common/FlatLengths.h"
+
 namespace korvane::doublelipped {
+
+// The family in the flat-length message.
+inline constexpr SectionFamilyName kFamilyName{"Double Lipped Channel", "Спаренный С-профиль"};
 
 // Error: Fy below 0.001, stress-driven procedures (two blanks, a line feed,
 // one blank).

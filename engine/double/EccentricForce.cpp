@@ -226,7 +226,8 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesDouble &gross,
               int32_t &FullyEffective, TEffSectionPropertiesDouble &eff, EccentricForceTrace &trace)
 {
     const DoubleChannel dc = prepareDoubleChannel(a.geometry, a.Tcoat, CornerModel::QuarterAnnulus);
-    grossSectionStep(dc, e, gross);
+    if (!grossSectionStep(dc, e, gross))
+        return false;
     CheckedStresses checked;
     if (!checkYieldStrength(a.Fy, a.GammaM0, kYieldStrengthZeroForceCase, checked))
         return false;

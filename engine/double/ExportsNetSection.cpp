@@ -22,7 +22,8 @@ void DoubleLippedChannelEffNetSectionProperties(
         const TGeometryDoubleLippedChannel geometry = *Geometry;
         const TEffGeometryDoubleLippedChannel effGeom = *EffGeom;
         const TSectionHoleArrangement holes = *Holes;
-        *AeffNet = korvane::stored(korvane::doublelipped::effectiveNetArea(geometry, effGeom, holes, Tcoat));
+        if (const auto area = korvane::doublelipped::effectiveNetArea(geometry, effGeom, holes, Tcoat))
+            *AeffNet = korvane::stored(*area);
     });
 }
 

@@ -36,6 +36,8 @@ void netSection(const TGeometryDoubleLippedChannel &geometry, const TSectionHole
     const TGeometryFullSectionLippedChannel single = componentChannel(geometry);
     const lipped::LippedChannelGross work = lipped::prepareLippedChannel(single, Tcoat);
     const DoubleChannel dc = prepareDoubleChannel(geometry, Tcoat, CornerModel::QuarterAnnulus);
+    if (!checkFlatLengths(dc))
+        return;
     auto elements = lipped::netSectionElements(work, single, holes, dia0w, dia0f, quarterAnnulusOwn);
     // The lip corners as the web corners: at 0.363·rm from both midlines;
     // the lips' own term about y is t³·cf/12, as in the gross section.
@@ -63,9 +65,12 @@ void netSection(const TGeometryDoubleLippedChannel &geometry, const TSectionHole
     net.WWynet = stored(static_cast<Real>(net.IIynet) / dc.outerFibreX());
 }
 
-Real effectiveNetArea(const TGeometryDoubleLippedChannel &geometry, const TEffGeometryDoubleLippedChannel &e,
-                      const TSectionHoleArrangement &holes, double Tcoat)
+std::optional<Real> effectiveNetArea(const TGeometryDoubleLippedChannel &geometry,
+                                     const TEffGeometryDoubleLippedChannel &e, const TSectionHoleArrangement &holes,
+                                     double Tcoat)
 {
+    if (!checkFlatLengths(prepareDoubleChannel(geometry, Tcoat, CornerModel::QuarterAnnulus)))
+        return std::nullopt;
     const TGeometryFullSectionLippedChannel single = componentChannel(geometry);
     const lipped::LippedChannelGross work = lipped::prepareLippedChannel(single, Tcoat);
     // The double's record in the single's: every corner with the record's gr,

@@ -22,7 +22,8 @@ bool startStressCase(DesignRules rules, const StressCaseArguments &a, MajorFibre
                      TGrossSectionPropertiesDouble &gross, TEffGeometryDoubleLippedChannelPLUS &effGeom,
                      CaseStart &start)
 {
-    grossSectionStep(a.geometry, a.Tcoat, fibre, gross, effGeom, start.work);
+    if (!grossSectionStep(a.geometry, a.Tcoat, fibre, gross, effGeom, start.work))
+        return false;
     CheckedStresses checked;
     const bool accepted = rules == DesignRules::Eurocode
         ? checkStressInputsEurocode(a.Fy, a.GammaM0, a.SigmaComEd, kEurocodeTexts, checked)

@@ -3,7 +3,12 @@
 // line feeds of each procedure.
 #pragma once
 
+#include "common/FlatLengths.h"
+
 namespace korvane::doubleplus {
+
+// The family in the flat-length message.
+inline constexpr SectionFamilyName kFamilyName{"Double Lipped Channel+", "Спаренный С-профиль с двойными отгибами"};
 
 // Error: Fy below 0.001, stress-driven procedures (two blanks, a line feed,
 // one blank).

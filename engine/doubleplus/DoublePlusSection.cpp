@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "DoublePlusMessages.h"
 #include "common/ArithmeticGuard.h"
 #include "common/FullyEffective.h"
 #include "plus/GrossSection.h"
@@ -75,7 +76,12 @@ DoublePlusSection prepareDoublePlusSection(const TGeometryDoubleLippedChannelPLU
     return s;
 }
 
-void grossSectionStep(const TGeometryDoubleLippedChannelPLUS &geometry, double Tcoat, MajorFibre fibre,
+bool checkFlatLengths(const DoublePlusSection &s)
+{
+    return plus::checkFlatLengths(s.channel, kFamilyName, plus::SideNaming::Equal);
+}
+
+bool grossSectionStep(const TGeometryDoubleLippedChannelPLUS &geometry, double Tcoat, MajorFibre fibre,
                       TGrossSectionPropertiesDouble &gross, TEffGeometryDoubleLippedChannelPLUS &effGeom,
                       DoublePlusSection &work)
 {
@@ -101,6 +107,7 @@ void grossSectionStep(const TGeometryDoubleLippedChannelPLUS &geometry, double T
     gross.IIw = stored(warpingConstant(work));
     gross.weight = stored(kPair * plus::channelWeight(c, sums.area));
     checkArithmeticFaults();
+    return checkFlatLengths(work);
 }
 
 Real minorAxisFibre(const DoublePlusSection &s)

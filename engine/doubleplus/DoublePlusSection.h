@@ -45,10 +45,16 @@ DoublePlusSection prepareDoublePlusSection(const TGeometryDoubleLippedChannelPLU
 enum class MajorFibre { HalfCoreHeight, FromCentroid };
 
 // Writes the section constants of effGeom (rc to dp), then every field of
-// the gross record; work receives the working values.
-void grossSectionStep(const TGeometryDoubleLippedChannelPLUS &geometry, double Tcoat, MajorFibre fibre,
+// the gross record; work receives the working values. A section with a flat
+// part of zero or negative length is then refused (checkFlatLengths) and
+// gives false.
+[[nodiscard]] bool grossSectionStep(const TGeometryDoubleLippedChannelPLUS &geometry, double Tcoat, MajorFibre fibre,
                       TGrossSectionPropertiesDouble &gross, TEffGeometryDoubleLippedChannelPLUS &effGeom,
                       DoublePlusSection &work);
+
+// Refuses a section with a flat part (web, flange, lip, return) of zero or
+// negative length: reports the message naming the part and gives false.
+[[nodiscard]] bool checkFlatLengths(const DoublePlusSection &s);
 
 // The distance of the minor-axis fibre from the axis of symmetry, as the
 // moduli about that axis take it: S/2 + bg − Tcoat/2.

@@ -277,7 +277,8 @@ bool runChain(const ForceCaseArguments &a, TGrossSectionPropertiesDouble &gross,
               int32_t &FullyEffective, TEffSectionPropertiesDouble &eff, EccentricForceTrace &trace)
 {
     DoublePlusSection s;
-    grossSectionStep(a.geometry, a.Tcoat, MajorFibre::HalfCoreHeight, gross, e, s);
+    if (!grossSectionStep(a.geometry, a.Tcoat, MajorFibre::HalfCoreHeight, gross, e, s))
+        return false;
     const Real N = std::fabs(a.N);
     CheckedStresses checked;
     if (!checkYieldStrength(a.Fy, a.GammaM0, kYieldStrengthZeroForceCase, checked))

@@ -24,7 +24,9 @@ void DoubleLippedChannelPLUSEffNetSectionProperties(
 {
     // The effective widths and t come from EffGeom: the coating is not read.
     (void)Tcoat;
-    korvane::runGuarded(
-        [&] { *AeffNet = korvane::stored(korvane::doubleplus::effectiveNetArea(*Geometry, *EffGeom, *Holes)); });
+    korvane::runGuarded([&] {
+        if (const auto area = korvane::doubleplus::effectiveNetArea(*Geometry, *EffGeom, *Holes))
+            *AeffNet = korvane::stored(*area);
+    });
 }
 } // extern "C"

@@ -1,6 +1,7 @@
 #include "NetSection.h"
 
 #include <cmath>
+#include <optional>
 
 #include "DoublePlusSection.h"
 #include "common/ArithmeticGuard.h"
@@ -17,6 +18,8 @@ void netSection(const TGeometryDoubleLippedChannelPLUS &geometry, const TSection
                 Real dia0f, double Tcoat, TNetSectionPropertiesDouble &net)
 {
     const DoublePlusSection s = prepareDoublePlusSection(geometry, Tcoat);
+    if (!checkFlatLengths(s))
+        return;
     const SectionSums sums =
         sumElements(plus::netSectionElements(s.channel, channelGeometry(geometry), holes, dia0w, dia0f));
     checkArithmeticFaults();
@@ -35,9 +38,13 @@ void netSection(const TGeometryDoubleLippedChannelPLUS &geometry, const TSection
     net.WWynet = stored(static_cast<Real>(net.IIynet) / minorAxisFibre(s));
 }
 
-Real effectiveNetArea(const TGeometryDoubleLippedChannelPLUS &geometry, const TEffGeometryDoubleLippedChannelPLUS &e,
+std::optional<Real> effectiveNetArea(const TGeometryDoubleLippedChannelPLUS &geometry, const TEffGeometryDoubleLippedChannelPLUS &e,
                       const TSectionHoleArrangement &holes)
 {
+    // The lengths as the single channel's effective-net area takes them, from
+    // the outside dimensions.
+    if (!checkFlatLengths(prepareDoublePlusSection(geometry, 0.0)))
+        return std::nullopt;
     TEffGeometryLippedChannelPLUS channel = channelRecord(e);
     channel.rc = stored(static_cast<Real>(geometry.r) + static_cast<Real>(geometry.tg) / 2.0L);
     return kPair * plus::effectiveNetArea(channelGeometry(geometry), channel, holes);

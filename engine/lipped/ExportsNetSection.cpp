@@ -13,6 +13,8 @@ void LippedChannelNetSectionProperties(
         const TGeometryFullSectionLippedChannel geometry = *Geometry;
         const TSectionHoleArrangement holes = *Holes;
         const korvane::lipped::LippedChannelGross work = korvane::lipped::prepareLippedChannel(geometry, Tcoat);
+        if (!korvane::lipped::checkFlatLengths(geometry, work))
+            return;
         const auto elements = korvane::lipped::netSectionElements(work, geometry, holes, Dia0w, Dia0f,
                                                                   korvane::lipped::rightCornerOwnSingle);
         korvane::lipped::writeNetProperties(work, korvane::sumElements(elements), *Net);
@@ -27,6 +29,8 @@ void LippedChannelEffNetSectionProperties(
         const TEffGeometryLippedChannel effGeom = *EffGeom;
         const TSectionHoleArrangement holes = *Holes;
         const korvane::lipped::LippedChannelGross work = korvane::lipped::prepareLippedChannel(geometry, Tcoat);
+        if (!korvane::lipped::checkFlatLengths(geometry, work))
+            return;
         *AeffNet = korvane::stored(korvane::lipped::effectiveNetArea(work, geometry, effGeom, holes));
     });
 }

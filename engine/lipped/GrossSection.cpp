@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LippedChannelMessages.h"
 #include "common/ArithmeticGuard.h"
 #include "common/CornerArc.h"
+#include "common/FlatLengths.h"
 #include "common/Precision.h"
 #include "common/GrossModuli.h"
 #include "common/LineModelStep.h"
@@ -128,7 +130,9 @@ bool runGrossStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoa
 
     // EN 1993-1-3 Annex C: the line model gives the product moment, then,
     // after the principal axes, torsion, warping and the shear centre.
-    return writeLineModelProperties(work.nodeX, work.nodeY, work.t, shearCentreWarning, gross);
+    if (!writeLineModelProperties(work.nodeX, work.nodeY, work.t, shearCentreWarning, gross))
+        return false;
+    return checkFlatLengths(geometry, work);
 }
 
 } // namespace
@@ -233,6 +237,21 @@ LippedChannelGross prepareLippedChannel(const TGeometryFullSectionLippedChannel 
                stored(static_cast<Real>(w.xP22) + std::cos(phi22) * w.L2p)};
     w.nodeY = {stored(std::sin(phi12) * w.L1p), 0.0, 0.0, w.B, w.B, stored(B - std::sin(phi22) * w.L2p)};
     return w;
+}
+
+bool checkFlatLengths(const TGeometryFullSectionLippedChannel &g, const LippedChannelGross &w)
+{
+    // The corners as the flat lengths take them: r + tg at the web, tan(φ/2)·(r + tg) at a lip.
+    const Real tan12 = std::tan(static_cast<Real>(stored(w.phi12 / 2.0L)));
+    const Real tan22 = std::tan(static_cast<Real>(stored(w.phi22 / 2.0L)));
+    const Real tg = g.tg;
+    const Real outer11 = g.r11 + tg, outer21 = g.r21 + tg;
+    const Real lipCorner1 = tan12 * (g.r12 + tg), lipCorner2 = tan22 * (g.r22 + tg);
+    return korvane::checkFlatLengths(kFamilyName, {{FlatPart::Web, 0, w.W, outer11 + outer21},
+                                                   {FlatPart::Flange, 1, w.F1, outer11 + lipCorner1},
+                                                   {FlatPart::Flange, 2, w.F2, outer21 + lipCorner2},
+                                                   {FlatPart::Lip, 1, w.L1, lipCorner1},
+                                                   {FlatPart::Lip, 2, w.L2, lipCorner2}});
 }
 
 bool grossSectionStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoat, const char *shearCentreWarning,

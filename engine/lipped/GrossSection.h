@@ -12,11 +12,17 @@ namespace korvane::lipped {
 // section and ends the chain as an invalid operation.
 LippedChannelGross prepareLippedChannel(const TGeometryFullSectionLippedChannel &geometry, double Tcoat);
 
+// Refuses a section with a flat part (web, flange, lip) of zero or negative
+// length: reports the message naming the part and gives false.
+[[nodiscard]] bool checkFlatLengths(const TGeometryFullSectionLippedChannel &geometry, const LippedChannelGross &work);
+
 // The gross step: writes the twelve notional-geometry fields of the
 // effective-geometry record, then every field of the gross record in the
 // order of the chain. When the shear-centre equations have a zero
 // determinant it reports shearCentreWarning (warning icon) and returns false,
-// leaving IIw, IIt, WWt, wwmax, WWw, IIp, Xci, YYci and XXci unwritten.
+// leaving IIw, IIt, WWt, wwmax, WWw, IIp, Xci, YYci and XXci unwritten. A
+// section with a flat part of zero or negative length is refused after the
+// gross record is written (checkFlatLengths) and gives false.
 // work receives the working quantities for the later steps.
 [[nodiscard]] bool grossSectionStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoat,
                                     const char *shearCentreWarning, TGrossSectionPropertiesSingle &gross,

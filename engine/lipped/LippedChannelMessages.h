@@ -3,7 +3,12 @@
 // procedure.
 #pragma once
 
+#include "common/FlatLengths.h"
+
 namespace korvane::lipped {
+
+// The family in the flat-length message.
+inline constexpr SectionFamilyName kFamilyName{"Lipped Channel", "С-профиль"};
 
 // Warning: the shear-centre equations have a zero determinant. One blank
 // between the sentences...

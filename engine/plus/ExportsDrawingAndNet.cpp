@@ -2,6 +2,7 @@
 // drawing records of an effective geometry, and the net and effective-net
 // sections.
 #include "NetSection.h"
+#include "PlusMessages.h"
 #include "common/ArithmeticGuard.h"
 #include "common/NetSectionExports.h"
 
@@ -25,6 +26,8 @@ void LippedChannelPLUSNetSectionProperties(
         const TGeometryFullSectionLippedChannelPLUS geometry = *Geometry;
         const TSectionHoleArrangement holes = *Holes;
         const korvane::plus::PlusSection s = korvane::plus::preparePlusSection(geometry, Tcoat);
+        if (!korvane::plus::checkFlatLengths(s, korvane::plus::kFamilyName, korvane::plus::SideNaming::Numbered))
+            return;
         const auto elements = korvane::plus::netSectionElements(s, geometry, holes, Dia0w, Dia0f);
         korvane::checkArithmeticFaults();
         korvane::plus::writeNetProperties(s, korvane::sumElements(elements), *Net);
@@ -39,6 +42,10 @@ void LippedChannelPLUSEffNetSectionProperties(
         const TGeometryFullSectionLippedChannelPLUS geometry = *Geometry;
         const TEffGeometryLippedChannelPLUS effGeom = *EffGeom;
         const TSectionHoleArrangement holes = *Holes;
+        // The lengths as effectiveNetArea takes them, from the outside dimensions.
+        if (!korvane::plus::checkFlatLengths(korvane::plus::preparePlusSection(geometry, 0.0),
+                                             korvane::plus::kFamilyName, korvane::plus::SideNaming::Numbered))
+            return;
         *AeffNet = korvane::stored(korvane::plus::effectiveNetArea(geometry, effGeom, holes));
     });
 }

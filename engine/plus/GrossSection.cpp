@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "PlusMessages.h"
 #include "common/GrossModuli.h"
 #include "common/LineModelStep.h"
 
@@ -103,7 +104,9 @@ bool grossSectionStep(const TGeometryFullSectionLippedChannelPLUS &geometry, dou
 
     // EN 1993-1-3 Annex C on the midline polyline.
     const Nodes nodes = midlineNodes(work);
-    return writeLineModelProperties(nodes.x, nodes.y, work.t, shearCentreWarning, gross);
+    if (!writeLineModelProperties(nodes.x, nodes.y, work.t, shearCentreWarning, gross))
+        return false;
+    return checkFlatLengths(work, kFamilyName, SideNaming::Numbered);
 }
 
 } // namespace korvane::plus

@@ -23,7 +23,9 @@ double channelWeight(const PlusSection &s, double area);
 // the line model through the eight midline nodes for IIxy, torsion, warping
 // and the shear centre. When the shear centre has no solution it reports
 // shearCentreWarning (warning icon) and returns false, leaving IIw to XXci
-// unwritten. work receives the working values.
+// unwritten. A section with a flat part of zero or negative length is refused
+// after the gross record is written (checkFlatLengths) and gives false. work
+// receives the working values.
 [[nodiscard]] bool grossSectionStep(const TGeometryFullSectionLippedChannelPLUS &geometry, double Tcoat,
                                     const char *shearCentreWarning, TGrossSectionPropertiesSingle &gross,
                                     TEffGeometryLippedChannelPLUS &effGeom, PlusSection &work);

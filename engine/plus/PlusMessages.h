@@ -3,7 +3,12 @@
 // of each procedure.
 #pragma once
 
+#include "common/FlatLengths.h"
+
 namespace korvane::plus {
+
+// The family in the flat-length message.
+inline constexpr SectionFamilyName kFamilyName{"Lipped Channel+", "С-профиль с двойными отгибами"};
 
 // Warning: the shear-centre equations have a zero determinant (one line).
 inline constexpr char kShearCentreWarning[] =

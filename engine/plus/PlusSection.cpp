@@ -105,6 +105,27 @@ PlusSection preparePlusSection(const TGeometryFullSectionLippedChannelPLUS &g, d
     return s;
 }
 
+bool checkFlatLengths(const PlusSection &s, const SectionFamilyName &family, SideNaming naming)
+{
+    // The corners as the flat lengths take them: ro at a right angle,
+    // tan(θ/2)·ro at the lip–return corner.
+    const Real ro = s.ro;
+    const Real corner1 = std::tan(static_cast<Real>(s.side1.theta) / 2.0L) * ro;
+    const Real corner2 = std::tan(static_cast<Real>(s.side2.theta) / 2.0L) * ro;
+    if (naming == SideNaming::Equal)
+        return checkFlatLengths(family, {{FlatPart::Web, 0, s.hf, 2.0L * ro},
+                                         {FlatPart::Flange, 0, s.side1.bf, 2.0L * ro},
+                                         {FlatPart::Lip, 0, s.side1.cf, ro + corner1},
+                                         {FlatPart::Return, 0, s.side1.df, corner1}});
+    return checkFlatLengths(family, {{FlatPart::Web, 0, s.hf, 2.0L * ro},
+                                     {FlatPart::Flange, 1, s.side1.bf, 2.0L * ro},
+                                     {FlatPart::Flange, 2, s.side2.bf, 2.0L * ro},
+                                     {FlatPart::Lip, 1, s.side1.cf, ro + corner1},
+                                     {FlatPart::Lip, 2, s.side2.cf, ro + corner2},
+                                     {FlatPart::Return, 1, s.side1.df, corner1},
+                                     {FlatPart::Return, 2, s.side2.df, corner2}});
+}
+
 SectionElement returnPart(const PlusSection &s, Side side, Real len, Real th)
 {
     const SideGeometry &g = s.side(side);

@@ -11,6 +11,7 @@
 
 #include "Korvane.h"
 #include "common/ElementSums.h"
+#include "common/FlatLengths.h"
 #include "common/Precision.h"
 
 namespace korvane::plus {
@@ -52,6 +53,16 @@ struct PlusSection {
 // Derives the working values. A core thickness of zero or less has no
 // section and ends the chain as an invalid operation before any output.
 PlusSection preparePlusSection(const TGeometryFullSectionLippedChannelPLUS &geometry, double Tcoat);
+
+// Which flat parts a flat-length check names: both sides with their numbers
+// (the single channel), or the sides as one (the back-to-back channel, whose
+// flanges, lips and returns are equal).
+enum class SideNaming { Numbered, Equal };
+
+// Refuses a section with a flat part (web, flange, lip, return) of zero or
+// negative length: reports the message naming the part with the family's
+// name and gives false.
+[[nodiscard]] bool checkFlatLengths(const PlusSection &s, const SectionFamilyName &family, SideNaming naming);
 
 // --- Elements of the rounded-corner model, at thickness th ------------------
 // The effective tables list the parts by these builders; a part's length is

@@ -85,6 +85,50 @@
 <context>
     <name>TCheckNumberHelper</name>
     <message>
+        <source>the web</source>
+        <translation>стенки</translation>
+    </message>
+    <message>
+        <source>flange 1</source>
+        <translation>полки 1</translation>
+    </message>
+    <message>
+        <source>flange 2</source>
+        <translation>полки 2</translation>
+    </message>
+    <message>
+        <source>the flange</source>
+        <translation>полки</translation>
+    </message>
+    <message>
+        <source>lip 1</source>
+        <translation>отгиба 1</translation>
+    </message>
+    <message>
+        <source>lip 2</source>
+        <translation>отгиба 2</translation>
+    </message>
+    <message>
+        <source>the lip</source>
+        <translation>отгиба</translation>
+    </message>
+    <message>
+        <source>return 1</source>
+        <translation>второго отгиба 1</translation>
+    </message>
+    <message>
+        <source>return 2</source>
+        <translation>второго отгиба 2</translation>
+    </message>
+    <message>
+        <source>the return</source>
+        <translation>второго отгиба</translation>
+    </message>
+    <message>
+        <source>The flat part of %1 has zero or negative length: the value must be greater than %2</source>
+        <translation>Плоская часть %1 имеет нулевую или отрицательную длину: значение должно быть больше %2</translation>
+    </message>
+    <message>
         <source>Numeric value must be equal %1</source>
         <translation>Значение должно быть равно %1</translation>
     </message>

@@ -479,8 +479,7 @@ bool TSelectProfileForm::ValidateDimensions()
     };
     for (const TDimensionFailure &f : CheckDimensions(FProfile.ProfileType, TDimensionRuleSet::ProfileDialog, read))
         if (TLabeledMeasureEdit *edit = DimensionEditByIndex(f.field))
-            Balloons->Add(edit, f.lower, f.upper, RangeBoundText(edit, f.lower, f.lowerText),
-                          RangeBoundText(edit, f.upper, f.upperText));
+            Balloons->AddDimensionFailure(edit, f);
     if (FSingleDouble == 2)
         check(edtS, 0.0, MaxDoubleProfileGap);
     if (Balloons->isEmpty())

@@ -4,6 +4,7 @@
 
 #include "HoleArrangement.h"
 #include "model/ProgramState.h"
+#include "section/FlatLengthRefusal.h"
 #include "widgets/EngineMessages.h"
 #include "widgets/MessageBoxes.h"
 
@@ -342,7 +343,7 @@ QString SectionRefusal(const TEngineProcedures &aEngine)
         return SectionPropertyText::tr("Do not implemented");
     if (!SectionProceduresAvailable(aEngine, prNetSection))
         return SectionPropertyText::tr("The calculation of this type of cross-section is not available in this version");
-    return {};
+    return FlatLengthRefusalText(CurrentProfile);
 }
 
 bool RunSectionEngine(const TEngineProcedures &aEngine)

@@ -49,7 +49,8 @@ void SetSectionStrengths(const TSteel &aSteel);
 // holes, or an empty text: the combination of a double section or zed with
 // minor-axis bending, net section without holes, holes that no longer fit
 // the profile, AISI effective sections of the types the AISI rules do not
-// cover, and any profile whose procedures the engine table lacks.
+// cover, any profile whose procedures the engine table lacks, and last a
+// profile with a plate of no flat part (FlatLengthRefusalText).
 QString SectionRefusal(const TEngineProcedures &aEngine);
 
 // True when the table holds every procedure that the current profile type,

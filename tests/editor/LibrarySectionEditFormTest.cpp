@@ -187,6 +187,48 @@ TEST_F(EditForm, BalloonsShowTheBoundTextsOfTheRules)
     }
 }
 
+// The editor never stores a profile the profile dialog refuses: a plate
+// whose outer dimension leaves its flat part no length is refused at its
+// field with the limit its corners set, by Add and by Apply alike.
+TEST_F(EditForm, AFlatPartOfNoLengthIsRefusedAtItsFieldWithItsLimit)
+{
+    const struct {
+        std::int16_t code;
+        std::vector<double> row;
+        int field;
+        QString balloon;
+    } cases[] = {
+        // r 0.5, t 0.4: the lip needs more than r + t = 0.9 cm.
+        {SectionCodeLippedChannelFlate, {20, 0.4, 7.5, 7.5, 2, 0.9, 90, 90, 0.5}, 5,
+         QStringLiteral("The flat part of lip 2 has zero or negative length: the value must be greater than 0.9 cm")},
+        // C-section+ at the return's row bound d.1 = r = 0.2 with t 0.2:
+        // tan(45°)·(r + t) = 0.4 cm.
+        {SectionCodeLippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 0.2, 1, 90, 90, 0.2}, 6,
+         QStringLiteral("The flat part of return 1 has zero or negative length: the value must be greater than "
+                        "0.4 cm")},
+    };
+    for (const auto &c : cases) {
+        form->SetBase(Library(c.code));
+        form->show();
+        typeRow(QStringLiteral("P"), c.row);
+        form->btnAddClick();
+        EXPECT_EQ(balloonTexts(), QStringList{c.balloon}) << c.code;
+        ASSERT_EQ(form->Balloons->Count(), 1);
+        EXPECT_EQ(form->Balloons->Items(0)->LinkedEdit(), form->DimensionEditByIndex(c.field));
+        EXPECT_EQ(form->lbProfileNames->count(), 0);
+    }
+    // Apply refuses the same row over a stored profile and keeps the stored one.
+    const std::vector<double> stored{20, 0.2, 6, 6, 2, 2, 0.5, 1, 90, 90, 0.2};
+    form->SetBase(Library(SectionCodeLippedChannelPLUS, {{QStringLiteral("P1"), stored}}));
+    form->lbProfileNames->setCurrentRow(0);
+    typeRow(QStringLiteral("P1"), {20, 0.2, 6, 6, 2, 2, 0.2, 1, 90, 90, 0.2});
+    form->btnChangeClick();
+    EXPECT_EQ(form->Balloons->Count(), 1);
+    TSectionBase result;
+    form->GetBase(result);
+    EXPECT_EQ(result.DimensionMass[1], stored);
+}
+
 TEST_F(EditForm, TheHiddenRifColumnSurvivesEditing)
 {
     form->SetBase(Library(SectionCodeLippedChannelRif, {{QStringLiteral("R1"), {20, 0.2, 8, 8, 2, 7.25, 1, 2, 2, 90, 90, 0.3}}}));

@@ -5,8 +5,8 @@
 // the refusal of a lip beyond the edge-stiffener range of B4 — exactly where
 // D/w > 0.8 for a flange the procedure treats as stiffened — and never in an
 // arithmetic error. Channels that are no section (a lip shorter than its
-// bend, an inward lip reaching past the web) are left out: their flat widths
-// of zero or less end in the arithmetic error the rule leaves them.
+// bend, an inward lip reaching past the web) are left out: a flat part of
+// zero or less is refused by the flat-length rule (FlatLengthRefusalTest).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -183,6 +183,8 @@ TEST(AisiSectionSweep, EveryPairTheDialogAcceptsEndsInAValueOrTheNamedRefusal)
                     for (double r : {0.1, 1.0})
                         for (double F : {5.0, 35.0}) {
                             const double cg = std::max(0.5, lipShare * hg);
+                            if (cg - (r + tg) <= 0.0) // no flat lip
+                                continue;
                             const TGeometryDoubleLippedChannel g{hg, tg, bg, cg, r, 1.0};
                             const bool beyond = beyondRange(cg, flatFlange(bg, tg, r, r, 90.0));
                             const std::string where = "h " + std::to_string(hg) + " t " + std::to_string(tg) + " b "

@@ -134,41 +134,33 @@ TEST(PlusRefusal, ShearCentreWithoutSolutionStopsAfterThePrincipalAxes)
 // (cg = 0, flat length −(tg/2)·(1 + tan(θ/2)) between the tangent points) and a
 // return whose flat length dg − tan(θ/2)·tg/2 is exactly the lip's, with the
 // other sign. Its area (b1e2 − deltaB11)·t + A90 + cf·t + A13 + (d1e − deltaB13)·t
-// is then 0 + 0 − C·t + 0 + C·t = 0, and its centroid x = Σ A·x / 0 divides by zero.
+// would be 0 + 0 − C·t + 0 + C·t = 0, and its centroid x = Σ A·x / 0 would divide
+// by zero. The flange's flat length bg − 2·(r + tg) is 0, so the flat-length
+// rule refuses the section after its gross step, before any stiffener is formed.
 // The return's turn θ = 69° (Alfa 111) and tg = 0.277 are such that tan(θ/2)·tg/2,
 // tg/2 + tan(θ/2)·tg/2 and dg hold exactly in the section arithmetic, so that the
 // two flat lengths cancel to the last bit.
-TEST(PlusRefusal, AStiffenerOfZeroAreaEndsTheChainAsAnInvalidOperation)
+TEST(PlusRefusal, AStiffenerOfZeroAreaIsRefusedByItsFlatLengthsBeforeItIsFormed)
 {
     constexpr double tg = 0.277, alfa = 111.0;
     const double dg = 0.32887682553264691; // tg/2 + 2·tan(θ/2)·tg/2
     const TGeometryFullSectionLippedChannelPLUS g{20.0, tg, tg, tg, 0.0, 0.0, dg, dg, alfa, alfa, -tg / 2};
     const double tanHalf = std::tan((180.0 - alfa) / 2 * M_PI / 180);
-    // Uniform compression forms stiffener 1 first; major-axis bending forms
-    // stiffener 2 only.
-    struct Row {
-        const PlusCase &c;
-        int side;
-    };
-    for (const Row &row : {Row{kPlusCases[0], 1}, Row{kPlusCases[1], 2}}) {
+    for (const PlusCase *c : {&kPlusCases[0], &kPlusCases[1]}) {
         for (Variant v : {Variant::EC, Variant::Detailed, Variant::SP}) {
-            SCOPED_TRACE(std::string(row.c.name) + " variant " + std::to_string(int(v)));
+            SCOPED_TRACE(std::string(c->name) + " variant " + std::to_string(int(v)));
             MessageCapture capture;
             PlusOutputs out;
-            std::string fault;
-            try {
-                switch (v) {
-                case Variant::EC: callPlusInto(out, row.c.ec, g); break;
-                case Variant::SP: callPlusInto(out, row.c.sp, g); break;
-                case Variant::Detailed: callPlusDetailedInto(out, row.c.detailed, g); break;
-                }
-            } catch (const ArithmeticError &error) {
-                fault = error.what();
+            switch (v) {
+            case Variant::EC: callPlusInto(out, c->ec, g); break;
+            case Variant::SP: callPlusInto(out, c->sp, g); break;
+            case Variant::Detailed: callPlusDetailedInto(out, c->detailed, g); break;
             }
-            EXPECT_TRUE(capture.messages().empty());
-            // Xs = x/0 raises a division by zero and Is = … − Ys²·0, Ys
-            // infinite, an invalid operation, which the guard names first.
-            EXPECT_EQ(fault, "Invalid floating point operation");
+            ASSERT_EQ(capture.messages().size(), 1u);
+            EXPECT_EQ(capture.messages()[0].icon, kError);
+            EXPECT_NE(capture.messages()[0].text.find("The flat part of flange 1 has zero or negative length"),
+                      std::string::npos)
+                << capture.messages()[0].text;
             // The section and its constants are complete and show the
             // vanished stiffener: zero radius, no corner parts, no flange.
             for (double value : fieldsOf(out.gross))
@@ -176,21 +168,13 @@ TEST(PlusRefusal, AStiffenerOfZeroAreaEndsTheChainAsAnInvalidOperation)
             const TEffGeometryLippedChannelPLUS &e = out.geom;
             EXPECT_EQ(e.rc, 0.0);
             EXPECT_EQ(e.deltaB11, 0.0);
-            EXPECT_EQ(row.side == 1 ? e.deltaB13 : e.deltaB24, 0.0);
-            EXPECT_EQ(row.side == 1 ? e.bp1 : e.bp2, 0.0);
-            EXPECT_EQ(row.side == 1 ? e.b1e2 : e.b2e2, 0.0);
-            // The return whole (its slenderness is near zero) and as long as
-            // the lip is short: dg − tan(θ/2)·tg/2 = tg/2 + tan(θ/2)·tg/2.
-            const double dp = row.side == 1 ? e.dp1 : e.dp2;
-            EXPECT_NEAR(dp, tg / 2 * (1 + tanHalf), 1e-12);
-            EXPECT_EQ(row.side == 1 ? e.d1e : e.d2e, dp);
-            // Nothing after the stiffener: reduced thicknesses, the web, the
+            EXPECT_EQ(e.deltaB13, 0.0);
+            EXPECT_EQ(e.bp1, 0.0);
+            EXPECT_NEAR(e.dp1, tg / 2 * (1 + tanHalf), 1e-12);
+            // No effective width: the widths, the reduced thicknesses, the
             // effective section and FullyEffective keep the caller's values.
-            EXPECT_EQ(e.tred1, kSentinel);
-            EXPECT_EQ(e.tred2, kSentinel);
-            EXPECT_EQ(e.he1, kSentinel);
-            EXPECT_EQ(e.he2, kSentinel);
-            EXPECT_EQ(e.hi, kSentinel);
+            for (double unwritten : {e.b1e2, e.d1e, e.tred1, e.tred2, e.he1, e.he2, e.hi})
+                EXPECT_EQ(unwritten, kSentinel);
             for (double value : fieldsOf(out.eff))
                 EXPECT_EQ(value, kSentinel);
             EXPECT_EQ(out.fullyEffective, kSentinelFlag);

@@ -280,3 +280,32 @@ TEST_F(ColumnSectionStep, RealEngineAisiRefusalOfADeepLipIsShownAndGivesNoResult
 }
 
 } // namespace
+
+namespace {
+
+// A column whose channel has a plate of no flat part (the single channel's
+// lip of 0.5 cm with r 0.5, t 0.4; the pair's lip at c = r + t, where the
+// AISI pair divided by zero): under every code the engine's refusal naming
+// the part is shown once and the calculation ends without a result.
+TEST_F(ColumnSectionStep, RealEngineRefusalOfAPlateOfNoFlatPartIsShownOnceAndGivesNoResult)
+{
+    const TOstrelFunctions library;
+    ScopedOstrelFunctions libraryScope(library);
+    InstallEngineMessageHandler();
+    const TEngineProcedures real = LoadEngineProcedures();
+    TColumnProfile single = singleProfile();
+    single.Single = {20, 0.4, 7.5, 7.5, 0.5, 0.5, 90, 90, 0.5, 0.5, 0.5, 0.5};
+    TColumnProfile pair = doubleProfile();
+    pair.Double = {20, 0.3, 7.5, 0.5, 0.2, 1.0};
+    for (int code = 1; code <= 4; ++code)
+        for (const TColumnProfile &p : {single, pair}) {
+            SCOPED_TRACE(std::to_string(code) + " " + std::to_string(p.SingleDouble));
+            messages_.boxes.clear();
+            EXPECT_FALSE(CalculateColumn(baseInput(), baseOptions(code), p, real));
+            ASSERT_EQ(messages_.boxes.shown().size(), 1);
+            EXPECT_TRUE(messages_.boxes.shown()[0].text.contains(QStringLiteral("The flat part of")))
+                << messages_.boxes.shown()[0].text.toStdString();
+        }
+}
+
+} // namespace

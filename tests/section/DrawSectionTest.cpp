@@ -3,6 +3,7 @@
 // sections, the Zed, holes, the full drawings of every type, stale centres.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -243,6 +244,42 @@ TEST(Backgrounds, ScreenGradientBands)
     EXPECT_TRUE(SameColour(c.Calls[20].colour, QColor(255, 255, 255)));
     EXPECT_TRUE(SameColour(c.Calls[19].colour, QColor(254, 254, 255)));
     EXPECT_EQ(c.Calls[26].rect, QRect(0, 260, 200, 10));
+}
+
+} // namespace
+
+namespace {
+
+// A stored profile with a plate of no flat part is drawn as the message that
+// names the plate and its limit, never as an outline: every drawing kind, on
+// the screen and in a report picture alike.
+TEST(NoSection, APlateOfNoFlatPartIsDrawnAsItsMessage)
+{
+    const TProfile p = LippedChannel(20, 0.4, 7, 0.5, 90, 0.5); // lip 0.5 cm, its corner 0.9 cm
+    for (TDrawType kind : {TDrawType::dtFullSection, TDrawType::dtEffSection, TDrawType::dtNetSection}) {
+        TRecordingSectionCanvas c;
+        TGeometry4Draw g;
+        FillAllEffectiveGeometry(p, g);
+        DrawSection(c, kind, 281, 400, p, g, {dsAxis, dsGrid, dsSCenter, dsAxis2});
+        QStringList lines;
+        for (const TDrawCall &call : c.Calls) {
+            EXPECT_EQ(call.kind, TDrawCall::Text);
+            lines << call.text;
+        }
+        const QString text = lines.join(QLatin1Char(' '));
+        EXPECT_TRUE(text.contains(QStringLiteral("has no section"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("the flat part of lip 1 has zero or negative length")))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("greater than 0.9"))) << text.toStdString();
+        EXPECT_GT(lines.size(), 2) << "wrapped to the picture's width";
+    }
+    // A lip just longer than its corner is drawn.
+    TRecordingSectionCanvas c;
+    const TProfile drawn = LippedChannel(20, 0.4, 7, 0.95, 90, 0.5);
+    TGeometry4Draw g;
+    FillAllEffectiveGeometry(drawn, g);
+    DrawSection(c, TDrawType::dtFullSection, 281, 400, drawn, g, {});
+    EXPECT_TRUE(std::any_of(c.Calls.begin(), c.Calls.end(), [](const TDrawCall &d) { return d.kind == TDrawCall::Line; }));
 }
 
 } // namespace

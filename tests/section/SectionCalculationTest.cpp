@@ -419,3 +419,40 @@ TEST_F(SectionCalculationTest, RealEngineAisiRefusalOfADeepLipIsShownAndEndsTheC
 }
 
 } // namespace
+
+namespace {
+
+// A stored current profile with a plate of no flat part (the pair's lip at
+// cg = r + t, the single channel's lip shorter than its corner) is refused
+// before any engine call under every code, with the message naming the part
+// and its limit; nothing is computed and no result stays. The real engine
+// refuses the same sections on its own (FlatLengthRefusal tests of the engine).
+TEST_F(SectionCalculationTest, AStoredProfileWithAPlateOfNoFlatPartIsRefusedBeforeAnyCall)
+{
+    TProfile single = lippedChannel();
+    single.LippedChannelFlate = {20, 0.4, 7.5, 7.5, 0.5, 0.5, 90, 90, 0.5, 0.5, 0.5, 0.5};
+    TProfile pair = doubleLippedChannel();
+    pair.DoubleLippedChannelFlate = {20, 0.3, 7.5, 0.5, 0.2, 1};
+    const struct {
+        const char *what;
+        TProfile profile;
+        const char *part;
+    } cases[] = {{"single", single, "lip 1"}, {"pair", pair, "the lip"}};
+    for (const auto &c : cases)
+        for (std::uint8_t norms = 1; norms <= 4; ++norms) {
+            SCOPED_TRACE(std::string(c.what) + " code " + std::to_string(norms));
+            select(c.profile);
+            SectionEffProps.Single.AAeff = -1;
+            SectionGrossProps.Single.AAg = -1;
+            EXPECT_FALSE(calculate(norms, lcUniformCompression));
+            ASSERT_EQ(shownTexts().size(), 1);
+            const QString text = shownTexts().front();
+            EXPECT_TRUE(text.contains(QStringLiteral("the flat part of %1 has zero or negative length").arg(c.part)))
+                << text.toStdString();
+            EXPECT_TRUE(RecordedCalls().empty());
+            EXPECT_EQ(SectionEffProps.Single.AAeff, -1.0);
+            EXPECT_EQ(SectionGrossProps.Single.AAg, -1.0);
+        }
+}
+
+} // namespace

@@ -230,6 +230,25 @@ TEST_F(SectionGeometry, MissingProcedureMeansNoCallAndTheAllEffectiveGeometry)
     EXPECT_TRUE(engine.calls.empty());
 }
 
+// A profile with a plate of no flat part (r 0.5, t 0.4: a lip of 0.5 cm is
+// shorter than its corner's 0.9 cm) has no section: no engine call, no
+// message box at drawing time, the all-effective geometry with the centres
+// unknown (the drawing shows the message instead).
+TEST_F(SectionGeometry, APlateOfNoFlatPartMakesNoEngineCall)
+{
+    const TEngineProcedures table = fakeTable();
+    ScopedEngineProcedures scoped(table);
+    ScopedScriptedMessages messages;
+    for (const TProfile &p : {LippedChannel(20, 0.4, 7, 0.5, 90, 0.5), DoubleLippedChannel(20, 0.3, 7.5, 0.5, 0.2, 1)}) {
+        TGeometry4Draw g;
+        CalcEffSectionGeometry(p, g);
+        EXPECT_EQ(g.Add.ProfileType, p.ProfileType);
+        EXPECT_TRUE(allUnknown(g.Centers));
+    }
+    EXPECT_TRUE(engine.calls.empty());
+    EXPECT_TRUE(messages.boxes.shown().empty());
+}
+
 TEST_F(SectionGeometry, OtherTypesAllEffectiveAndUnknownKeepsItsCentres)
 {
     const TEngineProcedures table = fakeTable();

@@ -256,6 +256,38 @@ TEST_F(ValidateDimensionsTest, SigmaBoundsFollowEarlierValues)
     EXPECT_EQ(balloons(), (QStringList{"Numeric value must be equal 90 °"}));
 }
 
+// After the rows, a plate whose outer dimension leaves its flat part no
+// length is refused at its field with the limit its corners set (r + t per
+// right-angled corner): r 0.5, t 0.4 give 0.9 cm for the lip; the PLUS return
+// at its row bound dg = r (0.2, t 0.2) needs more than 0.4 cm.
+TEST_F(ValidateDimensionsTest, AFlatPartOfNoLengthIsRefusedAtItsFieldWithItsLimit)
+{
+    keyed(TProfileType::LippedChannelFlate,
+          {{0, 20}, {1, 0.4}, {2, 7.5}, {3, 7.5}, {4, 0.5}, {5, 2}, {6, 90}, {7, 90}, {8, 0.5}});
+    EXPECT_FALSE(form->ValidateDimensions());
+    EXPECT_EQ(balloons(),
+              (QStringList{"The flat part of lip 1 has zero or negative length: the value must be greater than 0.9 cm"}));
+    EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(4));
+    form->DimensionEditByIndex(4)->SetNumber(0.95);
+    EXPECT_TRUE(form->ValidateDimensions()) << balloons().join("; ").toStdString();
+
+    keyed(TProfileType::LippedChannelPLUS,
+          {{0, 20}, {1, 0.2}, {2, 6}, {3, 6}, {4, 2}, {5, 2}, {6, 0.2}, {7, 1}, {8, 90}, {9, 90}, {10, 0.2}});
+    EXPECT_FALSE(form->ValidateDimensions());
+    EXPECT_EQ(balloons(), (QStringList{"The flat part of return 1 has zero or negative length: the value must be "
+                                       "greater than 0.4 cm"}));
+    EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(6));
+
+    // The pair's lip of the engine's division by zero: c = r + t = 0.5 cm,
+    // shown in the edit's unit.
+    DM->mCSDimensions->SetMeasureListIndex(0); // mm
+    keyed(TProfileType::DoubleLippedChannelFlate, {{0, 20}, {1, 0.3}, {2, 7.5}, {3, 0.5}, {4, 0.2}}, 0.0, 1);
+    EXPECT_FALSE(form->ValidateDimensions());
+    EXPECT_EQ(balloons(), (QStringList{"The flat part of the lip has zero or negative length: the value must be "
+                                       "greater than 5 mm"}));
+    EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(3));
+}
+
 TEST_F(ValidateDimensionsTest, CoatingAndGap)
 {
     keyed(TProfileType::LippedChannelFlate, goodLipped, 0.03);

@@ -56,6 +56,27 @@ QString BoundHtml(const TDimensionBound &aBound, bool aRussian)
     return ManualShortest(aBound.value, aRussian);
 }
 
+// The flat-length rules of a type, checked after its rows: each plate's
+// outer dimension must exceed the width its corners take.
+QString FlatLengthRulesHtml(TProfileType aType, bool ru)
+{
+    const auto &rules = FlatLengthRules(aType);
+    if (rules.empty())
+        return {};
+    QString s = QStringLiteral("<p class=\"flat-rules\">%1</p>\n<ul class=\"flat-rules\">\n")
+                    .arg(ru ? QStringLiteral("Затем у каждой пластины должна остаться плоская часть (в окне выбора "
+                                             "профиля и в редакторе библиотек; t — толщина):")
+                            : QStringLiteral("Then every plate must keep a flat part (the profile window and the "
+                                             "library editor alike; t is the thickness):"));
+    for (const TFlatLengthRule &rule : rules) {
+        const TDimensionEditSpec *edit = EditOfField(aType, rule.field);
+        const QString symbol = edit && *edit->label ? SignTextHtml(QString::fromUtf8(edit->label)) : QString();
+        s += QStringLiteral("<li>%1 &gt; %2</li>\n").arg(symbol, SignTextHtml(rule.text));
+    }
+    s += QStringLiteral("</ul>\n");
+    return s;
+}
+
 QString TypeSection(TProfileType aType, bool ru)
 {
     const auto &dialog = DimensionRules(aType, TDimensionRuleSet::ProfileDialog);
@@ -92,7 +113,9 @@ QString TypeSection(TProfileType aType, bool ru)
                  .arg(symbol, BoundHtml(rule.lower, ru), BoundHtml(rule.upper, ru),
                       angle ? QStringLiteral("°") : (ru ? QStringLiteral("см") : QStringLiteral("cm")), editorText);
     }
-    s += QStringLiteral("</table>\n</td><td><img class=\"sketch\" src=\"pictures/PROFILE%1%2.png\" alt=\"\"></td></tr></table>\n")
+    s += QStringLiteral("</table>\n");
+    s += FlatLengthRulesHtml(aType, ru);
+    s += QStringLiteral("</td><td><img class=\"sketch\" src=\"pictures/PROFILE%1%2.png\" alt=\"\"></td></tr></table>\n")
              .arg(single ? QStringLiteral("SINGLE") : QStringLiteral("DOUBLE"))
              .arg(LibraryTypeCode(aType));
     s += QStringLiteral("</section>\n");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 
 #include "model/DimensionRules.h"
@@ -92,10 +93,15 @@ TEST(DimensionRules, EditorVariantWalkedBoundByBound)
                 row[std::size_t(want.field)] = probe.value;
                 const auto failures = check(type.code, row);
                 // Rules read only the fields checked before them: the probed
-                // field is the first to fail.
+                // field is the first to fail. A row's own bound may leave a
+                // plate no flat part (a lip or return at its least length):
+                // the flat-length rule after the rows refuses that, not the row.
                 if (probe.passes) {
-                    for (const auto &f : failures)
-                        EXPECT_NE(f.field, want.field) << probe.value;
+                    for (const auto &f : failures) {
+                        if (f.flatPart == TFlatPart::None) {
+                            EXPECT_NE(f.field, want.field) << probe.value;
+                        }
+                    }
                     continue;
                 }
                 ASSERT_FALSE(failures.empty()) << probe.value;
@@ -169,4 +175,71 @@ TEST(DimensionRules, ProfileDialogVariantDiffersOnlyWhereTheEditorDoes)
     EXPECT_DOUBLE_EQ(sigma[0].lower, 5);
     EXPECT_DOUBLE_EQ(sigma[0].upper, 10 - 2.0 / 3);
     EXPECT_EQ(sigma[0].lowerText, QStringLiteral("h.1.-2,5·d"));
+}
+
+// The flat-length rule after the rows: a plate whose outer dimension does
+// not exceed the outer width its corners take is listed at its field with
+// its part and the limit, by the dialog and by the editor alike. Limits by
+// hand: r + t per right-angled corner, tan((180° − α)/2)·(r + t) per lip
+// corner.
+TEST(DimensionRules, AFlatPartOfNoLengthFailsAtItsFieldWithTheComputedLimit)
+{
+    using T = TProfileType;
+    struct Case {
+        const char *what;
+        T type;
+        std::vector<double> row;
+        int field;
+        TFlatPart part;
+        double limit;
+    };
+    const double tan60 = std::sqrt(3.0), tan40 = std::tan(40.0 * M_PI / 180.0);
+    const std::vector<Case> cases = {
+        // r 0.5, t 0.4: a lip as long as its corner.
+        {"lip 1 zero", T::LippedChannelFlate, {20, 0.4, 7.5, 7.5, 0.9, 2, 90, 90, 0.5}, 4, TFlatPart::Lip1, 0.9},
+        {"lip 2 negative", T::LippedChannelFlate, {20, 0.4, 7.5, 7.5, 2, 0.5, 90, 90, 0.5}, 5, TFlatPart::Lip2, 0.9},
+        // bg 3, r 1, t 0.4, a 60° lip: 1.4 + tan 60°·1.4 = 3.8249 > 3.
+        {"flange 1 of a 60° lip", T::LippedChannelFlate, {20, 0.4, 3, 7.5, 3, 2, 60, 90, 1.0}, 2, TFlatPart::Flange1,
+         1.4 * (1 + tan60)},
+        {"pair lip zero", T::DoubleLippedChannelFlate, {20, 0.3, 7.5, 0.5, 0.2, 1}, 3, TFlatPart::Lip, 0.5},
+        // PLUS at the return's row bound dg = r: r 0.2, t 0.2, α 100: tan 40°·0.4.
+        {"PLUS return 1 at dg = r", T::LippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 0.2, 1, 100, 100, 0.2}, 6,
+         TFlatPart::Return1, 0.4 * tan40},
+        {"PLUS return 2 at dg = r", T::LippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 1, 0.2, 90, 90, 0.2}, 7,
+         TFlatPart::Return2, 0.4},
+        {"PLUS lip 2", T::LippedChannelPLUS, {20, 0.2, 6, 6, 2, 0.8, 1, 1, 90, 90, 0.2}, 5, TFlatPart::Lip2, 0.8},
+        {"double PLUS return at dg = r", T::DoubleLippedChannelPLUS, {20, 0.2, 6, 2, 0.3, 90, 0.3, 1}, 4,
+         TFlatPart::Return, 0.5},
+    };
+    for (const Case &c : cases)
+        for (TDimensionRuleSet set : {TDimensionRuleSet::ProfileDialog, TDimensionRuleSet::LibraryEditor}) {
+            SCOPED_TRACE(c.what);
+            const auto failures = CheckDimensions(c.type, set, [&](int field) -> std::optional<double> {
+                return c.row.at(std::size_t(field));
+            });
+            ASSERT_EQ(failures.size(), 1u);
+            EXPECT_EQ(failures[0].field, c.field);
+            EXPECT_EQ(failures[0].flatPart, c.part);
+            EXPECT_NEAR(failures[0].lower, c.limit, 1e-12);
+            EXPECT_TRUE(std::isinf(failures[0].upper));
+        }
+    // Just above its limit a plate passes; a failing row hides the rule.
+    const auto passes = [](T type, const std::vector<double> &row) {
+        return CheckDimensions(type, TDimensionRuleSet::ProfileDialog, [&](int field) -> std::optional<double> {
+                   return row.at(std::size_t(field));
+               }).empty();
+    };
+    EXPECT_TRUE(passes(T::LippedChannelFlate, {20, 0.4, 7.5, 7.5, 0.901, 2, 90, 90, 0.5}));
+    EXPECT_TRUE(passes(T::LippedChannelFlate, {20, 0.4, 3.83, 7.5, 3, 2, 60, 90, 1.0}));
+    EXPECT_TRUE(passes(T::LippedChannelPLUS, {20, 0.2, 6, 6, 2, 2, 0.34, 0.401, 100, 90, 0.2}));
+    const auto rowFailure = CheckDimensions(T::LippedChannelFlate, TDimensionRuleSet::ProfileDialog,
+                                            [](int field) -> std::optional<double> {
+                                                const double row[] = {20, 0.5, 7.5, 7.5, 0.5, 2, 90, 90, 0.5};
+                                                return row[field];
+                                            });
+    ASSERT_EQ(rowFailure.size(), 1u);
+    EXPECT_EQ(rowFailure[0].flatPart, TFlatPart::None);
+    // Types whose sections the engine does not compute have no such rule.
+    EXPECT_TRUE(FlatLengthRules(T::LippedZedFlate).empty());
+    EXPECT_EQ(FlatLengthRules(T::LippedChannelPLUS).size(), 7u);
 }

@@ -1,0 +1,179 @@
+// A section with a flat part of zero or negative length (web, flange, lip,
+// second return, each measured between the tangent points of its corners on
+// the outer face) is refused by every export of every family that computes
+// the section: one error naming the part and the least outer dimension that
+// leaves it a flat part, after the gross section and before any effective
+// width, never an arithmetic error or a value.
+//
+// The limits are written out by hand from the outer dimensions: a right-angled
+// corner takes r + t of each plate it joins, a lip corner of bend φ takes
+// tan(φ/2)·(r + t) of the flange and of the lip.
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "DoubleExportCalls.h"
+#include "LippedExportCalls.h"
+#include "FlatLengthRefusal.h"
+
+namespace korvane::test {
+namespace {
+
+using namespace flatlength;
+
+// ---- the single lipped channel ----------------------------------------------
+
+std::vector<NamedCall<TGeometryFullSectionLippedChannel>> singleCalls()
+{
+    using G = TGeometryFullSectionLippedChannel;
+    std::vector<NamedCall<G>> calls;
+    const auto stress = [](const G &g) {
+        CaseInputs in;
+        in.geometry = g;
+        in.SigmaComEd = 20.0;
+        return in;
+    };
+    for (Variant v : {Variant::Detailed, Variant::EC, Variant::SP}) {
+        const std::string suffix = variantName(v);
+        calls.push_back({"UniformComp " + suffix, [=](const G &g) {
+                             const UniformOutputs o = uniformCompression(v, stress(g));
+                             return effectiveUntouched(o) && !untouched(o.gross);
+                         }});
+        calls.push_back({"BendX " + suffix,
+                         [=](const G &g) { return effectiveUntouched(majorAxisBending(v, stress(g))); }});
+        calls.push_back({"BendYcomprLip " + suffix,
+                         [=](const G &g) { return effectiveUntouched(minorAxisBendingLips(v, stress(g))); }});
+        calls.push_back({"BendYcomprWeb " + suffix,
+                         [=](const G &g) { return effectiveUntouched(minorAxisBendingWeb(v, stress(g))); }});
+    }
+    const auto action = [](const G &g) {
+        ActionInputs in;
+        in.geometry = g;
+        in.N = 20.0;
+        in.Ecc = 1.0;
+        in.M = 100.0;
+        return in;
+    };
+    for (Interface i : {Interface::Detailed, Interface::Record}) {
+        const std::string suffix = i == Interface::Detailed ? " detailed" : " record";
+        calls.push_back({"axial force" + suffix, [=](const G &g) { return effectiveUntouched(axialForce(i, action(g))); }});
+        calls.push_back({"EM" + suffix, [=](const G &g) { return effectiveUntouched(eccentricForce(i, action(g))); }});
+    }
+    calls.push_back({"BendMx", [=](const G &g) { return effectiveUntouched(majorAxisMoment(action(g))); }});
+    using AisiExport = void (*)(const G *, uint8_t, const THoleDataAISI *, double, double, double, double,
+                                TGrossSectionPropertiesSingle *, TEffGeometryLippedChannel *, int32_t *,
+                                TEffSectionPropertiesSingle *);
+    const std::pair<const char *, AisiExport> aisi[] = {
+        {"UniformCompAISI", LippedChannelFullEffSectionUniformCompAISI},
+        {"BendYcomprLipAISI", LippedChannelFullEffSectionBendYcomprLipAISI},
+        {"BendYcomprWebAISI", LippedChannelFullEffSectionBendYcomprWebAISI},
+        {"BendYcomprWebAISI_", LippedChannelFullEffSectionBendYcomprWebAISI_},
+    };
+    for (const auto &[name, fn] : aisi)
+        calls.push_back({name, [fn](const G &g) {
+                             UniformOutputs o;
+                             fn(&g, 0, &kNoAisiHoles, 20300.0, 0.3, 20.0, 0.0, &o.gross, &o.geom, &o.fullyEffective,
+                                &o.eff);
+                             return effectiveUntouched(o);
+                         }});
+    calls.push_back({"BendXAISI", [](const G &g) {
+                         BendOutputs o;
+                         LippedChannelFullEffSectionBendXAISI(&g, 1, 0, 20300.0, 0.3, 20.0, 0.0, &kNoAisiHoles,
+                                                              &o.gross, &o.geom, &o.fullyEffective, &o.eff);
+                         return effectiveUntouched(o);
+                     }});
+    calls.push_back(netSectionCall(LippedChannelNetSectionProperties));
+    calls.push_back(effectiveNetCall(LippedChannelEffNetSectionProperties));
+    return calls;
+}
+
+TEST(FlatLengthRefusal, EverySingleChannelExportRefusesAFlatPartOfNoLength)
+{
+    // r = 0.5, t = 0.4: a right-angled corner takes 0.9 of each plate; a lip
+    // of 60° bends by 120°, its corner takes tan 60°·0.9 = 1.5588.
+    const std::vector<RefusedCase<TGeometryFullSectionLippedChannel>> cases = {
+        // the lip exactly as long as its corner: flat 0.9 − 0.9
+        {"lip 1 zero", {20, 0.4, 7.5, 7.5, 0.9, 2.0, 90, 90, 0.5, 0.5, 0.5, 0.5}, "lip 1", "c1", "0.9", "0"},
+        // the issue's channel: flat 0.5 − 0.9
+        {"lip 1 negative", {20, 0.4, 7.5, 7.5, 0.5, 0.5, 90, 90, 0.5, 0.5, 0.5, 0.5}, "lip 1", "c1", "0.9", "-0.4"},
+        {"lip 2 negative", {20, 0.4, 7.5, 7.5, 2.0, 0.5, 90, 90, 0.5, 0.5, 0.5, 0.5}, "lip 2", "c2", "0.9", "-0.4"},
+        // a 60° lip: flat 1.5 − 1.5588
+        {"inclined lip 2", {20, 0.4, 7.5, 7.5, 2.0, 1.5, 90, 60, 0.5, 0.5, 0.5, 0.5}, "lip 2", "c2", "1.5588",
+         "-0.0588"},
+        // bg 3, r 1.0, t 0.4, a 60° lip: 3 − 1.4 − tan 60°·1.4 = −0.8249
+        {"flange 1 of the issue", {20, 0.4, 3.0, 7.5, 3.0, 2.0, 60, 90, 1.0, 1.0, 1.0, 1.0}, "flange 1", "b1",
+         "3.8249", "-0.8249"},
+        {"flange 2 zero", {20, 0.4, 7.5, 1.8, 2.0, 0.5, 90, 90, 0.5, 0.5, 0.5, 0.5}, "flange 2", "b2", "1.8", "0"},
+        {"web zero", {1.8, 0.4, 7.5, 7.5, 2.0, 2.0, 90, 90, 0.5, 0.5, 0.5, 0.5}, "the web", "h", "1.8", "0"},
+    };
+    expectRefusedEverywhere(cases, singleCalls());
+    expectNoFlatLengthRefusal<TGeometryFullSectionLippedChannel>(
+        {{20, 0.4, 7.5, 7.5, 0.95, 0.95, 90, 90, 0.5, 0.5, 0.5, 0.5},
+         {20, 0.4, 3.9, 7.5, 3.0, 2.0, 60, 90, 1.0, 1.0, 1.0, 1.0}},
+        singleCalls());
+}
+
+// ---- the back-to-back lipped channel -----------------------------------------
+
+std::vector<NamedCall<TGeometryDoubleLippedChannel>> pairCalls()
+{
+    using G = TGeometryDoubleLippedChannel;
+    std::vector<NamedCall<G>> calls;
+    const auto stress = [](const G &g) {
+        DoubleInputs in;
+        in.geometry = g;
+        in.SigmaComEd = 20.0;
+        return in;
+    };
+    for (Variant v : {Variant::Detailed, Variant::EC, Variant::SP}) {
+        const std::string suffix = variantName(v);
+        calls.push_back({"UniformComp " + suffix, [=](const G &g) {
+                             const DoubleOutputs o = doubleUniformCompression(v, stress(g));
+                             return effectiveUntouched(o) && !untouched(o.gross);
+                         }});
+        calls.push_back({"BendX " + suffix,
+                         [=](const G &g) { return effectiveUntouched(doubleMajorAxisBending(v, stress(g))); }});
+    }
+    for (Interface i : {Interface::Detailed, Interface::Record})
+        calls.push_back({i == Interface::Detailed ? "EM" : "EM_41", [=](const G &g) {
+                             DoubleActionInputs in;
+                             in.geometry = g;
+                             in.N = 20.0;
+                             in.Ecc = 1.0;
+                             return effectiveUntouched(doubleEccentricForce(i, in));
+                         }});
+    // The issue's calls: E 20339.5, F 35 divided by the lip's zero flat width.
+    calls.push_back({"UniformCompAISI", [](const G &g) {
+                         DoubleOutputs o;
+                         DoubleLippedChannelFullEffSectionUniformCompAISI(&g, 0, &kNoAisiHoles, 20339.5, 0.3, 35.0, 0.0,
+                                                                          &o.geom, &o.gross, &o.fullyEffective, &o.eff);
+                         return effectiveUntouched(o);
+                     }});
+    calls.push_back({"BendXAISI", [](const G &g) {
+                         DoubleOutputs o;
+                         DoubleLippedChannelFullEffSectionBendXAISI(&g, 1, 0, 20339.5, 0.3, 35.0, 0.0, &kNoAisiHoles,
+                                                                    &o.geom, &o.gross, &o.fullyEffective, &o.eff);
+                         return effectiveUntouched(o);
+                     }});
+    calls.push_back(netSectionCall(DoubleLippedChannelNetSectionProperties));
+    calls.push_back(effectiveNetCall(DoubleLippedChannelEffNetSectionProperties));
+    return calls;
+}
+
+TEST(FlatLengthRefusal, EveryPairExportRefusesAFlatPartOfNoLength)
+{
+    // r = 0.2, t = 0.3: every corner takes 0.5 of each plate.
+    const std::vector<RefusedCase<TGeometryDoubleLippedChannel>> cases = {
+        {"the issue's lip, cg = r + t", {20, 0.3, 7.5, 0.5, 0.2, 1}, "the lip", "c", "0.5", "0"},
+        {"lip negative", {20, 0.3, 7.5, 0.4, 0.2, 1}, "the lip", "c", "0.5", "-0.1"},
+        {"flange zero", {20, 0.3, 1.0, 0.6, 0.2, 1}, "the flange", "b", "1", "0"},
+        {"web zero", {1.0, 0.3, 7.5, 2.0, 0.2, 1}, "the web", "h", "1", "0"},
+    };
+    expectRefusedEverywhere(cases, pairCalls());
+    expectNoFlatLengthRefusal<TGeometryDoubleLippedChannel>({{20, 0.3, 7.5, 0.55, 0.2, 1}}, pairCalls());
+}
+
+
+} // namespace
+} // namespace korvane::test
