@@ -108,9 +108,9 @@ QString FormatSignificant(int aDecPlaces, double aValue)
     return FormatSignificantDigits(digits, aValue);
 }
 
-int MeasuredDecimals(const TMeasure &aMeasure, double aShown)
+int MeasuredDecimals(const TMeasure &aMeasure, int aDecPlaces, double aShown)
 {
-    const int decimals = aMeasure.DecPlaces();
+    const int decimals = aDecPlaces == 0 ? aMeasure.DecPlaces() : aDecPlaces;
     if (decimals < 0 || UnitsSystem != TUnitsSystem::USunits)
         return decimals;
     return numtext::SignificantDecimals(aShown, decimals);

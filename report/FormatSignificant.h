@@ -17,6 +17,7 @@ QString FormatSignificantDigits(int aDigits, double aValue);
 class TMeasure;
 
 // The decimals of a measured report value aShown (in the measure's unit):
-// the measure's decimals, the user's choice; in US units more where fewer
-// than three significant digits would show (0.398 in², not 0.40 in²).
-int MeasuredDecimals(const TMeasure &aMeasure, double aShown);
+// aDecPlaces, or the measure's decimals (the user's choice) when it is 0; in
+// US units more where fewer than three significant digits would show
+// (0.398 in², not 0.40 in²).
+int MeasuredDecimals(const TMeasure &aMeasure, int aDecPlaces, double aShown);

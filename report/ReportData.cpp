@@ -528,7 +528,7 @@ QString CheckValueText(const TMeasure *aMeasure, double aValue, int aDecPlacesWi
 {
     if (!aMeasure)
         return FormatSignificant(aDecPlacesWithout, aValue);
-    const int decimals = MeasuredDecimals(*aMeasure, ValueInMeasure(1, aMeasure->Factor(), aValue));
+    const int decimals = MeasuredDecimals(*aMeasure, 0, ValueInMeasure(1, aMeasure->Factor(), aValue));
     return FormatValue(aMeasure, std::int16_t(std::max(decimals, 0)), 1, aValue);
 }
 

@@ -108,8 +108,8 @@ void TExcelTemplate::Val(const QString &aName, double aValue, const TMeasure *aM
     int decimals = aDecPlaces;
     if (aMeasure) {
         value = ValueInMeasure(std::int16_t(aSymbolAndPower), aMeasure->Factor(), aValue);
-        if (aDecPlaces == 0)
-            decimals = MeasuredDecimals(*aMeasure, value);
+        if (aDecPlaces >= 0)
+            decimals = MeasuredDecimals(*aMeasure, aDecPlaces, value);
     }
     // A value that rounds to zero at its decimals is written as 0 (a
     // spreadsheet would show "-0.00").

@@ -114,6 +114,15 @@ std::optional<TReportRequest> RunTask(const QString &aTask, const Code &aCode, c
     CurrentProfile = PairProfile({stocky::hg, stocky::tg, stocky::bg, stocky::cg, stocky::r, 0.0});
     ApplyCurrentProfile();
     TBeamColumnInput in = StockyPairInput(QStringLiteral("Post P2"), 150, 160, 800);
+    in.M_AISI = in.MyEd;
+    in.KxcAI = in.KycAI = in.KtAI = 1;
+    in.LxAI = in.LyAI = in.LtAI = in.Lm = in.L;
+    in.FastSpacingContBuildUp = 30;
+    in.CbModeAISI = 1;
+    in.TypeOfLoadingSP = 2;
+    in.M_buckl = in.M_prochn = in.Mxmx = in.MyEd;
+    in.prStrengthCheckSP16 = true;
+    in.GammaCcom = in.GammaCstrength = 1.0;
     in.prInpBucklLehgthFactorSP260 = 1;
     in.GammaCsp260com = in.GammaCsp260strength = 0.9;
     const auto r = CalculateBeamColumn(in, BeamColumnOptionsFromState(), aEngine);
@@ -163,7 +172,7 @@ QList<PictureRect> SheetPictures(const QString &aFile, int aSheet)
 {
     QList<PictureRect> rects;
     const QString rels = XlsxEntry(aFile, QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(aSheet));
-    static const QRegularExpression drawing(QStringLiteral(R"(Target="\.\./drawings/(drawing\d+\.xml)")"));
+    static const QRegularExpression drawing(QStringLiteral(R"re(Target="\.\./drawings/(drawing\d+\.xml)")re"));
     const QRegularExpressionMatch m = drawing.match(rels);
     if (!m.hasMatch())
         return rects;
@@ -335,8 +344,9 @@ TEST_P(EveryTaskWorkbook, NoValueUnderAPictureAndTheHeaderOnEverySheet)
             }
             EXPECT_GT(pictures, 0);
         }
-    if (us)
+    if (us) {
         EXPECT_GT(measured, 100);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, EveryTaskWorkbook, ::testing::Values(TUnitsSystem::SIunits, TUnitsSystem::USunits),
