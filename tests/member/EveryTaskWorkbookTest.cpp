@@ -146,57 +146,6 @@ QString WriteWorkbook(const TReportRequest &aRequest)
     return opened.value(0);
 }
 
-struct CellRef {
-    int row = 0, col = 0;
-};
-
-CellRef ParseRef(const QString &aRef)
-{
-    CellRef r;
-    qsizetype i = 0;
-    for (; i < aRef.size() && aRef[i].isLetter(); ++i)
-        r.col = r.col * 26 + (aRef[i].unicode() - 'A' + 1);
-    r.col -= 1;
-    r.row = aRef.mid(i).toInt() - 1;
-    return r;
-}
-
-// The cells a picture of the sheet covers, from its anchor as the file
-// states it: from the "from" cell to the "to" cell, the "to" cell left out
-// along an axis where the picture ends at its edge.
-struct PictureRect {
-    int firstRow, firstCol, lastRow, lastCol;
-};
-
-QList<PictureRect> SheetPictures(const QString &aFile, int aSheet)
-{
-    QList<PictureRect> rects;
-    const QString rels = XlsxEntry(aFile, QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(aSheet));
-    static const QRegularExpression drawing(QStringLiteral(R"re(Target="\.\./drawings/(drawing\d+\.xml)")re"));
-    const QRegularExpressionMatch m = drawing.match(rels);
-    if (!m.hasMatch())
-        return rects;
-    const QString xml = XlsxEntry(aFile, QStringLiteral("xl/drawings/") + m.captured(1));
-    static const QRegularExpression anchor(QStringLiteral(
-        R"(<xdr:from><xdr:col>(\d+)</xdr:col><xdr:colOff>(\d+)</xdr:colOff><xdr:row>(\d+)</xdr:row><xdr:rowOff>(\d+)</xdr:rowOff></xdr:from>)"
-        R"(<xdr:to><xdr:col>(\d+)</xdr:col><xdr:colOff>(\d+)</xdr:colOff><xdr:row>(\d+)</xdr:row><xdr:rowOff>(\d+)</xdr:rowOff></xdr:to>)"));
-    for (auto it = anchor.globalMatch(xml); it.hasNext();) {
-        const QRegularExpressionMatch a = it.next();
-        PictureRect r{a.captured(3).toInt(), a.captured(1).toInt(), a.captured(7).toInt(), a.captured(5).toInt()};
-        if (a.captured(6).toLongLong() == 0)
-            --r.lastCol;
-        if (a.captured(8).toLongLong() == 0)
-            --r.lastRow;
-        rects.append(r);
-    }
-    return rects;
-}
-
-bool HoldsValue(const ReadCell &aCell)
-{
-    return !aCell.value.trimmed().isEmpty();
-}
-
 // The significant digits a number shows at its format ("0.000": 0.398 shows 3).
 int ShownSignificantDigits(double aValue, const QString &aFormat)
 {
@@ -298,9 +247,9 @@ TEST_P(EveryTaskWorkbook, NoValueUnderAPictureAndTheHeaderOnEverySheet)
                 QMap<QString, QString> right; // label -> the text of the cell right of it
                 bool pageNumber = false;
                 for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-                    const CellRef at = ParseRef(it.key());
+                    const ReadCellRef at = XlsxCellRef(it.key());
                     for (auto jt = cells.cbegin(); jt != cells.cend(); ++jt) {
-                        const CellRef next = ParseRef(jt.key());
+                        const ReadCellRef next = XlsxCellRef(jt.key());
                         if (next.row == at.row && next.col == at.col + 1)
                             right[it->value] = jt->value;
                     }
@@ -313,23 +262,15 @@ TEST_P(EveryTaskWorkbook, NoValueUnderAPictureAndTheHeaderOnEverySheet)
                 EXPECT_FALSE(right.value(QStringLiteral("Design code")).isEmpty());
                 EXPECT_TRUE(pageNumber);
                 // No value under a picture.
-                const QList<PictureRect> rects = SheetPictures(file, s);
-                pictures += int(rects.size());
-                for (const PictureRect &r : rects)
-                    for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
-                        const CellRef at = ParseRef(it.key());
-                        if (at.row >= r.firstRow && at.row <= r.lastRow && at.col >= r.firstCol && at.col <= r.lastCol)
-                            EXPECT_FALSE(HoldsValue(*it)) << it.key().toStdString() << " \"" << it->value.toStdString()
-                                                          << "\" under the picture at row " << r.firstRow + 1
-                                                          << ", column " << r.firstCol + 1;
-                    }
+                pictures += int(XlsxPictureRects(file, s).size());
+                EXPECT_EQ(XlsxValuesUnderPictures(file, s), QStringList());
                 if (!us)
                     continue;
                 // A number with a US unit right of it shows three significant digits.
                 for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
                     if (it->type != QLatin1String("n") && !it->type.isEmpty())
                         continue;
-                    const CellRef at = ParseRef(it.key());
+                    const ReadCellRef at = XlsxCellRef(it.key());
                     const QString unitRef = QStringLiteral("%1%2").arg(QChar(char16_t('A' + at.col + 1))).arg(at.row + 1);
                     const QString unit = cells.value(unitRef).value;
                     if (!units.contains(unit))
