@@ -177,6 +177,7 @@ protected:
         savedNorms_ = Norms;
         savedLang_ = Lang;
         savedProfile_ = CurrentProfile;
+        savedCache_ = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
         ASSERT_TRUE(language_.ok());
         ResourceLibraryHandle = language_.path();
@@ -202,7 +203,10 @@ protected:
         CurrentProfile = savedProfile_;
         ApplyCurrentProfile();
         verification::UseDesignCode(savedNorms_);
-        qunsetenv("XDG_CACHE_HOME");
+        if (savedCache_.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", savedCache_);
         DM = nullptr;
     }
 
@@ -212,6 +216,7 @@ protected:
     std::uint8_t savedNorms_ = 1;
     QString savedLang_;
     TProfile savedProfile_;
+    QByteArray savedCache_;
 };
 
 TEST_P(EveryTaskWorkbook, NoValueUnderAPictureAndTheHeaderOnEverySheet)
