@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -41,6 +42,7 @@ double ColumnWidthFor(int aPixels)
     return width;
 }
 constexpr double WidestColumn = 255.0; // the most a spreadsheet column takes
+constexpr double MinWrapWidth = 24.0;  // the narrowest a column gets to give room to a picture
 
 struct CellFormatKey {
     QString numberFormat;
@@ -247,6 +249,8 @@ private:
         std::vector<double> heights(kept.size(), 0.0);
         for (std::size_t k = 0; k < kept.size(); ++k)
             heights[k] = sheet.rows[kept[k]].height;
+        const double textWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
+        std::vector<bool> pictureColumn(std::size_t(columnCount), false);
         // A picture that would reach a value right of its cell (in any row
         // it may take at the rows' own heights) makes its column as wide as
         // the picture: nothing that holds a value lies under a picture.
@@ -264,11 +268,14 @@ private:
                     coversValue = coversValue || HoldsValue(row.cells[c]);
                 top += RowPoints(heights[k]);
             }
-            if (coversValue && picture.at.col < columnCount)
+            if (coversValue && picture.at.col < columnCount) {
                 widths[std::size_t(picture.at.col)] =
                     std::min(WidestColumn, std::max(widths[std::size_t(picture.at.col)],
                                                     ColumnWidthFor(picture.image.width() + 2 * PictureOffset)));
+                pictureColumn[std::size_t(picture.at.col)] = true;
+            }
         }
+        GiveBackWidth(widths, pictureColumn, textWidth);
         for (int c = 0; c < columnCount; ++c)
             Check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr), sheet.name);
 
@@ -318,6 +325,9 @@ private:
                     have += widths[j];
                 const bool wide = cell.kind == TWorkbookCell::Text && ShownLength(cell, style.sign) + 1 > have;
                 key.wrap = row.style != TRowStyle::Title && wide;
+                if (key.wrap && n == 1)
+                    heights[k] = std::max(heights[k], std::min(409.0, std::ceil((ShownLength(cell, style.sign) + 1) / have) *
+                                                                          DefaultRowPoints));
                 if (n > 1)
                     key.align = 1;
                 if (n > 1 && wide && row.style != TRowStyle::Title && cell.runs.size() <= 1) {
@@ -383,6 +393,35 @@ private:
     }
 
     static double RowPoints(double aHeight) { return aHeight > 0 ? aHeight : DefaultRowPoints; }
+
+    // Columns widened for pictures make the page wider and so its print
+    // smaller: the widest other columns give the width back, down to one
+    // common width but not below MinWrapWidth, and their long texts wrap.
+    static void GiveBackWidth(std::vector<double> &aWidths, const std::vector<bool> &aPictureColumn, double aTextWidth)
+    {
+        const double extra = std::accumulate(aWidths.begin(), aWidths.end(), 0.0) - aTextWidth;
+        if (extra <= 0)
+            return;
+        const auto above = [&](double level) {
+            double sum = 0;
+            for (std::size_t c = 0; c < aWidths.size(); ++c)
+                if (!aPictureColumn[c])
+                    sum += std::max(0.0, aWidths[c] - level);
+            return sum;
+        };
+        double low = MinWrapWidth, high = MaxColumnWidth;
+        if (above(low) <= extra) {
+            high = low;
+        } else {
+            for (int i = 0; i < 40; ++i) {
+                const double mid = (low + high) / 2;
+                (above(mid) > extra ? low : high) = mid;
+            }
+        }
+        for (std::size_t c = 0; c < aWidths.size(); ++c)
+            if (!aPictureColumn[c])
+                aWidths[c] = std::min(aWidths[c], high);
+    }
 
     static bool HoldsValue(const TWorkbookCell &aCell)
     {
