@@ -291,7 +291,8 @@ TEST(XlsxFile, HeaderAndTitleRowsAreNotReadAsNotation)
 // A summary sheet: formula pictures wider than their column with the ratio
 // and the sign right of them, two of them in neighbouring rows, and taller
 // than a row. The picture's column takes the picture's width, its row the
-// picture's height: no value and no other picture lies under a picture.
+// picture's height: no value and no other picture lies under a picture; the
+// widest text column gives the width back and its texts wrap.
 TEST(XlsxFile, APictureNeverLiesOverAValueOrAnotherPicture)
 {
     QTemporaryDir dir;
@@ -330,4 +331,13 @@ TEST(XlsxFile, APictureNeverLiesOverAValueOrAnotherPicture)
     ASSERT_TRUE(c.hasMatch());
     EXPECT_GE(c.captured(1).toDouble(), 41.29);
     EXPECT_LE(c.captured(1).toDouble(), 42.0);
+    // Column B gives that width back down to 24 characters; its 31 characters
+    // then take two lines, and row 3 (no taller picture) is two lines tall.
+    const QRegularExpressionMatch b =
+        QRegularExpression(QStringLiteral("<col min=\"2\" max=\"2\" width=\"([0-9.]+)\"")).match(SheetXml(file, 1));
+    ASSERT_TRUE(b.hasMatch());
+    EXPECT_GE(b.captured(1).toDouble(), 24.0);
+    EXPECT_LT(b.captured(1).toDouble(), 25.0);
+    EXPECT_TRUE(SheetXml(file, 1).contains(QStringLiteral("<row r=\"3\" spans=\"1:5\" ht=\"30\" customHeight=\"1\">")))
+        << SheetXml(file, 1).toStdString();
 }
