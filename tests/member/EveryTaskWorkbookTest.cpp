@@ -59,6 +59,7 @@ std::optional<TReportRequest> RunTask(const QString &aTask, const Code &aCode, c
     using namespace verification;
     ScopedScriptedMessages messages;
     UseDesignCode(aCode.norms);
+    CurrentSteel = TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu};
     const auto refused = [&]() -> std::optional<TReportRequest> {
         for (const MessageRequest &m : messages.boxes.shown())
             aWhy += m.text + QLatin1Char(' ');
@@ -80,6 +81,7 @@ std::optional<TReportRequest> RunTask(const QString &aTask, const Code &aCode, c
         ApplyCurrentProfile();
         TTensionInput in = TensionPairInput();
         in.N = 400; // beyond the bearing resistance: failing rows with their signs
+        CurrentSteel = TSteel{{}, {}, QStringLiteral("S350"), in.fy, in.fu};
         const auto r = CalculateTension(in, TensionOptionsFromState(), EngineTensionSection(aEngine));
         if (!r)
             return refused();
@@ -177,6 +179,7 @@ protected:
         savedNorms_ = Norms;
         savedLang_ = Lang;
         savedProfile_ = CurrentProfile;
+        savedSteel_ = CurrentSteel;
         savedCache_ = qgetenv("XDG_CACHE_HOME");
         qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
         ASSERT_TRUE(language_.ok());
@@ -201,6 +204,7 @@ protected:
         Lang = savedLang_;
         Norms = savedNorms_;
         CurrentProfile = savedProfile_;
+        CurrentSteel = savedSteel_;
         ApplyCurrentProfile();
         verification::UseDesignCode(savedNorms_);
         if (savedCache_.isNull())
@@ -216,6 +220,7 @@ protected:
     std::uint8_t savedNorms_ = 1;
     QString savedLang_;
     TProfile savedProfile_;
+    TSteel savedSteel_;
     QByteArray savedCache_;
 };
 
