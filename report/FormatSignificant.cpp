@@ -5,7 +5,9 @@
 #include <cmath>
 #include <string>
 
+#include "model/Measure.h"
 #include "model/NumberText.h"
+#include "model/UnitsDataModule.h"
 
 namespace {
 
@@ -104,4 +106,12 @@ QString FormatSignificant(int aDecPlaces, double aValue)
     }
     const int digits = std::clamp(aDecPlaces + n, 2, 18);
     return FormatSignificantDigits(digits, aValue);
+}
+
+int MeasuredDecimals(const TMeasure &aMeasure, int aDecPlaces, double aShown)
+{
+    const int decimals = aDecPlaces == 0 ? aMeasure.DecPlaces() : aDecPlaces;
+    if (decimals < 0 || UnitsSystem != TUnitsSystem::USunits)
+        return decimals;
+    return numtext::SignificantDecimals(aShown, decimals);
 }

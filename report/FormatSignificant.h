@@ -13,3 +13,11 @@ QString FormatSignificant(int aDecPlaces, double aValue);
 // The same layout with P significant digits (the general format of the
 // report grid uses 15).
 QString FormatSignificantDigits(int aDigits, double aValue);
+
+class TMeasure;
+
+// The decimals of a measured report value aShown (in the measure's unit):
+// aDecPlaces, or the measure's decimals (the user's choice) when it is 0; in
+// US units more where fewer than three significant digits would show
+// (0.398 in², not 0.40 in²).
+int MeasuredDecimals(const TMeasure &aMeasure, int aDecPlaces, double aShown);

@@ -103,6 +103,9 @@ bool TGridTemplate::eventFilter(QObject *aWatched, QEvent *aEvent)
 
 QString TGridTemplate::ValueText(double aValue, const TMeasure *aMeasure, int aSymbolAndPower, int aDecPlaces)
 {
+    if (aMeasure && aDecPlaces >= 0)
+        aDecPlaces = MeasuredDecimals(*aMeasure, aDecPlaces,
+                                      ValueInMeasure(std::int16_t(aSymbolAndPower), aMeasure->Factor(), aValue));
     QString text = aMeasure ? FormatValue(aMeasure, std::int16_t(aDecPlaces), std::int16_t(aSymbolAndPower), aValue)
                    : aDecPlaces >= 1 ? FormatSignificant(aDecPlaces, aValue)
                                      : FormatSignificantDigits(15, aValue);

@@ -1,5 +1,6 @@
 #include "ReportData.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <QDate>
@@ -525,7 +526,10 @@ QString RelationText(double aLeft, double aRight)
 
 QString CheckValueText(const TMeasure *aMeasure, double aValue, int aDecPlacesWithout)
 {
-    return aMeasure ? FormatValue(aMeasure, 0, 1, aValue) : FormatSignificant(aDecPlacesWithout, aValue);
+    if (!aMeasure)
+        return FormatSignificant(aDecPlacesWithout, aValue);
+    const int decimals = MeasuredDecimals(*aMeasure, 0, ValueInMeasure(1, aMeasure->Factor(), aValue));
+    return FormatValue(aMeasure, std::int16_t(std::max(decimals, 0)), 1, aValue);
 }
 
 } // namespace

@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
-# Prints a Section and a Tension workbook through LibreOffice, as a user
-# would, and checks the pages: every page is portrait and no wider than the
-# paper (each sheet fits one page wide), and no page holds a label line
-# without a value (a line of text with no digit next to a line that is only
-# digits would show labels and values split over pages). Renders every page
-# as PNG for a look. Needs LibreOffice, pdfinfo, pdftotext and pdftoppm; not
-# part of the CI run.
+# Prints the workbooks of the reports through LibreOffice, as a user would,
+# and checks the pages: every page is portrait and no wider than the paper
+# (each sheet fits one page wide), and no page holds a label line without a
+# value (a line of text with no digit next to a line that is only digits
+# would show labels and values split over pages). The books: the workbook of
+# every task (Section, Tension, Column, Beam-Column) under every code (EC3,
+# AISI, SP16, SP260) from real runs, and a Section and a Tension book with
+# every place filled at its longest. Renders every page as PNG for a look
+# (every ratio and sign readable, no picture over a value). Needs LibreOffice,
+# pdfinfo, pdftotext and pdftoppm; not part of the CI run (CI reads the same
+# books back from the .xlsx).
 #   bash scripts/check-workbook-print.sh [build folder] [output folder]
 set -euo pipefail
 build=${1:-build}
@@ -14,8 +18,11 @@ mkdir -p "$out"
 out=$(cd "$out" && pwd)
 VELMORA_PRINT_DIR="$out" QT_QPA_PLATFORM=offscreen "$build/tests/test_report_workbook" \
     --gtest_filter=PrintCheck.* >/dev/null
+VELMORA_PRINT_DIR="$out" QT_QPA_PLATFORM=offscreen "$build/tests/test_report_books" \
+    --gtest_filter='*/EveryTaskWorkbook.*/SI' >/dev/null
 status=0
-for book in Section Tension; do
+books=$(cd "$out" && ls *.xlsx | grep -v '^Texts\.xlsx$' | sed 's/\.xlsx$//')
+for book in $books; do
     ( cd "$out" && libreoffice --headless --convert-to pdf "$book.xlsx" >/dev/null 2>&1 )
     pdf="$out/$book.pdf"
     pages=$(pdfinfo "$pdf" | awk '/^Pages:/ {print $2}')

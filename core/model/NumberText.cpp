@@ -79,17 +79,27 @@ int DecimalsNeeded(double value, int aMaxDecimals)
     return aMaxDecimals;
 }
 
+int SignificantDecimals(double value, int aDecimals)
+{
+    constexpr int SignificantDigits = 3;
+    constexpr int MaxDecimals = 20;
+    if (!std::isfinite(value) || value == 0.0)
+        return std::clamp(aDecimals, 0, MaxDecimals);
+    // The exponent of the value as it rounds (0.0999 shows as 0.100).
+    int exponent = int(std::floor(std::log10(std::fabs(value))));
+    const double rounded = std::fabs(value) * std::pow(10.0, SignificantDigits - 1 - exponent);
+    if (std::round(rounded) >= std::pow(10.0, SignificantDigits))
+        ++exponent;
+    return std::clamp(std::max(aDecimals, SignificantDigits - 1 - exponent), 0, MaxDecimals);
+}
+
 QString FloatToStrRounded(double value, int decimals)
 {
     if (!std::isfinite(value))
         return FloatToStr(value);
     if (value == 0.0)
         return QStringLiteral("0");
-    constexpr int SignificantDigits = 3;
-    constexpr int MaxDecimals = 20;
-    const int exponent = int(std::floor(std::log10(std::fabs(value))));
-    const int d = std::clamp(std::max(decimals, SignificantDigits - 1 - exponent), 0, MaxDecimals);
-    QString text = FloatToStrF(value, d);
+    QString text = FloatToStrF(value, SignificantDecimals(value, decimals));
     const QChar separator = DecimalSeparator();
     if (text.contains(separator)) {
         while (text.endsWith(QLatin1Char('0')))

@@ -23,6 +23,10 @@ QString FloatToStrF(double value, int decimals);
 // (to 1E-9 of its size): 0.07 needs 2, 45 needs 0.
 int DecimalsNeeded(double value, int aMaxDecimals = 6);
 
+// The decimals a unit shows a value with: aDecimals, more when fewer than
+// three significant digits would show (0.398 with 2 needs 3); at most 20.
+int SignificantDecimals(double value, int aDecimals);
+
 // A value as a unit shows it: rounded to the unit's decimals, with more
 // decimals when fewer than three significant digits would show (a coating of
 // 0.0008 in stays 0.000787), trailing zeros and separator dropped (12.5, not

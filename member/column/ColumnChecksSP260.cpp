@@ -119,7 +119,7 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
             const Lateral lt1 = lateralFactor(std::sqrt(e1.WWylefteff * Ry / mcr1));
             const double half = c.o.FactorNMsp260 * 0.5 * N;
             const double e = std::fabs(sec.e1);
-            v.set("Nc05", 0.5 * N), v.set("eNpart", e), v.set("AAeff", e1.AAeff), v.set("WWylefteff", e1.WWylefteff);
+            v.set("Nc05", half), v.set("FactorNMsp260", c.o.FactorNMsp260), v.set("eNpart", e), v.set("AAeff", e1.AAeff), v.set("WWylefteff", e1.WWylefteff);
             v.set("fiminOne", fiminOne), v.set("hiLTone", lt1.factor), v.set("McrOne", mcr1);
             r.rows[7] = {true, std::pow(half / (fiminOne * e1.AAeff * Ry * gcom), InteractionPower) +
                                    std::pow(e * half / (lt1.factor * e1.WWylefteff * Ry * gcom), InteractionPower)};

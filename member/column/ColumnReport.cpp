@@ -211,7 +211,7 @@ void sp260Detail(Cells &c, int n)
 {
     TReportTemplate &t = c.t;
     const auto part = [&] {
-        c.force("Nc05");
+        c.number("FactorNMsp260"), c.force("Nc05");
         t.Val(QStringLiteral("eN"), c.v["eNpart"], DM->mCSDimensions, 1, 0);
         c.area("AAeff"), c.modulus("WWylefteff");
     };

@@ -8,6 +8,7 @@
 #include <QDir>
 
 #include "DesktopOpen.h"
+#include "FormatSignificant.h"
 #include "SectionDrawingSeam.h"
 #include "TemplateText.h"
 #include "model/Errors.h"
@@ -107,8 +108,8 @@ void TExcelTemplate::Val(const QString &aName, double aValue, const TMeasure *aM
     int decimals = aDecPlaces;
     if (aMeasure) {
         value = ValueInMeasure(std::int16_t(aSymbolAndPower), aMeasure->Factor(), aValue);
-        if (aDecPlaces == 0)
-            decimals = aMeasure->DecPlaces();
+        if (aDecPlaces >= 0)
+            decimals = MeasuredDecimals(*aMeasure, aDecPlaces, value);
     }
     // A value that rounds to zero at its decimals is written as 0 (a
     // spreadsheet would show "-0.00").

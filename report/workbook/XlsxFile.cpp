@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <numeric>
 #include <memory>
 #include <tuple>
 #include <vector>
@@ -32,6 +33,16 @@ constexpr int PictureOffset = 1; // pixels right of and below the cell corner
 constexpr double DefaultRowPoints = 15.0;
 constexpr double PointsPerPixel = 0.75;
 int ColumnPixels(double aWidth) { return aWidth < 1 ? int(aWidth * 12 + 0.5) : int(aWidth * 7 + 0.5) + 5; }
+// The narrowest width (characters, to 1/100) of at least aPixels pixels.
+double ColumnWidthFor(int aPixels)
+{
+    double width = std::max(1.0, std::ceil((aPixels - 5) / 7.0 * 100) / 100);
+    while (ColumnPixels(width) < aPixels)
+        width += 0.01;
+    return width;
+}
+constexpr double WidestColumn = 255.0; // the most a spreadsheet column takes
+constexpr double MinWrapWidth = 24.0;  // the narrowest a column gets to give room to a picture
 
 struct CellFormatKey {
     QString numberFormat;
@@ -235,14 +246,41 @@ private:
                 if (need > have)
                     lastWidth = std::min(MaxColumnWidth, lastWidth + need - have);
             }
-        for (int c = 0; c < columnCount; ++c)
-            Check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr), sheet.name);
-
-        // A picture that would cover a text of another row makes its own row
-        // tall enough to hold it.
         std::vector<double> heights(kept.size(), 0.0);
         for (std::size_t k = 0; k < kept.size(); ++k)
             heights[k] = sheet.rows[kept[k]].height;
+        const double textWidth = std::accumulate(widths.begin(), widths.end(), 0.0);
+        std::vector<bool> pictureColumn(std::size_t(columnCount), false);
+        // A picture that would reach a value right of its cell (in any row
+        // it may take at the rows' own heights) makes its column as wide as
+        // the picture: nothing that holds a value lies under a picture.
+        for (const TSheetPicture &picture : sheet.pictures) {
+            if (!Placed(picture, rowOf))
+                continue;
+            const int first = rowOf[picture.at.row];
+            const double picturePoints = (picture.image.height() + PictureOffset) * PointsPerPixel;
+            const int lastCol = LastColumnCovered(picture, widths);
+            bool coversValue = false;
+            double top = 0;
+            for (std::size_t k = std::size_t(first); k < kept.size() && top < picturePoints; ++k) {
+                const TWorkbookRow &row = sheet.rows[kept[k]];
+                for (int c = picture.at.col + 1; c <= lastCol && c < row.cells.size(); ++c)
+                    coversValue = coversValue || HoldsValue(row.cells[c]);
+                top += RowPoints(heights[k]);
+            }
+            if (coversValue && picture.at.col < columnCount) {
+                widths[std::size_t(picture.at.col)] =
+                    std::min(WidestColumn, std::max(widths[std::size_t(picture.at.col)],
+                                                    ColumnWidthFor(picture.image.width() + 2 * PictureOffset)));
+                pictureColumn[std::size_t(picture.at.col)] = true;
+            }
+        }
+        GiveBackWidth(widths, pictureColumn, textWidth);
+        for (int c = 0; c < columnCount; ++c)
+            Check(worksheet_set_column(ws, lxw_col_t(c), lxw_col_t(c), widths[c], nullptr), sheet.name);
+
+        // A picture that would cover a value or another picture of a row
+        // below makes its own row tall enough to hold it.
         for (const TSheetPicture &picture : sheet.pictures) {
             if (!Placed(picture, rowOf))
                 continue;
@@ -256,6 +294,10 @@ private:
                 const TWorkbookRow &row = sheet.rows[kept[k]];
                 for (int c = picture.at.col; c <= lastCol && c < row.cells.size(); ++c)
                     if (row.cells[c].kind != TWorkbookCell::Empty)
+                        coversText = true;
+                for (const TSheetPicture &other : sheet.pictures)
+                    if (&other != &picture && Placed(other, rowOf) && rowOf[other.at.row] == int(k) &&
+                        other.at.col >= picture.at.col && other.at.col <= lastCol)
                         coversText = true;
                 top += RowPoints(heights[k]);
             }
@@ -283,6 +325,9 @@ private:
                     have += widths[j];
                 const bool wide = cell.kind == TWorkbookCell::Text && ShownLength(cell, style.sign) + 1 > have;
                 key.wrap = row.style != TRowStyle::Title && wide;
+                if (key.wrap && n == 1)
+                    heights[k] = std::max(heights[k], std::min(409.0, std::ceil((ShownLength(cell, style.sign) + 1) / have) *
+                                                                          DefaultRowPoints));
                 if (n > 1)
                     key.align = 1;
                 if (n > 1 && wide && row.style != TRowStyle::Title && cell.runs.size() <= 1) {
@@ -348,6 +393,40 @@ private:
     }
 
     static double RowPoints(double aHeight) { return aHeight > 0 ? aHeight : DefaultRowPoints; }
+
+    // Columns widened for pictures make the page wider and so its print
+    // smaller: the widest other columns give the width back, down to one
+    // common width but not below MinWrapWidth, and their long texts wrap.
+    static void GiveBackWidth(std::vector<double> &aWidths, const std::vector<bool> &aPictureColumn, double aTextWidth)
+    {
+        const double extra = std::accumulate(aWidths.begin(), aWidths.end(), 0.0) - aTextWidth;
+        if (extra <= 0)
+            return;
+        const auto above = [&](double level) {
+            double sum = 0;
+            for (std::size_t c = 0; c < aWidths.size(); ++c)
+                if (!aPictureColumn[c])
+                    sum += std::max(0.0, aWidths[c] - level);
+            return sum;
+        };
+        double low = MinWrapWidth, high = MaxColumnWidth;
+        if (above(low) <= extra) {
+            high = low;
+        } else {
+            for (int i = 0; i < 40; ++i) {
+                const double mid = (low + high) / 2;
+                (above(mid) > extra ? low : high) = mid;
+            }
+        }
+        for (std::size_t c = 0; c < aWidths.size(); ++c)
+            if (!aPictureColumn[c])
+                aWidths[c] = std::min(aWidths[c], high);
+    }
+
+    static bool HoldsValue(const TWorkbookCell &aCell)
+    {
+        return aCell.kind == TWorkbookCell::Number || (aCell.kind == TWorkbookCell::Text && !aCell.text.trimmed().isEmpty());
+    }
 
     // The last column a picture reaches, from its anchor column and the widths.
     static int LastColumnCovered(const TSheetPicture &aPicture, const std::vector<double> &aWidths)

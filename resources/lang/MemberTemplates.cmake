@@ -5,10 +5,11 @@
 # <code> of book <LANG>_<Module> with the page header before its rows (no
 # element line), the summary <Module>_Check_<code>_main becomes sheet MAIN
 # of book <LANG>_<Module>_CHECK_<code> with the page header (without its
-# picture place) and the row "checks" where the export inserts the details,
+# picture place) and the row "checks" where the export inserts the details
+# (unless the summary places that row itself),
 # and every detail <Module>_Check_<code>_<n> becomes sheet <n> of that book
 # as it stands. Sets MEMBER_QRC_<lang> to the generated resource list.
-set(MEMBER_REPORT_MODULES MemberTension MemberColumn)
+set(MEMBER_REPORT_MODULES MemberTension MemberColumn MemberBeamColumn)
 
 function(velmora_member_templates lang)
   set(src ${CMAKE_CURRENT_SOURCE_DIR}/${lang}/templates)
@@ -32,8 +33,13 @@ function(velmora_member_templates lang)
       string(SUBSTRING "${text}" ${rest} -1 rows)
       string(TOUPPER "${lang}_${module}" BOOK)
       if(name MATCHES "^${module}_Check_([A-Z0-9]+)_main$")
-        file(WRITE ${out}/${name}.txt "${columnLine}${checkHeader}${rows}checks\t \n")
-        string(APPEND entries "  <file alias=\"EXCELTEMPLATE/${BOOK}_CHECK_${CMAKE_MATCH_1}/MAIN\">${out}/${name}.txt</file>\n")
+        set(code ${CMAKE_MATCH_1})
+        set(checksRow "checks\t \n")
+        if(rows MATCHES "(^|\n)checks\t")
+          set(checksRow "")
+        endif()
+        file(WRITE ${out}/${name}.txt "${columnLine}${checkHeader}${rows}${checksRow}")
+        string(APPEND entries "  <file alias=\"EXCELTEMPLATE/${BOOK}_CHECK_${code}/MAIN\">${out}/${name}.txt</file>\n")
       elseif(name MATCHES "^${module}_Check_([A-Z0-9]+)_([0-9]+)$")
         string(APPEND entries "  <file alias=\"EXCELTEMPLATE/${BOOK}_CHECK_${CMAKE_MATCH_1}/${CMAKE_MATCH_2}\">${page}</file>\n")
       elseif(name MATCHES "^${module}_([A-Z0-9]+)$")

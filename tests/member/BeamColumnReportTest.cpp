@@ -223,16 +223,21 @@ TEST(BeamColumnReport, PicturesResolveAndTemplatesServeGridAndWorkbook)
     for (const auto &[name, calls] : pages)
         for (const QString &picture : calls.pictures)
             EXPECT_FALSE(ProgramPicture(picture).isNull()) << picture.toStdString();
+    // The resource lists made at configure time: the grid reads the page's
+    // template, the workbook the same file or the sheet made from it (the
+    // page header before its rows).
     for (const QString lang : {QStringLiteral("EN"), QStringLiteral("RU")}) {
-        QFile qrc(LangDir + QStringLiteral("/%1/VelmoraRes%1.qrc").arg(lang));
-        ASSERT_TRUE(qrc.open(QIODevice::ReadOnly));
+        QFile qrc(QStringLiteral(BC_LANG_BUILD_DIR "/%1/VelmoraRes%1Member.qrc").arg(lang));
+        ASSERT_TRUE(qrc.open(QIODevice::ReadOnly)) << qrc.fileName().toStdString();
         const QString text = QString::fromUtf8(qrc.readAll());
         for (const auto &[name, calls] : pages) {
-            const QString file = QStringLiteral("templates/MemberBeamColumn_%1.txt").arg(name);
+            const QString file = QStringLiteral("%1/%2/templates/MemberBeamColumn_%3.txt").arg(LangDir, lang, name);
+            const QString made = QStringLiteral(BC_LANG_BUILD_DIR "/%1/member/MemberBeamColumn_%2.txt").arg(lang, name);
             const QString full = QStringLiteral("%1_MemberBeamColumn_%2").arg(lang, name).toUpper();
             const QString book = full.section(QLatin1Char('_'), 0, -2), sheet = full.section(QLatin1Char('_'), -1);
             EXPECT_TRUE(text.contains(QStringLiteral("\"GRIDTEMPLATE/%1\">%2<").arg(full, file))) << full.toStdString();
-            EXPECT_TRUE(text.contains(QStringLiteral("\"EXCELTEMPLATE/%1/%2\">%3<").arg(book, sheet, file)))
+            const bool detail = !name.endsWith(QStringLiteral("_main")) && name.startsWith(QStringLiteral("Check_"));
+            EXPECT_TRUE(text.contains(QStringLiteral("\"EXCELTEMPLATE/%1/%2\">%3<").arg(book, sheet, detail ? file : made)))
                 << full.toStdString();
         }
     }

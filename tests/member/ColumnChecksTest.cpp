@@ -497,6 +497,9 @@ TEST_F(ColumnChecks, SP260DoubleWithTheSeparatePart)
     const double half = 1.1 * 0.5 * N;
     EXPECT_NEAR(r->rows[6].value, 2.5 * half / (18 * Ry260 * 0.9) + half / (0.9 * Ry260 * Aeff), 1e-12);
     EXPECT_NEAR(r->v["eNpart"], 2.5, 1e-12);
+    // The pages print the force the ratios take, F·0.5·N, and F itself.
+    EXPECT_NEAR(r->v["Nc05"], half, 1e-12);
+    EXPECT_EQ(r->v["FactorNMsp260"], 1.1);
     // Row 7 with φ1 = min(0.8, 0.8) and φTTF1 (type b) = 0.8 where called.
     EXPECT_LE(r->v["fiminOne"], 0.8);
     // 30·iy,eff1 = 30·2.6726 = 80.2 ≥ 60: no message; 90 is too far.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "XlsxReadBack.h"
@@ -285,4 +286,58 @@ TEST(XlsxFile, HeaderAndTitleRowsAreNotReadAsNotation)
     ASSERT_EQ(cells.value(QStringLiteral("A3")).runs.size(), 2);
     EXPECT_EQ(cells.value(QStringLiteral("A3")).runs[1].text, QStringLiteral("y"));
     EXPECT_EQ(cells.value(QStringLiteral("A3")).runs[1].vertAlign, QStringLiteral("subscript"));
+}
+
+// A summary sheet: formula pictures wider than their column with the ratio
+// and the sign right of them, two of them in neighbouring rows, and taller
+// than a row. The picture's column takes the picture's width, its row the
+// picture's height: no value and no other picture lies under a picture; the
+// widest text column gives the width back and its texts wrap.
+TEST(XlsxFile, APictureNeverLiesOverAValueOrAnotherPicture)
+{
+    QTemporaryDir dir;
+    TWorkbook book;
+    book.sheets.resize(1);
+    TWorkbookSheet &s = book.sheets[0];
+    s.name = QStringLiteral("Design results");
+    s.columns = {{}, {}, TColumnStyle{false, true}, TColumnStyle{false, false, true}, TColumnStyle{false, true}};
+    QImage wide(292, 40, QImage::Format_RGB32), narrow(145, 20, QImage::Format_RGB32);
+    wide.fill(Qt::white);
+    narrow.fill(Qt::white);
+    for (int r = 0; r < 3; ++r) {
+        s.Cell(r, 0) = Number(r + 1);
+        s.Cell(r, 1) = Text(QStringLiteral("Interaction (EN 1993-1-1 6.3.3)"));
+        s.Cell(r, 3) = Text(QStringLiteral("1.012 > 1"));
+        s.Cell(r, 4) = Text(QString(QChar(FailSignChar)));
+    }
+    s.pictures.append({{0, 2}, wide});
+    s.pictures.append({{1, 2}, narrow});
+    s.pictures.append({{2, 2}, narrow});
+    const QString file = dir.filePath(QStringLiteral("summary.xlsx"));
+    WriteWorkbookXlsx(book, file);
+
+    const QList<ReadPictureRect> rects = XlsxPictureRects(file, 1);
+    ASSERT_EQ(rects.size(), 3);
+    for (const ReadPictureRect &r : rects) {
+        EXPECT_EQ(r.firstCol, 2);
+        EXPECT_EQ(r.lastCol, 2); // the ratio in D stays clear
+    }
+    EXPECT_EQ(rects[0].lastRow, 0); // the next row's picture stays clear
+    EXPECT_EQ(XlsxValuesUnderPictures(file, 1), QStringList());
+    // Column C as wide as the widest picture: (292 + 2) px = 7·w + 5 at
+    // least, w = 41.29 characters, which the file keeps in whole pixels.
+    const QRegularExpressionMatch c =
+        QRegularExpression(QStringLiteral("<col min=\"3\" max=\"3\" width=\"([0-9.]+)\"")).match(SheetXml(file, 1));
+    ASSERT_TRUE(c.hasMatch());
+    EXPECT_GE(c.captured(1).toDouble(), 41.29);
+    EXPECT_LE(c.captured(1).toDouble(), 42.0);
+    // Column B gives that width back down to 24 characters; its 31 characters
+    // then take two lines, and row 3 (no taller picture) is two lines tall.
+    const QRegularExpressionMatch b =
+        QRegularExpression(QStringLiteral("<col min=\"2\" max=\"2\" width=\"([0-9.]+)\"")).match(SheetXml(file, 1));
+    ASSERT_TRUE(b.hasMatch());
+    EXPECT_GE(b.captured(1).toDouble(), 24.0);
+    EXPECT_LT(b.captured(1).toDouble(), 25.0);
+    EXPECT_TRUE(SheetXml(file, 1).contains(QStringLiteral("<row r=\"3\" spans=\"1:5\" ht=\"30\" customHeight=\"1\">")))
+        << SheetXml(file, 1).toStdString();
 }

@@ -196,3 +196,52 @@ bool XlsxEntryWellFormed(const QString &aFile, const QString &aEntry)
         xml.readNext();
     return !xml.hasError();
 }
+
+ReadCellRef XlsxCellRef(const QString &aRef)
+{
+    ReadCellRef r;
+    qsizetype i = 0;
+    for (; i < aRef.size() && aRef[i].isLetter(); ++i)
+        r.col = r.col * 26 + (aRef[i].unicode() - 'A' + 1);
+    r.col -= 1;
+    r.row = aRef.mid(i).toInt() - 1;
+    return r;
+}
+
+QList<ReadPictureRect> XlsxPictureRects(const QString &aFile, int aSheet)
+{
+    QList<ReadPictureRect> rects;
+    const QString rels = XlsxEntry(aFile, QStringLiteral("xl/worksheets/_rels/sheet%1.xml.rels").arg(aSheet));
+    static const QRegularExpression drawing(QStringLiteral(R"re(Target="\.\./drawings/(drawing\d+\.xml)")re"));
+    const QRegularExpressionMatch m = drawing.match(rels);
+    if (!m.hasMatch())
+        return rects;
+    const QString xml = XlsxEntry(aFile, QStringLiteral("xl/drawings/") + m.captured(1));
+    static const QRegularExpression anchor(QStringLiteral(
+        R"re(<xdr:from><xdr:col>(\d+)</xdr:col><xdr:colOff>(\d+)</xdr:colOff><xdr:row>(\d+)</xdr:row><xdr:rowOff>(\d+)</xdr:rowOff></xdr:from>)re"
+        R"re(<xdr:to><xdr:col>(\d+)</xdr:col><xdr:colOff>(\d+)</xdr:colOff><xdr:row>(\d+)</xdr:row><xdr:rowOff>(\d+)</xdr:rowOff></xdr:to>)re"));
+    for (auto it = anchor.globalMatch(xml); it.hasNext();) {
+        const QRegularExpressionMatch a = it.next();
+        ReadPictureRect r{a.captured(3).toInt(), a.captured(1).toInt(), a.captured(7).toInt(), a.captured(5).toInt()};
+        if (a.captured(6).toLongLong() == 0)
+            --r.lastCol;
+        if (a.captured(8).toLongLong() == 0)
+            --r.lastRow;
+        rects.append(r);
+    }
+    return rects;
+}
+
+QStringList XlsxValuesUnderPictures(const QString &aFile, int aSheet)
+{
+    QStringList under;
+    const QMap<QString, ReadCell> cells = XlsxCells(aFile, aSheet);
+    for (const ReadPictureRect &r : XlsxPictureRects(aFile, aSheet))
+        for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+            const ReadCellRef at = XlsxCellRef(it.key());
+            if (at.row >= r.firstRow && at.row <= r.lastRow && at.col >= r.firstCol && at.col <= r.lastCol &&
+                !it->value.trimmed().isEmpty())
+                under << QStringLiteral("%1 \"%2\"").arg(it.key(), it->value);
+        }
+    return under;
+}

@@ -34,3 +34,20 @@ QString XlsxNumberFormat(const QString &aFile, int aStyle);
 QString XlsxFontColour(const QString &aFile, int aStyle);
 // Whether the entry parses as XML.
 bool XlsxEntryWellFormed(const QString &aFile, const QString &aEntry);
+
+// A cell position from its reference ("B3": row 2, column 1, from 0).
+struct ReadCellRef {
+    int row = 0, col = 0;
+};
+ReadCellRef XlsxCellRef(const QString &aRef);
+
+// The cells a picture of sheet n (1-based) covers, from its anchor as the
+// file states it: from the "from" cell to the "to" cell, the "to" cell left
+// out along an axis where the picture ends at its edge.
+struct ReadPictureRect {
+    int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
+};
+QList<ReadPictureRect> XlsxPictureRects(const QString &aFile, int aSheet);
+// The references of the cells of sheet n that hold a value (a number or a
+// text not blank) and lie under one of its pictures.
+QStringList XlsxValuesUnderPictures(const QString &aFile, int aSheet);

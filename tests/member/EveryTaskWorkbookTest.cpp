@@ -1,0 +1,306 @@
+// The workbook of every task under every code, written as the result
+// window's Excel button writes it (real engine, shipped templates, the
+// pictures the tasks put) and read back from the .xlsx: no picture lies over
+// a cell that holds a value, every sheet carries the page header, and in US
+// units every measured value shows at least three significant digits. With
+// VELMORA_PRINT_DIR set the SI books are copied there for
+// scripts/check-workbook-print.sh, which prints them through LibreOffice.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+
+#include <QEventLoop>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "LanguageFile.h"
+#include "VerificationKit.h"
+#include "XlsxReadBack.h"
+#include "beamcolumn/BeamColumnCalculation.h"
+#include "beamcolumn/BeamColumnReport.h"
+#include "beamcolumn/BeamColumnState.h"
+#include "column/ColumnCalculation.h"
+#include "column/ColumnReport.h"
+#include "column/MemberComprForm.h"
+#include "common/DesignCodes.h"
+#include "model/CurrentProfileWork.h"
+#include "model/ProgramState.h"
+#include "model/UnitsDataModule.h"
+#include "DesktopOpen.h"
+#include "ReportForm.h"
+#include "section/Geometry4Draw.h"
+#include "SectionCalculation.h"
+#include "SectionReport.h"
+#include "tension/TensionCalculation.h"
+#include "tension/TensionConstruction.h"
+#include "tension/TensionEngine.h"
+#include "tension/TensionOptions.h"
+#include "tension/TensionReport.h"
+#include "widgets/MessageBoxes.h"
+#include "workbook/ExcelExport.h"
+#include "workbook/ReportProgressForm.h"
+
+namespace {
+
+struct Code {
+    std::uint8_t norms;
+    const char *name;
+};
+const Code Codes[] = {{CodeEC3, "EC3"}, {CodeAISI, "AISI"}, {CodeSP16, "SP16"}, {CodeSP260, "SP260"}};
+const char *const Tasks[] = {"Section", "Tension", "Column", "BeamColumn"};
+
+// The request of one task's run under the code chosen, or none (with the
+// messages of the refusal in aWhy).
+std::optional<TReportRequest> RunTask(const QString &aTask, const Code &aCode, const TEngineProcedures &aEngine,
+                                      QString &aWhy)
+{
+    using namespace verification;
+    ScopedScriptedMessages messages;
+    UseDesignCode(aCode.norms);
+    CurrentSteel = TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu};
+    const auto refused = [&]() -> std::optional<TReportRequest> {
+        for (const MessageRequest &m : messages.boxes.shown())
+            aWhy += m.text + QLatin1Char(' ');
+        return std::nullopt;
+    };
+    if (aTask == QLatin1String("Section")) {
+        CurrentProfile = StockyProfile();
+        ApplyCurrentProfile();
+        TSectionChoice choice;
+        choice.effective = true;
+        choice.loadCondition = lcUniformCompression;
+        choice.name = QStringLiteral("Stud S1");
+        if (!CalculateSection(TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu}, choice, aEngine))
+            return refused();
+        return SectionReportRequest();
+    }
+    if (aTask == QLatin1String("Tension")) {
+        CurrentProfile = TensionPairProfile();
+        ApplyCurrentProfile();
+        TTensionInput in = TensionPairInput();
+        in.N = 400; // beyond the bearing resistance: failing rows with their signs
+        CurrentSteel = TSteel{{}, {}, QStringLiteral("S350"), in.fy, in.fu};
+        const auto r = CalculateTension(in, TensionOptionsFromState(), EngineTensionSection(aEngine));
+        if (!r)
+            return refused();
+        TGeometry4Draw geometry;
+        InitGeometry4Draw(CurrentProfile, geometry);
+        SetGeometryCentres(geometry, r->Xcgg, r->Ycgg, r->Xxci, r->Yci, r->Xceff, r->Yceff, r->Alfa);
+        return TensionReportRequest(*r, geometry, ConstructionImage(CurrentProfile.ProfileType, in.Connection, 0));
+    }
+    if (aTask == QLatin1String("Column")) {
+        static std::optional<TColumnResult> result; // the request's callbacks read it
+        CurrentProfile = StockyProfile();
+        ApplyCurrentProfile();
+        TColumnInput in;
+        in.ElementName = QStringLiteral("Column K1");
+        in.fy = stocky::fy;
+        in.fu = stocky::fu;
+        in.L = in.Lx = in.Ly = in.Lt = in.Lm = 300;
+        in.N = 80;
+        in.ky = in.kz = in.kT = in.Kx = in.Ky = in.Kt = in.miuX = in.miuY = in.miuTF = 1;
+        in.GammaCcom = 1.0;
+        in.GammaCsp260com = 0.9;
+        TColumnProfile p;
+        p.Profile = CurrentProfile;
+        p.Type = p.Profile.ProfileType;
+        p.SingleDouble = 1;
+        p.Single = p.Profile.LippedChannelFlate;
+        result = CalculateColumn(in, CurrentColumnOptions(), p, aEngine);
+        if (!result)
+            return refused();
+        return ColumnReportRequest(*result, CurrentProfile, CurrentHoleArrangement);
+    }
+    CurrentProfile = PairProfile({stocky::hg, stocky::tg, stocky::bg, stocky::cg, stocky::r, 0.0});
+    ApplyCurrentProfile();
+    TBeamColumnInput in = StockyPairInput(QStringLiteral("Post P2"), 150, 160, 800);
+    in.M_AISI = in.MyEd;
+    in.KxcAI = in.KycAI = in.KtAI = 1;
+    in.LxAI = in.LyAI = in.LtAI = in.Lm = in.L;
+    in.FastSpacingContBuildUp = 30;
+    in.CbModeAISI = 1;
+    in.TypeOfLoadingSP = 2;
+    in.M_buckl = in.M_prochn = in.Mxmx = in.MyEd;
+    in.prStrengthCheckSP16 = true;
+    in.GammaCcom = in.GammaCstrength = 1.0;
+    in.prInpBucklLehgthFactorSP260 = 1;
+    in.GammaCsp260com = in.GammaCsp260strength = 0.9;
+    const auto r = CalculateBeamColumn(in, BeamColumnOptionsFromState(), aEngine);
+    if (!r)
+        return refused();
+    return BeamColumnReportRequest(std::make_shared<const TBeamColumnResult>(*r));
+}
+
+// Writes the workbook of a request as the result window's Excel button does;
+// returns the file (empty when none was written).
+QString WriteWorkbook(const TReportRequest &aRequest)
+{
+    QStringList opened;
+    SetDesktopOpener([&](const QString &file) { opened.append(file); });
+    TReportForm form;
+    static_cast<TReportRequest &>(form) = aRequest;
+    form.show(); // builds the pages and their captions
+    ReportToExcel(form);
+    form.hide();
+    SetDesktopOpener({});
+    return opened.value(0);
+}
+
+// The significant digits a number shows at its format ("0.000": 0.398 shows 3).
+int ShownSignificantDigits(double aValue, const QString &aFormat)
+{
+    const qsizetype point = aFormat.indexOf(QLatin1Char('.'));
+    const int decimals = point < 0 ? 0 : int(aFormat.size() - point - 1);
+    QString digits = QString::number(std::fabs(aValue), 'f', decimals).remove(QLatin1Char('.'));
+    while (digits.startsWith(QLatin1Char('0')))
+        digits.remove(0, 1);
+    return int(digits.size());
+}
+
+// The unit texts of the measures as a sheet shows them (powers raised, so
+// "in^2" reads back as "in2"), but for those without a unit.
+QStringList UnitTexts()
+{
+    QStringList units;
+    for (const TMeasure *m : DM->BaseMeasures())
+        if (m->Symbol() != QLatin1String("-") && m->Symbol() != QLatin1String("- -"))
+            units << m->Symbol() << m->Symbol() + QLatin1Char('2') << m->Symbol() + QLatin1Char('3')
+                  << m->Symbol() + QLatin1Char('4') << m->Symbol() + QLatin1Char('6');
+    return units;
+}
+
+class EveryTaskWorkbook : public ::testing::TestWithParam<TUnitsSystem> {
+protected:
+    void SetUp() override
+    {
+        DM = &dataModule_;
+        savedNorms_ = Norms;
+        savedLang_ = Lang;
+        savedProfile_ = CurrentProfile;
+        savedSteel_ = CurrentSteel;
+        savedCache_ = qgetenv("XDG_CACHE_HOME");
+        qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
+        ASSERT_TRUE(language_.ok());
+        ResourceLibraryHandle = language_.path();
+        Lang = QStringLiteral("EN");
+        UnitsSystem = GetParam();
+        dataModule_.SelectUnitsSystem(GetParam());
+        SetProgressRunner([](QDialog &d) {
+            QEventLoop loop;
+            QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
+            d.show();
+            if (d.isVisible())
+                loop.exec();
+            return d.result();
+        });
+    }
+    void TearDown() override
+    {
+        SetProgressRunner({});
+        UnitsSystem = TUnitsSystem::SIunits;
+        ResourceLibraryHandle.clear();
+        Lang = savedLang_;
+        Norms = savedNorms_;
+        CurrentProfile = savedProfile_;
+        CurrentSteel = savedSteel_;
+        ApplyCurrentProfile();
+        verification::UseDesignCode(savedNorms_);
+        if (savedCache_.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", savedCache_);
+        DM = nullptr;
+    }
+
+    TDM dataModule_;
+    LanguageFile language_{QStringLiteral("EN")};
+    QTemporaryDir cache_;
+    std::uint8_t savedNorms_ = 1;
+    QString savedLang_;
+    TProfile savedProfile_;
+    TSteel savedSteel_;
+    QByteArray savedCache_;
+};
+
+TEST_P(EveryTaskWorkbook, NoValueUnderAPictureAndTheHeaderOnEverySheet)
+{
+    const TEngineProcedures engine = LoadEngineProcedures();
+    const bool us = GetParam() == TUnitsSystem::USunits;
+    const QString printDir = us ? QString() : qEnvironmentVariable("VELMORA_PRINT_DIR");
+    int measured = 0;
+    const QStringList units = UnitTexts();
+    for (const char *task : Tasks)
+        for (const Code &code : Codes) {
+            const QString book = QStringLiteral("%1_%2").arg(QLatin1String(task), QLatin1String(code.name));
+            SCOPED_TRACE(book.toStdString());
+            QString why;
+            const std::optional<TReportRequest> request = RunTask(QLatin1String(task), code, engine, why);
+            ASSERT_TRUE(request) << why.toStdString();
+            ScopedScriptedMessages messages;
+            const QString file = WriteWorkbook(*request);
+            ASSERT_TRUE(messages.boxes.shown().isEmpty()) << messages.boxes.shown().value(0).text.toStdString();
+            ASSERT_FALSE(file.isEmpty());
+            if (!printDir.isEmpty()) {
+                const QString copy = printDir + QLatin1Char('/') + book + QStringLiteral(".xlsx");
+                QFile::remove(copy);
+                EXPECT_TRUE(QFile::copy(file, copy));
+            }
+            const QStringList sheets = XlsxSheetNames(file);
+            ASSERT_GE(sheets.size(), 2);
+            int pictures = 0;
+            for (int s = 1; s <= sheets.size(); ++s) {
+                SCOPED_TRACE(sheets[s - 1].toStdString());
+                const QMap<QString, ReadCell> cells = XlsxCells(file, s);
+                // The page header: its labels, the values beside them and the page number.
+                QMap<QString, QString> right; // label -> the text of the cell right of it
+                bool pageNumber = false;
+                for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+                    const ReadCellRef at = XlsxCellRef(it.key());
+                    for (auto jt = cells.cbegin(); jt != cells.cend(); ++jt) {
+                        const ReadCellRef next = XlsxCellRef(jt.key());
+                        if (next.row == at.row && next.col == at.col + 1)
+                            right[it->value] = jt->value;
+                    }
+                    pageNumber = pageNumber || QRegularExpression(QStringLiteral("^page \\d+$")).match(it->value).hasMatch();
+                }
+                for (const char *label : {"Company", "Web site", "Mail", "Program", "Date", "Design code"})
+                    EXPECT_TRUE(right.contains(QLatin1String(label))) << label;
+                EXPECT_FALSE(right.value(QStringLiteral("Program")).isEmpty());
+                EXPECT_FALSE(right.value(QStringLiteral("Date")).isEmpty());
+                EXPECT_FALSE(right.value(QStringLiteral("Design code")).isEmpty());
+                EXPECT_TRUE(pageNumber);
+                // No value under a picture.
+                pictures += int(XlsxPictureRects(file, s).size());
+                EXPECT_EQ(XlsxValuesUnderPictures(file, s), QStringList());
+                if (!us)
+                    continue;
+                // A number with a US unit right of it shows three significant digits.
+                for (auto it = cells.cbegin(); it != cells.cend(); ++it) {
+                    if (it->type != QLatin1String("n") && !it->type.isEmpty())
+                        continue;
+                    const ReadCellRef at = XlsxCellRef(it.key());
+                    const QString unitRef = QStringLiteral("%1%2").arg(QChar(char16_t('A' + at.col + 1))).arg(at.row + 1);
+                    const QString unit = cells.value(unitRef).value;
+                    if (!units.contains(unit))
+                        continue;
+                    const double value = it->value.toDouble();
+                    if (value == 0.0)
+                        continue;
+                    ++measured;
+                    EXPECT_GE(ShownSignificantDigits(value, XlsxNumberFormat(file, it->style)), 3)
+                        << it.key().toStdString() << " " << it->value.toStdString() << " " << unit.toStdString();
+                }
+            }
+            EXPECT_GT(pictures, 0);
+        }
+    if (us) {
+        EXPECT_GT(measured, 100);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Units, EveryTaskWorkbook, ::testing::Values(TUnitsSystem::SIunits, TUnitsSystem::USunits),
+                         [](const auto &info) { return info.param == TUnitsSystem::USunits ? "US" : "SI"; });
+
+} // namespace
