@@ -175,7 +175,9 @@ TEST(PlusEccentricForceEdges, ACentricForceIsTheAxialForce)
 }
 
 // The axial force from 0.05 to 0.35·A·fy in fine steps: the distortional
-// check never adds area, and on both sections it acts.
+// check never adds area where a stiffener stays reduced; where none does, the
+// two runs stop within the settling tolerance of one fixed point (elsewhere
+// such points differ by 2e-7 at most). On both sections the check acts.
 TEST(PlusAxialForceEdges, TheDistortionalCheckNeverAddsArea)
 {
     for (const Section &s : kSections) {
@@ -184,8 +186,10 @@ TEST(PlusAxialForceEdges, TheDistortionalCheckNeverAddsArea)
         for (double share = 0.05; share <= 0.35 + 1e-9; share += 0.0025) {
             const Result with = axial(s.g, s.Fy, 1, share * Afy);
             const Result without = axial(s.g, s.Fy, 0, share * Afy);
-            EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + 1e-12)) << s.name << " N/(A fy) " << share;
-            reducedPoints += with.geom.tred1 < with.geom.t ? 1 : 0;
+            const bool reduced = with.geom.tred1 < with.geom.t || with.geom.tred2 < with.geom.t;
+            const double allowance = reduced ? 1e-12 : kSettlingTolerance;
+            EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + allowance)) << s.name << " N/(A fy) " << share;
+            reducedPoints += reduced ? 1 : 0;
         }
         EXPECT_GT(reducedPoints, 20) << s.name;
     }
