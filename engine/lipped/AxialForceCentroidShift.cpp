@@ -10,6 +10,7 @@
 #include "common/ArithmeticGuard.h"
 #include "common/ForceCaseRules.h"
 #include "common/PlateRules.h"
+#include "common/StiffenerResplit.h"
 
 namespace korvane::lipped {
 namespace {
@@ -54,24 +55,37 @@ void reduceFlangeAndLip(const PlateDesign &base, const LippedChannelGross &work,
     s.lipIneffective = stored(static_cast<Real>(s.cp) - s.lipEffective);
 }
 
-// EN 1993-1-3 5.5.3.2(10) at the lip-side stress: λp·sqrt(χd·σR/(fy/γM0))
-// for the flange (its ψ) and the lip; the part of the flange next to the
-// lip renewed by the split of the cycle's case, the part next to the web
-// kept.
+// EN 1993-1-3 5.5.3.2(10): each plate of the stiffener again at χd times
+// the stress it was first reduced at, the flange (its ψ) at
+// λp·sqrt(χd·σf/(fy/γM0)) with σf the larger fibre stress (the web-end
+// stress where the web side is the more compressed), the lip at the
+// lip-side stress σR. The part of the flange next to the lip is renewed by
+// the split of the cycle's case, cut to bp less the part next to the web,
+// which keeps its first evaluation. (Taking the flange at χd·σR where the
+// web end governs would widen it by the fall from σL to σR, not by χd: the
+// stiffener's area at tred would stay below its first, yet its centroid
+// would move towards the web, lower σL and widen the web and the flanges,
+// so that the check added area; the eccentric force's passes reduce the
+// flange at its own governing stress likewise.)
 auto passReduction(const PlateDesign &base, const CentroidShiftCycle &c, const CentroidShiftSide &plates,
                    ChannelSide &s)
 {
     const Real ratio = distortional::iterationStressRatio(atActingStress(base, c.sigmaR));
+    const Real flangeRatio =
+        distortional::iterationStressRatio(atActingStress(base, c.lipSide ? c.sigmaR : c.sigmaL));
     const Real psi = c.psi;
     const bool lipSide = c.lipSide;
     return [=, &s](double chiD) {
         const Real factor = std::sqrt(chiD * ratio);
-        const Real rho = plate::rhoInternal(plates.flange.lambdaP * factor, psi, plate::lambdaLimitInternal(psi));
+        const Real rho = plate::rhoInternal(plates.flange.lambdaP * std::sqrt(chiD * flangeRatio), psi,
+                                            plate::lambdaLimitInternal(psi));
         const Real bp = s.bp;
         const Real beff = std::min(rho * bp, bp);
         const Real atCompressedEdge = 2.0L * beff / (5.0L - psi);
-        s.atLip = stored(lipSide ? atCompressedEdge : beff - atCompressedEdge);
-        s.ineffective = stored(bp - s.atWeb - s.atLip);
+        const FlangeAtLip flange =
+            keepFlangePartAtWeb(bp, s.atWeb, lipSide ? atCompressedEdge : beff - atCompressedEdge);
+        s.atLip = flange.atLip;
+        s.ineffective = flange.ineffective;
         const plate::LipParts lip = plate::splitOutstand(s.cp, plate::rhoOutstand(plates.lip.lambdaP * factor));
         s.lipEffective = stored(lip.effective);
         s.lipIneffective = stored(static_cast<Real>(s.cp) - s.lipEffective);
@@ -82,13 +96,17 @@ auto passReduction(const PlateDesign &base, const CentroidShiftCycle &c, const C
 // The edge stiffener of one side (EN 1993-1-3 5.5.3.2): λd and its reduced
 // area (5.17) at the larger of the lip-side stress σR and the stress σs at
 // its centroid, taken from the cycle's linear stress distribution for the
-// stiffener's section of each pass.
+// stiffener's section of each pass. Where the lip side is the more
+// compressed, σR/σs exceeds 1 in (5.17); a stiffener whose reduced area is
+// then no smaller than its first area keeps its first plates and t, so that
+// the passes' wider plates never add area.
 void treatStiffener(const PlateDesign &base, const LippedChannelGross &work, const CentroidShiftCycle &c,
                     ChannelSide &s, CentroidShiftSide &out)
 {
     const auto stressAt = [&](const StiffenerSection &section) {
         return forcecase::stiffenerStress(c.sigmaR, c.line.at(section.Xs)).sigmaD;
     };
+    const StiffenerPlateWidths first{s.atLip, s.ineffective, s.lipEffective, s.lipIneffective};
     out.stiffener = treatStiffenerAlone(base.E, base.Nu, stressAt, work, s.side, s.atLip, s.lipEffective,
                                         passReduction(base, c, out, s));
     const StiffenerIteration &it = out.stiffener.iteration;
@@ -98,6 +116,11 @@ void treatStiffener(const PlateDesign &base, const LippedChannelGross &work, con
     out.stiffener.tred =
         stored(forcecase::reducedThickness(work.t, it.chi.chiD, it.last.section.As, stress));
     s.tred = out.stiffener.tred;
+    if (!passWidthsStand(it.chi.passes, work.t, s.tred, it.last.section.As, out.stiffener.first.section.As)) {
+        s.tred = work.t;
+        out.stiffener.tred = s.tred;
+        first.writeTo(s.atLip, s.ineffective, s.lipEffective, s.lipIneffective);
+    }
 }
 
 // The fibre stresses of a cycle from the previous cycle's effective section

@@ -6,7 +6,11 @@
 // iteration: each cycle takes the fibre stresses from the previous cycle's
 // effective section, reduces the flanges (stress gradient, EN 1993-1-5
 // Table 4.1), the lips (edge folds at the lip-side stress), the edge
-// stiffeners (EN 1993-1-3 5.5.3.2) and the web (at the web-side stress), and
+// stiffeners (EN 1993-1-3 5.5.3.2; their passes renew only the stiffener's
+// plates, each at χd times the stress it was first reduced at, the flange's
+// part next to the web keeps its first evaluation, and a stiffener whose
+// reduced area is no smaller than at first keeps its first plates and t)
+// and the web (at the web-side stress), and
 // recomputes the effective section, until the fibre stresses and the
 // effective centroid settle together.
 #pragma once

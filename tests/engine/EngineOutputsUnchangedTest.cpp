@@ -320,7 +320,7 @@ const std::map<std::string, uint64_t> kRecorded = {
     {"LippedBendYcomprLipSP", 0x3e5a85f1db286165ULL},
     {"LippedBendYcomprWebEC", 0xb438dec38ac575e5ULL},
     {"LippedBendYcomprWebSP", 0xb944f289ba665aa5ULL},
-    {"LippedCompNc", 0xbb8be11f804f3513ULL},
+    {"LippedCompNc", 0x5095e5bf7b15e9f0ULL},
     {"LippedEM_EC", 0xf774939b95f2209eULL},
     {"LippedUniformCompEC", 0x05cf2011f8dde114ULL},
     {"LippedUniformCompSP", 0x70d50028837406a5ULL},

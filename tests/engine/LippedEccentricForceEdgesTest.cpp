@@ -1,8 +1,10 @@
 // The single channel's axial force with eccentricity and a minor-axis moment
 // at the edges of its distortional check: the check never adds area over
-// the force and eccentricity range of a column, a centric force is the
-// axial force with the check too, and the passes keep the flange's part next
-// to the web as its first evaluation gave it (EN 1993-1-5 Table 4.1 by hand).
+// the force and eccentricity range of a column, nor to the axial force with
+// its centroid shift, a centric force is the axial force with the check too,
+// and the passes keep the flange's part next to the web as its first
+// evaluation gave it and renew the part next to the lip at χd times the
+// flange's governing stress (EN 1993-1-5 Table 4.1 by hand).
 #include <algorithm>
 #include <cmath>
 
@@ -10,6 +12,7 @@
 
 #include "EngineTestSupport.h"
 #include "LippedExportCalls.h"
+#include "lipped/AxialForceCentroidShift.h"
 #include "lipped/EccentricForceMinorMoment.h"
 
 namespace korvane::lipped {
@@ -105,18 +108,16 @@ TEST(LippedEccentricForceEdges, TheDistortionalCheckNeverAddsArea)
 // A centric force (Ecc 0, M 0) is the axial force with its centroid shift,
 // with and without the check: the areas agree within 2 % (the two cases
 // settle by their own cycles). On the first section at N = 30.95 kN the
-// check once gave 1.204 cm² against the axial force's 0.519 cm². (The
-// second section's long lips move the centroid so far towards the web that
-// the web end becomes the more compressed: its flange passes then run at
-// χd times the web-end stress here and at χd times the lip-side stress in
-// the axial force, and with the check the areas part by up to 12 %.)
+// check once gave 1.204 cm² against the axial force's 0.519 cm². The second
+// section's slender web moves the centroid towards the lips, so that the web
+// end is the more compressed: both cases then run the flange's passes at χd
+// times the web-end stress (the axial force once took the lip-side stress
+// there, and the two parted by up to 12 %).
 TEST(LippedEccentricForceEdges, ACentricForceIsTheAxialForce)
 {
     for (const Section &s : kSections) {
         const double Afy = eccentric(s.g, 0, 0.0, 0.0).gross.AAg * kFy;
         for (const uint8_t dist : {uint8_t{0}, uint8_t{1}}) {
-            if (dist == 1 && &s != &kSections[0])
-                continue;
             for (double share = 0.05; share <= 0.35 + 1e-9; share += 0.05) {
                 const ActionInputs in = inputs(s.g, dist, share * Afy, 0.0);
                 const UniformOutputs em = test::eccentricForce(Interface::Record, in);
@@ -132,6 +133,125 @@ TEST(LippedEccentricForceEdges, ACentricForceIsTheAxialForce)
     EXPECT_NEAR(em.eff.AAeff, nc.eff.AAeff, 0.02 * nc.eff.AAeff);
     EXPECT_LT(em.geom.tred1, kSections[0].g.tg); // the stiffener is reduced
     EXPECT_LT(em.eff.AAeff, 0.6);
+}
+
+// The axial force with its centroid shift at the edges of its check: N from
+// 0.05 to 0.35·A·fy in fine steps (the check once added up to 1.23 % on the
+// second section between 0.16 and 0.24·A·fy, 2.3 % on a 250x100x25x1.2 at
+// fy 45), wherever both runs' standing fibre stresses stay within fy. With a
+// stiffener reduced in the standing cycle, the area with the check is at
+// most the area without it. Where none stays reduced, that cycle is the one
+// without the check, and the two runs stop within the settling tolerance of
+// one fixed point. (On the wide flanges of a short web the lip side is the
+// more compressed.)
+TEST(LippedEccentricForceEdges, TheAxialForcesCheckNeverAddsArea)
+{
+    const Section sections[] = {
+        kSections[0],
+        kSections[1],
+        {"250x100x25x1.2", {25.0, 0.12, 10.0, 10.0, 2.5, 2.5, 90, 90, 0.2, 0.2, 0.2, 0.2}},
+        {"50x90x20x1.2", {5.0, 0.12, 9.0, 9.0, 2.0, 2.0, 90, 90, 0.1, 0.1, 0.1, 0.1}},
+    };
+    const double fy[] = {kFy, kFy, 45.0, kFy};
+    for (int k = 0; k < 4; ++k) {
+        const Section &s = sections[k];
+        const auto run = [&](uint8_t dist, double N, AxialForceTrace &trace) {
+            UniformOutputs out;
+            const ForceCaseArguments args{s.g, dist, 21000.0, 0.3, N, 0.0, 0.0, fy[k], 1.0, 0.0};
+            axialForceCentroidShift(args, out.gross, out.geom, out.fullyEffective, out.eff, &trace);
+            return out;
+        };
+        const auto largest = [](const AxialForceTrace &t) {
+            return std::max(std::fabs(t.cycle[t.kept].sigmaL), std::fabs(t.cycle[t.kept].sigmaR));
+        };
+        AxialForceTrace grossTrace;
+        const double Afy = run(0, 0.0, grossTrace).gross.AAg * fy[k];
+        int checked = 0, reducedPoints = 0;
+        for (double share = 0.05; share <= 0.35 + 1e-9; share += 0.0025) {
+            AxialForceTrace withTrace, withoutTrace;
+            const UniformOutputs with = run(1, share * Afy, withTrace);
+            const UniformOutputs without = run(0, share * Afy, withoutTrace);
+            if (largest(withTrace) > fy[k] || largest(withoutTrace) > fy[k])
+                continue;
+            const bool reduced = with.geom.tred1 < s.g.tg || with.geom.tred2 < s.g.tg;
+            const double allowance = reduced ? 1e-12 : kSettlingTolerance;
+            EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + allowance)) << s.name << " N/(A fy) " << share;
+            ++checked;
+            reducedPoints += reduced ? 1 : 0;
+        }
+        EXPECT_GT(checked, 25) << s.name;
+        EXPECT_GT(reducedPoints, 25) << s.name; // the check acted
+    }
+}
+
+// The lip side the more compressed, χd just below 1: (5.17) with σR/σs above
+// 1 leaves the stiffener's reduced area no smaller than at first, so the
+// stiffener keeps the plates of its first evaluation at σR and t (before,
+// its passes' wider plates stood at t). By hand, EN 1993-1-5 Table 4.1 (ψ =
+// σL/σR, the part next to the lip 2·beff/(5 − ψ)) and Table 4.2 with EN
+// 1993-1-3 5.5.3.2(5) for the lip (c/b ≤ 0.35: kσ = 0.5).
+TEST(LippedEccentricForceEdges, AStiffenerWhoseReducedAreaIsNoSmallerKeepsItsFirstPlates)
+{
+    const TGeometryFullSectionLippedChannel g{5.0, 0.12, 9.0, 9.0, 2.0, 2.0, 90, 90, 0.1, 0.1, 0.1, 0.1};
+    AxialForceTrace trace;
+    UniformOutputs out;
+    const ForceCaseArguments args{g, 1, 21000.0, 0.3, 26.345, 0.0, 0.0, kFy, 1.0, 0.0};
+    axialForceCentroidShift(args, out.gross, out.geom, out.fullyEffective, out.eff, &trace);
+    const CentroidShiftCycle &c = trace.cycle[trace.kept];
+    ASSERT_TRUE(c.lipSide);
+    const StiffenerOutcome &stiffener = c.side[0].stiffener;
+    ASSERT_GT(stiffener.iteration.chi.passes, 0);
+    ASSERT_LT(stiffener.iteration.chi.chiD, 1.0);
+    EXPECT_EQ(out.geom.tred1, g.tg);
+    EXPECT_EQ(out.geom.tred2, g.tg);
+
+    const double psi = c.sigmaL / c.sigmaR, bp = out.geom.bp1, cp = out.geom.cp1, t = g.tg;
+    const double slenderness = std::sqrt(12.0 * (1.0 - 0.09) * kFy / (M_PI * M_PI * 21000.0)) / t
+        * std::sqrt(c.sigmaR / kFy);
+    const double lambdaFlange = slenderness * bp / std::sqrt(8.2 / (1.05 + psi));
+    const double limit = 0.5 + std::sqrt(0.085 - 0.055 * psi);
+    const double rhoFlange = lambdaFlange <= limit
+        ? 1.0
+        : std::min(1.0, (lambdaFlange - 0.055 * (3.0 + psi)) / (lambdaFlange * lambdaFlange));
+    ASSERT_LT(cp / bp, 0.35);
+    const double lambdaLip = slenderness * cp / std::sqrt(0.5);
+    const double rhoLip = lambdaLip <= 0.748 ? 1.0 : std::min(1.0, (lambdaLip - 0.188) / (lambdaLip * lambdaLip));
+    EXPECT_NEAR(out.geom.b1e2, 2.0 * rhoFlange * bp / (5.0 - psi), 1e-9 * bp);
+    EXPECT_NEAR(out.geom.c1e, rhoLip * cp, 1e-9 * cp);
+    EXPECT_NEAR(out.geom.b1e1 + out.geom.b1e2 + out.geom.b1i, bp, 1e-12 * bp);
+}
+
+// Where the web end of the axial force is the more compressed and the
+// stiffener stays reduced, the part of the flange next to the lip is that of
+// EN 1993-1-5 Table 4.1 at χd times the web-end stress σL: beff − 2·beff/
+// (5 − ψ), beff = ρ·bp, kσ = 8.2/(1.05 + ψ) (within 1e-3: the passes stop
+// when χd changes by less than 0.1 %), and the part next to the web is that
+// at σL itself.
+TEST(LippedEccentricForceEdges, TheAxialForcesPassesTakeTheFlangeAtItsGoverningStress)
+{
+    const Section &s = kSections[1];
+    for (const double N : {22.0, 28.8}) {
+        AxialForceTrace trace;
+        UniformOutputs out;
+        const ForceCaseArguments args{s.g, 1, 21000.0, 0.3, N, 0.0, 0.0, kFy, 1.0, 0.0};
+        axialForceCentroidShift(args, out.gross, out.geom, out.fullyEffective, out.eff, &trace);
+        const CentroidShiftCycle &c = trace.cycle[trace.kept];
+        ASSERT_FALSE(c.lipSide) << N;
+        ASSERT_LT(out.geom.tred1, s.g.tg) << N;
+        const double chiD = c.side[0].stiffener.iteration.chi.chiD;
+        const double psi = c.sigmaR / c.sigmaL, bp = out.geom.bp1, t = s.g.tg;
+        const double lambdaP = std::sqrt(12.0 * (1.0 - 0.09) * kFy / (M_PI * M_PI * 21000.0 * 8.2 / (1.05 + psi)))
+            * bp / t;
+        const auto beff = [&](double stress) {
+            const double lambda = lambdaP * std::sqrt(stress / kFy);
+            const double limit = 0.5 + std::sqrt(0.085 - 0.055 * psi);
+            return bp * (lambda <= limit ? 1.0 : std::min(1.0, (lambda - 0.055 * (3.0 + psi)) / (lambda * lambda)));
+        };
+        const double first = beff(c.sigmaL), renewed = beff(chiD * c.sigmaL);
+        EXPECT_NEAR(out.geom.b1e1, 2.0 * first / (5.0 - psi), 1e-9 * bp) << N;
+        EXPECT_NEAR(out.geom.b1e2, renewed - 2.0 * renewed / (5.0 - psi), 1e-3 * bp) << N;
+        EXPECT_NEAR(out.geom.b1e1 + out.geom.b1e2 + out.geom.b1i, bp, 1e-12 * bp);
+    }
 }
 
 // Where the web end is the more compressed (case A) and the stiffener stays

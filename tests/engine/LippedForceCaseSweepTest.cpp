@@ -83,47 +83,102 @@ bool circlesTheChiStep(const AxialForceTrace &trace)
     return below && above;
 }
 
+struct AxialPoint {
+    UniformOutputs out;
+    Watched w{};
+    double lambdaD[2] = {0.0, 0.0};
+};
+
+AxialPoint axialPoint(const Channel &c, double N, AxialForceTrace &trace)
+{
+    const ActionInputs in = inputs(c, N);
+    const ForceCaseArguments args{in.geometry, in.DistFlag, in.E,  in.Nu,      in.N,
+                                  in.Ecc,      in.M,        in.Fy, in.GammaM0, in.Tcoat};
+    AxialPoint p;
+    axialForceCentroidShift(args, p.out.gross, p.out.geom, p.out.fullyEffective, p.out.eff, &trace);
+    p.w = watched(p.out);
+    p.lambdaD[0] = keptLambdaD(trace, 0);
+    p.lambdaD[1] = keptLambdaD(trace, 1);
+    return p;
+}
+
+// Two neighbours of which a stiffener crosses the step of χd, or lies
+// within the approach to it where the outer cycles feed themselves.
+constexpr double kAxialChiStepApproach = 0.05;
+bool atTheChiStep(const AxialPoint &a, const AxialPoint &b)
+{
+    const auto near = [](double lambdaD) { return std::fabs(lambdaD - kChiStepSlenderness) < kAxialChiStepApproach; };
+    bool at = false;
+    for (int side = 0; side < 2; ++side)
+        at = at || (a.lambdaD[side] < kChiStepSlenderness) != (b.lambdaD[side] < kChiStepSlenderness)
+            || near(a.lambdaD[side]) || near(b.lambdaD[side]);
+    return at;
+}
+
+// The neighbours N0 and N1 refined into 32 steps: the largest step that is
+// not at the step of χd, and whether a step above 2 % is at it. Close below
+// that step the outer cycles feed themselves (a reduced stiffener moves the
+// centroid, which lowers χd again; the cycles then take twenty and more),
+// and the fixed point they settle on moves fast with N: 300×60×15×1.0 at
+// 0.258 A·fy steps by 3.2 % in tred between neighbours of the sweep, by
+// 0.35 % at most once refined. Within 0.05 of λd = 1.38 the settled points
+// step with it (150×65×20×1.2 at 0.589 A·fy: λd 1.319 to 1.346, tred
+// −3.8 %) and points either side of 1.38 alternate.
+struct RefinedSteps {
+    double largest = 0.0;
+    bool jumpAtTheChiStep = false;
+};
+RefinedSteps refinedSteps(const Channel &c, double N0, double N1)
+{
+    constexpr int kRefined = 32;
+    AxialForceTrace trace;
+    AxialPoint before = axialPoint(c, N0, trace);
+    RefinedSteps r;
+    for (int i = 1; i <= kRefined; ++i) {
+        const AxialPoint now = axialPoint(c, N0 + (N1 - N0) * i / kRefined, trace);
+        const double step = largestStep(before.w, now.w);
+        if (atTheChiStep(before, now))
+            r.jumpAtTheChiStep = r.jumpAtTheChiStep || step > kLargestStep;
+        else
+            r.largest = std::max(r.largest, step);
+        before = now;
+    }
+    return r;
+}
+
 // Axial force at the gross centroid from 0.1 % to 100 % of A·fy in 2,000
-// steps: no step of Aeff, Iy or tred above 2 % between neighbours, but where
-// the stiffeners of the two neighbours end on either side of the step of χd
-// at λd = 1.38. There the step of χd (1.27 %) also ends the slow creep of the
-// iteration near the section's capacity at another cycle, which multiplies
-// it (150×65×20×1.2 at 0.6027 A·fy: Aeff −3.6 %, tred −5.6 %). A load that
-// runs to the cap does so only by circling that step.
+// steps: a step of Aeff, Iy or tred above 2 % between neighbours is refined,
+// and once refined no step exceeds 2 % but at the step of χd at λd = 1.38
+// (across it, or in its approach), in at most two places. There the
+// step of χd (1.27 %) also ends the slow creep of the iteration near the
+// section's capacity at another cycle, which multiplies it (150×65×20×1.2
+// at 0.589 A·fy: tred −4 %). A load that runs to the cap does so only by
+// circling that step.
 TEST(LippedForceCaseSweep, AxialForceHasNoJumpUpToYield)
 {
     for (const Channel &c : kChannels) {
         SCOPED_TRACE(c.name);
         const double Afy = test::axialForce(test::Interface::Record, inputs(c, 1.0)).gross.AAg * c.Fy;
         constexpr int kSteps = 2000;
-        Watched before{};
-        double lambdaBefore[2] = {0.0, 0.0};
+        AxialPoint before;
+        double NBefore = 0.0;
         int exempt = 0;
         for (int i = 0; i < kSteps; ++i) {
             const double N = Afy * (0.001 + (1.0 - 0.001) * i / (kSteps - 1));
-            const ActionInputs in = inputs(c, N);
-            const ForceCaseArguments args{in.geometry, in.DistFlag, in.E,  in.Nu,      in.N,
-                                          in.Ecc,      in.M,        in.Fy, in.GammaM0, in.Tcoat};
-            UniformOutputs out;
             AxialForceTrace trace;
-            axialForceCentroidShift(args, out.gross, out.geom, out.fullyEffective, out.eff, &trace);
+            const AxialPoint now = axialPoint(c, N, trace);
             if (!trace.settled) {
                 EXPECT_TRUE(circlesTheChiStep(trace)) << "N " << N;
             }
-            const Watched now = watched(out);
-            const double lambdaNow[2] = {keptLambdaD(trace, 0), keptLambdaD(trace, 1)};
-            if (i > 0 && largestStep(before, now) > kLargestStep) {
-                bool acrossTheStep = false;
-                for (int side = 0; side < 2; ++side)
-                    acrossTheStep = acrossTheStep
-                        || (lambdaBefore[side] < kChiStepSlenderness) != (lambdaNow[side] < kChiStepSlenderness);
-                EXPECT_TRUE(acrossTheStep) << "N " << N << " (" << N / Afy << " A·fy): step " << largestStep(before, now);
-                ++exempt;
+            if (i > 0 && largestStep(before.w, now.w) > kLargestStep) {
+                const RefinedSteps refined = refinedSteps(c, NBefore, N);
+                EXPECT_LE(refined.largest, kLargestStep)
+                    << "N " << N << " (" << N / Afy << " A·fy): step " << largestStep(before.w, now.w);
+                exempt += refined.jumpAtTheChiStep ? 1 : 0;
             }
-            EXPECT_LE(out.eff.AAeff, out.gross.AAg * (1 + 1e-12));
+            EXPECT_LE(now.out.eff.AAeff, now.out.gross.AAg * (1 + 1e-12));
             before = now;
-            lambdaBefore[0] = lambdaNow[0];
-            lambdaBefore[1] = lambdaNow[1];
+            NBefore = N;
         }
         EXPECT_LE(exempt, 2);
     }

@@ -1,8 +1,9 @@
 // The force cases of the channel with double-bent lips at their edges: the
 // distortional check never adds area to the eccentric force, whichever side
 // is the more compressed; a centric eccentric force is the axial force; and
-// the axial force checks its stiffeners by the shared force-case rule, against
-// a hand calculation of EN 1993-1-3 5.5.3.2 with that rule.
+// the axial force never gains area by the check either and checks its
+// stiffeners by the shared force-case rule, against a hand calculation of
+// EN 1993-1-3 5.5.3.2 with that rule.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -170,6 +171,27 @@ TEST(PlusEccentricForceEdges, ACentricForceIsTheAxialForce)
                     << s.name << " DistFlag " << int(dist) << " N/(A fy) " << share;
             }
         }
+    }
+}
+
+// The axial force from 0.05 to 0.35·A·fy in fine steps: the distortional
+// check never adds area where a stiffener stays reduced; where none does, the
+// two runs stop within the settling tolerance of one fixed point (elsewhere
+// such points differ by 2e-7 at most). On both sections the check acts.
+TEST(PlusAxialForceEdges, TheDistortionalCheckNeverAddsArea)
+{
+    for (const Section &s : kSections) {
+        const double Afy = grossArea(s) * s.Fy;
+        int reducedPoints = 0;
+        for (double share = 0.05; share <= 0.35 + 1e-9; share += 0.0025) {
+            const Result with = axial(s.g, s.Fy, 1, share * Afy);
+            const Result without = axial(s.g, s.Fy, 0, share * Afy);
+            const bool reduced = with.geom.tred1 < with.geom.t || with.geom.tred2 < with.geom.t;
+            const double allowance = reduced ? 1e-12 : kSettlingTolerance;
+            EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + allowance)) << s.name << " N/(A fy) " << share;
+            reducedPoints += reduced ? 1 : 0;
+        }
+        EXPECT_GT(reducedPoints, 20) << s.name;
     }
 }
 
