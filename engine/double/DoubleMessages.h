@@ -52,13 +52,13 @@ inline constexpr char kAisiZeroStress[] =
     "The compressive stress is equal to zero. Update input data.\n"
     " Двойной С-профиль. Вычисление характеристик эффективного сечения:\n"
     " Напряжение сжатия равно нулю. Откорректируйте данные";
-// A lip deeper than AISI S100 B4 covers (D/w > 0.8).
+// A lip deeper than the edge stiffener rule of AISI S100 Appendix 1 covers (D/w > 0.8).
 inline constexpr char kAisiLipBeyondStiffenerRange[] =
     "Double Lipped Channel. Calculation of the effective section properties:\n"
-    "The lip is beyond the range of the edge stiffener rule of the AISI Specification: D/w > 0.8 "
+    "The lip is beyond the range of the edge stiffener rule of AISI S100: D/w > 0.8 "
     "(D the overall depth of the lip, w the flat width of the flange). Update input data.\n"
     " Двойной С-профиль. Вычисление характеристик эффективного сечения:\n"
-    " Отгиб вне области применения правила краевого элемента жёсткости AISI Specification: D/w > 0,8 "
+    " Отгиб вне области применения правила краевого элемента жёсткости AISI S100: D/w > 0,8 "
     "(D - полная высота отгиба, w - ширина плоской части полки). Откорректируйте данные";
 inline constexpr char kAisiHolesOutsideLimits[] =
     "Data about holes along the member does not meet the requirements of the AISI Specification\n"

@@ -26,11 +26,11 @@ constexpr double FlangeMax = 90, LipMax = 60, WebMax = 500;
 constexpr double HoleShareMin = 0.015;
 constexpr double HoleWebRatioMax = 70, HoleDepthRatioMax = 0.5;
 constexpr double SlotSpacingMin = 61, SlotDepthMax = 6.35, SlotLengthMax = 11.4;
-// Safety and resistance factors: compression (E3), bending (F).
+// Safety and resistance factors: compression (E1), bending (F1).
 constexpr TAisiFactors Compression{1.8, 0.85, 0.80};
 constexpr TAisiFactors Bending{1.67, 0.90, 0.90};
 
-// B1.1: flat widths of flange, lip and web over t.
+// B4.1: flat widths of flange, lip and web over t.
 bool flatWidths(const TBeamColumnInput &in, double t)
 {
     const auto &g = in.Geometry;
@@ -85,7 +85,7 @@ bool BeamColumnChecksAISI(const TBeamColumnContext &x, const TEngineProcedures &
     r.v.set("LambdaMax", lamMax);
     r.v.set("LambdaUcAISI", in.LambdaUcAISI);
 
-    // D1.2: modified slenderness of the built-up member.
+    // I1.2: modified slenderness of the built-up member.
     const double ri = std::min(sec.rx1, sec.ry1), a = in.FastSpacingContBuildUp;
     const double lamY = KyLy / ry;
     const double lamM = std::sqrt(lamY * lamY + (a / ri) * (a / ri));
@@ -94,7 +94,7 @@ bool BeamColumnChecksAISI(const TBeamColumnContext &x, const TEngineProcedures &
     if (lamGov > lamMax) Fef = Pi * Pi * E / (lamGov * lamGov);
     r.v.set("Fef", Fef);
 
-    // C3.1.2.1: torsional buckling stress σt.
+    // E2.2: torsional buckling stress σt.
     const double r0 = std::sqrt(rx * rx + ry * ry);
     const double FeT = AisiSigmaT(A, r0, E, Gm, G0.IIt, G0.IIw, in.KtAI * in.LtAI);
     r.v.set("FeT", FeT);
@@ -113,7 +113,7 @@ bool BeamColumnChecksAISI(const TBeamColumnContext &x, const TEngineProcedures &
     r.NumberHoles = holes.NumberHoles;
     const std::uint8_t flag = holeFlag ? 1 : 0;
 
-    // C4.1: effective area at Fn.
+    // E3: effective area at Fn (Fn of E2).
     int full = 0;
     ClearEngineRefused();
     e.DoubleLippedChannelFullEffSectionUniformCompAISI(&g, flag, &holes, E, Nu, Fn, in.Tcoat, &sec.EffGeom, &sec.Gross,
@@ -125,7 +125,7 @@ bool BeamColumnChecksAISI(const TBeamColumnContext &x, const TEngineProcedures &
     r.v.set("AeffFd", AeffFd);
     r.v.set("PncF_T", PncFT);
 
-    // C4.2: distortional buckling in compression.
+    // E4: distortional buckling in compression.
     const TAisiFlange flange = AisiDistortionalFlange(g.bg - g.tg, g.cg - g.tg / 2, t);
     const double ho = g.hg;
     const double LcrC = AisiDistortionalLcr(flange, ho, t);
@@ -145,7 +145,7 @@ bool BeamColumnChecksAISI(const TBeamColumnContext &x, const TEngineProcedures &
     const double Sf = sec.Gross.WWxg, Sfy = Sf;
     r.v.set("Sf", Sf);
 
-    // C3.1.2.1: Cb.
+    // F2.1: Cb.
     double Cb = 1.0;
     if (in.CbModeAISI == 0) Cb = 12.5 * in.Mmax / (2.5 * in.Mmax + 3 * in.MA + 4 * in.MB + 3 * in.MC);
     if (!(Cb > 0)) {

@@ -1,7 +1,7 @@
 // Column checks by AISI S100: flexural, torsional and torsional-flexural
-// buckling (C4.1), the built-up member (I1.2), holes along the member
-// (Appendix 1), distortional buckling (C4.2) and the interaction with the
-// moment of the shifted centroid (C5.2, H1.2). No coefficient library here.
+// buckling (E2, E3), the built-up member (I1.2), holes along the member
+// (Appendix 1), distortional buckling (E4) and the interaction with the
+// moment of the shifted centroid (H1.2). No coefficient library here.
 #include <algorithm>
 #include <cmath>
 #include <numbers>
@@ -21,15 +21,14 @@ namespace {
 constexpr double Pi = std::numbers::pi;
 constexpr double Nu = 0.3;
 constexpr double NoShift = 0.001; // cm
-// AISI S100 C4.1 / C3.1: compression Ωc 1.80, φc 0.85 (LRFD), 0.80 (LSD);
-// bending Ωb 1.67, φb 0.90.
+// AISI S100 E1: compression Ωc 1.80, φc 0.85 (LRFD), 0.80 (LSD);
+// F1: bending Ωb 1.67, φb 0.90.
 constexpr TAisiFactors Compression{1.80, 0.85, 0.80};
 constexpr TAisiFactors Bending{1.67, 0.90, 0.90};
 // Appendix 1 1.1.1: holes count when n·dh/L exceeds this.
 constexpr double HoleShare = 0.015;
 
-// AISI S100 C3.1.2.1 (C3.1.2.1-5): the critical stress of the moment about
-// the axis of symmetry from Fe.
+// AISI S100 F2.1: the critical stress Fc of lateral-torsional buckling from Fe.
 double criticalStress(double aFe, double aFy)
 {
     if (aFe >= 2.78 * aFy)
@@ -83,7 +82,7 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
         return false;
     }
     const bool lipped = type == TProfileType::LippedChannelFlate || type == TProfileType::DoubleLippedChannelFlate;
-    // A2: AISI S100 B1.1.
+    // A2: AISI S100 B4.1.
     const TColumnDimensions &dim = sec.Dim;
     if (!AskAllToContinue(WidthThicknessQuestionsAISI(type, {dim.bflat / t, dim.cflat / t, 0, dim.hflat / t})))
         return false;
@@ -109,7 +108,7 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
 
     double ag = 0, fn = 0, r0 = 0, sigmaT = 0, lambdaX = 0;
     if (!dbl) {
-        // A3: AISI S100 C4.1.1, C4.1.2.
+        // A3: AISI S100 E2, E2.2; effective area at Fn, E3.
         const TGrossSectionPropertiesSingle &g = sec.Gross.Single;
         ag = g.AAg;
         lambdaX = kxLx / g.iiixg;
@@ -143,7 +142,7 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
                                            &sec.Draw.Add.LippedChannelFlate);
         v.set("PncF_FT", std::min(aeffFs * fn, ag * fn));
     } else {
-        // A7: AISI S100 I1.2 and C4.1.
+        // A7: AISI S100 I1.2, E2 and E3.
         const TGrossSectionPropertiesDouble &g = sec.Gross.Double;
         ag = g.AAg;
         lambdaX = kxLx / g.iiixg;
@@ -185,7 +184,7 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
     r.HoleFlagAISI = holeFlag;
     r.HoleDataAISI = holes;
 
-    // A9: distortional buckling, AISI S100 C4.2.
+    // A9: distortional buckling, AISI S100 E4.
     double pnd = 1.0e8;
     if (lipped) {
         const double b = dbl ? c.p.Double.bg - c.p.Double.tg : c.p.Single.bg1 - c.p.Single.tg;
@@ -233,7 +232,7 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
         return true;
     }
 
-    // A11: AISI S100 C5.2 / H1.2 with the moment of the shifted centroid.
+    // A11: AISI S100 H1.2 with the moment of the shifted centroid.
     const TGrossSectionPropertiesSingle &g = sec.Gross.Single;
     const double pn = std::min(v["PncF_FT"], pnd);
     const double j = AisiMonosymmetryJ(c.p.Single.hg - c.p.Single.tg,
@@ -259,7 +258,8 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
         return false;
     const double sigmaEx = AisiSigmaE(E, lambdaX);
     constexpr double Ctf = 1.0;
-    // AISI S100 C3.1.2.1-5: Fe of bending about the axis of symmetry.
+    // AISI S100 F2.1: Fe of the singly-symmetric section bent about the centroidal
+    // axis perpendicular to its axis of symmetry (Cs, CTF, j).
     const double fe = cs * ag * sigmaEx * (j + cs * std::sqrt(j * j + r0 * r0 * sigmaT / sigmaEx)) / (Ctf * sf);
     const double fc = criticalStress(fe, fy);
     const double mne = std::min(sf * fc, std::min(g.WWygleft, g.WWygright) * fy);

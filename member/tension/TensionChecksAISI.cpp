@@ -10,8 +10,8 @@
 namespace {
 
 // Factors Ω, φ (LRFD), φ (LSD) of the limit states.
-constexpr TAisiFactors Yielding{1.67, 0.90, 0.90};         // D2 (a)
-constexpr TAisiFactors RuptureOpenings{2.00, 0.75, 0.75};  // D2 (b)
+constexpr TAisiFactors Yielding{1.67, 0.90, 0.90};         // D2
+constexpr TAisiFactors RuptureOpenings{2.00, 0.75, 0.75};  // D3
 constexpr TAisiFactors RuptureShearLag{2.22, 0.65, 0.75};  // J6.2
 constexpr TAisiFactors RuptureFlangeWeb{2.00, 0.65, 0.75}; // J6.2, bolts in flanges and web
 constexpr TAisiFactors Bearing{2.50, 0.60, 0.50};          // J3.3.1
@@ -51,10 +51,10 @@ bool TensionChecksAISI(const TTensionContext &x, TTensionResult &r)
     r.v.set("fu", fu);
     r.v.set("fya", x.fya);
 
-    // 1. D2 (a): yielding of the gross section.
+    // 1. D2: yielding of the gross section.
     row(r, 1, "Ptg", available(r, "g", (o.prFyaAISI ? x.fya : fy) * x.Ag, Yielding));
 
-    // 2. D2 (b): rupture at the openings along the member.
+    // 2. D3: rupture at the openings along the member.
     if (in.OpeningsAlongMember)
         row(r, 2, "Ptn", available(r, "n", r.v["Anetfar"] * fu, RuptureOpenings));
 

@@ -182,7 +182,7 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
     // EN 1993-1-8 Table 3.4: αd of end bolts e1/(3d0), of inner bolts p1/(3d0) − 1/4.
     c.alphaD = n > 1 ? std::min(e1 / (3 * d0), p1 / (3 * d0) - 0.25) : std::min(e1 / (3 * d0), 1.0);
 
-    // AISI S100 Table D3.2-... shear lag U, bolt group of length Lc.
+    // AISI S100 J6.2: shear lag factor U of the bolt group of length Lc.
     if (n > 1) {
         const double Lc = (n - 1) * p1;
         switch (in.Connection) {

@@ -73,6 +73,6 @@ TConnectionAreas ConnectionAreas(const TTensionInput &aInput, const TTensionOpti
 // area of the pair: fya within fy .. (fu + fy)/2.
 double AverageYieldEC3(double aFy, double aFu, int aK, double aT, double aAg);
 
-// AISI S100 A7.2 eq. (A7.2-1..4): corner strength Fyc over the four corners
+// AISI S100 A3.3.2: corner strength Fyc over the four corners
 // of one channel (mid-line arcs), fya within fy .. fu.
 double AverageYieldAISI(double aFy, double aFu, double aTg, double aR, double aT, double aAg);

@@ -26,7 +26,7 @@ public:
     static QString aisie1() { return tr("Dimension e1 does not satisfy requirements of Specifications"); }
     static QString aisip1() { return tr("Dimension p1 does not satisfy requirements of Specifications"); }
     static QString aisip2() { return tr("Dimension p2 does not satisfy requirements of Specifications"); }
-    static QString spE1() { return tr("Distance from the center of fastener hole to the adjasent edge in the direction of load transfer does not satisfy code requirements"); }
+    static QString spE1() { return tr("Distance from the center of fastener hole to the adjacent edge in the direction of load transfer does not satisfy code requirements"); }
     static QString spP1() { return tr("Distance between centers of fastener holes in the direction of load transfer does not satisfy code requirements"); }
     static QString spP2() { return tr("Distance between longitudinal rows of fasteners across direction of load transfer does not satisfy code requirements"); }
     static QString sp260e1() { return tr("Dimension e1 does not satisfy code requirements. Do you want to continue?"); }

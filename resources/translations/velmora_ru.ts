@@ -753,27 +753,27 @@
     </message>
     <message>
         <source>Intermediate fastener spacing to minimum radius of guration (a/ri) ratio exeeds one-half the governing slenderness ratio of the built-up member (Requirement 1 of Section D.1). Do you want to continue?</source>
-        <translation>Отношение шага промежуточных связей к минимальному радиусу инерции (a/ri) превышает половину определяющей гибкости составного элемента (требование 1 раздела D.1). Продолжить?</translation>
+        <translation>Отношение шага промежуточных связей к минимальному радиусу инерции (a/ri) превышает половину определяющей гибкости составного элемента (требование (a) раздела I1.2). Продолжить?</translation>
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Width-to-thickness ratio Wweb/t exceeds the maximum value 70 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Отношение Wweb/t превышает предельное значение 70 (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение Wweb/t превышает предельное значение 70 (приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Ratio dh/Wweb exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/Wweb превышает предельное значение 0,5 (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/Wweb превышает предельное значение 0,5 (приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Invalid distance between centres of holes (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Недопустимое расстояние между центрами отверстий (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимое расстояние между центрами отверстий (приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Invalid diameter of a hole (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Недопустимый размер отверстия (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимый размер отверстия (приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Ratio dh/h exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/h превышает предельное значение 0,5 (приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/h превышает предельное значение 0,5 (приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Invalid range of Cb</source>
@@ -1172,23 +1172,23 @@
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Width-to-thickness ratio Wweb/t exceeds the maximum value 70 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Отношение Wweb/t превышает наибольшее значение 70 (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение Wweb/t превышает наибольшее значение 70 (Приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Ratio dh/Wweb exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/Wweb превышает наибольшее значение 0,5 (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/Wweb превышает наибольшее значение 0,5 (Приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Invalid distance between centres of holes (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Недопустимое расстояние между центрами отверстий (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимое расстояние между центрами отверстий (Приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Invalid diameter of a hole (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Недопустимый размер отверстия (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Недопустимый размер отверстия (Приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Calculation of Ae. Web with hole. Ratio dh/h exceeds the maximum value 0.5 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?</source>
-        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/h превышает наибольшее значение 0,5 (Приложение 1, раздел 1.1.1 AISI). Продолжить расчёт с введёнными данными?</translation>
+        <translation>Расчёт Ae. Стенка с отверстием. Отношение dh/h превышает наибольшее значение 0,5 (Приложение 1, раздел 1.1.1 AISI S100). Продолжить расчёт с введёнными данными?</translation>
     </message>
     <message>
         <source>Intermediate fastener spacing to minimum radius of gyration (a/ri) ratio exeeds one-half the governing slenderness ratio of the built-up member (Requirement (a) of Section I1.2). Do you want to continue?</source>
@@ -1423,18 +1423,18 @@
     </message>
     <message>
         <source>Dimension e1 does not satisfy requirements of Specifications</source>
-        <translation>Размер e1 не удовлетворяет требованиям спецификации</translation>
+        <translation>Размер e1 не удовлетворяет требованиям AISI S100</translation>
     </message>
     <message>
         <source>Dimension p1 does not satisfy requirements of Specifications</source>
-        <translation>Размер p1 не удовлетворяет требованиям спецификации</translation>
+        <translation>Размер p1 не удовлетворяет требованиям AISI S100</translation>
     </message>
     <message>
         <source>Dimension p2 does not satisfy requirements of Specifications</source>
-        <translation>Размер p2 не удовлетворяет требованиям спецификации</translation>
+        <translation>Размер p2 не удовлетворяет требованиям AISI S100</translation>
     </message>
     <message>
-        <source>Distance from the center of fastener hole to the adjasent edge in the direction of load transfer does not satisfy code requirements</source>
+        <source>Distance from the center of fastener hole to the adjacent edge in the direction of load transfer does not satisfy code requirements</source>
         <translation>Расстояние от центра отверстия до края элемента вдоль усилия не удовлетворяет требованиям норм</translation>
     </message>
     <message>

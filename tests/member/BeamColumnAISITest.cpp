@@ -1,6 +1,6 @@
 // AISI checks of the beam-column against a hand calculation of AISI S100:
-// D1.2 modified slenderness, C3.1.2.1 σt, C4.1 Fn, C4.2 Fd in compression,
-// C3.1.2.1 Cb and Fe by Methods (a) and (b), F2 Fc, F3 local, F4 (C3.1.4)
+// I1.2 modified slenderness, E2.2 σt, E2 Fn, E4 Fd in compression,
+// F2.1 Cb and Fe by Methods (a) and (b), F2 Fc, F3 local, F4
 // distortional in bending with the simplified web stiffness, and the
 // interaction of H1.2 in ASD, LRFD and LSD. The effective sections at the
 // buckling stresses come from the recording engine of the fixture.

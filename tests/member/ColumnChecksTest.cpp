@@ -192,7 +192,7 @@ TEST_F(ColumnChecks, EC3DoubleSectionTorsionalEqualsTorsionalFlexural)
 }
 
 // ---- AISI ------------------------------------------------------------------
-// Worked by hand from AISI S100 C4.1, C4.2, C3.1.2.1 for the fixture channel:
+// Worked by hand from AISI S100 E2, E3, E4, F2.1 for the fixture channel:
 // λx = 38.7298, λy = 118.3216, Fe,f = 14.80441, r0 = 9.832526, σt = 13.36394,
 // σex = 138.1745, β = 0.687110, Fe,FT = 12.94523 (governs), λc = 1.644293,
 // Fn = 0.877/λc²·fy = 11.35297 kN/cm²; Pn = Aeff(Fn)·Fn = 63.57662 kN.

@@ -293,7 +293,7 @@ TEST(TensionChecksAISI, EveryRowUnderEachMethod)
     TTensionInput in = baseInput();
     in.OpeningsAlongMember = true;
     in.Openings = 2;
-    // AISI A7.2: fya = 36.70826 (see the connection test); U with x̄ = 1.9 + tg/2 = 2.0, Lc = 10:
+    // AISI S100 A3.3.2: fya = 36.70826 (see the connection test); U with x̄ = 1.9 + tg/2 = 2.0, Lc = 10:
     // 1/(1.1 + 7/34 + 0.2) = 0.663929; Anetfar = 13.9 − 4·0.196·1.6 = 12.6456;
     // d/t = 6.12 < 10: C = 3, two washers mf = 1;
     // block shear, both channels: Pnbs = min(0.6·35·2Agv + 51·2ant, 0.6·51·2anv + 51·2ant) = 322.4592

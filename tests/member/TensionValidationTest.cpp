@@ -83,7 +83,7 @@ TEST(TensionValidation, BoundsMessagesAndOrder)
          true},
         {"SP16 Ryn 37.5: 2 d0 for e1", 3, [](TTensionInput &i) { i.fy = 37.5; i.e1 = 2.8; i.p1 = 3.5; i.p2 = 3.5; }, {}, true},
         {"SP16 Ryn 37.6: 2.5 d0 for e1 ends", 3, [](TTensionInput &i) { i.fy = 37.6; i.e1 = 2.8; },
-         {"Distance from the center of fastener hole to the adjasent edge in the direction of load transfer does not "
+         {"Distance from the center of fastener hole to the adjacent edge in the direction of load transfer does not "
           "satisfy code requirements"},
          false},
         {"SP16 Ryn 37.6: 3 d0 for p1 ends", 3, [](TTensionInput &i) { i.fy = 37.6; i.p1 = 4.1; },

@@ -246,6 +246,35 @@ TEST_P(ShippedTemplatesTest, TitleRowsCarryNoNotation)
     EXPECT_GT(titles, 20);
 }
 
+// The AISI pages cite the clauses of one edition, S100-16, and call the
+// standard "AISI S100": no number that exists only in the 2012 edition
+// (its chapters A7, B1–B3, C1–C6, D1.x, "D2 (a)/(b)") and no descriptive title.
+TEST_P(ShippedTemplatesTest, AisiPagesCiteOneEdition)
+{
+    static const QRegularExpression old(
+        QStringLiteral("(?<![\\w.])(A7\\.\\d|B[1-3]\\.\\d|C[1-6]\\.\\d|D1\\.\\d|D2 \\([ab]\\))|Specification|"
+                       "North American|[Сс]пецификац"));
+    int pages = 0;
+    QDirIterator it(QStringLiteral(":/velmorares/GRIDTEMPLATE"), QDir::Files);
+    while (it.hasNext()) {
+        const QString name = QFileInfo(it.next()).fileName();
+        if (!name.contains(QStringLiteral("AISI")))
+            continue;
+        ++pages;
+        TTemplatePage page;
+        page.ParsePage(ReadTemplateText(path_, QStringLiteral("GRIDTEMPLATE"), name, {}));
+        for (int row = 0; row < page.RowCount(); ++row)
+            for (int col = 0; col < page.ColCount(); ++col) {
+                QString text = page.Cell(col, row).Text;
+                text.replace(QChar(0x2024), QLatin1Char('.')); // the clause points of the notation columns
+                const QRegularExpressionMatch m = old.match(text);
+                EXPECT_FALSE(m.hasMatch()) << name.toStdString() << " row " << row + 2 << ": "
+                                           << m.captured().toStdString() << " in " << text.toStdString();
+            }
+    }
+    EXPECT_GE(pages, 20); // tension, column and beam-column pages, steel and section pages
+}
+
 // The steel rows name the strengths with the symbols of the code the inputs use.
 TEST_P(ShippedTemplatesTest, SteelStrengthSymbolsFollowTheCode)
 {

@@ -269,10 +269,10 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     constexpr double L = 150, N = 40, M = 200, a = 30;
     x.inputs = {QStringLiteral("The pair of example 14; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 cm; "
                                "intermediate fasteners a = 30 cm apart; P = 40 kN, M = 200 kN·cm; C<sub>b</sub> = 1; LRFD; "
-                               "E = 20300 kN/cm², G = E/2.6; no holes; Method (a) of F2.1.2 for F<sub>cre</sub>.") + StockyPairTorsionInputs(aEngine).en,
+                               "E = 20300 kN/cm², G = E/2.6; no holes; Method (a) of F2.1.1 for F<sub>cre</sub>.") + StockyPairTorsionInputs(aEngine).en,
                 QStringLiteral("Пара из примера 14; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 см; "
                                "промежуточные соединения через a = 30 см; P = 40 кН, M = 200 кН·см; C<sub>b</sub> = 1; LRFD; "
-                               "E = 20300 кН/см², G = E/2,6; без отверстий; метод (a) из F2.1.2 для F<sub>cre</sub>.") + StockyPairTorsionInputs(aEngine).ru};
+                               "E = 20300 кН/см², G = E/2,6; без отверстий; метод (a) из F2.1.1 для F<sub>cre</sub>.") + StockyPairTorsionInputs(aEngine).ru};
     x.note = {GrossNote.en + QStringLiteral(" The distortional strengths P<sub>nd</sub> and M<sub>nd</sub> (AISI S100 E4, F4) are not worked by hand: "
                                             "for these stocky lips they do not reduce the strengths below the values shown (the program's run reports "
                                             "P<sub>nd</sub> = A·F<sub>y</sub> and M<sub>nd</sub> = S<sub>f</sub>·F<sub>y</sub>)."),
@@ -291,7 +291,7 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     const double lm = step(x, {"AISI S100 I1.2 (I1.2-1): modified slenderness", "AISI S100 I1.2 (I1.2-1): приведённая гибкость"},
                            QStringLiteral("(KL/r)<sub>m</sub> = √((K<sub>y</sub>L<sub>y</sub>/r<sub>y</sub>)² + (a/r<sub>i</sub>)²)"),
                            std::sqrt(ly * ly + (a / ri) * (a / ri)), QString());
-    const double fe = step(x, {"AISI S100 (C4.1.1-1) with the governing slenderness", "AISI S100 (C4.1.1-1) по определяющей гибкости"},
+    const double fe = step(x, {"AISI S100 (E2.1-1) with the governing slenderness", "AISI S100 (E2.1-1) по определяющей гибкости"},
                            QStringLiteral("F<sub>e</sub> = π²E/max((KL/r)<sub>max</sub>, (KL/r)<sub>m</sub>)²"),
                            Pi * Pi * EAisi / std::pow(std::max(lmax, lm), 2), QStringLiteral("kN/cm²"));
     const TGrossSectionPropertiesDouble &pg = StockyPairProgramGross(aEngine);
@@ -308,17 +308,17 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
                            QStringLiteral("F<sub>n</sub> = 0.658<sup>λ<sub>c</sub>²</sup>·F<sub>y</sub>"), std::pow(0.658, fy / fecr) * fy, QStringLiteral("kN/cm²"));
     const double wFl = bg - 2 * (r + t), wWeb = hg - 2 * (r + t);
     const double Sn = 1.28 * std::sqrt(EAisi / fn);
-    step(x, {"At F<sub>n</sub> every element is fully effective: the flanges by 1.3 (B4), w/t ≤ 0.328·S with S = 1.28·√(E/F<sub>n</sub>) = " + n4(Sn)
-                 + "; the webs by 1.1.1 (B2.1), λ = 0.526·(h/t)·√(F<sub>n</sub>/E) = " + n4(0.526 * wWeb / t * std::sqrt(fn / EAisi)) + " ≤ 0.673",
-             "При F<sub>n</sub> все элементы полностью эффективны: полки по 1.3 (B4), w/t ≤ 0,328·S при S = 1,28·√(E/F<sub>n</sub>) = "
-                 + QString(n4(Sn)).replace('.', ',') + "; стенки по 1.1.1 (B2.1), λ = 0,526·(h/t)·√(F<sub>n</sub>/E) = "
+    step(x, {"At F<sub>n</sub> every element is fully effective: the flanges by the edge-stiffener rule of Appendix 1, w/t ≤ 0.328·S with S = 1.28·√(E/F<sub>n</sub>) = " + n4(Sn)
+                 + "; the webs by the stiffened-element rule of Appendix 1, λ = 0.526·(h/t)·√(F<sub>n</sub>/E) = " + n4(0.526 * wWeb / t * std::sqrt(fn / EAisi)) + " ≤ 0.673",
+             "При F<sub>n</sub> все элементы полностью эффективны: полки по правилу приложения 1 для элементов с отгибом, w/t ≤ 0,328·S при S = 1,28·√(E/F<sub>n</sub>) = "
+                 + QString(n4(Sn)).replace('.', ',') + "; стенки по правилу приложения 1 для подкреплённых элементов, λ = 0,526·(h/t)·√(F<sub>n</sub>/E) = "
                  + QString(n4(0.526 * wWeb / t * std::sqrt(fn / EAisi))).replace('.', ',') + " ≤ 0,673"},
          QStringLiteral("(w/t)/(0.328·S) = (%1/%2)/(0.328·%3)").arg(n4(wFl), n4(t), n4(Sn)), (wFl / t) / (0.328 * Sn), QString());
     const double pa = step(x, {"AISI S100 (E2-1), A<sub>e</sub> = A; LRFD φ<sub>c</sub> = 0.85", "AISI S100 (E2-1), A<sub>e</sub> = A; LRFD φ<sub>c</sub> = 0,85"},
                            QStringLiteral("P<sub>a</sub> = φ<sub>c</sub>·A·F<sub>n</sub>"), 0.85 * pair.A * fn, QStringLiteral("kN"));
     const double sey = Pi * Pi * EAisi / (lm * lm);
-    const double feLT = step(x, {"AISI S100 F2.1.2 (F2.1.2-1), Method (a), σ<sub>ey</sub> = π²E/(KL/r)<sub>m</sub>² = " + n4(sey) + " kN/cm², C<sub>b</sub> = 1",
-                                 "AISI S100 F2.1.2 (F2.1.2-1), метод (a), σ<sub>ey</sub> = π²E/(KL/r)<sub>m</sub>² = " + QString(n4(sey)).replace('.', ',') + " кН/см², C<sub>b</sub> = 1"},
+    const double feLT = step(x, {"AISI S100 F2.1.1 (F2.1.1-1), Method (a), σ<sub>ey</sub> = π²E/(KL/r)<sub>m</sub>² = " + n4(sey) + " kN/cm², C<sub>b</sub> = 1",
+                                 "AISI S100 F2.1.1 (F2.1.1-1), метод (a), σ<sub>ey</sub> = π²E/(KL/r)<sub>m</sub>² = " + QString(n4(sey)).replace('.', ',') + " кН/см², C<sub>b</sub> = 1"},
                              QStringLiteral("F<sub>cre</sub> = C<sub>b</sub>·r<sub>0</sub>·A·√(σ<sub>ey</sub>·σ<sub>t</sub>)/S<sub>f</sub>"),
                              std::sqrt(r02) * pair.A * std::sqrt(sey * st) / pair.W, QStringLiteral("kN/cm²"));
     const double fc = feLT >= 2.78 * fy ? fy : feLT <= 0.56 * fy ? feLT : 10.0 / 9 * fy * (1 - 10 * fy / (36 * feLT));
@@ -331,9 +331,9 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     const double t4 = t * t * t * t, dl = cg - (r + t);
     const double RI = std::min(1.0, dl * dl * dl * t / 12 / std::min(399 * t4 * std::pow(std::max(wFl / t / S0 - 0.328, 0.0), 3), t4 * (115 * wFl / t / S0 + 5)));
     const double kF = std::min(4.0, (4.82 - 5 * cg / wFl) * RI + 0.43);
-    step(x, {"At F<sub>y</sub> the compression flange is fully effective: 1.3 (B4) gives R<sub>I</sub> = " + n4(RI) + ", k = " + n4(kF)
+    step(x, {"At F<sub>y</sub> the compression flange is fully effective: the edge-stiffener rule of Appendix 1 gives R<sub>I</sub> = " + n4(RI) + ", k = " + n4(kF)
                  + "; the lips (k = 0.43) and the webs in bending (ψ = −1, k = 24) are fully effective too, so S<sub>e</sub> = S<sub>f</sub>",
-             "При F<sub>y</sub> сжатая полка полностью эффективна: 1.3 (B4) даёт R<sub>I</sub> = " + QString(n4(RI)).replace('.', ',') + ", k = "
+             "При F<sub>y</sub> сжатая полка полностью эффективна: правило приложения 1 для элементов с отгибом даёт R<sub>I</sub> = " + QString(n4(RI)).replace('.', ',') + ", k = "
                  + QString(n4(kF)).replace('.', ',') + "; отгибы (k = 0,43) и стенки при изгибе (ψ = −1, k = 24) тоже полностью эффективны, поэтому S<sub>e</sub> = S<sub>f</sub>"},
          QStringLiteral("λ = (1.052/√k)·(w/t)·√(F<sub>y</sub>/E)"), 1.052 / std::sqrt(kF) * (wFl / t) * std::sqrt(fy / EAisi), QString());
     const double ma = step(x, {"AISI S100 F2.1 and F3 (M<sub>ne</sub> = S<sub>f</sub>·F<sub>n</sub>, M<sub>nl</sub> = S<sub>e</sub>·F<sub>y</sub>); LRFD φ<sub>b</sub> = 0.90",

@@ -128,12 +128,12 @@ TVerificationExample ColumnAISI(const TEngineProcedures &aEngine)
     x.note = GrossNote;
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
-    const double lx = step(x, {"Slenderness about x, AISI S100 C4.1.1", "Гибкость относительно x, AISI S100 C4.1.1"},
+    const double lx = step(x, {"Slenderness about x, AISI S100 E2.1", "Гибкость относительно x, AISI S100 E2.1"},
                            QStringLiteral("K<sub>x</sub>L<sub>x</sub>/r<sub>x</sub> = 150/√(I<sub>x</sub>/A)"), ColumnL / std::sqrt(g.Ix / g.A), QString());
     const double ly = step(x, {"Slenderness about y", "Гибкость относительно y"},
                            QStringLiteral("K<sub>y</sub>L<sub>y</sub>/r<sub>y</sub> = 150/√(I<sub>y</sub>/A)"), ColumnL / std::sqrt(g.Iy / g.A), QString());
     const double lmax = std::max(lx, ly);
-    const double fe = step(x, {"AISI S100 (C4.1.1-1)", "AISI S100 (C4.1.1-1)"},
+    const double fe = step(x, {"AISI S100 (E2.1-1)", "AISI S100 (E2.1-1)"},
                            QStringLiteral("F<sub>e</sub> = π²E/(KL/r)<sub>max</sub>²"), Pi * Pi * EAisi / (lmax * lmax),
                            QStringLiteral("kN/cm²"));
     const TTorsionHand tf = StockyTorsionByHand(x, g, EAisi, ColumnL);
@@ -157,13 +157,13 @@ TVerificationExample ColumnAISI(const TEngineProcedures &aEngine)
     // AISI S100 1.1 (B2.1, B4): every element fully effective at Fn.
     using stocky::t;
     const double wWeb = stocky::hg - 2 * (stocky::r + t), wFl = stocky::bg - 2 * (stocky::r + t);
-    step(x, {"AISI S100 1.1.1 (B2.1), the web of flat width w = h − 2·(r + t) with k = 4: fully effective (ρ = 1) because λ ≤ 0.673",
-             "AISI S100 1.1.1 (B2.1), стенка плоской ширины w = h − 2·(r + t) при k = 4: полностью эффективна (ρ = 1), так как λ ≤ 0,673"},
+    step(x, {"AISI S100 Appendix 1, uniformly compressed stiffened elements: the web of flat width w = h − 2·(r + t) with k = 4: fully effective (ρ = 1) because λ ≤ 0.673",
+             "AISI S100, приложение 1, равномерно сжатые подкреплённые элементы: стенка плоской ширины w = h − 2·(r + t) при k = 4: полностью эффективна (ρ = 1), так как λ ≤ 0,673"},
          QStringLiteral("λ = (1.052/√k)·(w/t)·√(F<sub>n</sub>/E) = 0.526·(%1/%2)·√(%3/%4)").arg(n4(wWeb), n4(t), n4(fn), n4(EAisi)),
          0.526 * (wWeb / t) * std::sqrt(fn / EAisi), QString());
     const double S = 1.28 * std::sqrt(EAisi / fn);
-    step(x, {"AISI S100 1.3 (B4): flange with its lip fully effective when w/t ≤ 0.328·S, S = 1.28·√(E/F<sub>n</sub>) = " + n4(S),
-             "AISI S100 1.3 (B4): полка с отгибом полностью эффективна при w/t ≤ 0,328·S, S = 1,28·√(E/F<sub>n</sub>) = " + QString(n4(S)).replace('.', ',')},
+    step(x, {"AISI S100 Appendix 1, elements with a simple lip edge stiffener: flange with its lip fully effective when w/t ≤ 0.328·S, S = 1.28·√(E/F<sub>n</sub>) = " + n4(S),
+             "AISI S100, приложение 1, элементы с простым отгибом: полка с отгибом полностью эффективна при w/t ≤ 0,328·S, S = 1,28·√(E/F<sub>n</sub>) = " + QString(n4(S)).replace('.', ',')},
          QStringLiteral("(w/t)/(0.328·S) = (%1/%2)/(0.328·%3)").arg(n4(wFl), n4(t), n4(S)), (wFl / t) / (0.328 * S), QString());
     const double pc = step(x, {"AISI S100 (E2-1), A<sub>e</sub> = A<sub>g</sub>; LRFD φ<sub>c</sub> = 0.85",
                                "AISI S100 (E2-1), A<sub>e</sub> = A<sub>g</sub>; LRFD φ<sub>c</sub> = 0,85"},

@@ -345,53 +345,53 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
                 QStringLiteral("Швеллер из примера 2 (h = 20 см, b<sub>f</sub> = 6 см, c = D = 2 см, t = 0,15 см, r = 0,15 см, без покрытия); "
                                "F<sub>y</sub> = 35 кН/см², E = 20300 кН/см²; равномерное сжатие напряжением f = F<sub>y</sub>; без отверстий.")};
     x.note = {QStringLiteral("Flat widths are taken between the bends (w = b<sub>f</sub> − 2·(r + t), d = c − (r + t)); the bends, quarter circles of "
-                             "centre-line radius r<sub>m</sub> = r + t/2, are fully effective. The clause numbers are those of AISI S100-16 "
-                             "with the 2012 numbers in brackets."),
+                             "centre-line radius r<sub>m</sub> = r + t/2, are fully effective. The effective widths follow "
+                             "AISI S100 Appendix 1."),
               QStringLiteral("Плоские ширины — между гибами (w = b<sub>f</sub> − 2·(r + t), d = c − (r + t)); гибы — четверти окружности радиуса "
-                             "r<sub>m</sub> = r + t/2 по срединной линии — полностью эффективны. Номера пунктов — по AISI S100-16, в скобках — "
-                             "по изданию 2012 г.")};
+                             "r<sub>m</sub> = r + t/2 по срединной линии — полностью эффективны. Эффективные ширины — "
+                             "по приложению 1 AISI S100.")};
     const double f = fy;
     const auto lambda = [&](double aW, double aK) { return 1.052 / std::sqrt(aK) * (aW / t) * std::sqrt(f / EAisi); };
     const auto rho = [](double l) { return l <= 0.673 ? 1.0 : std::min(1.0, (1 - 0.22 / l) / l); };
     const double h = step(x, {"Flat width of the web", "Плоская ширина стенки"}, QStringLiteral("h = 20 − 2·(r + t)"), hg - 2 * (r + t),
                           QStringLiteral("cm"));
-    const double lw = step(x, {"1.1.1 (B2.1) (1.1-4): web, k = 4", "1.1.1 (B2.1) (1.1-4): стенка, k = 4"},
+    const double lw = step(x, {"Appendix 1, uniformly compressed stiffened elements: web, k = 4", "Приложение 1, равномерно сжатые подкреплённые элементы: стенка, k = 4"},
                            QStringLiteral("λ = (1.052/√k)·(h/t)·√(f/E)"), lambda(h, 4), QString());
-    const double rw = step(x, {"(1.1-3), λ > 0.673", "(1.1-3), λ > 0,673"}, QStringLiteral("ρ = (1 − 0.22/λ)/λ"), rho(lw), QString());
+    const double rw = step(x, {"Stiffened elements, λ > 0.673", "Подкреплённые элементы, λ > 0,673"}, QStringLiteral("ρ = (1 − 0.22/λ)/λ"), rho(lw), QString());
     const double he = step(x, {"Effective web, two equal parts at its ends", "Эффективная стенка, две равные части у её краёв"},
                            QStringLiteral("b<sub>1</sub> = b<sub>2</sub> = ρ·h/2"), rw * h / 2, QStringLiteral("cm"));
     const double d = step(x, {"Flat width of a lip", "Плоская ширина отгиба"}, QStringLiteral("d = c − (r + t)"), cg - (r + t), QStringLiteral("cm"));
-    const double ld = step(x, {"1.2.1 (B3.1): lip as an unstiffened element, k = 0.43", "1.2.1 (B3.1): отгиб как неподкреплённый элемент, k = 0,43"},
+    const double ld = step(x, {"Appendix 1, uniformly compressed unstiffened elements: lip, k = 0.43", "Приложение 1, равномерно сжатые неподкреплённые элементы: отгиб, k = 0,43"},
                            QStringLiteral("λ = (1.052/√0.43)·(d/t)·√(f/E)"), lambda(d, 0.43), QString());
     const double dp = step(x, {"Effective width of the lip, ρ = (1 − 0.22/λ)/λ = " + n4(rho(ld)), "Эффективная ширина отгиба, ρ = (1 − 0,22/λ)/λ = " + ru(n4(rho(ld)))},
                            QStringLiteral("d′<sub>s</sub> = ρ·d"), rho(ld) * d, QStringLiteral("cm"));
     const double w = step(x, {"Flat width of a flange", "Плоская ширина полки"}, QStringLiteral("w = 6 − 2·(r + t)"), bg - 2 * (r + t),
                           QStringLiteral("cm"));
-    const double S = step(x, {"1.3 (B4) (1.3-1)", "1.3 (B4) (1.3-1)"}, QStringLiteral("S = 1.28·√(E/f)"), 1.28 * std::sqrt(EAisi / f), QString());
+    const double S = step(x, {"Appendix 1, elements with a simple lip edge stiffener", "Приложение 1, элементы с простым отгибом"}, QStringLiteral("S = 1.28·√(E/f)"), 1.28 * std::sqrt(EAisi / f), QString());
     const double wt = w / t;
     const double t4 = t * t * t * t;
-    const double Ia = step(x, {"(1.3-4) (B4-4), w/t = " + n4(wt) + " > 0.328·S: the smaller of the two expressions",
-                               "(1.3-4) (B4-4), w/t = " + ru(n4(wt)) + " > 0,328·S: меньшее из двух выражений"},
+    const double Ia = step(x, {"Edge stiffener, w/t = " + n4(wt) + " > 0.328·S: the smaller of the two expressions",
+                               "Полка с отгибом, w/t = " + ru(n4(wt)) + " > 0,328·S: меньшее из двух выражений"},
                            QStringLiteral("I<sub>a</sub> = min(399·t⁴·(w/t/S − 0.328)³, t⁴·(115·(w/t)/S + 5))"),
                            std::min(399 * t4 * std::pow(wt / S - 0.328, 3), t4 * (115 * wt / S + 5)), QStringLiteral("cm⁴"));
     const double Is = step(x, {"Full lip about its own axis parallel to the flange, θ = 90°", "Полный отгиб относительно своей оси, параллельной полке, θ = 90°"},
                            QStringLiteral("I<sub>s</sub> = d³·t·sin²θ/12"), d * d * d * t / 12, QStringLiteral("cm⁴"));
-    const double RI = step(x, {"(1.3-8)", "(1.3-8)"}, QStringLiteral("R<sub>I</sub> = min(I<sub>s</sub>/I<sub>a</sub>, 1)"), std::min(Is / Ia, 1.0), QString());
-    const double n = step(x, {"(1.3-6), not less than 1/3", "(1.3-6), не менее 1/3"}, QStringLiteral("n = max(0.582 − (w/t)/(4·S), 1/3)"),
+    const double RI = step(x, {"Edge stiffener", "Полка с отгибом"}, QStringLiteral("R<sub>I</sub> = min(I<sub>s</sub>/I<sub>a</sub>, 1)"), std::min(Is / Ia, 1.0), QString());
+    const double n = step(x, {"Edge stiffener, not less than 1/3", "Полка с отгибом, не менее 1/3"}, QStringLiteral("n = max(0.582 − (w/t)/(4·S), 1/3)"),
                           std::max(0.582 - wt / (4 * S), 1.0 / 3), QString());
     const double Dw = cg / w;
-    const double k = step(x, {"Table 1.3-1 (B4-1), 0.25 &lt; D/w = " + n4(Dw) + " ≤ 0.8, at most 4",
-                              "табл. 1.3-1 (B4-1), 0,25 &lt; D/w = " + ru(n4(Dw)) + " ≤ 0,8, не более 4"},
+    const double k = step(x, {"Edge stiffener, 0.25 &lt; D/w = " + n4(Dw) + " ≤ 0.8, at most 4",
+                              "Полка с отгибом, 0,25 &lt; D/w = " + ru(n4(Dw)) + " ≤ 0,8, не более 4"},
                           QStringLiteral("k = (4.82 − 5·D/w)·R<sub>I</sub><sup>n</sup> + 0.43"),
                           std::min(4.0, (Dw <= 0.25 ? 3.57 : 4.82 - 5 * Dw) * std::pow(RI, n) + 0.43), QString());
-    const double lf = step(x, {"1.1.1 (B2.1) with this k", "1.1.1 (B2.1) с этим k"}, QStringLiteral("λ = (1.052/√k)·(w/t)·√(f/E)"), lambda(w, k), QString());
+    const double lf = step(x, {"Appendix 1, stiffened elements, with this k", "Приложение 1, подкреплённые элементы, с этим k"}, QStringLiteral("λ = (1.052/√k)·(w/t)·√(f/E)"), lambda(w, k), QString());
     const double b = step(x, {"Effective width of the flange, ρ = (1 − 0.22/λ)/λ = " + n4(rho(lf)), "Эффективная ширина полки, ρ = (1 − 0,22/λ)/λ = " + ru(n4(rho(lf)))},
                           QStringLiteral("b = ρ·w"), rho(lf) * w, QStringLiteral("cm"));
-    const double b1 = step(x, {"(1.3-9): part next to the lip", "(1.3-9): часть у отгиба"}, QStringLiteral("b<sub>1</sub> = (b/2)·R<sub>I</sub>"),
+    const double b1 = step(x, {"Edge stiffener: part next to the lip", "Полка с отгибом: часть у отгиба"}, QStringLiteral("b<sub>1</sub> = (b/2)·R<sub>I</sub>"),
                            b / 2 * RI, QStringLiteral("cm"));
-    const double b2 = step(x, {"(1.3-10): part next to the web", "(1.3-10): часть у стенки"}, QStringLiteral("b<sub>2</sub> = b − b<sub>1</sub>"), b - b1,
+    const double b2 = step(x, {"Edge stiffener: part next to the web", "Полка с отгибом: часть у стенки"}, QStringLiteral("b<sub>2</sub> = b − b<sub>1</sub>"), b - b1,
                            QStringLiteral("cm"));
-    const double ds = step(x, {"(1.3-11): reduced effective width of the lip", "(1.3-11): уменьшенная эффективная ширина отгиба"},
+    const double ds = step(x, {"Edge stiffener: reduced effective width of the lip", "Полка с отгибом: уменьшенная эффективная ширина отгиба"},
                            QStringLiteral("d<sub>s</sub> = d′<sub>s</sub>·R<sub>I</sub>"), std::min(dp * RI, d), QStringLiteral("cm"));
     const double rm = r + t / 2;
     const double Ag = step(x, {"Gross area: the flats and four bends", "Площадь брутто: плоские участки и четыре гиба"},
