@@ -757,7 +757,7 @@
         <translation>Недопустимое значение расчётной длины при потере устойчивости плоской формы изгиба</translation>
     </message>
     <message>
-        <source>Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details</source>
+        <source>Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details</source>
         <translation>Предельная гибкость (таблица 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в главном меню: Параметры - Параметры расчёта</translation>
     </message>
     <message>
@@ -1152,7 +1152,7 @@
         <translation>Расчёт на изгибно-крутильную форму по формуле (111) СП 16: требуется коэффициент c, но такой случай не предусмотрен таблицей 21 СП 16</translation>
     </message>
     <message>
-        <source>Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details</source>
+        <source>Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details</source>
         <translation>Предельная гибкость (табл. 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в Параметры - Параметры расчёта</translation>
     </message>
     <message>
@@ -2460,6 +2460,10 @@
 </context>
 <context>
     <name>numtext</name>
+    <message>
+        <source>The field is empty. Enter a value.</source>
+        <translation>Поле не заполнено. Введите значение.</translation>
+    </message>
     <message>
         <source>Invalid character at position %1. Expected %2.</source>
         <translation>Недопустимый символ в позиции %1. Ожидается %2.</translation>
