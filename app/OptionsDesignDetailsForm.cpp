@@ -112,6 +112,24 @@ QGroupBox *radioGroup(const QString &title, QWidget *parent,
     return box;
 }
 
+// The one-line note under an option no check reads: greyed like the option,
+// it says what the checks do instead.
+QLabel *unusedNote(const QString &aText, QWidget *aParent)
+{
+    auto *note = new QLabel(aText, aParent);
+    note->setWordWrap(true);
+    note->setEnabled(false);
+    return note;
+}
+
+// Greys the controls of an option no check reads; their values and their
+// storage stay as they are.
+void greyUnused(std::initializer_list<QWidget *> aControls)
+{
+    for (QWidget *control : aControls)
+        control->setEnabled(false);
+}
+
 } // namespace
 
 int DrawCoefficientPosition(double k)
@@ -221,6 +239,9 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
     SpeedButton1->setText(QStringLiteral("?"));
     SetHelpKeyword(SpeedButton1, QStringLiteral("TensMethodKulakWuPan"));
     ag->addWidget(SpeedButton1, 0, 3);
+    LabelTensionMethodsNote = unusedNote(tr("not used: the tension checks take the net section by the design code's own rule"), add);
+    ag->addWidget(LabelTensionMethodsNote, 7, 0, 1, 4);
+    greyUnused({CheckBox1, CheckBox2, CheckBox3, NumberEdit4, NumberEdit5, NumberEdit6, NumberEdit7});
     tg->addWidget(add, 0, 0);
     g->addWidget(tension, 2, 0, 1, 2);
 
@@ -320,6 +341,9 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     auto *channel = radioGroup(tr("Channel: Define effective section according to:  "), compr, {
         {&RadioButton7, tr("Clause 5.5  EN 1993-1-3")},
         {&RadioButton8, tr("Annex D  EN 1993-1-3")}});
+    LabelAnnexDNote = unusedNote(tr("not used: the checks take the effective widths of 5.5"), channel);
+    channel->layout()->addWidget(LabelAnnexDNote);
+    greyUnused({RadioButton7, RadioButton8});
     cg->addWidget(channel, 2, 0, 1, 3);
     g->addWidget(compr, 0, 1, 2, 1);
 
@@ -375,6 +399,10 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     lg->addWidget(NumberEdit16, 7, 1);
     lg->addWidget(new QLabel(QStringLiteral(" β  "), ltb), 7, 2);
     lg->addWidget(NumberEdit17, 7, 3);
+    LabelLtbNote = unusedNote(tr("not used: the checks use curve b of 6.3.2.2 (general case)"), ltb);
+    lg->addWidget(LabelLtbNote, 8, 0, 1, 5);
+    greyUnused({RadioButton17, RadioButton18, CheckBox10, NumberEdit12, NumberEdit13, NumberEdit14, NumberEdit15,
+                NumberEdit16, NumberEdit17});
     g->addWidget(ltb, 3, 0);
 
     auto *inter = radioGroup(tr("Interaction formula"), TabEC3, {
@@ -405,6 +433,9 @@ void TOptionsDesignDetailsForm::buildAISIPage()
 
     CheckBox9 = new QCheckBox(tr("Perform check for resistance of net cross-section"), TabAISI);
     g->addWidget(CheckBox9, 1, 0, 1, 2);
+    LabelAisiNetNote = unusedNote(tr("not used: the net-section checks of tension members always run"), TabAISI);
+    g->addWidget(LabelAisiNetNote, 4, 0, 1, 2);
+    greyUnused({CheckBox9});
 
     auto *fya = radioGroup(tr("Average yield strength"), TabAISI, {
         {&RadioButton13, tr("Use Fya")},
@@ -564,6 +595,9 @@ void TOptionsDesignDetailsForm::buildSP260Page()
         {&RadioButton35, tr("Clause 7.7.10.3 (7.99), (7.100)")},
         {&RadioButton36, tr("Clause 7.7.10.5 (7.101)")},
         {&RadioButton37, tr("Both")}});
+    LabelSp260InteractionNote = unusedNote(tr("not used: only (7.101) is checked"), inter);
+    inter->layout()->addWidget(LabelSp260InteractionNote);
+    greyUnused({RadioButton35, RadioButton36, RadioButton37});
     g->addWidget(inter, 2, 1);
 }
 
@@ -599,6 +633,9 @@ void TOptionsDesignDetailsForm::FormCreate()
     dropDown(12, NumberEdit10, NetSectionConditionFactors);
     dropDown(16, NumberEdit20, NetSectionConditionFactors);
     dropDown(19, NumberEdit22, NetSectionConditionFactors);
+    // The lists of the greyed tension-method factors are greyed with them.
+    for (int i : {4, 5, 6, 7})
+        NumberDropDownBox[i]->setEnabled(NumberDropDownBox[i]->LinkedEdit()->isEnabled());
 
     for (const char *name : BoltClassNames)
         ComboBox12->addItem(QString::fromLatin1(name));
@@ -866,23 +903,31 @@ void TOptionsDesignDetailsForm::btnOkClick()
     check(inRange(GammaM0, PartialMin, PartialMax), tr("Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5"));
     check(inRange(GammaM1, PartialMin, PartialMax), tr("Numerical value of partial factor GammaM1 must be in the range from 1,0 to 1,5"));
     check(inRange(GammaM2, PartialMin, PartialMax), tr("Numerical value of partial factor GammaM2 must be in the range from 1,0 to 1,5"));
-    check(inRange(KulakAndWuFactor_0, PartialMin, PartialMax),
+    // An option no check reads is greyed: a stored value out of its range
+    // never blocks OK.
+    auto checkLive = [&check](const QWidget *aControl, bool aAccepted, const QString &aMessage) {
+        if (aControl->isEnabled())
+            check(aAccepted, aMessage);
+    };
+    checkLive(NumberEdit4, inRange(KulakAndWuFactor_0, PartialMin, PartialMax),
           tr("Numerical value of partial factor GammaM0 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5"));
-    check(inRange(KulakAndWuFactor_1, PartialMin, PartialMax),
+    checkLive(NumberEdit5, inRange(KulakAndWuFactor_1, PartialMin, PartialMax),
           tr("Numerical value of partial factor GammaM1 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5"));
-    check(inRange(PanFactor, RuptureFactorMin, RuptureFactorMax),
+    checkLive(NumberEdit6, inRange(PanFactor, RuptureFactorMin, RuptureFactorMax),
           tr("Numerical value of factor (C.-L. Pan) must be in the range from 0,5 to 1,0"));
-    check(inRange(TechAndGilbertFactor, RuptureFactorMin, RuptureFactorMax),
+    checkLive(NumberEdit7, inRange(TechAndGilbertFactor, RuptureFactorMin, RuptureFactorMax),
           tr("Numerical value of factor (L.H.Tech and B.P.Gilbert) must be in the range from 0,5 to 1,0"));
     check(inRange(Bolt, BoltMin, BoltMax), tr("Invalid value of bolt diameter"));
     check(inRange(HoleEntered, HoleMin, HoleMax), tr("Invalid value of hole diameter"));
     check(Bolt < HoleEntered, tr("Invalid value of hole diameter"));
     check(inRange(LambdaUcECfavor, LimitSlendernessMin, LimitSlendernessMax), tr("Invalid range of Limit Slenderness"));
     check(inRange(LambdaUcAISIfavor, LimitSlendernessMin, LimitSlendernessMax), tr("Invalid range of Limit Slenderness"));
-    for (double v : {alphaLT_a, alphaLT_b, alphaLT_c, alphaLT_d})
-        check(v > 0 && v <= 1, tr("Numerical value of Imperfection factor AlphaLT must be in the range from 0 to 1"));
-    check(inRange(Lambda_LT0, LTParameterMin, LTParameterMax), tr("Invalid range of Lambda_LT0"));
-    check(inRange(Beta_LT, LTParameterMin, LTParameterMax), tr("Invalid range of Beta_LT"));
+    const std::pair<TNumberEdit *, double> alphaLT[] = {
+        {NumberEdit12, alphaLT_a}, {NumberEdit13, alphaLT_b}, {NumberEdit14, alphaLT_c}, {NumberEdit15, alphaLT_d}};
+    for (const auto &[edit, v] : alphaLT)
+        checkLive(edit, v > 0 && v <= 1, tr("Numerical value of Imperfection factor AlphaLT must be in the range from 0 to 1"));
+    checkLive(NumberEdit16, inRange(Lambda_LT0, LTParameterMin, LTParameterMax), tr("Invalid range of Lambda_LT0"));
+    checkLive(NumberEdit17, inRange(Beta_LT, LTParameterMin, LTParameterMax), tr("Invalid range of Beta_LT"));
 
     // 13.
     if (!CheckHelper->isEmpty()) {

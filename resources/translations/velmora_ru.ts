@@ -1307,6 +1307,18 @@
 <context>
     <name>TMemberTensionForm</name>
     <message>
+        <source>Least value: %1 = %2·%3 = %4 cm</source>
+        <translation>Наименьшее значение: %1 = %2·%3 = %4 см</translation>
+    </message>
+    <message>
+        <source>Dimension p1 is below the least spacing of the bolt rows of SP 260.1325800. The calculation cannot go on</source>
+        <translation>Размер p1 меньше наименьшего шага рядов болтов по СП 260.1325800. Расчёт не может быть продолжен</translation>
+    </message>
+    <message>
+        <source>Dimension e1 is below the least end distance of SP 260.1325800. The calculation cannot go on</source>
+        <translation>Размер e1 меньше наименьшего расстояния до торца по СП 260.1325800. Расчёт не может быть продолжен</translation>
+    </message>
+    <message>
         <source>Invalid range of yield strength. Numerical value of yield strength must be in the range from 140 N/mm2 to 600 N/mm2</source>
         <translation>Неверное значение предела текучести. Предел текучести должен быть в пределах от 140 Н/мм2 до 600 Н/мм2</translation>
     </message>
@@ -1559,6 +1571,26 @@
 </context>
 <context>
     <name>TOptionsDesignDetailsForm</name>
+    <message>
+        <source>not used: only (7.101) is checked</source>
+        <translation>не используется: проверяется только (7.101)</translation>
+    </message>
+    <message>
+        <source>not used: the net-section checks of tension members always run</source>
+        <translation>не используется: проверки сечения нетто растянутых элементов выполняются всегда</translation>
+    </message>
+    <message>
+        <source>not used: the checks use curve b of 6.3.2.2 (general case)</source>
+        <translation>не используется: проверки применяют кривую b по 6.3.2.2 (общий случай)</translation>
+    </message>
+    <message>
+        <source>not used: the checks take the effective widths of 5.5</source>
+        <translation>не используется: проверки принимают эффективные ширины по 5.5</translation>
+    </message>
+    <message>
+        <source>not used: the tension checks take the net section by the design code&apos;s own rule</source>
+        <translation>не используется: проверки растяжения учитывают сечение нетто по правилу выбранных норм</translation>
+    </message>
     <message>
         <source>Design Details</source>
         <translation>Параметры расчёта</translation>
@@ -2471,6 +2503,13 @@
     <message>
         <source>number</source>
         <translation>число</translation>
+    </message>
+</context>
+<context>
+    <name>InputRange</name>
+    <message>
+        <source>Accepted: %1</source>
+        <translation>Допускается: %1</translation>
     </message>
 </context>
 </TS>

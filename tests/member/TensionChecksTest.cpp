@@ -512,7 +512,8 @@ TEST(TensionChecksSP260, QuestionsAndEndingMessages)
     EXPECT_TRUE(run(in, o));
     ASSERT_EQ(messages.boxes.shown().size(), 3);
     for (const MessageRequest &q : messages.boxes.shown()) {
-        EXPECT_EQ(q.text, TensionTexts::sp260e1());
+        // The question states its limit: 2·d0 = 2·1.4 = 2.8 cm.
+        EXPECT_EQ(q.text, TensionTexts::sp260e1() + QStringLiteral("\nLeast value: e1 = 2·d0 = 2.8 cm"));
         EXPECT_EQ(q.caption, "Velmora");
         EXPECT_EQ(q.buttons, unsigned(mbYes | mbNo | mbCancel));
         EXPECT_EQ(q.icon, MsgIcon::Information);
@@ -523,5 +524,6 @@ TEST(TensionChecksSP260, QuestionsAndEndingMessages)
     in.Connection = 32;
     in.p2 = 20;
     EXPECT_FALSE(run(in, o));
-    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::p2Range()});
+    // The range message names the accepted range: d0 ≤ p2 ≤ hg − 2 = 18 cm.
+    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::p2Range() + QStringLiteral("\nAccepted: 1.4 ≤ p2 ≤ 18 cm")});
 }

@@ -404,7 +404,8 @@ TEST_F(TensionFormTest, RefusedTypesAndQuestionsOpenNoResultWindow)
         form.btnOkClick();
     }
     EXPECT_FALSE(reportShown);
-    EXPECT_EQ(shown(), QStringList{TensionTexts::sp260e1()});
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].startsWith(TensionTexts::sp260e1() + QStringLiteral("\nLeast value: e1 = 2·d0 = ")));
     EXPECT_DOUBLE_EQ(TensionP1, 5.5);
 }
 
