@@ -30,7 +30,9 @@
 #include "widgets/NumberListBox.h"
 #include "widgets/ButtonsFrame.h"
 #include "widgets/BalloonHint.h"
+#include "model/DesignDetailsRanges.h"
 #include "widgets/CheckNumberHelper.h"
+#include "widgets/ControlFocus.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/HelpModule.h"
 #include "widgets/MeasureEdit.h"
@@ -45,19 +47,10 @@ namespace {
 
 int rememberedPage = 0;
 
-// Bounds of the range checks.
-constexpr double GammaCMin = 0.5, GammaCMax = 3.0;
-constexpr double PartialMin = 1.0, PartialMax = 1.5;
-constexpr double RuptureFactorMin = 0.5, RuptureFactorMax = 1.0;
-constexpr double BoltMin = 0.6, BoltMax = 3.0;   // cm
-constexpr double HoleMin = 0.61, HoleMax = 3.1;  // cm
-constexpr double LimitSlendernessMin = 20, LimitSlendernessMax = 500;
-constexpr double LTParameterMin = 0.1, LTParameterMax = 1.0;
 constexpr int KoefPositions = 10;
 
 QString limitSlendernessText(double v) { return numtext::FloatToStr(v); }
 
-bool inRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 QRadioButton *radio(const QString &text, QWidget *parent) { return new QRadioButton(text, parent); }
 
@@ -817,11 +810,11 @@ void TOptionsDesignDetailsForm::btnOkClick()
     TSteel steel;
     SelectSteelFrame1->GetData(steel);
     // 5.
-    GammaCc260 = CheckHelper->Number(NumberEdit20, GammaCMin, GammaCMax);
-    GammaCsp260comFavor = CheckHelper->Number(NumberEdit21, GammaCMin, GammaCMax);
-    GammaCsp260strengthFavor = CheckHelper->Number(NumberEdit18, GammaCMin, GammaCMax);
-    GammaCsp260ten = CheckHelper->Number(NumberEdit19, GammaCMin, GammaCMax);
-    GammaCt = CheckHelper->Number(NumberEdit22, GammaCMin, GammaCMax);
+    GammaCc260 = CheckHelper->Number(NumberEdit20, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCsp260comFavor = CheckHelper->Number(NumberEdit21, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCsp260strengthFavor = CheckHelper->Number(NumberEdit18, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCsp260ten = CheckHelper->Number(NumberEdit19, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCt = CheckHelper->Number(NumberEdit22, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
     // 6. A radio group with no button checked keeps its option.
     auto pick = [](auto &option, std::initializer_list<std::pair<QRadioButton *, int>> buttons) {
         for (const auto &[button, value] : buttons)
@@ -873,10 +866,10 @@ void TOptionsDesignDetailsForm::btnOkClick()
     Bolt = LabeledMeasureEdit1->Number();
     HoleEntered = LabeledMeasureEdit2->Number();
     // 8.
-    GammaCten = CheckHelper->Number(NumberEdit8, GammaCMin, GammaCMax);
-    GammaCc = CheckHelper->Number(NumberEdit10, GammaCMin, GammaCMax);
-    GammaCcomFavor = CheckHelper->Number(NumberEdit11, GammaCMin, GammaCMax);
-    GammaM = CheckHelper->Number(NumberEdit9, PartialMin, PartialMax);
+    GammaCten = CheckHelper->Number(NumberEdit8, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCc = CheckHelper->Number(NumberEdit10, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCcomFavor = CheckHelper->Number(NumberEdit11, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaM = CheckHelper->Number(NumberEdit9, DesignDetailsRange::GammaM.lower, DesignDetailsRange::GammaM.upper);
     // 9. – 11.
     LambdaUcECfavor = numtext::StrToFloat(ComboBox1->currentText());
     LambdaUcAISIfavor = numtext::StrToFloat(ComboBox2->currentText());
@@ -889,45 +882,37 @@ void TOptionsDesignDetailsForm::btnOkClick()
     if (ComboBox12->currentIndex() >= 0)
         BoltClassARRAYindex = ComboBox12->currentIndex();
 
-    // 12. Every check, each failure with its message.
-    auto check = [this](bool aAccepted, const QString &aMessage) {
+    // 12. Every check, each failure with its message naming the accepted
+    // range; the first refused field takes the focus. The options no check
+    // reads are greyed and not checked: a stored value out of range never
+    // blocks OK.
+    namespace R = DesignDetailsRange;
+    QWidget *firstFault = nullptr;
+    auto check = [this, &firstFault](QWidget *aControl, bool aAccepted, const QString &aMessage) {
         if (!aAccepted) {
             ShowMessage(aMessage);
             Ok = false;
+            if (!firstFault)
+                firstFault = aControl;
         }
     };
-    const QString gammaC = tr("Numerical value of factor GammaC must be in the range from 0,5 to 3");
-    check(inRange(GammaM, PartialMin, PartialMax), tr("Numerical value of factor GammaM must be in the range from 1,0 to 1,5"));
-    for (double v : {GammaCten, GammaCsp260ten, GammaCt, GammaCc, GammaCcomFavor})
-        check(inRange(v, GammaCMin, GammaCMax), gammaC);
-    check(inRange(GammaM0, PartialMin, PartialMax), tr("Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5"));
-    check(inRange(GammaM1, PartialMin, PartialMax), tr("Numerical value of partial factor GammaM1 must be in the range from 1,0 to 1,5"));
-    check(inRange(GammaM2, PartialMin, PartialMax), tr("Numerical value of partial factor GammaM2 must be in the range from 1,0 to 1,5"));
-    // An option no check reads is greyed: a stored value out of its range
-    // never blocks OK.
-    auto checkLive = [&check](const QWidget *aControl, bool aAccepted, const QString &aMessage) {
-        if (aControl->isEnabled())
-            check(aAccepted, aMessage);
+    auto checkRange = [&check](QWidget *aControl, const TInputRange &aRange, double aValue, const QString &aName) {
+        check(aControl, InRange(aRange, aValue), RangeRefusal(tr("Invalid value of %1").arg(aName), aRange));
     };
-    checkLive(NumberEdit4, inRange(KulakAndWuFactor_0, PartialMin, PartialMax),
-          tr("Numerical value of partial factor GammaM0 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5"));
-    checkLive(NumberEdit5, inRange(KulakAndWuFactor_1, PartialMin, PartialMax),
-          tr("Numerical value of partial factor GammaM1 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5"));
-    checkLive(NumberEdit6, inRange(PanFactor, RuptureFactorMin, RuptureFactorMax),
-          tr("Numerical value of factor (C.-L. Pan) must be in the range from 0,5 to 1,0"));
-    checkLive(NumberEdit7, inRange(TechAndGilbertFactor, RuptureFactorMin, RuptureFactorMax),
-          tr("Numerical value of factor (L.H.Tech and B.P.Gilbert) must be in the range from 0,5 to 1,0"));
-    check(inRange(Bolt, BoltMin, BoltMax), tr("Invalid value of bolt diameter"));
-    check(inRange(HoleEntered, HoleMin, HoleMax), tr("Invalid value of hole diameter"));
-    check(Bolt < HoleEntered, tr("Invalid value of hole diameter"));
-    check(inRange(LambdaUcECfavor, LimitSlendernessMin, LimitSlendernessMax), tr("Invalid range of Limit Slenderness"));
-    check(inRange(LambdaUcAISIfavor, LimitSlendernessMin, LimitSlendernessMax), tr("Invalid range of Limit Slenderness"));
-    const std::pair<TNumberEdit *, double> alphaLT[] = {
-        {NumberEdit12, alphaLT_a}, {NumberEdit13, alphaLT_b}, {NumberEdit14, alphaLT_c}, {NumberEdit15, alphaLT_d}};
-    for (const auto &[edit, v] : alphaLT)
-        checkLive(edit, v > 0 && v <= 1, tr("Numerical value of Imperfection factor AlphaLT must be in the range from 0 to 1"));
-    checkLive(NumberEdit16, inRange(Lambda_LT0, LTParameterMin, LTParameterMax), tr("Invalid range of Lambda_LT0"));
-    checkLive(NumberEdit17, inRange(Beta_LT, LTParameterMin, LTParameterMax), tr("Invalid range of Beta_LT"));
+    checkRange(NumberEdit9, R::GammaM, GammaM, QStringLiteral("γm"));
+    const std::pair<TNumberEdit *, double> gammaC[] = {
+        {NumberEdit8, GammaCten}, {NumberEdit19, GammaCsp260ten}, {NumberEdit22, GammaCt}, {NumberEdit10, GammaCc},
+        {NumberEdit11, GammaCcomFavor}};
+    for (const auto &[edit, v] : gammaC)
+        checkRange(edit, R::GammaC, v, QStringLiteral("γc"));
+    checkRange(NumberEdit1, R::GammaM0, GammaM0, QStringLiteral("γM0"));
+    checkRange(NumberEdit2, R::GammaM1, GammaM1, QStringLiteral("γM1"));
+    checkRange(NumberEdit3, R::GammaM2, GammaM2, QStringLiteral("γM2"));
+    checkRange(LabeledMeasureEdit1, R::Bolt, Bolt, tr("bolt diameter"));
+    checkRange(LabeledMeasureEdit2, R::Hole, HoleEntered, tr("hole diameter"));
+    check(LabeledMeasureEdit2, Bolt < HoleEntered, tr("Invalid value of hole diameter: the hole must be larger than the bolt"));
+    checkRange(ComboBox1, R::LimitSlenderness, LambdaUcECfavor, tr("limit slenderness"));
+    checkRange(ComboBox2, R::LimitSlenderness, LambdaUcAISIfavor, tr("limit slenderness"));
 
     // 13.
     if (!CheckHelper->isEmpty()) {
@@ -940,6 +925,14 @@ void TOptionsDesignDetailsForm::btnOkClick()
             QApplication::beep();
         else
             ShowMessage(tr("Error"));
+        return;
+    }
+    if (firstFault) {
+        // A refused field on the page of the chosen code or the general
+        // page comes into view with the focus.
+        for (int i = 0; i < PageControl1->count(); ++i)
+            if (PageControl1->isTabVisible(i) && PageControl1->widget(i)->isAncestorOf(firstFault))
+                FocusFaultyControl(firstFault);
         return;
     }
     // 14.

@@ -46,7 +46,9 @@ QString InputRangeText(const TInputRange &r, double aLower, double aUpper)
     const bool hasUpper = r.upperName || !std::isinf(r.upper) || !std::isnan(aUpper);
     if (hasLower)
         s += boundText(r.lower, r.lowerName, aLower) + (r.lowerIncluded ? QStringLiteral(" ≤ ") : QStringLiteral(" < "));
-    s += plain(r.symbol);
+    // A range shared by several inputs names none of them.
+    const QString symbol = plain(r.symbol);
+    s += symbol.contains(QLatin1Char(',')) ? QCoreApplication::translate("InputRange", "value") : symbol;
     if (hasUpper)
         s += (r.upperIncluded ? QStringLiteral(" ≤ ") : QStringLiteral(" < ")) + boundText(r.upper, r.upperName, aUpper);
     if (*r.unit)

@@ -1572,6 +1572,26 @@
 <context>
     <name>TOptionsDesignDetailsForm</name>
     <message>
+        <source>Invalid value of hole diameter: the hole must be larger than the bolt</source>
+        <translation>Недопустимое значение диаметра отверстия: отверстие должно быть больше болта</translation>
+    </message>
+    <message>
+        <source>limit slenderness</source>
+        <translation>предельной гибкости</translation>
+    </message>
+    <message>
+        <source>hole diameter</source>
+        <translation>диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>bolt diameter</source>
+        <translation>диаметра болта</translation>
+    </message>
+    <message>
+        <source>Invalid value of %1</source>
+        <translation>Недопустимое значение %1</translation>
+    </message>
+    <message>
         <source>not used: only (7.101) is checked</source>
         <translation>не используется: проверяется только (7.101)</translation>
     </message>
@@ -2507,6 +2527,10 @@
 </context>
 <context>
     <name>InputRange</name>
+    <message>
+        <source>value</source>
+        <translation>значение</translation>
+    </message>
     <message>
         <source>Accepted: %1</source>
         <translation>Допускается: %1</translation>
