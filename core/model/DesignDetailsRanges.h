@@ -8,8 +8,8 @@
 
 namespace DesignDetailsRange {
 inline constexpr TInputRange GammaC{"dd.gammaC", "γ.c", "", 0.5, 3, true, true, nullptr, nullptr,
-                                    "Condition factors γ.c (SP 16 and SP 260 pages)",
-                                    "Коэффициенты условий работы γ.c (страницы СП 16 и СП 260)"};
+                                    "Condition factors γ.c. (SP 16 and SP 260 pages)",
+                                    "Коэффициенты условий работы γ.c. (страницы СП 16 и СП 260)"};
 inline constexpr TInputRange GammaM{"dd.gammaM", "γ.m", "", 1.0, 1.5, true, true, nullptr, nullptr,
                                     "Reliability factor for the material (SP 16 page)",
                                     "Коэффициент надёжности по материалу (страница СП 16)"};

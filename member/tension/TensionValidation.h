@@ -29,13 +29,13 @@ inline constexpr TInputRange E1{"tension.e1", "e.1", "cm", 0, 20, true, true, "d
                                 "Расстояние до торца (d0 — диаметр отверстия из параметров расчёта)"};
 inline constexpr TInputRange P1{"tension.p1", "p.1", "cm", 0, 20, true, true, "d.0", nullptr, "Spacing of the bolt rows",
                                 "Шаг рядов болтов"};
-inline constexpr TInputRange P2{"tension.p2", "p.2", "cm", 0, NoBound, true, true, "d.0", "h.g − 2",
+inline constexpr TInputRange P2{"tension.p2", "p.2", "cm", 0, NoBound, true, true, "d.0", "h.g. − 2",
                                 "Spacing of two bolt lines in the web (hg: the section height)",
                                 "Расстояние между двумя линиями болтов в стенке (hg — высота сечения)"};
-inline constexpr TInputRange P2ThreeLines{"tension.p2.three", "p.2", "cm", 0, NoBound, true, true, "d.0", "(h.g − 2)/2",
+inline constexpr TInputRange P2ThreeLines{"tension.p2.three", "p.2", "cm", 0, NoBound, true, true, "d.0", "(h.g. − 2)/2",
                                           "Spacing of three bolt lines in the web",
                                           "Расстояние между тремя линиями болтов в стенке"};
-inline constexpr TInputRange B1{"tension.b1", "b.1", "cm", 0, NoBound, true, true, "1", "b.g − 1",
+inline constexpr TInputRange B1{"tension.b1", "b.1", "cm", 0, NoBound, true, true, "1", "b.g. − 1",
                                 "Bolt line in the flanges from the web (bg: the flange width)",
                                 "Расстояние линии болтов в полке от стенки (bg — ширина полки)"};
 inline constexpr TInputRange Rows{"tension.n", "n", "", 1, 10, true, true, nullptr, nullptr, "Number of bolt rows",
