@@ -84,12 +84,14 @@ void ReserveDropButtonRoom(TNumberEdit *aEdit)
 }
 
 // A symbol in the sub/superscript notation ("γ.M0" is γ with subscript M0).
-TSignLabel *signLabel(const char *aSign, QWidget *aParent)
+TSignLabel *signLabel(const QString &aSign, QWidget *aParent)
 {
     auto *label = new TSignLabel(aParent);
-    label->setText(QString::fromUtf8(aSign));
+    label->setText(aSign);
     return label;
 }
+
+TSignLabel *signLabel(const char *aSign, QWidget *aParent) { return signLabel(QString::fromUtf8(aSign), aParent); }
 
 // A group box of radio buttons one above the other; each button is created
 // with its caption and stored where its pointer says.
@@ -147,8 +149,8 @@ TOptionsDesignDetailsForm::TOptionsDesignDetailsForm(QWidget *parent)
     PageControl1->addTab(TabGeneral, tr("General"));
     PageControl1->addTab(TabEC3, QStringLiteral("EC3"));
     PageControl1->addTab(TabAISI, QStringLiteral("AISI"));
-    PageControl1->addTab(TabSP16, QStringLiteral("СП16"));
-    PageControl1->addTab(tabSP260, QStringLiteral("СП260"));
+    PageControl1->addTab(TabSP16, tr("SP 16"));
+    PageControl1->addTab(tabSP260, tr("SP 260"));
     for (auto *&box : NumberDropDownBox)
         box = nullptr;
     buildGeneralPage();
@@ -322,7 +324,7 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     ComboBox1 = new QComboBox(favor);
     MakeNumberListEditable(ComboBox1);
     auto *limit = new QLabel(tr("Limit slenderness"), favor);
-    limit->setToolTip(QStringLiteral("Помимо коэффициента по п.6 табл.1 СП16"));
+    limit->setToolTip(tr("In addition to the factor of item 6 of Table 1 of SP 16.13330"));
     fg->addWidget(limit, 0, 0);
     fg->addWidget(signLabel("λ.u", favor), 0, 1);
     fg->addWidget(ComboBox1, 0, 2);
@@ -367,7 +369,7 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     CheckBox10 = new QCheckBox(tr("Use modified reduction factor"), ltb);
     auto *modified = new QHBoxLayout;
     modified->addWidget(CheckBox10);
-    modified->addWidget(signLabel("Χ.LT,mod", ltb));
+    modified->addWidget(signLabel("χ.LT,mod", ltb));
     modified->addStretch(1);
     lg->addLayout(modified, 3, 0, 1, 5);
     lg->addWidget(new QLabel(tr("Imperfection factors for lateral torsional ") + QLatin1Char('\n') +
@@ -388,7 +390,7 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     }
     NumberEdit16 = new TNumberEdit(ltb);
     NumberEdit17 = new TNumberEdit(ltb);
-    lg->addWidget(signLabel("λ.LT,0", ltb), 7, 0);
+    lg->addWidget(signLabel("λ̄.LT,0", ltb), 7, 0);
     lg->addWidget(NumberEdit16, 7, 1);
     lg->addWidget(new QLabel(QStringLiteral(" β  "), ltb), 7, 2);
     lg->addWidget(NumberEdit17, 7, 3);
@@ -460,7 +462,7 @@ void TOptionsDesignDetailsForm::buildAISIPage()
 
 void TOptionsDesignDetailsForm::buildSP16Page()
 {
-    const QString hint = QStringLiteral("Помимо коэффициента по п.6 табл.1 СП16");
+    const QString hint = tr("In addition to the factor of item 6 of Table 1 of SP 16.13330");
     auto *g = new QGridLayout(TabSP16);
     auto *tension = new QGroupBox(tr("Tension members"), TabSP16);
     auto *tg = new QGridLayout(tension);
@@ -528,7 +530,7 @@ void TOptionsDesignDetailsForm::buildSP16Page()
 
 void TOptionsDesignDetailsForm::buildSP260Page()
 {
-    const QString hint = QStringLiteral("Помимо коэффициента по п.6 табл.1 СП16");
+    const QString hint = tr("In addition to the factor of item 6 of Table 1 of SP 16.13330");
     auto *g = new QGridLayout(tabSP260);
     auto *tension = new QGroupBox(tr("Tension members"), tabSP260);
     auto *tg = new QGridLayout(tension);
@@ -565,9 +567,9 @@ void TOptionsDesignDetailsForm::buildSP260Page()
     NumberEdit21 = new TNumberEdit(favor);
     NumberEdit18 = new TNumberEdit(favor);
     fg->addWidget(memberC, 0, 0, 1, 2);
-    fg->addWidget(signLabel("γ.c. (buckling)", favor), 1, 0);
+    fg->addWidget(signLabel(tr("γ.c. (buckling)"), favor), 1, 0);
     fg->addWidget(NumberEdit21, 1, 1);
-    fg->addWidget(signLabel("γ.c. (strength)", favor), 2, 0);
+    fg->addWidget(signLabel(tr("γ.c. (strength)"), favor), 2, 0);
     fg->addWidget(NumberEdit18, 2, 1);
     cg->addWidget(favor, 1, 0);
     CheckBox13 = new QCheckBox(tr("Perform check for resistance of net cross-section"), compr);
@@ -755,6 +757,9 @@ void TOptionsDesignDetailsForm::lstNormsChange()
     const int code = lstNorms->currentData().toInt();
     for (int i = 1; i <= 4; ++i)
         PageControl1->setTabVisible(i, i == code);
+    // The favourite steel's strengths carry the symbols of the chosen code.
+    SelectSteelFrame1->lblFy->setText(YieldStrengthSymbol(std::uint8_t(code)));
+    SelectSteelFrame1->lblFu->setText(TensileStrengthSymbol(std::uint8_t(code)));
 }
 
 void TOptionsDesignDetailsForm::btnSelectProfileClick()

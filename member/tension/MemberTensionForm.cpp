@@ -98,8 +98,8 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     } pages[] = {
         {"EC", tr("Design tension &Force"), QStringLiteral("N.Ed"), &LabeledMeasureEdit3, "LabeledMeasureEdit3", nfZero | nfPositive},
         {"AISI", tr("Tension Load "), QStringLiteral("P"), &LabeledMeasureEdit5, "LabeledMeasureEdit5", nfPositive},
-        {"СП", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit6, "LabeledMeasureEdit6", DefaultNumberFilter},
-        {"СП260", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit1, "LabeledMeasureEdit1", DefaultNumberFilter},
+        {"SP16", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit6, "LabeledMeasureEdit6", DefaultNumberFilter},
+        {"SP260", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit1, "LabeledMeasureEdit1", DefaultNumberFilter},
     };
     for (Page &p : pages) {
         auto *page = new QWidget;

@@ -770,7 +770,7 @@
     </message>
     <message>
         <source>Member &amp;name</source>
-        <translation>&amp;Имя элемента</translation>
+        <translation>На&amp;именование элемента</translation>
     </message>
     <message>
         <source>Commentary</source>
@@ -1209,7 +1209,7 @@
     </message>
     <message>
         <source>Member &amp;name</source>
-        <translation>&amp;Название элемента</translation>
+        <translation>&amp;Наименование элемента</translation>
     </message>
     <message>
         <source>Commentary</source>
@@ -1276,19 +1276,19 @@
         <translation>Отношение h/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
     </message>
     <message>
-        <source>Width-to-thickness ratio b/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <source>Width-to-thickness ratio b/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?</source>
         <translation>Отношение b/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
     </message>
     <message>
-        <source>Width-to-thickness ratio c/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <source>Width-to-thickness ratio c/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?</source>
         <translation>Отношение c/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
     </message>
     <message>
-        <source>Width-to-thickness ratio d/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <source>Width-to-thickness ratio d/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?</source>
         <translation>Отношение d/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
     </message>
     <message>
-        <source>Width-to-thickness ratio h/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <source>Width-to-thickness ratio h/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?</source>
         <translation>Отношение h/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
     </message>
     <message>
@@ -1571,6 +1571,26 @@
 </context>
 <context>
     <name>TOptionsDesignDetailsForm</name>
+    <message>
+        <source>γ.c. (strength)</source>
+        <translation>γ.c. (прочность)</translation>
+    </message>
+    <message>
+        <source>γ.c. (buckling)</source>
+        <translation>γ.c. (устойчивость)</translation>
+    </message>
+    <message>
+        <source>In addition to the factor of item 6 of Table 1 of SP 16.13330</source>
+        <translation>Помимо коэффициента по п. 6 табл. 1 СП 16.13330</translation>
+    </message>
+    <message>
+        <source>SP 260</source>
+        <translation>СП 260</translation>
+    </message>
+    <message>
+        <source>SP 16</source>
+        <translation>СП 16</translation>
+    </message>
     <message>
         <source>Invalid value of hole diameter: the hole must be larger than the bolt</source>
         <translation>Недопустимое значение диаметра отверстия: отверстие должно быть больше болта</translation>

@@ -186,6 +186,12 @@ TEST_F(DesignDetailsTest, UnusedOptionsAreGreyedWithTheirNote)
         for (QWidget *w : r.greyed)
             EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
     }
+    // The favourite steel's symbols follow the code chosen in the dialog.
+    form.lstNorms->setCurrentIndex(form.lstNorms->findData(2));
+    EXPECT_EQ(form.SelectSteelFrame1->lblFy->text(), QStringLiteral("F.y"));
+    EXPECT_EQ(form.SelectSteelFrame1->lblFu->text(), QStringLiteral("F.u"));
+    form.lstNorms->setCurrentIndex(form.lstNorms->findData(1));
+    EXPECT_EQ(form.SelectSteelFrame1->lblFy->text(), QStringLiteral("f.y"));
     // The stored choices show and survive OK.
     EXPECT_TRUE(form.RadioButton18->isChecked());
     EXPECT_TRUE(form.RadioButton35->isChecked());
@@ -482,7 +488,7 @@ TEST_F(DesignDetailsTest, PresetListsUnitsAndSymbolsOnEveryPage)
     QStringList signs;
     for (const TSignLabel *label : form.findChildren<TSignLabel *>())
         signs << label->text();
-    for (const char *sign : {"γ.M0", "γ.M1", "γ.M2", "λ.u", "α.LT. :", "λ.LT,0", "Χ.LT,mod", "γ.c", "γ.m",
+    for (const char *sign : {"γ.M0", "γ.M1", "γ.M2", "λ.u", "α.LT. :", "λ̄.LT,0", "χ.LT,mod", "γ.c", "γ.m",
                              "γ.c. (buckling)", "γ.c. (strength)"})
         EXPECT_TRUE(signs.contains(QString::fromUtf8(sign))) << sign;
     for (const QLabel *label : form.findChildren<QLabel *>()) {
