@@ -2004,66 +2004,6 @@
         <translation>Пункт 7.7.10.5 (7.101)</translation>
     </message>
     <message>
-        <source>Numerical value of factor GammaC must be in the range from 0,5 to 3</source>
-        <translation>Значение коэффициента GammaC должно быть в пределах от 0,5 до 3</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor GammaM must be in the range from 1,0 to 1,5</source>
-        <translation>Значение коэффициента GammaM должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM0 должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM1 must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM1 должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM2 must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM2 должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM0 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM0 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM1 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM1 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor (C.-L. Pan) must be in the range from 0,5 to 1,0</source>
-        <translation>Значение коэффициента (C.-L. Pan) должно быть в пределах от 0,5 до 1,0</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor (L.H.Tech and B.P.Gilbert) must be in the range from 0,5 to 1,0</source>
-        <translation>Значение коэффициента (L.H.Tech и B.P.Gilbert) должно быть в пределах от 0,5 до 1,0</translation>
-    </message>
-    <message>
-        <source>Invalid value of bolt diameter</source>
-        <translation>Неверное значение диаметра болта</translation>
-    </message>
-    <message>
-        <source>Invalid value of hole diameter</source>
-        <translation>Неверное значение диаметра отверстия</translation>
-    </message>
-    <message>
-        <source>Invalid range of Limit Slenderness</source>
-        <translation>Неверное значение предельной гибкости</translation>
-    </message>
-    <message>
-        <source>Numerical value of Imperfection factor AlphaLT must be in the range from 0 to 1</source>
-        <translation>Значение коэффициента несовершенств AlphaLT должно быть в пределах от 0 до 1</translation>
-    </message>
-    <message>
-        <source>Invalid range of Lambda_LT0</source>
-        <translation>Неверное значение Lambda_LT0</translation>
-    </message>
-    <message>
-        <source>Invalid range of Beta_LT</source>
-        <translation>Неверное значение Beta_LT</translation>
-    </message>
-    <message>
         <source>Error</source>
         <translation>Ошибка</translation>
     </message>
