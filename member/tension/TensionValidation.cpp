@@ -58,13 +58,6 @@ bool refuse(const QString &aText)
     return false;
 }
 
-// The range message of an input, naming its accepted range.
-bool refuseRange(const QString &aText, const TInputRange &aRange, double aLower = std::nan(""),
-                 double aUpper = std::nan(""))
-{
-    return refuse(RangeRefusal(aText, aRange, aLower, aUpper));
-}
-
 bool flangeConnection(int aConnection)
 {
     return aConnection == ConnFlanges || aConnection == ConnFlangesWebOneLine || aConnection == ConnFlangesWebTwoLines;
@@ -83,8 +76,9 @@ bool spacingValue(const TTensionInput &in, TBoltSpacing aSpacing, double &aValue
     return false;
 }
 
-// Step 12: minimum spacings of the design code; d0 hole, d bolt.
-bool spacingRules(const TTensionInput &in, const TTensionOptions &o)
+// Step 12: minimum spacings of the design code; d0 hole, d bolt. A refused
+// spacing gives the range of its input.
+bool spacingRules(const TTensionInput &in, const TTensionOptions &o, const TInputRange *&aRefused)
 {
     for (const TSpacingRule &rule : TensionSpacingRules(o.Norms, in.fy)) {
         double value = 0;
@@ -93,7 +87,11 @@ bool spacingRules(const TTensionInput &in, const TTensionOptions &o)
         const QString text = rule.message() + QLatin1Char('\n') + SpacingLimitText(rule, bound);
         switch (rule.action) {
         case TSpacingAction::Inform: ShowMessage(text); break;
-        case TSpacingAction::Refuse: return refuse(text);
+        case TSpacingAction::Refuse:
+            aRefused = rule.spacing == TBoltSpacing::E1 ? &TensionRange::E1
+                       : rule.spacing == TBoltSpacing::P1 ? &TensionRange::P1
+                                                          : &TensionRange::P2;
+            return refuse(text);
         case TSpacingAction::Ask:
             if (!AskToContinue(text)) return false;
             break;
@@ -134,13 +132,20 @@ const TInputRange *const TensionRanges[] = {&TensionRange::Fy, &TensionRange::Fu
 
 std::span<const TInputRange *const> TensionInputRanges() { return TensionRanges; }
 
-bool ValidateTension(const TTensionInput &in, const TTensionOptions &o)
+bool ValidateTension(const TTensionInput &in, const TTensionOptions &o, const TInputRange **aRefused)
 {
     using namespace TensionRange;
+    const TInputRange *refused = nullptr;
+    const bool passed = [&] {
+    const auto refuseRange = [&refused](const QString &aText, const TInputRange &aRange, double aLower = std::nan(""),
+                                        double aUpper = std::nan("")) {
+        refused = &aRange;
+        return refuse(RangeRefusal(aText, aRange, aLower, aUpper));
+    };
     const double d0 = o.Hole;
-    if (!InRange(Fy, in.fy)) return refuse(T::yieldRange());
-    if (!InRange(Fu, in.fu)) return refuse(T::tensileRange());
-    if (in.fy >= in.fu) return refuse(T::yieldTensile());
+    if (!InRange(Fy, in.fy)) return refused = &Fy, refuse(T::yieldRange());
+    if (!InRange(Fu, in.fu)) return refused = &Fu, refuse(T::tensileRange());
+    if (in.fy >= in.fu) return refused = &Fy, refuse(T::yieldTensile());
     if (!InRange(N, in.N)) return refuseRange(T::forceRange(), N);
     if (!InRange(L, in.L)) return refuseRange(T::lengthRange(), L);
     if (in.ProfileType == TProfileType::LippedZedFlate) return refuse(T::zedNotImplemented());
@@ -158,7 +163,7 @@ bool ValidateTension(const TTensionInput &in, const TTensionOptions &o)
         if (in.Connection == ConnWebThreeLines && !InRange(P2ThreeLines, in.p2, d0, hLim / 2))
             return refuseRange(T::p2Range(), P2ThreeLines, d0, hLim / 2);
     }
-    if (!spacingRules(in, o)) return false;
+    if (!spacingRules(in, o, refused)) return false;
     if (flangeConnection(in.Connection) && in.b1 <= 0) return refuseRange(T::b1Range(), B1);
     if (!InRange(Rows, in.n)) return refuseRange(T::rowsRange(), Rows);
     if (!InRange(LambdaU, in.LambdaU)) return refuseRange(T::lambdaRange(), LambdaU);
@@ -166,4 +171,8 @@ bool ValidateTension(const TTensionInput &in, const TTensionOptions &o)
     if (flangeConnection(in.Connection) && !InRange(B1, in.b1, FlangeLineMargin, in.Geometry.bg - FlangeLineMargin))
         return refuseRange(T::b1Range(), B1, FlangeLineMargin, in.Geometry.bg - FlangeLineMargin);
     return true;
+    }();
+    if (aRefused)
+        *aRefused = passed ? nullptr : refused;
+    return passed;
 }

@@ -80,8 +80,10 @@ std::span<const TSpacingRule> TensionSpacingRules(int aNorms, double aFy);
 // "Least value: e1 = 1.5·d0 = 2.1 cm".
 QString SpacingLimitText(const TSpacingRule &aRule, double aBound);
 
-// True when the run may go on to the section.
-bool ValidateTension(const TTensionInput &aInput, const TTensionOptions &aOptions);
+// True when the run may go on to the section. A refused value gives, when
+// aRefused is given, the range of its input (the window focuses that field).
+bool ValidateTension(const TTensionInput &aInput, const TTensionOptions &aOptions,
+                     const TInputRange **aRefused = nullptr);
 
 // True for the profile types whose tension check is calculated.
 bool TensionCalculated(TProfileType aType);

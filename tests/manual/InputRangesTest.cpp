@@ -228,7 +228,7 @@ std::map<std::string, Driver> designDetailsDrivers()
 // The appendix row of a range, in both languages.
 QString appendixRow(const QString &aChapter, const TInputRange &aRange)
 {
-    const QString id = QStringLiteral("<tr id=\"range-%1\">").arg(QString::fromLatin1(aRange.key).replace(QLatin1Char('.'), QLatin1Char('-')));
+    const QString id = QStringLiteral("<tr data-range=\"%1\">").arg(QString::fromLatin1(aRange.key).replace(QLatin1Char('.'), QLatin1Char('-')));
     const qsizetype at = aChapter.indexOf(id);
     if (at < 0)
         return {};

@@ -444,6 +444,29 @@ TEST_F(TensionFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
     }
 }
 
+// A refused value: the message names the accepted range, and its field
+// comes into view with the focus and its text selected.
+TEST_F(TensionFormTest, RangeMessageFocusesItsField)
+{
+    int reports = 0;
+    SetReportRunner([&](TReportForm &) { ++reports; });
+    TMemberTensionForm form;
+    form.show();
+    form.LabeledMeasureEdit4->SetNumber(20); // L: 20 < L ≤ 2000 cm
+    form.btnOkClick();
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(shown(), QStringList{TensionTexts::lengthRange() + QStringLiteral("\nAccepted: 20 < L ≤ 2000 cm")});
+    EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit4);
+    EXPECT_EQ(form.LabeledMeasureEdit4->selectedText(), form.LabeledMeasureEdit4->text());
+    // The λu list takes the focus for its own range.
+    messages.boxes.clear();
+    form.LabeledMeasureEdit4->SetNumber(300);
+    form.ComboBox1->setEditText(QStringLiteral("90"));
+    form.btnOkClick();
+    EXPECT_EQ(firstLines(), QStringList{TensionTexts::lambdaRange()});
+    EXPECT_TRUE(form.ComboBox1->isAncestorOf(form.focusWidget()) || form.focusWidget() == form.ComboBox1);
+}
+
 // A number typed into the λu list is taken as typed: "50" is not completed
 // to the list's 500 (and is refused by the range rule); 500 picked from the
 // list is taken.

@@ -34,7 +34,7 @@ namespace {
 
 QString Row(const TInputRange &r, bool ru)
 {
-    return QStringLiteral("<tr id=\"range-%1\"><td>%2</td><td>%3</td><td>%4</td></tr>\n")
+    return QStringLiteral("<tr data-range=\"%1\"><td>%2</td><td>%3</td><td>%4</td></tr>\n")
         .arg(QString::fromLatin1(r.key).replace(QLatin1Char('.'), QLatin1Char('-')),
              SignTextHtml(QString::fromUtf8(ru ? r.ru : r.en)), InputRangeHtml(r, ru),
              ManualUnit(QString::fromUtf8(r.unit), ru));
