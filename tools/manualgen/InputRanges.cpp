@@ -77,9 +77,9 @@ QString SpacingTable(bool ru)
     const Band bands[] = {{CodeEC3, 35, "", ""},
                           {CodeAISI, 35, "", ""},
                           {CodeSP16, 37.5, " (R.yn. ≤ 375 N/mm²)", " (R.yn. ≤ 375 Н/мм²)"},
-                          {CodeSP16, 37.6, " (R.yn. &gt; 375 N/mm²)", " (R.yn. &gt; 375 Н/мм²)"},
+                          {CodeSP16, 37.6, " (R.yn. > 375 N/mm²)", " (R.yn. > 375 Н/мм²)"},
                           {CodeSP260, 37.5, " (R.yn. ≤ 375 N/mm²)", " (R.yn. ≤ 375 Н/мм²)"},
-                          {CodeSP260, 37.6, " (R.yn. &gt; 375 N/mm²)", " (R.yn. &gt; 375 Н/мм²)"}};
+                          {CodeSP260, 37.6, " (R.yn. > 375 N/mm²)", " (R.yn. > 375 Н/мм²)"}};
     for (const Band &b : bands)
         for (const TSpacingRule &rule : TensionSpacingRules(b.code, b.fy)) {
             QString action;
@@ -104,13 +104,15 @@ QString InputRangesChapter(bool ru)
     s += ru ? QStringLiteral("<h2 id=\"limits-inputs\">Допустимые значения исходных данных</h2>\n<p>Эти таблицы построены "
                              "при сборке руководства из тех же таблиц границ, по которым окна проверяют введённые числа. "
                              "Значение за границей программа не принимает: сообщение называет величину и допустимые "
-                             "значения, а поле получает фокус. Границы, зависящие от других данных, записаны их "
+                             "значения; в окнах «Параметры расчёта», «Растяжение» и в окне отверстий ослабления поле "
+                             "получает фокус. Границы, зависящие от других данных, записаны их "
                              "обозначением. Где в описании сказано «по величине», учитывается абсолютное значение, знак "
                              "задаёт только направление.</p>\n")
             : QStringLiteral("<h2 id=\"limits-inputs\">Accepted ranges of the inputs</h2>\n<p>These tables are written "
                              "when the manual is built from the same range tables the windows check their numbers "
                              "against. The program refuses a value beyond them: its message names the input and the "
-                             "accepted range, and the field takes the focus. Bounds that depend on other inputs are "
+                             "accepted range; in Design Details, the Tension window and the openings dialog the field "
+                             "takes the focus. Bounds that depend on other inputs are "
                              "written by their symbol. Where a description says \"size\", the absolute value counts and "
                              "the sign only gives the direction.</p>\n");
     s += QStringLiteral("<section id=\"limits-inputs-tension\">\n<h3>%1</h3>\n")
