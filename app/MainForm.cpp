@@ -196,6 +196,9 @@ void TMainForm::CorrectMenuFile()
 {
     actLibrarySectionEdit->setEnabled(IsExecutableFile(SiblingProgramFile(GetExeDir(), SiblingSectionEditor)));
     actLibrarySteelEdit->setEnabled(IsExecutableFile(SiblingProgramFile(GetExeDir(), SiblingSteelEditor)));
+    // Structure → Truss starts a sibling program: disabled like the editors
+    // when its program file is missing.
+    actTruss->setEnabled(IsExecutableFile(SiblingProgramFile(GetExeDir(), SiblingTruss)));
 }
 
 QStringList TMainForm::SiblingCommandArguments() const

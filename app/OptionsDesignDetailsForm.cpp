@@ -30,7 +30,9 @@
 #include "widgets/NumberListBox.h"
 #include "widgets/ButtonsFrame.h"
 #include "widgets/BalloonHint.h"
+#include "model/DesignDetailsRanges.h"
 #include "widgets/CheckNumberHelper.h"
+#include "widgets/ControlFocus.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/HelpModule.h"
 #include "widgets/MeasureEdit.h"
@@ -45,19 +47,10 @@ namespace {
 
 int rememberedPage = 0;
 
-// Bounds of the range checks.
-constexpr double GammaCMin = 0.5, GammaCMax = 3.0;
-constexpr double PartialMin = 1.0, PartialMax = 1.5;
-constexpr double RuptureFactorMin = 0.5, RuptureFactorMax = 1.0;
-constexpr double BoltMin = 0.6, BoltMax = 3.0;   // cm
-constexpr double HoleMin = 0.61, HoleMax = 3.1;  // cm
-constexpr double LimitSlendernessMin = 20, LimitSlendernessMax = 500;
-constexpr double LTParameterMin = 0.1, LTParameterMax = 1.0;
 constexpr int KoefPositions = 10;
 
 QString limitSlendernessText(double v) { return numtext::FloatToStr(v); }
 
-bool inRange(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 QRadioButton *radio(const QString &text, QWidget *parent) { return new QRadioButton(text, parent); }
 
@@ -91,12 +84,14 @@ void ReserveDropButtonRoom(TNumberEdit *aEdit)
 }
 
 // A symbol in the sub/superscript notation ("γ.M0" is γ with subscript M0).
-TSignLabel *signLabel(const char *aSign, QWidget *aParent)
+TSignLabel *signLabel(const QString &aSign, QWidget *aParent)
 {
     auto *label = new TSignLabel(aParent);
-    label->setText(QString::fromUtf8(aSign));
+    label->setText(aSign);
     return label;
 }
+
+TSignLabel *signLabel(const char *aSign, QWidget *aParent) { return signLabel(QString::fromUtf8(aSign), aParent); }
 
 // A group box of radio buttons one above the other; each button is created
 // with its caption and stored where its pointer says.
@@ -110,6 +105,24 @@ QGroupBox *radioGroup(const QString &title, QWidget *parent,
         layout->addWidget(*button);
     }
     return box;
+}
+
+// The one-line note under an option no check reads: greyed like the option,
+// it says what the checks do instead.
+QLabel *unusedNote(const QString &aText, QWidget *aParent)
+{
+    auto *note = new QLabel(aText, aParent);
+    note->setWordWrap(true);
+    note->setEnabled(false);
+    return note;
+}
+
+// Greys the controls of an option no check reads; their values and their
+// storage stay as they are.
+void greyUnused(std::initializer_list<QWidget *> aControls)
+{
+    for (QWidget *control : aControls)
+        control->setEnabled(false);
 }
 
 } // namespace
@@ -136,8 +149,8 @@ TOptionsDesignDetailsForm::TOptionsDesignDetailsForm(QWidget *parent)
     PageControl1->addTab(TabGeneral, tr("General"));
     PageControl1->addTab(TabEC3, QStringLiteral("EC3"));
     PageControl1->addTab(TabAISI, QStringLiteral("AISI"));
-    PageControl1->addTab(TabSP16, QStringLiteral("СП16"));
-    PageControl1->addTab(tabSP260, QStringLiteral("СП260"));
+    PageControl1->addTab(TabSP16, tr("SP 16"));
+    PageControl1->addTab(tabSP260, tr("SP 260"));
     for (auto *&box : NumberDropDownBox)
         box = nullptr;
     buildGeneralPage();
@@ -221,6 +234,9 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
     SpeedButton1->setText(QStringLiteral("?"));
     SetHelpKeyword(SpeedButton1, QStringLiteral("TensMethodKulakWuPan"));
     ag->addWidget(SpeedButton1, 0, 3);
+    LabelTensionMethodsNote = unusedNote(tr("not used: the tension checks take the net section by the design code's own rule"), add);
+    ag->addWidget(LabelTensionMethodsNote, 7, 0, 1, 4);
+    greyUnused({CheckBox1, CheckBox2, CheckBox3, NumberEdit4, NumberEdit5, NumberEdit6, NumberEdit7});
     tg->addWidget(add, 0, 0);
     g->addWidget(tension, 2, 0, 1, 2);
 
@@ -308,7 +324,7 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     ComboBox1 = new QComboBox(favor);
     MakeNumberListEditable(ComboBox1);
     auto *limit = new QLabel(tr("Limit slenderness"), favor);
-    limit->setToolTip(QStringLiteral("Помимо коэффициента по п.6 табл.1 СП16"));
+    limit->setToolTip(tr("In addition to the factor of item 6 of Table 1 of SP 16.13330"));
     fg->addWidget(limit, 0, 0);
     fg->addWidget(signLabel("λ.u", favor), 0, 1);
     fg->addWidget(ComboBox1, 0, 2);
@@ -320,6 +336,9 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     auto *channel = radioGroup(tr("Channel: Define effective section according to:  "), compr, {
         {&RadioButton7, tr("Clause 5.5  EN 1993-1-3")},
         {&RadioButton8, tr("Annex D  EN 1993-1-3")}});
+    LabelAnnexDNote = unusedNote(tr("not used: the checks take the effective widths of 5.5"), channel);
+    channel->layout()->addWidget(LabelAnnexDNote);
+    greyUnused({RadioButton7, RadioButton8});
     cg->addWidget(channel, 2, 0, 1, 3);
     g->addWidget(compr, 0, 1, 2, 1);
 
@@ -350,7 +369,7 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     CheckBox10 = new QCheckBox(tr("Use modified reduction factor"), ltb);
     auto *modified = new QHBoxLayout;
     modified->addWidget(CheckBox10);
-    modified->addWidget(signLabel("Χ.LT,mod", ltb));
+    modified->addWidget(signLabel("χ.LT,mod", ltb));
     modified->addStretch(1);
     lg->addLayout(modified, 3, 0, 1, 5);
     lg->addWidget(new QLabel(tr("Imperfection factors for lateral torsional ") + QLatin1Char('\n') +
@@ -371,10 +390,14 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     }
     NumberEdit16 = new TNumberEdit(ltb);
     NumberEdit17 = new TNumberEdit(ltb);
-    lg->addWidget(signLabel("λ.LT,0", ltb), 7, 0);
+    lg->addWidget(signLabel("λ̄.LT,0", ltb), 7, 0);
     lg->addWidget(NumberEdit16, 7, 1);
     lg->addWidget(new QLabel(QStringLiteral(" β  "), ltb), 7, 2);
     lg->addWidget(NumberEdit17, 7, 3);
+    LabelLtbNote = unusedNote(tr("not used: the checks use curve b of 6.3.2.2 (general case)"), ltb);
+    lg->addWidget(LabelLtbNote, 8, 0, 1, 5);
+    greyUnused({RadioButton17, RadioButton18, CheckBox10, NumberEdit12, NumberEdit13, NumberEdit14, NumberEdit15,
+                NumberEdit16, NumberEdit17});
     g->addWidget(ltb, 3, 0);
 
     auto *inter = radioGroup(tr("Interaction formula"), TabEC3, {
@@ -405,6 +428,9 @@ void TOptionsDesignDetailsForm::buildAISIPage()
 
     CheckBox9 = new QCheckBox(tr("Perform check for resistance of net cross-section"), TabAISI);
     g->addWidget(CheckBox9, 1, 0, 1, 2);
+    LabelAisiNetNote = unusedNote(tr("not used: the net-section checks of tension members always run"), TabAISI);
+    g->addWidget(LabelAisiNetNote, 4, 0, 1, 2);
+    greyUnused({CheckBox9});
 
     auto *fya = radioGroup(tr("Average yield strength"), TabAISI, {
         {&RadioButton13, tr("Use Fya")},
@@ -436,7 +462,7 @@ void TOptionsDesignDetailsForm::buildAISIPage()
 
 void TOptionsDesignDetailsForm::buildSP16Page()
 {
-    const QString hint = QStringLiteral("Помимо коэффициента по п.6 табл.1 СП16");
+    const QString hint = tr("In addition to the factor of item 6 of Table 1 of SP 16.13330");
     auto *g = new QGridLayout(TabSP16);
     auto *tension = new QGroupBox(tr("Tension members"), TabSP16);
     auto *tg = new QGridLayout(tension);
@@ -504,7 +530,7 @@ void TOptionsDesignDetailsForm::buildSP16Page()
 
 void TOptionsDesignDetailsForm::buildSP260Page()
 {
-    const QString hint = QStringLiteral("Помимо коэффициента по п.6 табл.1 СП16");
+    const QString hint = tr("In addition to the factor of item 6 of Table 1 of SP 16.13330");
     auto *g = new QGridLayout(tabSP260);
     auto *tension = new QGroupBox(tr("Tension members"), tabSP260);
     auto *tg = new QGridLayout(tension);
@@ -541,9 +567,9 @@ void TOptionsDesignDetailsForm::buildSP260Page()
     NumberEdit21 = new TNumberEdit(favor);
     NumberEdit18 = new TNumberEdit(favor);
     fg->addWidget(memberC, 0, 0, 1, 2);
-    fg->addWidget(signLabel("γ.c. (buckling)", favor), 1, 0);
+    fg->addWidget(signLabel(tr("γ.c. (buckling)"), favor), 1, 0);
     fg->addWidget(NumberEdit21, 1, 1);
-    fg->addWidget(signLabel("γ.c. (strength)", favor), 2, 0);
+    fg->addWidget(signLabel(tr("γ.c. (strength)"), favor), 2, 0);
     fg->addWidget(NumberEdit18, 2, 1);
     cg->addWidget(favor, 1, 0);
     CheckBox13 = new QCheckBox(tr("Perform check for resistance of net cross-section"), compr);
@@ -564,6 +590,9 @@ void TOptionsDesignDetailsForm::buildSP260Page()
         {&RadioButton35, tr("Clause 7.7.10.3 (7.99), (7.100)")},
         {&RadioButton36, tr("Clause 7.7.10.5 (7.101)")},
         {&RadioButton37, tr("Both")}});
+    LabelSp260InteractionNote = unusedNote(tr("not used: only (7.101) is checked"), inter);
+    inter->layout()->addWidget(LabelSp260InteractionNote);
+    greyUnused({RadioButton35, RadioButton36, RadioButton37});
     g->addWidget(inter, 2, 1);
 }
 
@@ -599,6 +628,9 @@ void TOptionsDesignDetailsForm::FormCreate()
     dropDown(12, NumberEdit10, NetSectionConditionFactors);
     dropDown(16, NumberEdit20, NetSectionConditionFactors);
     dropDown(19, NumberEdit22, NetSectionConditionFactors);
+    // The lists of the greyed tension-method factors are greyed with them.
+    for (int i : {4, 5, 6, 7})
+        NumberDropDownBox[i]->setEnabled(NumberDropDownBox[i]->LinkedEdit()->isEnabled());
 
     for (const char *name : BoltClassNames)
         ComboBox12->addItem(QString::fromLatin1(name));
@@ -725,6 +757,9 @@ void TOptionsDesignDetailsForm::lstNormsChange()
     const int code = lstNorms->currentData().toInt();
     for (int i = 1; i <= 4; ++i)
         PageControl1->setTabVisible(i, i == code);
+    // The favourite steel's strengths carry the symbols of the chosen code.
+    SelectSteelFrame1->lblFy->setText(YieldStrengthSymbol(std::uint8_t(code)));
+    SelectSteelFrame1->lblFu->setText(TensileStrengthSymbol(std::uint8_t(code)));
 }
 
 void TOptionsDesignDetailsForm::btnSelectProfileClick()
@@ -780,11 +815,11 @@ void TOptionsDesignDetailsForm::btnOkClick()
     TSteel steel;
     SelectSteelFrame1->GetData(steel);
     // 5.
-    GammaCc260 = CheckHelper->Number(NumberEdit20, GammaCMin, GammaCMax);
-    GammaCsp260comFavor = CheckHelper->Number(NumberEdit21, GammaCMin, GammaCMax);
-    GammaCsp260strengthFavor = CheckHelper->Number(NumberEdit18, GammaCMin, GammaCMax);
-    GammaCsp260ten = CheckHelper->Number(NumberEdit19, GammaCMin, GammaCMax);
-    GammaCt = CheckHelper->Number(NumberEdit22, GammaCMin, GammaCMax);
+    GammaCc260 = CheckHelper->Number(NumberEdit20, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCsp260comFavor = CheckHelper->Number(NumberEdit21, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCsp260strengthFavor = CheckHelper->Number(NumberEdit18, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCsp260ten = CheckHelper->Number(NumberEdit19, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCt = CheckHelper->Number(NumberEdit22, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
     // 6. A radio group with no button checked keeps its option.
     auto pick = [](auto &option, std::initializer_list<std::pair<QRadioButton *, int>> buttons) {
         for (const auto &[button, value] : buttons)
@@ -836,10 +871,10 @@ void TOptionsDesignDetailsForm::btnOkClick()
     Bolt = LabeledMeasureEdit1->Number();
     HoleEntered = LabeledMeasureEdit2->Number();
     // 8.
-    GammaCten = CheckHelper->Number(NumberEdit8, GammaCMin, GammaCMax);
-    GammaCc = CheckHelper->Number(NumberEdit10, GammaCMin, GammaCMax);
-    GammaCcomFavor = CheckHelper->Number(NumberEdit11, GammaCMin, GammaCMax);
-    GammaM = CheckHelper->Number(NumberEdit9, PartialMin, PartialMax);
+    GammaCten = CheckHelper->Number(NumberEdit8, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCc = CheckHelper->Number(NumberEdit10, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaCcomFavor = CheckHelper->Number(NumberEdit11, DesignDetailsRange::GammaC.lower, DesignDetailsRange::GammaC.upper);
+    GammaM = CheckHelper->Number(NumberEdit9, DesignDetailsRange::GammaM.lower, DesignDetailsRange::GammaM.upper);
     // 9. – 11.
     LambdaUcECfavor = numtext::StrToFloat(ComboBox1->currentText());
     LambdaUcAISIfavor = numtext::StrToFloat(ComboBox2->currentText());
@@ -852,37 +887,37 @@ void TOptionsDesignDetailsForm::btnOkClick()
     if (ComboBox12->currentIndex() >= 0)
         BoltClassARRAYindex = ComboBox12->currentIndex();
 
-    // 12. Every check, each failure with its message.
-    auto check = [this](bool aAccepted, const QString &aMessage) {
+    // 12. Every check, each failure with its message naming the accepted
+    // range; the first refused field takes the focus. The options no check
+    // reads are greyed and not checked: a stored value out of range never
+    // blocks OK.
+    namespace R = DesignDetailsRange;
+    QWidget *firstFault = nullptr;
+    auto check = [this, &firstFault](QWidget *aControl, bool aAccepted, const QString &aMessage) {
         if (!aAccepted) {
             ShowMessage(aMessage);
             Ok = false;
+            if (!firstFault)
+                firstFault = aControl;
         }
     };
-    const QString gammaC = tr("Numerical value of factor GammaC must be in the range from 0,5 to 3");
-    check(inRange(GammaM, PartialMin, PartialMax), tr("Numerical value of factor GammaM must be in the range from 1,0 to 1,5"));
-    for (double v : {GammaCten, GammaCsp260ten, GammaCt, GammaCc, GammaCcomFavor})
-        check(inRange(v, GammaCMin, GammaCMax), gammaC);
-    check(inRange(GammaM0, PartialMin, PartialMax), tr("Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5"));
-    check(inRange(GammaM1, PartialMin, PartialMax), tr("Numerical value of partial factor GammaM1 must be in the range from 1,0 to 1,5"));
-    check(inRange(GammaM2, PartialMin, PartialMax), tr("Numerical value of partial factor GammaM2 must be in the range from 1,0 to 1,5"));
-    check(inRange(KulakAndWuFactor_0, PartialMin, PartialMax),
-          tr("Numerical value of partial factor GammaM0 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5"));
-    check(inRange(KulakAndWuFactor_1, PartialMin, PartialMax),
-          tr("Numerical value of partial factor GammaM1 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5"));
-    check(inRange(PanFactor, RuptureFactorMin, RuptureFactorMax),
-          tr("Numerical value of factor (C.-L. Pan) must be in the range from 0,5 to 1,0"));
-    check(inRange(TechAndGilbertFactor, RuptureFactorMin, RuptureFactorMax),
-          tr("Numerical value of factor (L.H.Tech and B.P.Gilbert) must be in the range from 0,5 to 1,0"));
-    check(inRange(Bolt, BoltMin, BoltMax), tr("Invalid value of bolt diameter"));
-    check(inRange(HoleEntered, HoleMin, HoleMax), tr("Invalid value of hole diameter"));
-    check(Bolt < HoleEntered, tr("Invalid value of hole diameter"));
-    check(inRange(LambdaUcECfavor, LimitSlendernessMin, LimitSlendernessMax), tr("Invalid range of Limit Slenderness"));
-    check(inRange(LambdaUcAISIfavor, LimitSlendernessMin, LimitSlendernessMax), tr("Invalid range of Limit Slenderness"));
-    for (double v : {alphaLT_a, alphaLT_b, alphaLT_c, alphaLT_d})
-        check(v > 0 && v <= 1, tr("Numerical value of Imperfection factor AlphaLT must be in the range from 0 to 1"));
-    check(inRange(Lambda_LT0, LTParameterMin, LTParameterMax), tr("Invalid range of Lambda_LT0"));
-    check(inRange(Beta_LT, LTParameterMin, LTParameterMax), tr("Invalid range of Beta_LT"));
+    auto checkRange = [&check](QWidget *aControl, const TInputRange &aRange, double aValue, const QString &aName) {
+        check(aControl, InRange(aRange, aValue), RangeRefusal(tr("Invalid value of %1").arg(aName), aRange));
+    };
+    checkRange(NumberEdit9, R::GammaM, GammaM, QStringLiteral("γm"));
+    const std::pair<TNumberEdit *, double> gammaC[] = {
+        {NumberEdit8, GammaCten}, {NumberEdit19, GammaCsp260ten}, {NumberEdit22, GammaCt}, {NumberEdit10, GammaCc},
+        {NumberEdit11, GammaCcomFavor}};
+    for (const auto &[edit, v] : gammaC)
+        checkRange(edit, R::GammaC, v, QStringLiteral("γc"));
+    checkRange(NumberEdit1, R::GammaM0, GammaM0, QStringLiteral("γM0"));
+    checkRange(NumberEdit2, R::GammaM1, GammaM1, QStringLiteral("γM1"));
+    checkRange(NumberEdit3, R::GammaM2, GammaM2, QStringLiteral("γM2"));
+    checkRange(LabeledMeasureEdit1, R::Bolt, Bolt, tr("bolt diameter"));
+    checkRange(LabeledMeasureEdit2, R::Hole, HoleEntered, tr("hole diameter"));
+    check(LabeledMeasureEdit2, Bolt < HoleEntered, tr("Invalid value of hole diameter: the hole must be larger than the bolt"));
+    checkRange(ComboBox1, R::LimitSlenderness, LambdaUcECfavor, tr("limit slenderness"));
+    checkRange(ComboBox2, R::LimitSlenderness, LambdaUcAISIfavor, tr("limit slenderness"));
 
     // 13.
     if (!CheckHelper->isEmpty()) {
@@ -895,6 +930,14 @@ void TOptionsDesignDetailsForm::btnOkClick()
             QApplication::beep();
         else
             ShowMessage(tr("Error"));
+        return;
+    }
+    if (firstFault) {
+        // A refused field on the page of the chosen code or the general
+        // page comes into view with the focus.
+        for (int i = 0; i < PageControl1->count(); ++i)
+            if (PageControl1->isTabVisible(i) && PageControl1->widget(i)->isAncestorOf(firstFault))
+                FocusFaultyControl(firstFault);
         return;
     }
     // 14.

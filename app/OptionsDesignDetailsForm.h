@@ -92,6 +92,9 @@ public:
 
     TNumberDropDownBox *NumberDropDownBox[20]; // 1..19 used
 
+    // The notes under the options no check reads (greyed, values kept).
+    QLabel *LabelTensionMethodsNote, *LabelAnnexDNote, *LabelLtbNote, *LabelAisiNetNote, *LabelSp260InteractionNote;
+
     TCheckNumberHelper *CheckHelper;
     bool Ok = false;
 

@@ -259,7 +259,7 @@ void TOptionsProgramForm::ButtonsFrame1btnOkClick()
             Lang = code;
             ApplyLanguage(Lang);
             // Both languages at once: the interface may not be in the one just chosen.
-            ShowMessage(QStringLiteral("For use selected Language, please, reload Application!\n") +
+            ShowMessage(QStringLiteral("Restart the program to use the selected language.\n") +
                         QString::fromUtf8("Изменение языка будет доступно только после перезагрузки программы!"));
         }
     }

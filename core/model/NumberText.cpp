@@ -193,6 +193,11 @@ QString PointDecimalText(const QString &text)
     return out;
 }
 
+QString EmptyNumberText()
+{
+    return QCoreApplication::translate("numtext", "The field is empty. Enter a value.");
+}
+
 QString ConvertErrorText(int position, const QString &expected)
 {
     return QCoreApplication::translate("numtext", "Invalid character at position %1. Expected %2.")

@@ -63,5 +63,7 @@ bool StrToFloatAnySep(const QString &text, double &value);
 
 // The conversion error's text.
 QString ConvertErrorText(int position, const QString &expected);
+// The message of an empty field: a value is needed.
+QString EmptyNumberText();
 
 } // namespace numtext

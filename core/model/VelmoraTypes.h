@@ -146,8 +146,8 @@ inline constexpr std::array<double, 14> HoleDiameters{1.1, 1.2, 1.3, 1.4, 1.43, 
 inline constexpr std::array<const char *, 7> BoltClassNames{"4.6", "4.8", "5.6", "5.8", "6.8", "8.8", "10.9"};
 inline constexpr std::array<double, 7> BoltClassFub{40, 40, 50, 50, 60, 80, 100};
 inline constexpr std::array<const char *, 19> LimitSlendernessTexts{
-    "180-60*alfa", "120", "210-60*alfa", "220-40*alfa", "220", "200", "150", "100", "110", "130",
-    "140",         "160", "170",         "180",         "190", "210", "230", "240", "250"};
+    "180 − 60·α", "120", "210 − 60·α", "220 − 40·α", "220", "200", "150", "100", "110", "130",
+    "140",        "160", "170",        "180",        "190", "210", "230", "240", "250"};
 inline constexpr std::array<double, 2> CmValues{0.85, 1.0};
 inline constexpr std::array<double, 9> CTFValues{1.0, 0.9, 0.8, 0.7, 0.6, 0.5, 0.4, 0.3, 0.2};
 inline constexpr std::array<const char *, 2> LanguageCodes{"EN", "RU"};

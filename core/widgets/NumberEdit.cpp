@@ -112,7 +112,8 @@ double TNumberEdit::GetNumber()
         if (!reset) {
             if (!FQuietRead)
                 FocusFaultyControl(this);
-            throw EConvertError(numtext::ConvertErrorText(position, FilterDescription(FFilter)));
+            throw EConvertError(text().trimmed().isEmpty() ? numtext::EmptyNumberText()
+                                                           : numtext::ConvertErrorText(position, FilterDescription(FFilter)));
         }
         result = 0.0;
     }

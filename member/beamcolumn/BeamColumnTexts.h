@@ -79,7 +79,7 @@ public:
     static QString mxZero() { return tr("Value of Mx should not be zero"); }
     static QString mxBelowHalf() { return tr("Moment for calculation of mx is less than half of Mbuckl. SP16 9.2.6 takes the largest moment within the middle third of the member length, but not less than half of the largest moment along the member"); }
     static QString leffib() { return tr("Invalid range of buckling length for Lateral-Torsional buckling"); }
-    static QString limitBelowZero() { return tr("Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details"); }
+    static QString limitBelowZero() { return tr("Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details"); }
     // SP 260 checks.
     static QString fastenerSpacing30() { return tr("Fastener spacing exceeds the maximum value 30*ief"); }
 };

@@ -11,23 +11,7 @@ namespace {
 
 using T = BeamColumnTexts;
 
-// Accepted ranges (cm, kN, kN·cm).
-constexpr double LengthMin = 20, LengthMax = 2000;     // lower bound open
-constexpr double ForceMin = 0.1, ForceMax = 10000;     // lower bound open
-constexpr double MomentMax = 100000;                   // lower bound 0, open
-constexpr double MomentMinAISI = 0.01;                 // lower bound open
-constexpr double GammaMin = 0.5, GammaMax = 3;
-constexpr double FactorMin = 0.5, FactorMax = 3;       // ky, kz, μx, μy
-constexpr double EndFactorMin = 0.5, EndFactorMax = 1; // k, kw
-constexpr double C1Min = 0.01;                         // lower bound open
-constexpr double LimitSlendernessMin = 50, LimitSlendernessMax = 700;
-constexpr double EccentricityMax = 100;
-constexpr double SpacingMin = 5;                       // lower bound open
-constexpr double KAisiMin = 0.3, KAisiMax = 3;
-constexpr double CtfMin = 0.2, CtfMax = 1;
-constexpr double CmMin = 0.1, CmMax = 5;
-constexpr double HoleDiaMin = 0.61, HoleDiaMax = 3.1;
-constexpr double HoleSpacingMin = 5;
+using namespace BeamColumnRange;
 
 bool refuse(const QString &aText)
 {
@@ -35,12 +19,14 @@ bool refuse(const QString &aText)
     return false;
 }
 
-// lo < v ≤ hi
-bool openClosed(double v, double lo, double hi) { return v > lo && v <= hi; }
-// lo ≤ v ≤ hi
-bool closed(double v, double lo, double hi) { return v >= lo && v <= hi; }
+// The range message of an input, naming its accepted range (the bounds of
+// a dependent range given).
+bool refuse(const QString &aText, const TInputRange &aRange, double aLower = std::nan(""), double aUpper = std::nan(""))
+{
+    return refuse(RangeRefusal(aText, aRange, aLower, aUpper));
+}
 
-bool isLength(double v) { return openClosed(v, LengthMin, LengthMax); }
+bool isLength(double v) { return InRange(Lcr, v); }
 
 bool singleChannelRefusals(const TBeamColumnInput &in)
 {
@@ -55,11 +41,11 @@ bool singleChannelRefusals(const TBeamColumnInput &in)
 // k, kw, then C1, C2 (and C3 for a single section).
 bool ltbFactors(const TBeamColumnInput &in, bool aSingle)
 {
-    if (!closed(in.kEnd, EndFactorMin, EndFactorMax)) return refuse(T::factorK());
-    if (!closed(in.kw, EndFactorMin, EndFactorMax)) return refuse(T::factorK());
-    if (!(in.C1 > C1Min)) return refuse(T::factorC1());
-    if (!(in.C2 >= 0)) return refuse(T::factorC2());
-    if (aSingle && !(in.C3 >= 0)) return refuse(T::factorC3());
+    if (!InRange(EndFactor, in.kEnd)) return refuse(T::factorK(), EndFactor);
+    if (!InRange(EndFactor, in.kw)) return refuse(T::factorK(), EndFactor);
+    if (!InRange(C1, in.C1)) return refuse(T::factorC1(), C1);
+    if (!InRange(C2, in.C2)) return refuse(T::factorC2(), C2);
+    if (aSingle && !InRange(C2, in.C3)) return refuse(T::factorC3(), C2);
     return true;
 }
 
@@ -68,61 +54,62 @@ bool tableSP260(TBeamColumnInput &in, const TBeamColumnOptions &o)
 {
     const bool single = in.SingleDouble != 2;
     in.Mbuckl = std::fabs(in.Mbuckl);
-    if (!openClosed(in.Mbuckl, 0, MomentMax)) return refuse(T::momentRange());
+    if (!InRange(M, in.Mbuckl)) return refuse(T::momentRange(), M);
     if (in.prPerformStrengthCheckSP260) {
         in.Mstr = std::fabs(in.Mstr);
-        if (!openClosed(in.Mstr, 0, MomentMax)) return refuse(T::momentRange());
+        if (!InRange(M, in.Mstr)) return refuse(T::momentRange(), M);
     }
     if (in.prInpBucklLehgthFactorSP260 == 1) {
-        if (!isLength(in.Lefx) || !isLength(in.Lefy)) return refuse(T::bucklingLength());
+        if (!isLength(in.Lefx) || !isLength(in.Lefy)) return refuse(T::bucklingLength(), Lcr);
     } else {
-        if (!closed(in.miuX, FactorMin, FactorMax)) return refuse(T::miuX());
-        if (!closed(in.miuY, FactorMin, FactorMax)) return refuse(T::miuY());
+        if (!InRange(Factor, in.miuX)) return refuse(T::miuX(), Factor);
+        if (!InRange(Factor, in.miuY)) return refuse(T::miuY(), Factor);
     }
-    if (!isLength(in.LefTT)) return refuse(T::bucklingLength());
-    if (!isLength(in.LcrLT)) return refuse(T::bucklingLength());
-    if (!closed(in.GammaCsp260com, GammaMin, GammaMax) || !closed(in.GammaCsp260strength, GammaMin, GammaMax))
-        return refuse(T::gammaC());
-    if (o.DetermMcrSP260 == 2 && !(in.McrINP > 0)) return refuse(T::mcrInput());
+    if (!isLength(in.LefTT)) return refuse(T::bucklingLength(), Lcr);
+    if (!isLength(in.LcrLT)) return refuse(T::bucklingLength(), Lcr);
+    if (!InRange(GammaC, in.GammaCsp260com) || !InRange(GammaC, in.GammaCsp260strength))
+        return refuse(T::gammaC(), GammaC);
+    if (o.DetermMcrSP260 == 2 && !InRange(Mcr, in.McrINP)) return refuse(T::mcrInput(), Mcr);
     if (single) {
         if (!ltbFactors(in, true) || !singleChannelRefusals(in)) return false;
         if (in.ProfileType == TProfileType::Channel && in.MsEdMode == 2) return refuse(T::flangesCompressed());
         return true;
     }
     if (!ltbFactors(in, false)) return false;
-    if (!openClosed(in.SpacingBuildUp, SpacingMin, in.L)) return refuse(T::spacingSeparatePart());
+    if (!InRange(PartSpacing, in.SpacingBuildUp, PartSpacing.lower, in.L))
+        return refuse(T::spacingSeparatePart(), PartSpacing, PartSpacing.lower, in.L);
     return true;
 }
 
 // Table B, SP 16 page.
 bool tableSP16(TBeamColumnInput &in)
 {
-    if (!isLength(in.Lefx) || !isLength(in.Lefy)) return refuse(T::bucklingLength());
-    if (!closed(in.GammaCcom, GammaMin, GammaMax) || !closed(in.GammaCstrength, GammaMin, GammaMax))
-        return refuse(T::gammaC());
+    if (!isLength(in.Lefx) || !isLength(in.Lefy)) return refuse(T::bucklingLength(), Lcr);
+    if (!InRange(GammaC, in.GammaCcom) || !InRange(GammaC, in.GammaCstrength))
+        return refuse(T::gammaC(), GammaC);
     if (in.SingleDouble != 2) {
         // The single-section entries: positive, negated by the second picture.
         if (in.TypeOfLoadingSP == 1) {
-            if (!openClosed(in.eSingle, 0, EccentricityMax)) return refuse(T::eccentricity());
+            if (!InRange(Eccentricity, in.eSingle)) return refuse(T::eccentricity(), Eccentricity);
             if (in.EccDirectionSP16 == 1) in.eSingle = -in.eSingle;
             return true;
         }
-        if (!(in.MbucklSingle > 0)) return refuse(T::mbucklZero());
+        if (!InRange(MomentSP16, in.MbucklSingle)) return refuse(T::mbucklZero(), MomentSP16);
         if (in.MeffEqualsMbuckl) in.MeffSingle = in.MbucklSingle;
-        else if (!(in.MeffSingle > 0)) return refuse(T::mbucklZero());
+        else if (!InRange(MomentSP16, in.MeffSingle)) return refuse(T::mbucklZero(), MomentSP16);
         if (in.MomentSignSP16 == 1) {
             in.MbucklSingle = -in.MbucklSingle;
             in.MeffSingle = -in.MeffSingle;
         }
         if (in.prStrengthCheckSP16) {
-            if (!(in.MprochnSingle > 0)) return refuse(T::mprochnZero());
+            if (!InRange(MomentSP16, in.MprochnSingle)) return refuse(T::mprochnZero(), MomentSP16);
             if (in.StrengthMomentSignSP16 == 1) in.MprochnSingle = -in.MprochnSingle;
         }
         return true;
     }
     if (in.TypeOfLoadingSP == 1) {
         in.ei_ = std::fabs(in.ei_);
-        if (!openClosed(in.ei_, 0, EccentricityMax)) return refuse(T::eccentricity());
+        if (!InRange(Eccentricity, in.ei_)) return refuse(T::eccentricity(), Eccentricity);
         in.M_buckl = in.M_eff = in.M_prochn = 0;
         return true;
     }
@@ -130,10 +117,10 @@ bool tableSP16(TBeamColumnInput &in)
     in.M_eff = std::fabs(in.M_eff);
     in.M_prochn = std::fabs(in.M_prochn);
     in.Mxmx = std::fabs(in.Mxmx);
-    if (!(in.M_buckl > 0)) return refuse(T::mbucklZero());
+    if (!InRange(MomentSP16, in.M_buckl)) return refuse(T::mbucklZero(), MomentSP16);
     if (in.MeffEqualsMbuckl) in.M_eff = in.M_buckl;
-    else if (!(in.M_eff > 0)) return refuse(T::mbucklZero());
-    if (in.prStrengthCheckSP16 && !(in.M_prochn > 0)) return refuse(T::mprochnZero());
+    else if (!InRange(MomentSP16, in.M_eff)) return refuse(T::mbucklZero(), MomentSP16);
+    if (in.prStrengthCheckSP16 && !InRange(MomentSP16, in.M_prochn)) return refuse(T::mprochnZero(), MomentSP16);
     return true;
 }
 
@@ -142,22 +129,22 @@ bool tableEC3(TBeamColumnInput &in)
 {
     const bool single = in.SingleDouble != 2;
     in.MyEd = std::fabs(in.MyEd);
-    if (!openClosed(in.MyEd, 0, MomentMax)) return refuse(T::momentRange());
+    if (!InRange(M, in.MyEd)) return refuse(T::momentRange(), M);
     if (in.prPerformStrengthCheckEC) {
         in.MysEd = std::fabs(in.MysEd);
-        if (!openClosed(in.MysEd, 0, MomentMax)) return refuse(T::momentRange());
+        if (!InRange(M, in.MysEd)) return refuse(T::momentRange(), M);
     }
     if (in.prInpBucklLehgthFactor == 1) {
-        if (!isLength(in.LcrYEC) || !isLength(in.LcrZEC)) return refuse(T::bucklingLength());
+        if (!isLength(in.LcrYEC) || !isLength(in.LcrZEC)) return refuse(T::bucklingLength(), Lcr);
     } else {
-        if (!closed(in.ky, FactorMin, FactorMax)) return refuse(T::factorKy());
-        if (!closed(in.kz, FactorMin, FactorMax)) return refuse(T::factorKz());
+        if (!InRange(Factor, in.ky)) return refuse(T::factorKy(), Factor);
+        if (!InRange(Factor, in.kz)) return refuse(T::factorKz(), Factor);
     }
-    if (!isLength(in.LcrT)) return refuse(T::bucklingLength());
-    if (!isLength(in.LcrLT)) return refuse(T::bucklingLength());
+    if (!isLength(in.LcrT)) return refuse(T::bucklingLength(), Lcr);
+    if (!isLength(in.LcrLT)) return refuse(T::bucklingLength(), Lcr);
     if (!ltbFactors(in, single)) return false;
     if (single && !singleChannelRefusals(in)) return false;
-    if (!closed(in.LambdaUcEC, LimitSlendernessMin, LimitSlendernessMax)) return refuse(T::limitSlendernessEC());
+    if (!InRange(LambdaU, in.LambdaUcEC)) return refuse(T::limitSlendernessEC(), LambdaU);
     return true;
 }
 
@@ -166,33 +153,35 @@ bool tableAISI(TBeamColumnInput &in)
 {
     const bool dbl = in.SingleDouble == 2;
     in.M_AISI = std::fabs(in.M_AISI);
-    if (!openClosed(in.M_AISI, MomentMinAISI, MomentMax)) return refuse(T::flexuralStrength());
-    if (!closed(in.KxcAI, KAisiMin, KAisiMax)) return refuse(T::factorKx());
-    if (!closed(in.KycAI, KAisiMin, KAisiMax)) return refuse(T::factorKyAISI());
-    if (!closed(in.KtAI, KAisiMin, KAisiMax)) return refuse(T::factorKt());
-    if (!isLength(in.LxAI)) return refuse(T::lengthX());
-    if (!isLength(in.LyAI)) return refuse(T::lengthY());
-    if (!isLength(in.LtAI)) return refuse(T::lengthT());
-    if (!in.prContiRestrDistortion && !isLength(in.Lm)) return refuse(T::lengthM());
+    if (!InRange(MAisi, in.M_AISI)) return refuse(T::flexuralStrength(), MAisi);
+    if (!InRange(KAisi, in.KxcAI)) return refuse(T::factorKx(), KAisi);
+    if (!InRange(KAisi, in.KycAI)) return refuse(T::factorKyAISI(), KAisi);
+    if (!InRange(KAisi, in.KtAI)) return refuse(T::factorKt(), KAisi);
+    if (!InRange(LAisi, in.LxAI)) return refuse(T::lengthX(), LAisi);
+    if (!InRange(LAisi, in.LyAI)) return refuse(T::lengthY(), LAisi);
+    if (!InRange(LAisi, in.LtAI)) return refuse(T::lengthT(), LAisi);
+    if (!in.prContiRestrDistortion && !InRange(LAisi, in.Lm)) return refuse(T::lengthM(), LAisi);
     const double longer = std::max(in.LxAI, in.LyAI);
-    if (dbl && !openClosed(in.FastSpacingContBuildUp, SpacingMin, longer)) return refuse(T::fastenerSpacing());
-    if (!closed(in.CTF, CtfMin, CtfMax)) return refuse(T::ctf());
+    if (dbl && !InRange(FastenerSpacing, in.FastSpacingContBuildUp, FastenerSpacing.lower, longer))
+        return refuse(T::fastenerSpacing(), FastenerSpacing, FastenerSpacing.lower, longer);
+    if (!InRange(Ctf, in.CTF)) return refuse(T::ctf(), Ctf);
     if (in.CbModeAISI == 0 && dbl) {
         in.Mmax = std::fabs(in.Mmax);
         in.MA = std::fabs(in.MA);
         in.MB = std::fabs(in.MB);
         in.MC = std::fabs(in.MC);
-        if (!openClosed(in.Mmax, MomentMinAISI, MomentMax)) return refuse(T::mmax());
-        if (!openClosed(in.MA, MomentMinAISI, MomentMax)) return refuse(T::ma());
-        if (!openClosed(in.MB, MomentMinAISI, MomentMax)) return refuse(T::mb());
-        if (!openClosed(in.MC, MomentMinAISI, MomentMax)) return refuse(T::mc());
+        if (!InRange(MAisi, in.Mmax)) return refuse(T::mmax(), MAisi);
+        if (!InRange(MAisi, in.MA)) return refuse(T::ma(), MAisi);
+        if (!InRange(MAisi, in.MB)) return refuse(T::mb(), MAisi);
+        if (!InRange(MAisi, in.MC)) return refuse(T::mc(), MAisi);
     }
-    if (!closed(in.CmAISI, CmMin, CmMax)) return refuse(T::cm());
+    if (!InRange(Cm, in.CmAISI)) return refuse(T::cm(), Cm);
     if (in.prHolesAISI) {
-        if (!closed(in.HoleDataAISI.DDh, HoleDiaMin, HoleDiaMax)) return refuse(T::holeDiameter());
-        if (!closed(in.HoleDataAISI.SSh, HoleSpacingMin, longer)) return refuse(T::holeSpacing());
+        if (!InRange(HoleDiameter, in.HoleDataAISI.DDh)) return refuse(T::holeDiameter(), HoleDiameter);
+        if (!InRange(HoleSpacing, in.HoleDataAISI.SSh, HoleSpacing.lower, longer))
+            return refuse(T::holeSpacing(), HoleSpacing, HoleSpacing.lower, longer);
     }
-    if (!closed(in.LambdaUcAISI, LimitSlendernessMin, LimitSlendernessMax)) return refuse(T::limitSlendernessAISI());
+    if (!InRange(LambdaU, in.LambdaUcAISI)) return refuse(T::limitSlendernessAISI(), LambdaU);
     return true;
 }
 
@@ -200,11 +189,21 @@ bool tableAISI(TBeamColumnInput &in)
 
 bool BeamColumnCalculated(TProfileType aType) { return aType == TProfileType::DoubleLippedChannelFlate; }
 
+std::vector<const TInputRange *> BeamColumnInputRanges(int aNorms)
+{
+    switch (aNorms) {
+    case CodeSP260: return {&L, &N, &M, &Lcr, &Factor, &GammaC, &Mcr, &EndFactor, &C1, &C2, &PartSpacing};
+    case CodeSP16: return {&L, &N, &Lcr, &GammaC, &Eccentricity, &MomentSP16};
+    case CodeEC3: return {&L, &N, &M, &Lcr, &Factor, &EndFactor, &C1, &C2, &LambdaU};
+    case CodeAISI: return {&L, &N, &MAisi, &KAisi, &LAisi, &FastenerSpacing, &Ctf, &Cm, &HoleDiameter, &HoleSpacing, &LambdaU};
+    default: return {&L, &N};
+    }
+}
+
 bool ValidateBeamColumn(TBeamColumnInput &in, const TBeamColumnOptions &o)
 {
-    if (!isLength(in.L)) return refuse(T::lengthRange());
-    if (!openClosed(in.N, ForceMin, ForceMax))
-        return refuse(o.Norms == CodeAISI ? T::forceRangeAISI() : T::forceRange());
+    if (!InRange(L, in.L)) return refuse(T::lengthRange(), L);
+    if (!InRange(N, in.N)) return refuse(o.Norms == CodeAISI ? T::forceRangeAISI() : T::forceRange(), N);
     switch (o.Norms) {
     case CodeSP260: return tableSP260(in, o);
     case CodeSP16: return tableSP16(in);

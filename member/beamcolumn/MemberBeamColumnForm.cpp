@@ -258,8 +258,8 @@ TMemberBeamColumnForm::TMemberBeamColumnForm(QWidget *parent) : QDialog(parent)
     TabSheet10 = new QWidget;
     ctrlNorms->addTab(TabSheet1, QStringLiteral("EC"));
     ctrlNorms->addTab(TabSheet2, QStringLiteral("AISI"));
-    ctrlNorms->addTab(TabSheet3, QStringLiteral("СП"));
-    ctrlNorms->addTab(TabSheet10, QStringLiteral("СП260"));
+    ctrlNorms->addTab(TabSheet3, QStringLiteral("SP16"));
+    ctrlNorms->addTab(TabSheet10, QStringLiteral("SP260"));
     BuildEC3();
     BuildAISI();
     BuildSP16();

@@ -45,6 +45,6 @@ public:
     static QString individualRatio() { return tr("Individual ratio of interaction equation exceeds unity. Do you want to continue?"); }
     // SP16 and SP260.
     static QString eq111() { return tr("Calculation to torsional-flexural buckling according to equation (111) SP16: coefficient c is required, but such a case is not provided in Table 21 SP16"); }
-    static QString table32() { return tr("Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details"); }
+    static QString table32() { return tr("Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details"); }
     static QString fastenerSpacing30() { return tr("Fastener spacing exceeds the maximum value 30*ief"); }
 };

@@ -1,6 +1,6 @@
 #include "column/ColumnValidation.h"
 
-#include <functional>
+#include <cmath>
 #include <vector>
 
 #include "column/ColumnTexts.h"
@@ -8,36 +8,36 @@
 
 namespace {
 
-// One rule: applies, holds, else its message.
+using namespace ColumnRange;
+
+// One rule: applies, the value and its range (the bounds of a dependent
+// range given), else its message naming the range.
 struct Rule {
     bool applies;
-    bool holds;
+    double value;
+    const TInputRange *range;
     QString (*message)();
+    double lower = std::nan(""), upper = std::nan("");
+
+    bool holds() const
+    {
+        return InRange(*range, value, std::isnan(lower) ? range->lower : lower, std::isnan(upper) ? range->upper : upper);
+    }
 };
-
-bool within(double v, double lo, double hi) { return v >= lo && v <= hi; }   // lo ≤ v ≤ hi
-bool above(double v, double lo, double hi) { return v > lo && v <= hi; }     // lo < v ≤ hi
-
-constexpr double LengthMin = 20.0, LengthMax = 2000.0; // cm
-constexpr double ForceMin = 0.1, ForceMax = 100000.0;  // kN
-constexpr double PartLengthMin = 5.0;                  // cm
-constexpr double HoleDiaMin = 0.61, HoleDiaMax = 3.1;  // cm
-constexpr double HoleSpacingMin = 5.0;                 // cm
-constexpr double LambdaMin = 50.0, LambdaMax = 700.0;
 
 std::vector<Rule> sp260Rules(const TColumnInput &in, const TColumnOptions &o, bool dbl)
 {
     return {
-        {true, within(in.miuX, 0.3, 3), &ColumnTexts::miuXRange},
-        {true, within(in.miuY, 0.3, 3), &ColumnTexts::miuYRange},
-        {true, within(in.miuTF, 0.5, 2), &ColumnTexts::miuTFRange},
-        {true, within(in.GammaCsp260com, 0.5, 3), &ColumnTexts::gammaCRange},
-        {true, within(in.GammaCsp260strength, 0.5, 3), &ColumnTexts::gammaCRange},
-        {o.DetermMcrSP260 == 2, in.McrINP > 0, &ColumnTexts::mcrValue},
-        {dbl && o.DetermMcrSP260_One == 2, in.McrOneINP > 0, &ColumnTexts::mcrValue},
-        {dbl, above(in.SpacingBuildUp, PartLengthMin, in.L), &ColumnTexts::partSpacing},
-        {dbl, above(in.LefXone, PartLengthMin, LengthMax), &ColumnTexts::partLength},
-        {dbl, above(in.LefYone, PartLengthMin, LengthMax), &ColumnTexts::partLength},
+        {true, in.miuX, &MuSP, &ColumnTexts::miuXRange},
+        {true, in.miuY, &MuSP, &ColumnTexts::miuYRange},
+        {true, in.miuTF, &MuTF, &ColumnTexts::miuTFRange},
+        {true, in.GammaCsp260com, &GammaC, &ColumnTexts::gammaCRange},
+        {true, in.GammaCsp260strength, &GammaC, &ColumnTexts::gammaCRange},
+        {o.DetermMcrSP260 == 2, in.McrINP, &Mcr, &ColumnTexts::mcrValue},
+        {dbl && o.DetermMcrSP260_One == 2, in.McrOneINP, &Mcr, &ColumnTexts::mcrValue},
+        {dbl, in.SpacingBuildUp, &PartSpacing, &ColumnTexts::partSpacing, PartSpacing.lower, in.L},
+        {dbl, in.LefXone, &PartLength, &ColumnTexts::partLength},
+        {dbl, in.LefYone, &PartLength, &ColumnTexts::partLength},
     };
 }
 
@@ -45,20 +45,20 @@ std::vector<Rule> sp16Rules(const TColumnInput &in)
 {
     // Both factors name ky, as the SP 16 page always has.
     return {
-        {true, within(in.miuX, 0.3, 3), &ColumnTexts::kyRange},
-        {true, within(in.miuY, 0.3, 3), &ColumnTexts::kyRange},
-        {true, within(in.GammaCcom, 0.5, 3), &ColumnTexts::gammaCRange},
-        {true, within(in.GammaCstrength, 0.5, 3), &ColumnTexts::gammaCRange},
+        {true, in.miuX, &MuSP, &ColumnTexts::kyRange},
+        {true, in.miuY, &MuSP, &ColumnTexts::kyRange},
+        {true, in.GammaCcom, &GammaC, &ColumnTexts::gammaCRange},
+        {true, in.GammaCstrength, &GammaC, &ColumnTexts::gammaCRange},
     };
 }
 
 std::vector<Rule> ec3Rules(const TColumnInput &in, const TColumnOptions &o)
 {
     return {
-        {true, within(in.ky, 0.5, 3), &ColumnTexts::kyRange},
-        {true, within(in.kz, 0.5, 3), &ColumnTexts::kzRange},
-        {true, within(in.kT, 0.5, 2), &ColumnTexts::kTRange},
-        {o.DetermMcr == 2, in.McrINP > 0, &ColumnTexts::mcrValue},
+        {true, in.ky, &KEC, &ColumnTexts::kyRange},
+        {true, in.kz, &KEC, &ColumnTexts::kzRange},
+        {true, in.kT, &KT, &ColumnTexts::kTRange},
+        {o.DetermMcr == 2, in.McrINP, &Mcr, &ColumnTexts::mcrValue},
     };
 }
 
@@ -66,28 +66,42 @@ std::vector<Rule> aisiRules(const TColumnInput &in, bool dbl)
 {
     const double lmax = in.Lx >= in.Ly ? in.Lx : in.Ly;
     return {
-        {true, within(in.Kx, 0.3, 3), &ColumnTexts::kxRange},
-        {true, within(in.Ky, 0.3, 3), &ColumnTexts::kyAisiRange},
-        {true, within(in.Kt, 0.3, 3), &ColumnTexts::ktRange},
-        {true, above(in.Lx, LengthMin, LengthMax), &ColumnTexts::lxRange},
-        {true, above(in.Ly, LengthMin, LengthMax), &ColumnTexts::lyRange},
-        {true, above(in.Lt, LengthMin, LengthMax), &ColumnTexts::ltRange},
-        {!in.ContiRestrDistortion, above(in.Lm, LengthMin, LengthMax), &ColumnTexts::lmRange},
-        {dbl, above(in.FastSpacing, PartLengthMin, lmax), &ColumnTexts::fastenerSpacing},
-        {in.HolesAISI, within(in.DDh, HoleDiaMin, HoleDiaMax), &ColumnTexts::holeDiameter},
-        {in.HolesAISI, within(in.SSh, HoleSpacingMin, lmax), &ColumnTexts::holeSpacing},
+        {true, in.Kx, &KAisi, &ColumnTexts::kxRange},
+        {true, in.Ky, &KAisi, &ColumnTexts::kyAisiRange},
+        {true, in.Kt, &KAisi, &ColumnTexts::ktRange},
+        {true, in.Lx, &LAisi, &ColumnTexts::lxRange},
+        {true, in.Ly, &LAisi, &ColumnTexts::lyRange},
+        {true, in.Lt, &LAisi, &ColumnTexts::ltRange},
+        {!in.ContiRestrDistortion, in.Lm, &LAisi, &ColumnTexts::lmRange},
+        {dbl, in.FastSpacing, &FastenerSpacing, &ColumnTexts::fastenerSpacing, FastenerSpacing.lower, lmax},
+        {in.HolesAISI, in.DDh, &HoleDiameter, &ColumnTexts::holeDiameter},
+        {in.HolesAISI, in.SSh, &HoleSpacing, &ColumnTexts::holeSpacing, HoleSpacing.lower, lmax},
     };
 }
 
 } // namespace
+
+std::vector<const TInputRange *> ColumnInputRanges(int aNorms)
+{
+    std::vector<const TInputRange *> r = {&L, &N};
+    switch (aNorms) {
+    case CodeSP260: r.insert(r.end(), {&MuSP, &MuTF, &GammaC, &Mcr, &PartSpacing, &PartLength}); break;
+    case CodeSP16: r.insert(r.end(), {&MuSP, &GammaC}); break;
+    case CodeEC3: r.insert(r.end(), {&KEC, &KT, &Mcr}); break;
+    case CodeAISI: r.insert(r.end(), {&KAisi, &LAisi, &FastenerSpacing, &HoleDiameter, &HoleSpacing}); break;
+    default: break;
+    }
+    r.push_back(&LambdaU);
+    return r;
+}
 
 std::optional<QString> ValidateColumnInput(const TColumnInput &aInput, const TColumnOptions &aOptions,
                                            int aSingleDouble)
 {
     const bool dbl = aSingleDouble == 2;
     std::vector<Rule> rules = {
-        {true, above(aInput.L, LengthMin, LengthMax), &ColumnTexts::lengthRange},
-        {true, above(aInput.N, ForceMin, ForceMax), &ColumnTexts::forceRange},
+        {true, aInput.L, &L, &ColumnTexts::lengthRange},
+        {true, aInput.N, &N, &ColumnTexts::forceRange},
     };
     std::vector<Rule> code;
     switch (aOptions.Norms) {
@@ -98,10 +112,10 @@ std::optional<QString> ValidateColumnInput(const TColumnInput &aInput, const TCo
     default: break;
     }
     rules.insert(rules.end(), code.begin(), code.end());
-    rules.push_back({true, within(aInput.LambdaUcEC, LambdaMin, LambdaMax), &ColumnTexts::limitSlenderness});
-    rules.push_back({true, within(aInput.LambdaUcAISI, LambdaMin, LambdaMax), &ColumnTexts::limitSlenderness});
+    rules.push_back({true, aInput.LambdaUcEC, &LambdaU, &ColumnTexts::limitSlenderness});
+    rules.push_back({true, aInput.LambdaUcAISI, &LambdaU, &ColumnTexts::limitSlenderness});
     for (const Rule &r : rules)
-        if (r.applies && !r.holds)
-            return r.message();
+        if (r.applies && !r.holds())
+            return RangeRefusal(r.message(), *r.range, r.lower, r.upper);
     return std::nullopt;
 }

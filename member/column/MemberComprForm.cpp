@@ -71,7 +71,7 @@ QComboBox *slendernessList(QWidget *aParent, bool aSP)
     auto *box = new QComboBox(aParent);
     if (aSP) {
         for (const char *text : LimitSlendernessTexts)
-            box->addItem(QString::fromLatin1(text));
+            box->addItem(QString::fromUtf8(text));
         box->setEditable(false);
         box->setCurrentIndex(0);
     } else {
@@ -222,8 +222,8 @@ TMemberComprForm::TMemberComprForm(QWidget *parent) : QDialog(parent)
     ctrlNorms->setFocusPolicy(Qt::NoFocus); // its hidden bar cannot take the focus: Tab would stop
     ctrlNorms->addTab(BuildEC3Page(), QStringLiteral("EC3"));
     ctrlNorms->addTab(BuildAISIPage(), QStringLiteral("AISI"));
-    ctrlNorms->addTab(BuildSP16Page(), QStringLiteral("СП"));
-    ctrlNorms->addTab(BuildSP260Page(), QStringLiteral("СП260"));
+    ctrlNorms->addTab(BuildSP16Page(), QStringLiteral("SP16"));
+    ctrlNorms->addTab(BuildSP260Page(), QStringLiteral("SP260"));
     right->addWidget(ctrlNorms);
 
     auto *slenderness = new QGroupBox(tr("Slenderness limitation"), this);
@@ -243,8 +243,8 @@ TMemberComprForm::TMemberComprForm(QWidget *parent) : QDialog(parent)
     };
     PageControl1->addTab(listPage(tr("Li&mit slenderness"), ComboBox2, false), QStringLiteral("EC"));
     PageControl1->addTab(listPage(tr("KL/r   limit"), ComboBox3, false), QStringLiteral("AISI"));
-    PageControl1->addTab(listPage(tr("Li&mit Slenderness"), ComboBox1, true), QStringLiteral("СП"));
-    PageControl1->addTab(listPage(tr("Limit slenderness"), ComboBox5, true), QStringLiteral("СП260"));
+    PageControl1->addTab(listPage(tr("Li&mit Slenderness"), ComboBox1, true), QStringLiteral("SP16"));
+    PageControl1->addTab(listPage(tr("Limit slenderness"), ComboBox5, true), QStringLiteral("SP260"));
     slendernessLayout->addWidget(PageControl1);
     right->addWidget(slenderness);
     right->addStretch(1);

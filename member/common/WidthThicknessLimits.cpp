@@ -13,10 +13,10 @@ public:
     static QString cEC3() { return tr("Width-to-thickness ratio c/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?"); }
     static QString dEC3() { return tr("Width-to-thickness ratio d/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?"); }
     static QString hEC3() { return tr("Width-to-thickness ratio h/t exceeds the maximum value (Tabl.5.1 EN 1993-1-3). Do you want to continue?"); }
-    static QString bSP260() { return tr("Width-to-thickness ratio b/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?"); }
-    static QString cSP260() { return tr("Width-to-thickness ratio c/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?"); }
-    static QString dSP260() { return tr("Width-to-thickness ratio d/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?"); }
-    static QString hSP260() { return tr("Width-to-thickness ratio h/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?"); }
+    static QString bSP260() { return tr("Width-to-thickness ratio b/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?"); }
+    static QString cSP260() { return tr("Width-to-thickness ratio c/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?"); }
+    static QString dSP260() { return tr("Width-to-thickness ratio d/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?"); }
+    static QString hSP260() { return tr("Width-to-thickness ratio h/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?"); }
     static QString bAISI() { return tr("Width-to-thickness ratio b/t exceeds the maximum code value. Do you want to continue?"); }
     static QString hAISI() { return tr("Width-to-thickness ratio h/t exceeds the maximum code value. Do you want to continue?"); }
 };

@@ -13,14 +13,15 @@
 #include "model/UnitsDataModule.h"
 #include "tension/TensionConstruction.h"
 #include "tension/TensionTexts.h"
+#include "tension/TensionValidation.h"
 #include "widgets/ButtonsFrame.h"
+#include "widgets/ControlFocus.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
 
 namespace {
 constexpr int OpeningTypes = 3;
-constexpr double DiameterMin = 0.6, DiameterMax = 3.0; // cm
 } // namespace
 
 TMTTypeOfOpeningsForm::TMTTypeOfOpeningsForm(QWidget *parent) : QDialog(parent)
@@ -68,8 +69,9 @@ void TMTTypeOfOpeningsForm::ButtonsFrame1btnOkClick()
         ShowMessage(TensionTexts::invalidNumber());
         return;
     }
-    if (d < DiameterMin || d > DiameterMax) {
-        ShowMessage(TensionTexts::holeDiameter());
+    if (!InRange(TensionRange::OpeningHole, d)) {
+        ShowMessage(RangeRefusal(TensionTexts::holeDiameter(), TensionRange::OpeningHole));
+        FocusFaultyControl(LabeledMeasureEdit1);
         return;
     }
     accept();

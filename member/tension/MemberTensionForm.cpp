@@ -31,6 +31,8 @@
 #include "model/ProductNames.h"
 #include "model/ProgramState.h"
 #include "model/UnitsDataModule.h"
+#include "tension/TensionValidation.h"
+#include "widgets/ControlFocus.h"
 #include "tension/MTTypeOfConnectForm.h"
 #include "tension/MTTypeOfOpeningsForm.h"
 #include "tension/TensionCalculation.h"
@@ -98,8 +100,8 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     } pages[] = {
         {"EC", tr("Design tension &Force"), QStringLiteral("N.Ed"), &LabeledMeasureEdit3, "LabeledMeasureEdit3", nfZero | nfPositive},
         {"AISI", tr("Tension Load "), QStringLiteral("P"), &LabeledMeasureEdit5, "LabeledMeasureEdit5", nfPositive},
-        {"СП", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit6, "LabeledMeasureEdit6", DefaultNumberFilter},
-        {"СП260", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit1, "LabeledMeasureEdit1", DefaultNumberFilter},
+        {"SP16", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit6, "LabeledMeasureEdit6", DefaultNumberFilter},
+        {"SP260", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit1, "LabeledMeasureEdit1", DefaultNumberFilter},
     };
     for (Page &p : pages) {
         auto *page = new QWidget;
@@ -382,6 +384,20 @@ TTensionInput TMemberTensionForm::ReadInput()
     return in;
 }
 
+QWidget *TMemberTensionForm::RangeField(const TInputRange *aRange) const
+{
+    using namespace TensionRange;
+    const std::pair<const TInputRange *, QWidget *> fields[] = {
+        {&Fy, SelectSteelFrame1->edtFy}, {&Fu, SelectSteelFrame1->edtFu}, {&N, ForceEdit()},
+        {&L, LabeledMeasureEdit4},       {&E1, LabeledMeasureEdit7},      {&P1, LabeledMeasureEdit8},
+        {&P2, LabeledMeasureEdit9},      {&P2ThreeLines, LabeledMeasureEdit9}, {&B1, LabeledMeasureEdit10},
+        {&Rows, Edit3},                  {&LambdaU, ComboBox1}};
+    for (const auto &[range, field] : fields)
+        if (range == aRange)
+            return field;
+    return nullptr;
+}
+
 bool TMemberTensionForm::Calculate()
 {
     try {
@@ -391,10 +407,14 @@ bool TMemberTensionForm::Calculate()
         return false;
     }
     const TTensionInput in = ReadInput();
+    const TInputRange *refused = nullptr;
     const std::optional<TTensionResult> result =
-        CalculateTension(in, TensionOptionsFromState(), EngineTensionSection(EngineProcedures()));
-    if (!result)
+        CalculateTension(in, TensionOptionsFromState(), EngineTensionSection(EngineProcedures()), &refused);
+    if (!result) {
+        if (QWidget *field = RangeField(refused))
+            FocusFaultyControl(field);
         return false;
+    }
     StoreTensionResult(*result);
     return true;
 }

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QImage>
 
+#include "model/InputRange.h"
 #include "tension/TensionInput.h"
 
 class QComboBox;
@@ -55,6 +56,8 @@ public:
     bool PageControlChanging() const { return false; }
     // The force edit of the current code's page.
     TLabeledMeasureEdit *ForceEdit() const;
+    // The field of the input whose range a check refused (nullptr for none).
+    QWidget *RangeField(const TInputRange *aRange) const;
 
     // The two dialogs of the scheme's spots, and what follows their OK.
     void Shape1Click();

@@ -43,9 +43,9 @@ void generalValues(const TTensionInput &in, const TTensionOptions &o, const TDes
 } // namespace
 
 std::optional<TTensionResult> CalculateTension(const TTensionInput &in, const TTensionOptions &o,
-                                               const TTensionSectionSource &aSection)
+                                               const TTensionSectionSource &aSection, const TInputRange **aRefused)
 {
-    if (!ValidateTension(in, o))
+    if (!ValidateTension(in, o, aRefused))
         return std::nullopt;
     TTensionSection section;
     if (!aSection || !aSection(in, o, section))

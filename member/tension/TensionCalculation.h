@@ -7,6 +7,7 @@
 #include <functional>
 #include <optional>
 
+#include "model/InputRange.h"
 #include "tension/TensionInput.h"
 #include "tension/TensionResult.h"
 
@@ -26,5 +27,7 @@ using TTensionSectionSource =
 
 // The result, or nothing when a message, an answer or the section source
 // ended the run.
+// A refused input gives, when aRefused is given, its range.
 std::optional<TTensionResult> CalculateTension(const TTensionInput &aInput, const TTensionOptions &aOptions,
-                                               const TTensionSectionSource &aSection);
+                                               const TTensionSectionSource &aSection,
+                                               const TInputRange **aRefused = nullptr);

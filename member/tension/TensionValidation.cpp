@@ -4,23 +4,18 @@
 #include "common/MemberQuestions.h"
 #include "tension/TensionConnection.h"
 #include "tension/TensionTexts.h"
+#include "model/NumberText.h"
 #include "widgets/MessageBoxes.h"
+
+#include <cmath>
 
 namespace {
 
 using T = TensionTexts;
 
-// Accepted ranges of the inputs (kN/cm², kN, cm).
-constexpr double FyMin = 14, FyMax = 60;
-constexpr double FuMin = 27, FuMax = 80;
-constexpr double ForceMin = 0.1, ForceMax = 10000;
-constexpr double LengthMin = 20, LengthMax = 2000;
-constexpr double SpacingMax = 20;
-constexpr double WebLinesMargin = 2; // p2 stays within hg − 2
-constexpr int RowsMin = 1, RowsMax = 10;
-constexpr double LambdaUMin = 100, LambdaUMax = 700;
+constexpr double WebLinesMargin = 2;   // p2 stays within hg − 2
 constexpr double FlangeLineMargin = 1; // b1 within 1 .. bg − 1
-// SP 16 Table 40: the larger spacings from Ryn = 375 N/mm².
+// SP 16 Table 40 and SP 260: the larger spacings from Ryn = 375 N/mm².
 constexpr double SPHighStrength = 37.5;
 
 using B = TBoltSpacing;
@@ -45,10 +40,17 @@ const TSpacingRule RulesSP16High[] = {{B::E1, 2.5, Hole, Refuse, &T::spE1},
 const TSpacingRule RulesSP16[] = {{B::E1, 2.0, Hole, Refuse, &T::spE1},
                                   {B::P1, 2.5, Hole, Refuse, &T::spP1},
                                   {B::P2, 2.5, Hole, Refuse, &T::spP2}};
-// SP 260 questions.
-const TSpacingRule RulesSP260[] = {{B::E1, 2.0, Hole, Ask, &T::sp260e1},
+// SP 260: the least end distance and row spacing end the run (1.5·d0 and
+// 2·d0; 2.5·d0 and 3·d0 from Ryn = 375 N/mm²); between them and the
+// recommended spacings a question asks whether to go on.
+const TSpacingRule RulesSP260[] = {{B::E1, 1.5, Hole, Refuse, &T::sp260e1Least},
+                                   {B::P1, 2.0, Hole, Refuse, &T::sp260p1Least},
+                                   {B::E1, 2.0, Hole, Ask, &T::sp260e1},
                                    {B::P1, 2.5, Hole, Ask, &T::sp260p1},
                                    {B::P2, 2.5, Hole, Ask, &T::sp260p2}};
+const TSpacingRule RulesSP260High[] = {{B::E1, 2.5, Hole, Refuse, &T::sp260e1Least},
+                                       {B::P1, 3.0, Hole, Refuse, &T::sp260p1Least},
+                                       {B::P2, 2.5, Hole, Ask, &T::sp260p2}};
 
 bool refuse(const QString &aText)
 {
@@ -74,18 +76,24 @@ bool spacingValue(const TTensionInput &in, TBoltSpacing aSpacing, double &aValue
     return false;
 }
 
-// Step 12: minimum spacings of the design code; d0 hole, d bolt.
-bool spacingRules(const TTensionInput &in, const TTensionOptions &o)
+// Step 12: minimum spacings of the design code; d0 hole, d bolt. A refused
+// spacing gives the range of its input.
+bool spacingRules(const TTensionInput &in, const TTensionOptions &o, const TInputRange *&aRefused)
 {
     for (const TSpacingRule &rule : TensionSpacingRules(o.Norms, in.fy)) {
         double value = 0;
         const double bound = rule.factor * (rule.base == TSpacingBase::Hole ? o.Hole : o.Bolt);
         if (!spacingValue(in, rule.spacing, value) || value >= bound) continue;
+        const QString text = rule.message() + QLatin1Char('\n') + SpacingLimitText(rule, bound);
         switch (rule.action) {
-        case TSpacingAction::Inform: ShowMessage(rule.message()); break;
-        case TSpacingAction::Refuse: return refuse(rule.message());
+        case TSpacingAction::Inform: ShowMessage(text); break;
+        case TSpacingAction::Refuse:
+            aRefused = rule.spacing == TBoltSpacing::E1 ? &TensionRange::E1
+                       : rule.spacing == TBoltSpacing::P1 ? &TensionRange::P1
+                                                          : &TensionRange::P2;
+            return refuse(text);
         case TSpacingAction::Ask:
-            if (!AskToContinue(rule.message())) return false;
+            if (!AskToContinue(text)) return false;
             break;
         }
     }
@@ -94,30 +102,55 @@ bool spacingRules(const TTensionInput &in, const TTensionOptions &o)
 
 } // namespace
 
+QString SpacingLimitText(const TSpacingRule &aRule, double aBound)
+{
+    static const char *const names[] = {"e1", "p1", "p2", "e2"};
+    return T::spacingLeast()
+        .arg(QString::fromLatin1(names[int(aRule.spacing)]),
+             numtext::FloatToStrF(aRule.factor, numtext::DecimalsNeeded(aRule.factor)),
+             aRule.base == TSpacingBase::Hole ? QStringLiteral("d0") : QStringLiteral("d"),
+             numtext::FloatToStrF(aBound, numtext::DecimalsNeeded(aBound, 3)));
+}
+
 std::span<const TSpacingRule> TensionSpacingRules(int aNorms, double aFy)
 {
     switch (aNorms) {
     case CodeEC3: return RulesEC3;
     case CodeAISI: return RulesAISI;
     case CodeSP16: return aFy > SPHighStrength ? std::span<const TSpacingRule>(RulesSP16High) : RulesSP16;
-    case CodeSP260: return RulesSP260;
+    case CodeSP260: return aFy > SPHighStrength ? std::span<const TSpacingRule>(RulesSP260High) : RulesSP260;
     default: return {};
     }
 }
 
 bool TensionCalculated(TProfileType aType) { return aType == TProfileType::DoubleLippedChannelFlate; }
 
-bool ValidateTension(const TTensionInput &in, const TTensionOptions &o)
+const TInputRange *const TensionRanges[] = {&TensionRange::Fy, &TensionRange::Fu, &TensionRange::N,
+                                            &TensionRange::L, &TensionRange::E1, &TensionRange::P1,
+                                            &TensionRange::P2, &TensionRange::P2ThreeLines, &TensionRange::B1,
+                                            &TensionRange::Rows, &TensionRange::LambdaU, &TensionRange::OpeningHole};
+
+std::span<const TInputRange *const> TensionInputRanges() { return TensionRanges; }
+
+bool ValidateTension(const TTensionInput &in, const TTensionOptions &o, const TInputRange **aRefused)
 {
+    using namespace TensionRange;
+    const TInputRange *refused = nullptr;
+    const bool passed = [&] {
+    const auto refuseRange = [&refused](const QString &aText, const TInputRange &aRange, double aLower = std::nan(""),
+                                        double aUpper = std::nan("")) {
+        refused = &aRange;
+        return refuse(RangeRefusal(aText, aRange, aLower, aUpper));
+    };
     const double d0 = o.Hole;
-    if (in.fy < FyMin || in.fy > FyMax) return refuse(T::yieldRange());
-    if (in.fu < FuMin || in.fu > FuMax) return refuse(T::tensileRange());
-    if (in.fy >= in.fu) return refuse(T::yieldTensile());
-    if (in.N <= ForceMin || in.N > ForceMax) return refuse(T::forceRange());
-    if (in.L <= LengthMin || in.L > LengthMax) return refuse(T::lengthRange());
+    if (!InRange(Fy, in.fy)) return refused = &Fy, refuse(T::yieldRange());
+    if (!InRange(Fu, in.fu)) return refused = &Fu, refuse(T::tensileRange());
+    if (in.fy >= in.fu) return refused = &Fy, refuse(T::yieldTensile());
+    if (!InRange(N, in.N)) return refuseRange(T::forceRange(), N);
+    if (!InRange(L, in.L)) return refuseRange(T::lengthRange(), L);
     if (in.ProfileType == TProfileType::LippedZedFlate) return refuse(T::zedNotImplemented());
-    if (in.e1 < d0 || in.e1 > SpacingMax) return refuse(T::e1Range());
-    if (in.p1 < d0 || in.p1 > SpacingMax) return refuse(T::p1Range());
+    if (!InRange(E1, in.e1, d0, E1.upper)) return refuseRange(T::e1Range(), E1, d0);
+    if (!InRange(P1, in.p1, d0, P1.upper)) return refuseRange(T::p1Range(), P1, d0);
     if (in.HasHeight) {
         const double hLim = in.Height - WebLinesMargin;
         // Two bolt lines in the web, alone or with the flange lines: both
@@ -125,17 +158,21 @@ bool ValidateTension(const TTensionInput &in, const TTensionOptions &o)
         // runs between them).
         const bool twoWebLines = in.Connection == ConnWebTwoLines || in.Connection == ConnWebStaggered ||
                                  in.Connection == ConnFlangesWebTwoLines;
-        if (twoWebLines && (in.p2 < d0 || in.p2 > hLim))
-            return refuse(T::p2Range());
-        if (in.Connection == ConnWebThreeLines && (in.p2 < d0 || in.p2 > hLim / 2)) return refuse(T::p2Range());
+        if (twoWebLines && !InRange(P2, in.p2, d0, hLim))
+            return refuseRange(T::p2Range(), P2, d0, hLim);
+        if (in.Connection == ConnWebThreeLines && !InRange(P2ThreeLines, in.p2, d0, hLim / 2))
+            return refuseRange(T::p2Range(), P2ThreeLines, d0, hLim / 2);
     }
-    if (!spacingRules(in, o)) return false;
-    if (flangeConnection(in.Connection) && in.b1 <= 0) return refuse(T::b1Range());
-    if (in.n < RowsMin || in.n > RowsMax) return refuse(T::rowsRange());
-    if (in.LambdaU < LambdaUMin || in.LambdaU > LambdaUMax) return refuse(T::lambdaRange());
+    if (!spacingRules(in, o, refused)) return false;
+    if (flangeConnection(in.Connection) && in.b1 <= 0) return refuseRange(T::b1Range(), B1);
+    if (!InRange(Rows, in.n)) return refuseRange(T::rowsRange(), Rows);
+    if (!InRange(LambdaU, in.LambdaU)) return refuseRange(T::lambdaRange(), LambdaU);
     if (!TensionCalculated(in.ProfileType)) return refuse(T::notAvailable());
-    if (flangeConnection(in.Connection) &&
-        (in.b1 < FlangeLineMargin || in.b1 > in.Geometry.bg - FlangeLineMargin))
-        return refuse(T::b1Range());
+    if (flangeConnection(in.Connection) && !InRange(B1, in.b1, FlangeLineMargin, in.Geometry.bg - FlangeLineMargin))
+        return refuseRange(T::b1Range(), B1, FlangeLineMargin, in.Geometry.bg - FlangeLineMargin);
     return true;
+    }();
+    if (aRefused)
+        *aRefused = passed ? nullptr : refused;
+    return passed;
 }

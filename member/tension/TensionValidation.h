@@ -10,7 +10,46 @@
 
 #include <QString>
 
+#include "model/InputRange.h"
 #include "tension/TensionInput.h"
+
+// The accepted ranges of the tension inputs (kN/cm², kN, cm); the bounds
+// named by a symbol depend on the hole, the section and the connection.
+namespace TensionRange {
+inline constexpr TInputRange Fy{"tension.fy", "f.y", "kN/cm²", 14, 60, true, true, nullptr, nullptr, "Yield strength",
+                                "Предел текучести"};
+inline constexpr TInputRange Fu{"tension.fu", "f.u", "kN/cm²", 27, 80, true, true, nullptr, nullptr,
+                                "Tensile strength (above the yield strength)", "Временное сопротивление (больше предела текучести)"};
+inline constexpr TInputRange N{"tension.N", "N", "kN", 0.1, 10000, false, true, nullptr, nullptr, "Tension force",
+                               "Растягивающая сила"};
+inline constexpr TInputRange L{"tension.L", "L", "cm", 20, 2000, false, true, nullptr, nullptr, "Member length",
+                               "Длина элемента"};
+inline constexpr TInputRange E1{"tension.e1", "e.1", "cm", 0, 20, true, true, "d.0", nullptr,
+                                "End distance (d0: the hole diameter of Design Details)",
+                                "Расстояние до торца (d0 — диаметр отверстия из параметров расчёта)"};
+inline constexpr TInputRange P1{"tension.p1", "p.1", "cm", 0, 20, true, true, "d.0", nullptr, "Spacing of the bolt rows",
+                                "Шаг рядов болтов"};
+inline constexpr TInputRange P2{"tension.p2", "p.2", "cm", 0, NoBound, true, true, "d.0", "h.g. − 2",
+                                "Spacing of two bolt lines in the web (hg: the section height)",
+                                "Расстояние между двумя линиями болтов в стенке (hg — высота сечения)"};
+inline constexpr TInputRange P2ThreeLines{"tension.p2.three", "p.2", "cm", 0, NoBound, true, true, "d.0", "(h.g. − 2)/2",
+                                          "Spacing of three bolt lines in the web",
+                                          "Расстояние между тремя линиями болтов в стенке"};
+inline constexpr TInputRange B1{"tension.b1", "b.1", "cm", 0, NoBound, true, true, "1", "b.g. − 1",
+                                "Bolt line in the flanges from the web (bg: the flange width)",
+                                "Расстояние линии болтов в полке от стенки (bg — ширина полки)"};
+inline constexpr TInputRange Rows{"tension.n", "n", "", 1, 10, true, true, nullptr, nullptr, "Number of bolt rows",
+                                  "Число рядов болтов"};
+inline constexpr TInputRange LambdaU{"tension.lambdaU", "λ.u", "", 100, 700, true, true, nullptr, nullptr,
+                                     "Limit slenderness", "Предельная гибкость"};
+// The hole diameter of the openings along the member.
+inline constexpr TInputRange OpeningHole{"tension.openings.d", "d", "cm", 0.6, 3.0, true, true, nullptr, nullptr,
+                                         "Hole diameter of the openings along the member",
+                                         "Диаметр отверстий ослабления по длине элемента"};
+} // namespace TensionRange
+
+// Every range of the table above, in the order the run checks them.
+std::span<const TInputRange *const> TensionInputRanges();
 
 // The bolt spacings the design codes bound from below: the end distance e1,
 // the spacings p1 of the rows and p2 of the lines, and the edge distance e2
@@ -32,12 +71,19 @@ struct TSpacingRule {
     QString (*message)();
 };
 
-// The spacing rules of design code aNorms, in the order they are checked;
-// SP 16 by the strength band of the steel's aFy. Empty for an unknown code.
+// The spacing rules of design code aNorms, in the order they are checked
+// (the refusals of SP 260 before its questions); SP 16 and SP 260 by the
+// strength band of the steel's aFy. Empty for an unknown code.
 std::span<const TSpacingRule> TensionSpacingRules(int aNorms, double aFy);
 
-// True when the run may go on to the section.
-bool ValidateTension(const TTensionInput &aInput, const TTensionOptions &aOptions);
+// The limit of a spacing rule as its message states it:
+// "Least value: e1 = 1.5·d0 = 2.1 cm".
+QString SpacingLimitText(const TSpacingRule &aRule, double aBound);
+
+// True when the run may go on to the section. A refused value gives, when
+// aRefused is given, the range of its input (the window focuses that field).
+bool ValidateTension(const TTensionInput &aInput, const TTensionOptions &aOptions,
+                     const TInputRange **aRefused = nullptr);
 
 // True for the profile types whose tension check is calculated.
 bool TensionCalculated(TProfileType aType);

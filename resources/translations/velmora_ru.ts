@@ -808,7 +808,7 @@
         <translation>Недопустимое значение расчётной длины при потере устойчивости плоской формы изгиба</translation>
     </message>
     <message>
-        <source>Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details</source>
+        <source>Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details</source>
         <translation>Предельная гибкость (таблица 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в главном меню: Параметры - Параметры расчёта</translation>
     </message>
     <message>
@@ -821,7 +821,7 @@
     </message>
     <message>
         <source>Member &amp;name</source>
-        <translation>&amp;Имя элемента</translation>
+        <translation>На&amp;именование элемента</translation>
     </message>
     <message>
         <source>Commentary</source>
@@ -1203,7 +1203,7 @@
         <translation>Расчёт на изгибно-крутильную форму по формуле (111) СП 16: требуется коэффициент c, но такой случай не предусмотрен таблицей 21 СП 16</translation>
     </message>
     <message>
-        <source>Limit slenderness (Table 32 SP16) is less then zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details</source>
+        <source>Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details</source>
         <translation>Предельная гибкость (табл. 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в Параметры - Параметры расчёта</translation>
     </message>
     <message>
@@ -1260,7 +1260,7 @@
     </message>
     <message>
         <source>Member &amp;name</source>
-        <translation>&amp;Название элемента</translation>
+        <translation>&amp;Наименование элемента</translation>
     </message>
     <message>
         <source>Commentary</source>
@@ -1327,19 +1327,19 @@
         <translation>Отношение h/t превышает наибольшее значение (табл. 5.1 EN 1993-1-3). Продолжить?</translation>
     </message>
     <message>
-        <source>Width-to-thickness ratio b/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <source>Width-to-thickness ratio b/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?</source>
         <translation>Отношение b/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
     </message>
     <message>
-        <source>Width-to-thickness ratio c/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <source>Width-to-thickness ratio c/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?</source>
         <translation>Отношение c/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
     </message>
     <message>
-        <source>Width-to-thickness ratio d/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <source>Width-to-thickness ratio d/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?</source>
         <translation>Отношение d/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
     </message>
     <message>
-        <source>Width-to-thickness ratio h/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?</source>
+        <source>Width-to-thickness ratio h/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?</source>
         <translation>Отношение h/t превышает наибольшее значение (табл. 7.1 СП 260). Продолжить?</translation>
     </message>
     <message>
@@ -1357,6 +1357,18 @@
 </context>
 <context>
     <name>TMemberTensionForm</name>
+    <message>
+        <source>Least value: %1 = %2·%3 = %4 cm</source>
+        <translation>Наименьшее значение: %1 = %2·%3 = %4 см</translation>
+    </message>
+    <message>
+        <source>Dimension p1 is below the least spacing of the bolt rows of SP 260.1325800. The calculation cannot go on</source>
+        <translation>Размер p1 меньше наименьшего шага рядов болтов по СП 260.1325800. Расчёт не может быть продолжен</translation>
+    </message>
+    <message>
+        <source>Dimension e1 is below the least end distance of SP 260.1325800. The calculation cannot go on</source>
+        <translation>Размер e1 меньше наименьшего расстояния до торца по СП 260.1325800. Расчёт не может быть продолжен</translation>
+    </message>
     <message>
         <source>Invalid range of yield strength. Numerical value of yield strength must be in the range from 140 N/mm2 to 600 N/mm2</source>
         <translation>Неверное значение предела текучести. Предел текучести должен быть в пределах от 140 Н/мм2 до 600 Н/мм2</translation>
@@ -1610,6 +1622,66 @@
 </context>
 <context>
     <name>TOptionsDesignDetailsForm</name>
+    <message>
+        <source>γ.c. (strength)</source>
+        <translation>γ.c. (прочность)</translation>
+    </message>
+    <message>
+        <source>γ.c. (buckling)</source>
+        <translation>γ.c. (устойчивость)</translation>
+    </message>
+    <message>
+        <source>In addition to the factor of item 6 of Table 1 of SP 16.13330</source>
+        <translation>Помимо коэффициента по п. 6 табл. 1 СП 16.13330</translation>
+    </message>
+    <message>
+        <source>SP 260</source>
+        <translation>СП 260</translation>
+    </message>
+    <message>
+        <source>SP 16</source>
+        <translation>СП 16</translation>
+    </message>
+    <message>
+        <source>Invalid value of hole diameter: the hole must be larger than the bolt</source>
+        <translation>Недопустимое значение диаметра отверстия: отверстие должно быть больше болта</translation>
+    </message>
+    <message>
+        <source>limit slenderness</source>
+        <translation>предельной гибкости</translation>
+    </message>
+    <message>
+        <source>hole diameter</source>
+        <translation>диаметра отверстия</translation>
+    </message>
+    <message>
+        <source>bolt diameter</source>
+        <translation>диаметра болта</translation>
+    </message>
+    <message>
+        <source>Invalid value of %1</source>
+        <translation>Недопустимое значение %1</translation>
+    </message>
+    <message>
+        <source>not used: only (7.101) is checked</source>
+        <translation>не используется: проверяется только (7.101)</translation>
+    </message>
+    <message>
+        <source>not used: the net-section checks of tension members always run</source>
+        <translation>не используется: проверки сечения нетто растянутых элементов выполняются всегда</translation>
+    </message>
+    <message>
+        <source>not used: the checks use curve b of 6.3.2.2 (general case)</source>
+        <translation>не используется: проверки применяют кривую b по 6.3.2.2 (общий случай)</translation>
+    </message>
+    <message>
+        <source>not used: the checks take the effective widths of 5.5</source>
+        <translation>не используется: проверки принимают эффективные ширины по 5.5</translation>
+    </message>
+    <message>
+        <source>not used: the tension checks take the net section by the design code&apos;s own rule</source>
+        <translation>не используется: проверки растяжения учитывают сечение нетто по правилу выбранных норм</translation>
+    </message>
     <message>
         <source>Design Details</source>
         <translation>Параметры расчёта</translation>
@@ -1981,66 +2053,6 @@
     <message>
         <source>Clause 7.7.10.5 (7.101)</source>
         <translation>Пункт 7.7.10.5 (7.101)</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor GammaC must be in the range from 0,5 to 3</source>
-        <translation>Значение коэффициента GammaC должно быть в пределах от 0,5 до 3</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor GammaM must be in the range from 1,0 to 1,5</source>
-        <translation>Значение коэффициента GammaM должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM0 должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM1 must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM1 должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM2 must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM2 должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM0 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM0 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of partial factor GammaM1 (G.L.Kulak E.Y.Wu) must be in the range from 1,0 to 1,5</source>
-        <translation>Значение частного коэффициента GammaM1 (G.L.Kulak E.Y.Wu) должно быть в пределах от 1,0 до 1,5</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor (C.-L. Pan) must be in the range from 0,5 to 1,0</source>
-        <translation>Значение коэффициента (C.-L. Pan) должно быть в пределах от 0,5 до 1,0</translation>
-    </message>
-    <message>
-        <source>Numerical value of factor (L.H.Tech and B.P.Gilbert) must be in the range from 0,5 to 1,0</source>
-        <translation>Значение коэффициента (L.H.Tech и B.P.Gilbert) должно быть в пределах от 0,5 до 1,0</translation>
-    </message>
-    <message>
-        <source>Invalid value of bolt diameter</source>
-        <translation>Неверное значение диаметра болта</translation>
-    </message>
-    <message>
-        <source>Invalid value of hole diameter</source>
-        <translation>Неверное значение диаметра отверстия</translation>
-    </message>
-    <message>
-        <source>Invalid range of Limit Slenderness</source>
-        <translation>Неверное значение предельной гибкости</translation>
-    </message>
-    <message>
-        <source>Numerical value of Imperfection factor AlphaLT must be in the range from 0 to 1</source>
-        <translation>Значение коэффициента несовершенств AlphaLT должно быть в пределах от 0 до 1</translation>
-    </message>
-    <message>
-        <source>Invalid range of Lambda_LT0</source>
-        <translation>Неверное значение Lambda_LT0</translation>
-    </message>
-    <message>
-        <source>Invalid range of Beta_LT</source>
-        <translation>Неверное значение Beta_LT</translation>
     </message>
     <message>
         <source>Error</source>
@@ -2512,12 +2524,27 @@
 <context>
     <name>numtext</name>
     <message>
+        <source>The field is empty. Enter a value.</source>
+        <translation>Поле не заполнено. Введите значение.</translation>
+    </message>
+    <message>
         <source>Invalid character at position %1. Expected %2.</source>
         <translation>Недопустимый символ в позиции %1. Ожидается %2.</translation>
     </message>
     <message>
         <source>number</source>
         <translation>число</translation>
+    </message>
+</context>
+<context>
+    <name>InputRange</name>
+    <message>
+        <source>value</source>
+        <translation>значение</translation>
+    </message>
+    <message>
+        <source>Accepted: %1</source>
+        <translation>Допускается: %1</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
@@ -70,9 +71,10 @@ TEST_F(DesignDetailsTest, RangeChecksInOrderWithBalloonsAndFocus)
     form.NumberEdit1->SetNumber(2);  // GammaM0: message only
     form.LabeledMeasureEdit1->SetNumber(1.4); // bolt = hole: message
     form.btnOkClick();
-    EXPECT_EQ(shownTexts(), (QStringList{"Numerical value of factor GammaC must be in the range from 0,5 to 3",
-                                         "Numerical value of partial factor GammaM0 must be in the range from 1,0 to 1,5",
-                                         "Invalid value of hole diameter"}));
+    // Each message names the accepted range of the table the check reads.
+    EXPECT_EQ(shownTexts(), (QStringList{"Invalid value of γc\nAccepted: 0.5 ≤ γc ≤ 3",
+                                         "Invalid value of γM0\nAccepted: 1 ≤ γM0 ≤ 1.5",
+                                         "Invalid value of hole diameter: the hole must be larger than the bolt"}));
     EXPECT_EQ(form.CheckHelper->Count(), 2);
     EXPECT_TRUE(form.isVisible());
     EXPECT_FALSE(form.Ok);
@@ -96,7 +98,7 @@ TEST_F(DesignDetailsTest, BalloonOnAHiddenPageGivesTheErrorMessage)
     form.show();
     form.NumberEdit8->SetNumber(4);
     form.btnOkClick();
-    EXPECT_EQ(shownTexts(), (QStringList{"Numerical value of factor GammaC must be in the range from 0,5 to 3", "Error"}));
+    EXPECT_EQ(shownTexts(), (QStringList{"Invalid value of γc\nAccepted: 0.5 ≤ γc ≤ 3", "Error"}));
     EXPECT_TRUE(form.isVisible());
     form.reject();
 }
@@ -111,7 +113,9 @@ TEST_F(DesignDetailsTest, BoundsOfTheChecks)
     const Case cases[] = {
         {"bolt 0.6, hole 3.1", [](auto &f) { f.LabeledMeasureEdit1->SetNumber(0.6); f.LabeledMeasureEdit2->SetNumber(3.1); }, true},
         {"hole 0.6", [](auto &f) { f.LabeledMeasureEdit1->SetNumber(0.6); f.LabeledMeasureEdit2->SetNumber(0.6); }, false},
-        {"alpha 0", [](auto &f) { f.NumberEdit12->SetNumber(0); }, false},
+        // The greyed options are not checked: a stored value out of their
+        // old range never blocks OK.
+        {"alpha 0 greyed", [](auto &f) { f.NumberEdit12->SetNumber(0); }, true},
         {"alpha 1", [](auto &f) { f.NumberEdit15->SetNumber(1); }, true},
         {"lambda_LT0 0.1, beta 1.0", [](auto &f) { f.NumberEdit16->SetNumber(0.1); f.NumberEdit17->SetNumber(1.0); }, true},
         {"limit slenderness 20 and 500", [](auto &f) { f.ComboBox1->setEditText("20"); f.ComboBox2->setEditText("500"); }, true},
@@ -120,7 +124,9 @@ TEST_F(DesignDetailsTest, BoundsOfTheChecks)
         {"GammaC 0.5 accepted", [](auto &f) { f.NumberEdit19->SetNumber(0.5); f.NumberEdit8->SetNumber(0.5); }, true},
         {"GammaC 0.49 refused", [](auto &f) { f.NumberEdit22->SetNumber(0.49); }, false},
         {"Pan 0.5", [](auto &f) { f.NumberEdit6->SetNumber(0.5); }, true},
-        {"Teh and Gilbert 1.01", [](auto &f) { f.NumberEdit7->SetNumber(1.01); }, false},
+        {"Teh and Gilbert 1.01 greyed", [](auto &f) { f.NumberEdit7->SetNumber(1.01); }, true},
+        {"bolt 3.01", [](auto &f) { f.LabeledMeasureEdit1->SetNumber(3.01); }, false},
+        {"hole 3.11", [](auto &f) { f.LabeledMeasureEdit2->SetNumber(3.11); }, false},
         {"GammaM 1.51", [](auto &f) { f.NumberEdit9->SetNumber(1.51); }, false},
     };
     for (const Case &c : cases) {
@@ -134,6 +140,65 @@ TEST_F(DesignDetailsTest, BoundsOfTheChecks)
         if (!c.accepted)
             form.reject();
     }
+}
+
+// A refused value that has a message and no balloon: the message names the
+// accepted range, the field comes into view with the focus.
+TEST_F(DesignDetailsTest, RangeMessageFocusesItsFieldAndNamesTheRange)
+{
+    TOptionsDesignDetailsForm form; // EC3
+    form.show();
+    form.PageControl1->setCurrentWidget(form.TabGeneral);
+    form.NumberEdit2->SetNumber(1.6); // γM1 on the EC3 page
+    form.btnOkClick();
+    EXPECT_EQ(shownTexts(), QStringList{"Invalid value of γM1\nAccepted: 1 ≤ γM1 ≤ 1.5"}) << shownTexts().join("|").toStdString();
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(form.PageControl1->currentWidget(), form.TabEC3);
+    EXPECT_EQ(form.focusWidget(), form.NumberEdit2);
+    form.reject();
+}
+
+// The options no check reads are greyed with a note saying what the checks
+// do instead; their values stay as stored.
+TEST_F(DesignDetailsTest, UnusedOptionsAreGreyedWithTheirNote)
+{
+    LTbucklCurveEC = QStringLiteral("cl6323");
+    prCheckBucklingBeamColumnSP260 = 1;
+    TOptionsDesignDetailsForm form;
+    form.show();
+    const struct {
+        QLabel *note;
+        std::vector<QWidget *> greyed;
+        const char *text;
+    } rows[] = {
+        {form.LabelTensionMethodsNote, {form.CheckBox1, form.CheckBox2, form.CheckBox3, form.NumberEdit4, form.NumberEdit7},
+         "not used: the tension checks take the net section by the design code's own rule"},
+        {form.LabelAnnexDNote, {form.RadioButton7, form.RadioButton8}, "not used: the checks take the effective widths of 5.5"},
+        {form.LabelLtbNote, {form.RadioButton17, form.RadioButton18, form.CheckBox10, form.NumberEdit12, form.NumberEdit16, form.NumberEdit17},
+         "not used: the checks use curve b of 6.3.2.2 (general case)"},
+        {form.LabelAisiNetNote, {form.CheckBox9}, "not used: the net-section checks of tension members always run"},
+        {form.LabelSp260InteractionNote, {form.RadioButton35, form.RadioButton36, form.RadioButton37},
+         "not used: only (7.101) is checked"},
+    };
+    for (const auto &r : rows) {
+        SCOPED_TRACE(r.text);
+        EXPECT_EQ(r.note->text(), QString::fromUtf8(r.text));
+        for (QWidget *w : r.greyed)
+            EXPECT_FALSE(w->isEnabled()) << w->metaObject()->className();
+    }
+    // The favourite steel's symbols follow the code chosen in the dialog.
+    form.lstNorms->setCurrentIndex(form.lstNorms->findData(2));
+    EXPECT_EQ(form.SelectSteelFrame1->lblFy->text(), QStringLiteral("F.y"));
+    EXPECT_EQ(form.SelectSteelFrame1->lblFu->text(), QStringLiteral("F.u"));
+    form.lstNorms->setCurrentIndex(form.lstNorms->findData(1));
+    EXPECT_EQ(form.SelectSteelFrame1->lblFy->text(), QStringLiteral("f.y"));
+    // The stored choices show and survive OK.
+    EXPECT_TRUE(form.RadioButton18->isChecked());
+    EXPECT_TRUE(form.RadioButton35->isChecked());
+    form.btnOkClick();
+    EXPECT_EQ(form.result(), QDialog::Accepted);
+    EXPECT_EQ(LTbucklCurveEC, QStringLiteral("cl6323"));
+    EXPECT_EQ(prCheckBucklingBeamColumnSP260, 1);
 }
 
 TEST_F(DesignDetailsTest, TextThatIsNoNumberEndsOkWithTheConversionError)
@@ -423,7 +488,7 @@ TEST_F(DesignDetailsTest, PresetListsUnitsAndSymbolsOnEveryPage)
     QStringList signs;
     for (const TSignLabel *label : form.findChildren<TSignLabel *>())
         signs << label->text();
-    for (const char *sign : {"γ.M0", "γ.M1", "γ.M2", "λ.u", "α.LT. :", "λ.LT,0", "Χ.LT,mod", "γ.c", "γ.m",
+    for (const char *sign : {"γ.M0", "γ.M1", "γ.M2", "λ.u", "α.LT. :", "λ̄.LT,0", "χ.LT,mod", "γ.c", "γ.m",
                              "γ.c. (buckling)", "γ.c. (strength)"})
         EXPECT_TRUE(signs.contains(QString::fromUtf8(sign))) << sign;
     for (const QLabel *label : form.findChildren<QLabel *>()) {

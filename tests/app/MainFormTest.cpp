@@ -86,7 +86,8 @@ TEST_F(MainFormTest, CaptionMenusAndActionsAtStart)
         EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
     for (QAction *a : {form.actBeam, form.actPurlin, form.actFrame})
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
-    EXPECT_TRUE(form.actTruss->isEnabled());
+    // No truss program in the program folder: its entry is disabled.
+    EXPECT_FALSE(form.actTruss->isEnabled());
     EXPECT_TRUE(messages.boxes.shown().isEmpty());
     EXPECT_EQ(HelpDM().HelpFile(), exe(QStringLiteral("helpEN.pdf")));
 
@@ -100,12 +101,15 @@ TEST_F(MainFormTest, LibraryActionsFollowTheEditorsInTheProgramFolder)
         TMainForm form;
         EXPECT_FALSE(form.actLibrarySectionEdit->isEnabled());
         EXPECT_FALSE(form.actLibrarySteelEdit->isEnabled());
+        EXPECT_FALSE(form.actTruss->isEnabled());
     }
     writeFile(QStringLiteral("Dunmarra"), "#!/bin/sh\n", true);
+    writeFile(QStringLiteral("KestraTruss"), "#!/bin/sh\n", true);
     writeFile(QStringLiteral("Quenlith"), "not a program"); // present but not executable
     TMainForm form;
     EXPECT_TRUE(form.actLibrarySectionEdit->isEnabled());
     EXPECT_FALSE(form.actLibrarySteelEdit->isEnabled());
+    EXPECT_TRUE(form.actTruss->isEnabled());
 }
 
 TEST_F(MainFormTest, SiblingGetsTheWindowHandleAndThePortableSwitch)

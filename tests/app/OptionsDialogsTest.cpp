@@ -91,7 +91,7 @@ TEST_F(OptionsDialogsTest, LanguageOverrideIsWrittenForTheProgramAndPresentSibli
     EXPECT_EQ(overrides.readString("Overrides", "Dunmarra", ""), QStringLiteral("en-US"));
     ASSERT_EQ(messages.boxes.shown().size(), 1);
     EXPECT_TRUE(messages.boxes.shown()[0].text.startsWith(
-        QStringLiteral("For use selected Language, please, reload Application!\n")));
+        QStringLiteral("Restart the program to use the selected language.\n")));
 
     // Settings and interface language already English: no override, no message.
     messages.boxes.clear();

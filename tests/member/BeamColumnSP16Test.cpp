@@ -86,7 +86,7 @@ TEST(BeamColumnSP16, EccentricityInAndOutOfPlaneNetAndLimits)
     ScopedScriptedMessages msgs;
     TBeamColumnInput in = baseInput();
     in.HolesPresent = true;
-    in.LimitSlendernessIndexSP16 = 0; // "180-60*alfa"
+    in.LimitSlendernessIndexSP16 = 0; // "180 − 60·α"
     TBeamColumnOptions o = baseOptions(CodeSP16);
     o.GammaCc = 0.9;
     const TBeamColumnSection s = section();

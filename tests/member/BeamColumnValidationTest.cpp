@@ -101,7 +101,8 @@ TEST(BeamColumnValidation, BoundsAndMessagesInOrder)
         if (c.message) {
             EXPECT_FALSE(passed);
             ASSERT_EQ(msgs.boxes.shown().size(), 1u);
-            EXPECT_EQ(msgs.boxes.shown().front().text, QString::fromUtf8(c.message));
+            // The message, then the accepted range on its own line.
+            EXPECT_EQ(msgs.boxes.shown().front().text.section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.message));
         } else {
             EXPECT_TRUE(passed);
             EXPECT_TRUE(msgs.boxes.shown().isEmpty());
@@ -167,7 +168,7 @@ TEST(BeamColumnValidation, NotCalculatedEndsAfterValidationWithoutEngineCall)
     in.LambdaUcEC = 10;
     EXPECT_FALSE(CalculateBeamColumn(in, baseOptions(CodeEC3), recordingEngine()).has_value());
     ASSERT_EQ(msgs.boxes.shown().size(), 1u);
-    EXPECT_EQ(msgs.boxes.shown().front().text, QStringLiteral("Invalid range of Limit Slenderness"));
+    EXPECT_EQ(msgs.boxes.shown().front().text, QStringLiteral("Invalid range of Limit Slenderness\nAccepted: 50 ≤ λu ≤ 700"));
 }
 
 // The SP 16 note shows once per program run and leaves the option as it is.

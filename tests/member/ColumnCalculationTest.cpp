@@ -71,7 +71,9 @@ TEST(ColumnValidation, RulesBoundsAndMessagesInOrder)
         c.change(in, o);
         const std::optional<QString> m = ValidateColumnInput(in, o, c.singleDouble);
         if (c.message)
-            EXPECT_EQ(m.value_or(QStringLiteral("(accepted)")), QString::fromUtf8(c.message)) << c.what;
+            // The message, then the accepted range on its own line.
+            EXPECT_EQ(m.value_or(QStringLiteral("(accepted)")).section(QLatin1Char('\n'), 0, 0), QString::fromUtf8(c.message))
+                << c.what;
         else
             EXPECT_FALSE(m) << c.what << ": " << m->toStdString();
     }
@@ -212,7 +214,7 @@ TEST_F(ColumnSectionStep, MissingProcedureOrOtherTypeEndsWithoutEngineCalls)
     TColumnInput in = baseInput();
     in.L = 10;
     EXPECT_FALSE(CalculateColumn(in, baseOptions(1), singleProfile(), missing));
-    EXPECT_EQ(messages_.boxes.shown()[0].text, "Invalid range of Member Length L");
+    EXPECT_EQ(messages_.boxes.shown()[0].text, "Invalid range of Member Length L\nAccepted: 20 < L ≤ 2000 cm");
 }
 
 TEST_F(ColumnSectionStep, RealEngineRecordsEqualADirectCall)

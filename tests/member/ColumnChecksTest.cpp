@@ -428,7 +428,7 @@ TEST_F(ColumnChecks, SP16Table32NegativeLimitEndsTheRun)
     TColumnInput in = baseInput();
     in.N = 400; // α = 400/(0.8·5.6·33.33·0.8) = 3.35: 180 − 201 < 0
     EXPECT_FALSE(run(in, baseOptions(3), singleProfile(), singleSection(0, 3)));
-    EXPECT_TRUE(messages_.boxes.shown().back().text.startsWith("Limit slenderness (Table 32 SP16) is less then zero"));
+    EXPECT_TRUE(messages_.boxes.shown().back().text.startsWith("Limit slenderness (Table 32 SP16) is less than zero"));
 }
 
 // ---- SP260 -----------------------------------------------------------------

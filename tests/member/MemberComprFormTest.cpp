@@ -172,7 +172,7 @@ TEST_F(MemberComprFormTest, CalculateShowsTheReportAndNoToAQuestionShowsNone)
     form->LabeledMeasureEdit1->SetNumber(20);
     form->ButtonsFrame1btnOkClick();
     EXPECT_EQ(reports_, 1);
-    EXPECT_EQ(messages_.boxes.shown().back().text, QStringLiteral("Invalid range of Member Length L"));
+    EXPECT_EQ(messages_.boxes.shown().back().text, QStringLiteral("Invalid range of Member Length L\nAccepted: 20 < L ≤ 2000 cm"));
     EXPECT_EQ(MemberLength, 20);
 }
 

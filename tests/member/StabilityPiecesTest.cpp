@@ -244,9 +244,9 @@ TEST(WidthThicknessLimits, LimitsPerCodeAndGroupInOrder)
     // SP 260 lipped: b/t 100, c/t 40, h/t 300.
     EXPECT_TRUE(WidthThicknessQuestionsSP260(lipped, {100, 40, 0, 300}).isEmpty());
     EXPECT_EQ(WidthThicknessQuestionsSP260(lipped, {100.1, 40.1, 0, 300.1}),
-              QStringList({"Width-to-thickness ratio b/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?",
-                           "Width-to-thickness ratio c/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?",
-                           "Width-to-thickness ratio h/t exceeds the maximum value (Tabl.7.1 СП 260). Do you want to continue?"}));
+              QStringList({"Width-to-thickness ratio b/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?",
+                           "Width-to-thickness ratio c/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?",
+                           "Width-to-thickness ratio h/t exceeds the maximum value (Table 7.1 SP 260). Do you want to continue?"}));
     // AISI lipped: the lip asks the b/t question too.
     const QStringList aisi = WidthThicknessQuestionsAISI(TProfileType::DoubleLippedChannelFlate, {90, 60.1, 0, 500.1});
     ASSERT_EQ(aisi.size(), 2);

@@ -155,7 +155,9 @@ TEST(TensionChecksEC3, ThickSheetBearingAndRefusedK1)
     in.Connection = 5;
     in.p2 = 1.4;
     EXPECT_FALSE(run(in, o));
-    EXPECT_EQ(texts(messages.boxes), (QStringList{TensionTexts::ec3p2(), TensionTexts::ec3BearingK1p2()}));
+    // The spacing message states its limit: 3·d0 = 4.2 cm.
+    EXPECT_EQ(texts(messages.boxes), (QStringList{TensionTexts::ec3p2() + "\nLeast value: p2 = 3·d0 = 4.2 cm",
+                                                  TensionTexts::ec3BearingK1p2()}));
     // Connection 2 with holes d0 = 2 whose web lines leave e2 = (20 − 18)/2 = 1
     // to the flanges: k1 = 2.8·1/2 − 1.7 = −0.3 ends the run naming that
     // edge distance (after the p1 spacing message); a stored b1 beyond the
@@ -167,7 +169,8 @@ TEST(TensionChecksEC3, ThickSheetBearingAndRefusedK1)
     o.Hole = 2.0;
     EXPECT_FALSE(run(in, o));
     EXPECT_EQ(texts(messages.boxes),
-              (QStringList{TensionTexts::ec3p1(), TensionTexts::ec3e2(), TensionTexts::ec3BearingK1e2()}));
+              (QStringList{TensionTexts::ec3p1() + "\nLeast value: p1 = 3·d0 = 6 cm",
+                           TensionTexts::ec3e2() + "\nLeast value: e2 = 1.5·d0 = 3 cm", TensionTexts::ec3BearingK1e2()}));
 }
 
 // The bolts of a group in bearing, EN 1993-1-8 3.7(1), on a 4 mm pair
@@ -205,7 +208,7 @@ TEST(TensionChecksEC3, WebBoltLinesBearingByTheGroupRule)
             const auto r = run(in, baseOptions(CodeEC3));
             ASSERT_TRUE(r);
             // Every case leaves e2 < 1.5·d0 = 2.1 at the outer web lines.
-            EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::ec3e2()});
+            EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::ec3e2() + "\nLeast value: e2 = 1.5·d0 = 2.1 cm"});
             const double ab = std::min(e1 / 4.2, 5 / 4.2 - 0.25);
             double sum = 0, smallestFb = 1e30;
             bool shearHolds = true;
@@ -512,7 +515,8 @@ TEST(TensionChecksSP260, QuestionsAndEndingMessages)
     EXPECT_TRUE(run(in, o));
     ASSERT_EQ(messages.boxes.shown().size(), 3);
     for (const MessageRequest &q : messages.boxes.shown()) {
-        EXPECT_EQ(q.text, TensionTexts::sp260e1());
+        // The question states its limit: 2·d0 = 2·1.4 = 2.8 cm.
+        EXPECT_EQ(q.text, TensionTexts::sp260e1() + QStringLiteral("\nLeast value: e1 = 2·d0 = 2.8 cm"));
         EXPECT_EQ(q.caption, "Velmora");
         EXPECT_EQ(q.buttons, unsigned(mbYes | mbNo | mbCancel));
         EXPECT_EQ(q.icon, MsgIcon::Information);
@@ -523,5 +527,6 @@ TEST(TensionChecksSP260, QuestionsAndEndingMessages)
     in.Connection = 32;
     in.p2 = 20;
     EXPECT_FALSE(run(in, o));
-    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::p2Range()});
+    // The range message names the accepted range: d0 ≤ p2 ≤ hg − 2 = 18 cm.
+    EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::p2Range() + QStringLiteral("\nAccepted: 1.4 ≤ p2 ≤ 18 cm")});
 }

@@ -99,6 +99,14 @@ protected:
             list << m.text;
         return list;
     }
+    // The messages without the line that names a range or a limit.
+    QStringList firstLines() const
+    {
+        QStringList list;
+        for (const MessageRequest &m : messages.boxes.shown())
+            list << m.text.section(QLatin1Char('\n'), 0, 0);
+        return list;
+    }
 };
 
 bool allWhite(const QImage &image)
@@ -158,8 +166,19 @@ TEST_F(TensionFormTest, OpeningsDialogRefusesABadDiameter)
     EXPECT_FALSE(dialog.LabeledMeasureEdit1->isEnabled());
     dialog.LabeledMeasureEdit1->SetNumber(0.5); // tested also without openings
     dialog.ButtonsFrame1btnOkClick();
-    EXPECT_EQ(shown(), QStringList{"Invalid dimension of hole diameter"});
+    EXPECT_EQ(shown(), QStringList{"Invalid dimension of hole diameter\nAccepted: 0.6 ≤ d ≤ 3 cm"});
     EXPECT_NE(dialog.result(), QDialog::Accepted);
+    // With openings the refused diameter takes the focus, its text selected.
+    messages.boxes.clear();
+    dialog.ListView1->setCurrentRow(1);
+    dialog.LabeledMeasureEdit1->SetNumber(3.01);
+    dialog.ButtonsFrame1btnOkClick();
+    EXPECT_EQ(shown(), QStringList{"Invalid dimension of hole diameter\nAccepted: 0.6 ≤ d ≤ 3 cm"});
+    EXPECT_EQ(dialog.focusWidget(), dialog.LabeledMeasureEdit1);
+    EXPECT_EQ(dialog.LabeledMeasureEdit1->selectedText(), dialog.LabeledMeasureEdit1->text());
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+    messages.boxes.clear();
+    dialog.ListView1->setCurrentRow(0);
     dialog.LabeledMeasureEdit1->setText(QStringLiteral("x"));
     dialog.ButtonsFrame1btnOkClick();
     EXPECT_EQ(shown().last(), QStringLiteral("Invalid numeric value"));
@@ -404,7 +423,8 @@ TEST_F(TensionFormTest, RefusedTypesAndQuestionsOpenNoResultWindow)
         form.btnOkClick();
     }
     EXPECT_FALSE(reportShown);
-    EXPECT_EQ(shown(), QStringList{TensionTexts::sp260e1()});
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_TRUE(shown()[0].startsWith(TensionTexts::sp260e1() + QStringLiteral("\nLeast value: e1 = 2·d0 = ")));
     EXPECT_DOUBLE_EQ(TensionP1, 5.5);
 }
 
@@ -422,6 +442,29 @@ TEST_F(TensionFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
         const QStringList signs = SignsWithOpenRuns(form);
         EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
     }
+}
+
+// A refused value: the message names the accepted range, and its field
+// comes into view with the focus and its text selected.
+TEST_F(TensionFormTest, RangeMessageFocusesItsField)
+{
+    int reports = 0;
+    SetReportRunner([&](TReportForm &) { ++reports; });
+    TMemberTensionForm form;
+    form.show();
+    form.LabeledMeasureEdit4->SetNumber(20); // L: 20 < L ≤ 2000 cm
+    form.btnOkClick();
+    EXPECT_EQ(reports, 0);
+    EXPECT_EQ(shown(), QStringList{TensionTexts::lengthRange() + QStringLiteral("\nAccepted: 20 < L ≤ 2000 cm")});
+    EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit4);
+    EXPECT_EQ(form.LabeledMeasureEdit4->selectedText(), form.LabeledMeasureEdit4->text());
+    // The λu list takes the focus for its own range.
+    messages.boxes.clear();
+    form.LabeledMeasureEdit4->SetNumber(300);
+    form.ComboBox1->setEditText(QStringLiteral("90"));
+    form.btnOkClick();
+    EXPECT_EQ(firstLines(), QStringList{TensionTexts::lambdaRange()});
+    EXPECT_TRUE(form.ComboBox1->isAncestorOf(form.focusWidget()) || form.focusWidget() == form.ComboBox1);
 }
 
 // A number typed into the λu list is taken as typed: "50" is not completed
@@ -443,7 +486,7 @@ TEST_F(TensionFormTest, TheLimitListTakesWhatIsTypedAndWhatIsPicked)
     EXPECT_EQ(form.ComboBox1->findText(QStringLiteral("50")), -1); // the list is not extended
     EXPECT_EQ(reports, 0);
     EXPECT_DOUBLE_EQ(TensionLambdaU, 50);
-    EXPECT_EQ(shown(), QStringList{TensionTexts::lambdaRange()});
+    EXPECT_EQ(firstLines(), QStringList{TensionTexts::lambdaRange()});
     const int picked = form.ComboBox1->findText(QStringLiteral("500"));
     ASSERT_GE(picked, 0);
     form.ComboBox1->setCurrentIndex(picked);
@@ -485,7 +528,7 @@ TEST_F(TensionFormTest, WebBoltBearingIgnoresTheFlangeLineB1)
         form.show();
         form.btnOkClick();
         // e2 = 2 is below 1.5·d0 = 2.1: the message informs, the run goes on.
-        EXPECT_EQ(shown(), QStringList{TensionTexts::ec3e2()});
+        EXPECT_EQ(firstLines(), QStringList{TensionTexts::ec3e2()});
         EXPECT_FALSE(TensionResult.ThinBearing);
         EXPECT_NEAR(TensionResult.v["k1"], k1, 1e-12);
         EXPECT_NEAR(TensionResult.v["NtbRd"], expected, 1e-9 * expected);

@@ -117,9 +117,11 @@ TEST(TensionValidation, BoundsMessagesAndOrder)
         c.change(in);
         GivenSection given;
         const auto r = CalculateTension(in, baseOptions(c.norms), given.source());
+        // The first line is the message; a range or spacing message names
+        // the accepted range or the least value on the next.
         QStringList shown;
         for (const MessageRequest &m : messages.boxes.shown())
-            shown << m.text;
+            shown << m.text.section(QLatin1Char('\n'), 0, 0);
         EXPECT_EQ(shown, c.messages);
         EXPECT_EQ(r.has_value(), c.completes);
         // The section is asked for only after every validation passed.
@@ -143,6 +145,47 @@ TEST(TensionValidation, SpacingRuleTables)
     EXPECT_EQ(TensionSpacingRules(CodeAISI, 35)[0].base, TSpacingBase::Bolt);
     EXPECT_EQ(TensionSpacingRules(CodeSP260, 35)[2].action, TSpacingAction::Ask);
     EXPECT_TRUE(TensionSpacingRules(0, 35).empty());
+}
+
+// SP 260: below the least e1 and p1 the run ends at once with the limit
+// named and no question; between the least and the recommended spacing the
+// question states its limit. d0 = 1.4: 1.5·d0 = 2.1, 2·d0 = 2.8,
+// 2.5·d0 = 3.5, 3·d0 = 4.2 cm.
+TEST(TensionValidation, SP260LeastSpacingsEndBeforeAnyQuestion)
+{
+    const QString e1Least = TensionTexts::sp260e1Least(), p1Least = TensionTexts::sp260p1Least();
+    const struct {
+        const char *what;
+        double fy, e1, p1;
+        QStringList shown; // whole texts, in order
+        bool asked;        // the last one is a question
+    } cases[] = {
+        {"e1 just below 1.5 d0", 35, 2.09, 5, {e1Least + "\nLeast value: e1 = 1.5·d0 = 2.1 cm"}, false},
+        {"e1 = 1.5 d0 asks", 35, 2.1, 5, {TensionTexts::sp260e1() + "\nLeast value: e1 = 2·d0 = 2.8 cm"}, true},
+        {"p1 just below 2 d0", 35, 4, 2.79, {p1Least + "\nLeast value: p1 = 2·d0 = 2.8 cm"}, false},
+        {"p1 = 2 d0 asks", 35, 4, 2.8, {TensionTexts::sp260p1() + "\nLeast value: p1 = 2.5·d0 = 3.5 cm"}, true},
+        {"Ryn above 375: e1 below 2.5 d0", 37.6, 3.49, 5, {e1Least + "\nLeast value: e1 = 2.5·d0 = 3.5 cm"}, false},
+        {"Ryn above 375: p1 below 3 d0", 37.6, 4, 4.19, {p1Least + "\nLeast value: p1 = 3·d0 = 4.2 cm"}, false},
+        {"Ryn above 375: e1 2.5 d0, p1 3 d0 go on", 37.6, 3.5, 4.2, {}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        ScopedScriptedMessages messages;
+        messages.boxes.enqueue(MsgResult::No);
+        TTensionInput in = baseInput();
+        in.fy = c.fy;
+        in.fu = 51;
+        in.e1 = c.e1;
+        in.p1 = c.p1;
+        in.p2 = 4;
+        EXPECT_EQ(ValidateTension(in, baseOptions(CodeSP260)), c.shown.isEmpty());
+        QStringList shown;
+        for (const MessageRequest &m : messages.boxes.shown())
+            shown << m.text;
+        EXPECT_EQ(shown, c.shown);
+        if (!c.shown.isEmpty())
+            EXPECT_EQ(messages.boxes.shown().back().buttons != unsigned(mbOK), c.asked);
+    }
 }
 
 TEST(TensionValidation, RefusedSectionEndsTheRun)

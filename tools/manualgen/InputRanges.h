@@ -1,10 +1,17 @@
-// The accepted ranges of the task windows' inputs, found by asking the
-// tasks' own validation: each input is moved away from a valid value until
-// the validation refuses it, so the numbers are the code's and cannot drift.
+// The accepted ranges of the windows' inputs, written from the range tables
+// the windows' own checks read, so the numbers are the code's and cannot
+// drift.
 #pragma once
 
 #include <QString>
 
+#include "model/InputRange.h"
+
 // The body fragment of the input-range part of the appendix (ids
-// "limits-inputs-tension", "limits-inputs-column", "limits-inputs-beamcolumn").
+// "limits-inputs-tension", "limits-inputs-column", "limits-inputs-beamcolumn",
+// "limits-inputs-design-details"; a row per range).
 QString InputRangesChapter(bool aRussian);
+
+// A range as the appendix writes it: "0.1 &lt; N ≤ 10000", bounds that
+// depend on other inputs by their symbol.
+QString InputRangeHtml(const TInputRange &aRange, bool aRussian);

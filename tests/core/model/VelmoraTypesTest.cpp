@@ -71,7 +71,7 @@ TEST(TypedConstants, HoldTheirListedValues)
 
     EXPECT_EQ(texts(BoltClassNames), (std::vector<QString>{"4.6", "4.8", "5.6", "5.8", "6.8", "8.8", "10.9"}));
     EXPECT_EQ(texts(LimitSlendernessTexts),
-              (std::vector<QString>{"180-60*alfa", "120", "210-60*alfa", "220-40*alfa", "220", "200", "150",
+              (std::vector<QString>{"180 − 60·α", "120", "210 − 60·α", "220 − 40·α", "220", "200", "150",
                                     "100", "110", "130", "140", "160", "170", "180", "190", "210", "230", "240",
                                     "250"}));
     EXPECT_EQ(texts(LanguageCodes), (std::vector<QString>{"EN", "RU"}));

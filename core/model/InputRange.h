@@ -1,0 +1,41 @@
+// Accepted ranges of the numbers the windows check. Each range is written
+// once, in a table beside the check that applies it; the checks test values
+// against the table and the manual's appendix is written from the same
+// tables, so the two cannot drift apart.
+#pragma once
+
+#include <limits>
+
+#include <QString>
+
+inline constexpr double NoBound = std::numeric_limits<double>::infinity();
+
+// One accepted range of an input: lower ≤ (or <) value ≤ (or <) upper. A
+// bound that depends on other inputs carries its name in the symbol
+// notation ("d.0", "h.g − 2"); the check supplies its value.
+struct TInputRange {
+    const char *key;    // unique within its table, e.g. "tension.e1"
+    const char *symbol; // in the symbol notation: "e.1", "γ.M0"
+    const char *unit;   // the base unit: "cm", "kN", "kN/cm²", "kN·cm" or ""
+    double lower = -NoBound, upper = NoBound;
+    bool lowerIncluded = true, upperIncluded = true;
+    const char *lowerName = nullptr, *upperName = nullptr; // bounds that depend on other inputs
+    const char *en = "", *ru = "";                          // what the input is, for the manual
+};
+
+// True when aValue lies in the range with its constant bounds.
+bool InRange(const TInputRange &aRange, double aValue);
+// True when aValue lies in the range with the bounds given by the check
+// (for a range whose bounds depend on other inputs).
+bool InRange(const TInputRange &aRange, double aValue, double aLower, double aUpper);
+
+// The range as the messages name it, in plain text and the base unit:
+// "0.1 < N ≤ 10000 kN", "d0 ≤ e1 ≤ 20 cm" (a bound that depends on other
+// inputs by its name, or by its value when aLower/aUpper are given).
+QString InputRangeText(const TInputRange &aRange, double aLower = std::numeric_limits<double>::quiet_NaN(),
+                       double aUpper = std::numeric_limits<double>::quiet_NaN());
+
+// A range message: aMessage, then the accepted range on a line of its own.
+QString RangeRefusal(const QString &aMessage, const TInputRange &aRange,
+                     double aLower = std::numeric_limits<double>::quiet_NaN(),
+                     double aUpper = std::numeric_limits<double>::quiet_NaN());

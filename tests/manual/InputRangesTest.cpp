@@ -1,0 +1,317 @@
+// The windows' range checks against the tables they read and the appendix
+// written from those tables: every range of every table has a driver that
+// sets its input in a valid run; each bound is tried on it and just beyond
+// it (the included side accepted, the other refused), and the appendix row
+// of the range names that bound.
+#include <cmath>
+#include <functional>
+#include <map>
+
+#include <QDialog>
+#include <QListWidget>
+#include <QComboBox>
+
+#include "../app/ProgramFolderFixture.h"
+#include "InputRanges.h"
+#include "ManualHtml.h"
+#include "OptionsDesignDetailsForm.h"
+#include "VerificationKit.h"
+#include "beamcolumn/BeamColumnValidation.h"
+#include "column/ColumnValidation.h"
+#include "common/DesignCodes.h"
+#include "model/DesignDefaults.h"
+#include "model/DesignDetailsRanges.h"
+#include "model/ProgramState.h"
+#include "tension/MTTypeOfOpeningsForm.h"
+#include "tension/TensionValidation.h"
+#include "widgets/MeasureEdit.h"
+#include "widgets/MessageBoxes.h"
+#include "widgets/NumberEdit.h"
+
+namespace {
+
+constexpr double Nan = std::numeric_limits<double>::quiet_NaN();
+
+// How a range is tried: its input set to a value in a run where its check
+// applies; the values of bounds that depend on other inputs of that run.
+struct Driver {
+    std::function<bool(double)> accepts;
+    double lower = Nan, upper = Nan; // dependent bounds in this run
+    bool size = false;               // the sign is a direction: below zero is the size again
+    bool count = false;              // whole numbers: one step beyond the bound
+};
+
+// ---- tension ------------------------------------------------------------
+constexpr double Hole = 1.4, Hg = 20, Bg = 7;
+
+TTensionInput tensionBase()
+{
+    TTensionInput in;
+    in.fy = 35, in.fu = 51, in.N = 200, in.L = 300;
+    in.e1 = 4, in.p1 = 5, in.p2 = 6, in.b1 = 2.5, in.n = 3, in.LambdaU = 300;
+    in.Connection = 2;
+    in.ProfileType = TProfileType::DoubleLippedChannelFlate;
+    in.SingleDouble = 2;
+    in.Geometry = {Hg, 0.2, Bg, 2, 0.3, 0.0};
+    in.HasHeight = true;
+    in.Height = Hg;
+    return in;
+}
+
+Driver tension(std::function<void(TTensionInput &, double)> set, double lower = Nan, double upper = Nan)
+{
+    return {[set](double v) {
+                ScopedScriptedMessages quiet; // EC3 spacing messages only inform
+                TTensionInput in = tensionBase();
+                set(in, v);
+                TTensionOptions o;
+                o.Norms = CodeEC3;
+                o.Bolt = 1.2;
+                o.Hole = Hole;
+                return ValidateTension(in, o);
+            },
+            lower, upper};
+}
+
+bool openingsAccept(double v)
+{
+    ScopedScriptedMessages quiet;
+    TMTTypeOfOpeningsForm form;
+    form.ListView1->setCurrentRow(1);
+    form.LabeledMeasureEdit1->SetNumber(v);
+    form.ButtonsFrame1btnOkClick();
+    return form.result() == QDialog::Accepted;
+}
+
+std::map<std::string, Driver> tensionDrivers()
+{
+    return {
+        {"tension.fy", tension([](auto &in, double v) { in.fy = v, in.fu = 80; })},
+        {"tension.fu", tension([](auto &in, double v) { in.fy = 14, in.fu = v; })},
+        {"tension.N", tension([](auto &in, double v) { in.N = v; })},
+        {"tension.L", tension([](auto &in, double v) { in.L = v; })},
+        {"tension.e1", tension([](auto &in, double v) { in.e1 = v; }, Hole)},
+        {"tension.p1", tension([](auto &in, double v) { in.p1 = v; }, Hole)},
+        {"tension.p2", tension([](auto &in, double v) { in.p2 = v; }, Hole, Hg - 2)},
+        {"tension.p2.three", tension([](auto &in, double v) { in.Connection = ConnWebThreeLines, in.p2 = v; }, Hole, (Hg - 2) / 2)},
+        {"tension.b1", tension([](auto &in, double v) { in.Connection = ConnFlanges, in.b1 = v; }, 1, Bg - 1)},
+        {"tension.n", {tension([](auto &in, double v) { in.n = int(std::lround(v)); }).accepts, Nan, Nan, false, true}},
+        {"tension.lambdaU", tension([](auto &in, double v) { in.LambdaU = v; })},
+        {"tension.openings.d", {openingsAccept}},
+    };
+}
+
+// ---- column -------------------------------------------------------------
+Driver column(std::uint8_t aNorms, int aSingleDouble, std::function<void(TColumnInput &, TColumnOptions &, double)> set,
+              double lower = Nan, double upper = Nan)
+{
+    return {[=](double v) {
+                TColumnInput in;
+                in.fy = 23.5, in.fu = 36;
+                in.L = in.Lx = in.Ly = in.Lt = in.Lm = 300;
+                in.N = 50;
+                in.LefXone = in.LefYone = 50;
+                TColumnOptions o;
+                o.Norms = aNorms;
+                set(in, o, v);
+                return !ValidateColumnInput(in, o, aSingleDouble).has_value();
+            },
+            lower, upper};
+}
+
+std::map<std::string, Driver> columnDrivers(std::uint8_t code)
+{
+    return {
+        {"column.L", column(code, 1, [](auto &in, auto &, double v) { in.L = v; })},
+        {"column.N", column(code, 1, [](auto &in, auto &, double v) { in.N = v; })},
+        {"column.sp.mu", column(code, 1, [](auto &in, auto &, double v) { in.miuX = v; })},
+        {"column.sp260.muTF", column(code, 1, [](auto &in, auto &, double v) { in.miuTF = v; })},
+        {"column.sp.gammaC", column(code, 1, [](auto &in, auto &, double v) { in.GammaCcom = in.GammaCsp260com = v; })},
+        {"column.Mcr", column(code, 1, [](auto &in, auto &o, double v) { o.DetermMcr = o.DetermMcrSP260 = 2, in.McrINP = v; })},
+        {"column.sp260.l1", column(code, 2, [](auto &in, auto &, double v) { in.SpacingBuildUp = v; }, Nan, 300)},
+        {"column.sp260.lef1", column(code, 2, [](auto &in, auto &, double v) { in.LefXone = v; })},
+        {"column.ec3.k", column(code, 1, [](auto &in, auto &, double v) { in.ky = v; })},
+        {"column.ec3.kT", column(code, 1, [](auto &in, auto &, double v) { in.kT = v; })},
+        {"column.aisi.K", column(code, 1, [](auto &in, auto &, double v) { in.Kx = v; })},
+        {"column.aisi.L", column(code, 1, [](auto &in, auto &, double v) { in.Lt = v; })},
+        {"column.aisi.a", column(code, 2, [](auto &in, auto &, double v) { in.FastSpacing = v; }, Nan, 300)},
+        {"column.aisi.dh", column(code, 1, [](auto &in, auto &, double v) { in.HolesAISI = true, in.DDh = v; })},
+        {"column.aisi.s", column(code, 1, [](auto &in, auto &, double v) { in.HolesAISI = true, in.SSh = v; }, Nan, 300)},
+        {"column.lambdaU", column(code, 1, [](auto &in, auto &, double v) { in.LambdaUcEC = v; })},
+    };
+}
+
+// ---- beam-column --------------------------------------------------------
+Driver beamColumn(std::uint8_t aNorms, std::function<void(TBeamColumnInput &, TBeamColumnOptions &, double)> set,
+                  double lower = Nan, double upper = Nan, bool size = false)
+{
+    return {[=](double v) {
+                ScopedScriptedMessages quiet;
+                TBeamColumnInput in = verification::StockyPairInput(QStringLiteral("ranges"), 300, 40, 200);
+                in.M_AISI = in.M_buckl = in.M_prochn = 200;
+                in.LxAI = in.LyAI = in.LtAI = in.Lm = 300;
+                in.ei_ = 2;
+                in.SpacingBuildUp = 10;
+                TBeamColumnOptions o;
+                o.Norms = aNorms;
+                set(in, o, v);
+                return ValidateBeamColumn(in, o);
+            },
+            lower, upper, size};
+}
+
+std::map<std::string, Driver> beamColumnDrivers(std::uint8_t code)
+{
+    return {
+        {"bc.L", beamColumn(code, [](auto &in, auto &, double v) { in.L = v; })},
+        {"bc.N", beamColumn(code, [](auto &in, auto &, double v) { in.N = v; })},
+        {"bc.M", beamColumn(code, [](auto &in, auto &, double v) { in.MyEd = in.Mbuckl = v; }, Nan, Nan, true)},
+        {"bc.Lcr", beamColumn(code, [](auto &in, auto &, double v) { in.LcrT = in.LefTT = in.Lefx = v; })},
+        {"bc.k", beamColumn(code, [](auto &in, auto &, double v) {
+             in.prInpBucklLehgthFactor = in.prInpBucklLehgthFactorSP260 = 2;
+             in.ky = in.miuX = v;
+         })},
+        {"bc.gammaC", beamColumn(code, [](auto &in, auto &, double v) { in.GammaCcom = in.GammaCsp260com = v; })},
+        {"bc.Mcr", beamColumn(code, [](auto &in, auto &o, double v) { o.DetermMcrSP260 = 2, in.McrINP = v; })},
+        {"bc.kw", beamColumn(code, [](auto &in, auto &, double v) { in.kw = v; })},
+        {"bc.C1", beamColumn(code, [](auto &in, auto &, double v) { in.C1 = v; })},
+        {"bc.C2", beamColumn(code, [](auto &in, auto &, double v) { in.C2 = v; })},
+        {"bc.l1", beamColumn(code, [](auto &in, auto &, double v) { in.SpacingBuildUp = v; }, Nan, 300)},
+        {"bc.sp16.e", beamColumn(code, [](auto &in, auto &, double v) { in.TypeOfLoadingSP = 1, in.ei_ = v; }, Nan, Nan, true)},
+        {"bc.sp16.M", beamColumn(code, [](auto &in, auto &, double v) { in.TypeOfLoadingSP = 2, in.M_buckl = v; }, Nan, Nan, true)},
+        {"bc.lambdaU", beamColumn(code, [](auto &in, auto &, double v) { in.LambdaUcEC = in.LambdaUcAISI = v; })},
+        {"bc.aisi.M", beamColumn(code, [](auto &in, auto &, double v) { in.M_AISI = v; }, Nan, Nan, true)},
+        {"bc.aisi.K", beamColumn(code, [](auto &in, auto &, double v) { in.KtAI = v; })},
+        {"bc.aisi.L", beamColumn(code, [](auto &in, auto &, double v) { in.LtAI = v; })},
+        {"bc.aisi.a", beamColumn(code, [](auto &in, auto &, double v) { in.FastSpacingContBuildUp = v; }, Nan, 300)},
+        {"bc.aisi.CTF", beamColumn(code, [](auto &in, auto &, double v) { in.CTF = v; })},
+        {"bc.aisi.Cm", beamColumn(code, [](auto &in, auto &, double v) { in.CmAISI = v; })},
+        {"bc.aisi.dh", beamColumn(code, [](auto &in, auto &, double v) { in.prHolesAISI = true, in.HoleDataAISI.DDh = v, in.HoleDataAISI.SSh = 50; })},
+        {"bc.aisi.s", beamColumn(code, [](auto &in, auto &, double v) { in.prHolesAISI = true, in.HoleDataAISI.DDh = 1, in.HoleDataAISI.SSh = v; }, Nan, 300)},
+    };
+}
+
+// ---- Design Details -----------------------------------------------------
+Driver designDetails(std::function<void(TOptionsDesignDetailsForm &, double)> set)
+{
+    return {[set](double v) {
+        ScopedScriptedMessages quiet;
+        InitDesignDetails();
+        TOptionsDesignDetailsForm form;
+        form.show();
+        set(form, v);
+        form.btnOkClick();
+        const bool accepted = form.result() == QDialog::Accepted;
+        if (!accepted)
+            form.reject();
+        InitDesignDetails();
+        return accepted;
+    }};
+}
+
+QString exact(double v) { return QString::number(v, 'g', 17); }
+
+std::map<std::string, Driver> designDetailsDrivers()
+{
+    return {
+        {"dd.gammaC", designDetails([](auto &f, double v) { f.NumberEdit22->SetNumber(v); })},
+        {"dd.gammaM", designDetails([](auto &f, double v) { f.NumberEdit9->SetNumber(v); })},
+        {"dd.gammaM0", designDetails([](auto &f, double v) { f.NumberEdit1->SetNumber(v); })},
+        {"dd.gammaM1", designDetails([](auto &f, double v) { f.NumberEdit2->SetNumber(v); })},
+        {"dd.gammaM2", designDetails([](auto &f, double v) { f.NumberEdit3->SetNumber(v); })},
+        {"dd.d", designDetails([](auto &f, double v) { f.LabeledMeasureEdit2->SetNumber(3.1), f.LabeledMeasureEdit1->SetNumber(v); })},
+        {"dd.d0", designDetails([](auto &f, double v) { f.LabeledMeasureEdit1->SetNumber(0.6), f.LabeledMeasureEdit2->SetNumber(v); })},
+        {"dd.lambdaU", designDetails([](auto &f, double v) { f.ComboBox1->setEditText(exact(v)); })},
+    };
+}
+
+// The appendix row of a range, in both languages.
+QString appendixRow(const QString &aChapter, const TInputRange &aRange)
+{
+    const QString id = QStringLiteral("<tr data-range=\"%1\">").arg(QString::fromLatin1(aRange.key).replace(QLatin1Char('.'), QLatin1Char('-')));
+    const qsizetype at = aChapter.indexOf(id);
+    if (at < 0)
+        return {};
+    return aChapter.mid(at, aChapter.indexOf(QStringLiteral("</tr>"), at) - at);
+}
+
+class InputRangesTest : public ProgramFolderTest {
+protected:
+    // Tries both bounds of aRange with aDriver and finds each in the appendix.
+    void tryRange(const TInputRange &r, const Driver &d)
+    {
+        SCOPED_TRACE(r.key);
+        ASSERT_TRUE(d.accepts);
+        const QString rows[] = {appendixRow(english, r), appendixRow(russian, r)};
+        for (const QString &row : rows) {
+            ASSERT_FALSE(row.isEmpty()) << "no appendix row";
+            EXPECT_TRUE(row.contains(InputRangeHtml(r, false)) || row.contains(InputRangeHtml(r, true))) << row.toStdString();
+        }
+        struct Side {
+            double table, given;
+            bool included;
+            const char *name;
+            int inward; // +1: values above the bound are inside
+        } sides[] = {{r.lower, d.lower, r.lowerIncluded, r.lowerName, +1}, {r.upper, d.upper, r.upperIncluded, r.upperName, -1}};
+        for (const Side &s : sides) {
+            if (!s.name && std::isinf(s.table))
+                continue;
+            const double b = s.name ? s.given : s.table;
+            ASSERT_FALSE(std::isnan(b)) << "the driver gives no value for the bound " << s.name;
+            const double step = d.count ? 1.0 : 1e-6 * std::max(1.0, std::fabs(b));
+            const double inside = b + s.inward * step, outside = b - s.inward * step;
+            EXPECT_EQ(d.accepts(b), s.included) << "at the bound " << b;
+            EXPECT_TRUE(d.accepts(inside)) << "just inside " << inside;
+            if (!(d.size && outside < 0))
+                EXPECT_FALSE(d.accepts(outside)) << "just outside " << outside;
+            // The appendix names the bound: its value, or the symbol of a
+            // bound that depends on other inputs.
+            const QString bound = s.name ? SignTextHtml(QString::fromUtf8(s.name)) : ManualShortest(b, false);
+            EXPECT_TRUE(rows[0].contains(bound)) << bound.toStdString() << " not in " << rows[0].toStdString();
+        }
+    }
+    const QString english = InputRangesChapter(false), russian = InputRangesChapter(true);
+};
+
+} // namespace
+
+TEST_F(InputRangesTest, EveryRangeOfEveryTableIsCheckedAndListed)
+{
+    const auto tensionTable = tensionDrivers();
+    for (const TInputRange *r : TensionInputRanges()) {
+        ASSERT_TRUE(tensionTable.count(r->key)) << "no driver for " << r->key;
+        tryRange(*r, tensionTable.at(r->key));
+    }
+    for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260}) {
+        SCOPED_TRACE(int(code));
+        const auto columns = columnDrivers(code);
+        for (const TInputRange *r : ColumnInputRanges(code)) {
+            ASSERT_TRUE(columns.count(r->key)) << "no driver for " << r->key;
+            tryRange(*r, columns.at(r->key));
+        }
+        const auto beamColumns = beamColumnDrivers(code);
+        for (const TInputRange *r : BeamColumnInputRanges(code)) {
+            ASSERT_TRUE(beamColumns.count(r->key)) << "no driver for " << r->key;
+            tryRange(*r, beamColumns.at(r->key));
+        }
+    }
+}
+
+TEST_F(InputRangesTest, DesignDetailsRangesAreCheckedAndListed)
+{
+    const auto drivers = designDetailsDrivers();
+    for (const TInputRange *r : DesignDetailsRanges) {
+        ASSERT_TRUE(drivers.count(r->key)) << "no driver for " << r->key;
+        tryRange(*r, drivers.at(r->key));
+    }
+}
+
+// The spacing rules of every code are listed with their factors.
+TEST_F(InputRangesTest, SpacingRulesAreListed)
+{
+    for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260})
+        for (const double fy : {35.0, 37.6})
+            for (const TSpacingRule &rule : TensionSpacingRules(code, fy))
+                EXPECT_TRUE(english.contains(QStringLiteral(" ≥ %1·").arg(ManualShortest(rule.factor, false))))
+                    << int(code) << " " << rule.factor;
+}
