@@ -1,6 +1,8 @@
 // A temporary program folder in portable mode: the program file, its
 // language resource files and siblings as a test wants them, settings and
 // libraries in its data folder; the config folder (language overrides) inside it too.
+// The design-details dialog's remembered page and the default locale are put
+// back when the test ends.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,8 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
+#include "OptionsDesignDetailsForm.h"
 #include "files/Folders.h"
 #include "widgets/MessageBoxes.h"
 #include "model/UnitsDataModule.h"
@@ -24,6 +28,7 @@ protected:
         qputenv("XDG_CONFIG_HOME", dir.filePath(QStringLiteral("config")).toLocal8Bit());
         SetExeFileForTest(exe(QStringLiteral("Velmora")));
         InitPortableMode({exe(QStringLiteral("Velmora")), QStringLiteral("-p")});
+        savedLocale = QLocale();
         QLocale::setDefault(QLocale::c());
         dataModule = new TDM;
         DM = dataModule;
@@ -31,6 +36,7 @@ protected:
     }
     void TearDown() override
     {
+        RestoreDesignDetailsPage(savedPage);
         DM = nullptr;
         delete dataModule;
         SetExeFileForTest(QString());
@@ -39,7 +45,19 @@ protected:
             qunsetenv("XDG_CONFIG_HOME");
         else
             qputenv("XDG_CONFIG_HOME", savedConfig);
-        QLocale::setDefault(QLocale::system());
+        QLocale::setDefault(savedLocale);
+    }
+    // The design-details dialog opens on the page it was last closed on: a
+    // dialog closed on that page puts it back (its measure edits need the
+    // units data module, so before it goes).
+    static void RestoreDesignDetailsPage(int aPage)
+    {
+        if (TOptionsDesignDetailsForm::RememberedPage() == aPage)
+            return;
+        TOptionsDesignDetailsForm form;
+        form.PageControl1->setTabVisible(aPage, true);
+        form.PageControl1->setCurrentIndex(aPage);
+        form.reject();
     }
     QString exe(const QString &name) const { return dir.filePath(name); }
     void writeFile(const QString &name, const QByteArray &bytes, bool executable = false)
@@ -65,6 +83,8 @@ protected:
 
     QTemporaryDir dir;
     QByteArray savedConfig;
+    QLocale savedLocale;
+    int savedPage = TOptionsDesignDetailsForm::RememberedPage();
     TDM *dataModule = nullptr;
     ScopedScriptedMessages messages;
 };

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "ColumnFixture.h"
+#include "../RestoreOnExit.h"
 #include "../UnitLabelRoom.h"
 #include <QCoreApplication>
 #include "ReportForm.h"
@@ -67,6 +68,9 @@ protected:
     }
 
     QTemporaryDir dir_;
+    RestoreOnExit<double, double, double, double, double, int, TGeometry4Draw, std::optional<TColumnResult>>
+        columnState_{ComprLm,     ComprLefXone, ComprLefYone, ComprMcrINP, ComprMcrOneINP, ComprLimitSlendernessIndexSP,
+                     ComprGeometry4Draw, ComprLastResult};
     ScopedDataModule dm_;
     TEngineProcedures engine_ = recordingEngine();
     ScopedEngineProcedures engineScope_{engine_};

@@ -18,6 +18,7 @@
 #include "ReportForm.h"
 #include "ReportTestSupport.h"
 #include "TensionFixture.h"
+#include "../RestoreOnExit.h"
 #include "../UnitLabelRoom.h"
 #include <QCoreApplication>
 #include "model/CurrentProfileWork.h"
@@ -59,6 +60,9 @@ protected:
     QByteArray savedData = qgetenv("XDG_DATA_HOME");
     std::uint8_t savedNorms = Norms;
     TProfile savedProfile = CurrentProfile;
+    RestoreOnExit<QString, QString, double, int, int, bool, double, TTensionResult, TGeometry4Draw> tensionState{
+        ElementNameTension, CommentaryTension, TensionForce, TypeOfConnection, TypeOfOpenings,
+        OpeningsAlongMember, tDesign, TensionResult, TensionGeometry4Draw};
 
     void SetUp() override
     {

@@ -24,6 +24,7 @@
 #include "SectionPropertyForm.h"
 #include "SectionReport.h"
 #include "SectionStateGuard.h"
+#include "../RestoreOnExit.h"
 #include "SelectProfileForm.h"
 #include "SelectSteelFrame.h"
 #include "SelectionPictures.h"
@@ -68,6 +69,8 @@ class SectionPropertyFormTest : public ::testing::Test {
 protected:
     DataModuleScope dataModule;
     SectionStateGuard guard;
+    RestoreOnExit<TGrossSectionProperties, TEffSectionProperties, TGeometry4Draw, QString, QString> lastCalculation{
+        SectionGrossProps, SectionEffProps, SectionGeometry4Draw, SectionCalculationName, SectionCalculationCommentary};
     ScopedScriptedMessages messages;
     QTemporaryDir data;
     QByteArray savedData = qgetenv("XDG_DATA_HOME");
