@@ -742,7 +742,7 @@ void TOptionsDesignDetailsForm::FormShow()
     lstNorms->blockSignals(true);
     lstNorms->clear();
     for (std::uint8_t code = 1; code <= 4; ++code)
-        lstNorms->addItem(DesignCodeName(code), int(code));
+        lstNorms->addItem(DesignCodeCaption(code, Lang), int(code));
     lstNorms->setCurrentIndex(lstNorms->findData(int(Norms)));
     lstNorms->blockSignals(false);
     lstNormsChange();

@@ -209,7 +209,7 @@ void PutReportHeader(TReportTemplate &aTemplate)
     aTemplate.StrAsIs(QStringLiteral("ProductVersion"),
                   ProductInfoText(piProductName) + QLatin1Char(' ') + ProductInfoText(piProductVersion));
     aTemplate.StrAsIs(QStringLiteral("Date"), QLocale().toString(QDate::currentDate(), QLocale::ShortFormat));
-    aTemplate.StrAsIs(QStringLiteral("Norms"), DesignCodeName(Norms));
+    aTemplate.StrAsIs(QStringLiteral("Norms"), DesignCodeCaption(Norms, ReportLanguage()));
 }
 
 void PutProfileData(TReportTemplate &t)

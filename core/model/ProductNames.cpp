@@ -51,6 +51,20 @@ QString DesignCodeName(std::uint8_t aCode)
     }
 }
 
+QString DesignCodeCaption(std::uint8_t aCode, const QString &aLang)
+{
+    if (aLang == QLatin1String("RU"))
+        return DesignCodeName(aCode);
+    switch (aCode) {
+    case 3:
+        return QStringLiteral("SP16");
+    case 4:
+        return QStringLiteral("SP260");
+    default:
+        return DesignCodeName(aCode);
+    }
+}
+
 QString UnitsSystemCaption(std::uint8_t aUnits)
 {
     switch (aUnits) {

@@ -786,7 +786,7 @@ void TMemberBeamColumnForm::FormShow()
     LabeledMeasureEdit40->SetNumber(in.MC);
     ComboBox3->setEditText(numtext::FloatToStr(LambdaUcAISI));
     CheckBox7->setChecked(prHolesAISI);
-    setWindowTitle(tr("Beam-Column") + QStringLiteral("   [") + DesignCodeName(Norms) + QStringLiteral("]"));
+    setWindowTitle(tr("Beam-Column") + QStringLiteral("   [") + DesignCodeCaption(Norms, Lang) + QStringLiteral("]"));
     SetHelpKeyword(this, QStringLiteral("MemberBeamColumnForm") + NormsName());
     // AISI hides the member length: the required axial strength P comes first.
     if (aisi) LabeledMeasureEdit5->setFocus();

@@ -460,7 +460,7 @@ void TMemberComprForm::FormShow()
     boxL->setVisible(!aisi);
     if (!aisi)
         RebuildHolePanel();
-    setWindowTitle(windowTitle() + QStringLiteral("   [") + DesignCodeName(Norms) + QLatin1Char(']')); // S5
+    setWindowTitle(windowTitle() + QStringLiteral("   [") + DesignCodeCaption(Norms, Lang) + QLatin1Char(']')); // S5
     SetHelpKeyword(this, QStringLiteral("MemberComprForm") + NormsName()); // S6
     ComboBox1->setCurrentIndex(ComprLimitSlendernessIndexSP); // S7
     ComboBox5->setCurrentIndex(ComprLimitSlendernessIndexSP);

@@ -286,7 +286,7 @@ void TMemberTensionForm::FormShow()
     frameGrossSection->SetData(CurrentProfile, TensionGeometry4Draw);
     CheckConstruction();
     ForceEdit()->setFocus();
-    setWindowTitle(windowTitle() + QStringLiteral("   [") + DesignCodeName(Norms) + QLatin1Char(']'));
+    setWindowTitle(windowTitle() + QStringLiteral("   [") + DesignCodeCaption(Norms, Lang) + QLatin1Char(']'));
     SetHelpKeyword(this, QStringLiteral("MemberTensionForm") + NormsName());
 }
 

@@ -139,7 +139,7 @@ void TSectionPropertyForm::FormShow()
     CalcSectionProp();
     frameGrossSection->SetData(CurrentProfile, SectionGeometry4Draw);
     ShowHoleArrangement();
-    setWindowTitle(windowTitle() + QStringLiteral("   [") + DesignCodeName(Norms) + QLatin1Char(']'));
+    setWindowTitle(windowTitle() + QStringLiteral("   [") + DesignCodeCaption(Norms, Lang) + QLatin1Char(']'));
     CheckBox1->setChecked(prGrossSection);
     CheckBox2->setChecked(prEffSection);
     CheckBox3->setChecked(prNetSection);

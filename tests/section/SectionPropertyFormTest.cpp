@@ -117,7 +117,8 @@ TEST_F(SectionPropertyFormTest, OpensWithTheStoredChoices)
     Norms = 4;
     TSectionPropertyForm form;
     form.show();
-    EXPECT_EQ(form.windowTitle(), QStringLiteral("Section   [СП260]"));
+    // An English interface names the code in Latin letters; the stored name stays Cyrillic.
+    EXPECT_EQ(form.windowTitle(), QStringLiteral("Section   [SP260]"));
     EXPECT_FALSE(form.CheckBox1->isChecked());
     EXPECT_TRUE(form.CheckBox2->isChecked());
     EXPECT_TRUE(form.CheckBox3->isChecked());

@@ -129,6 +129,13 @@ TEST(Names, DesignCodesAndUnitSystems)
     EXPECT_EQ(DesignCodeName(2), QStringLiteral("AISI"));
     EXPECT_EQ(DesignCodeName(3), QString::fromUtf8("\xD0\xA1\xD0\x9F" "16"));  // Cyrillic СП
     EXPECT_EQ(DesignCodeName(4), QString::fromUtf8("\xD0\xA1\xD0\x9F" "260"));
+    // What the user reads: Latin letters in English, the stored names in Russian.
+    const struct { std::uint8_t code; const char *en, *ru; } captions[] = {
+        {1, "EC3", "EC3"}, {2, "AISI", "AISI"}, {3, "SP16", "\xD0\xA1\xD0\x9F" "16"}, {4, "SP260", "\xD0\xA1\xD0\x9F" "260"}};
+    for (const auto &c : captions) {
+        EXPECT_EQ(DesignCodeCaption(c.code, QStringLiteral("EN")), QString::fromUtf8(c.en));
+        EXPECT_EQ(DesignCodeCaption(c.code, QStringLiteral("RU")), QString::fromUtf8(c.ru));
+    }
     EXPECT_EQ(UnitsSystemName(0), QStringLiteral("SI"));
     EXPECT_EQ(UnitsSystemName(1), QStringLiteral("US"));
     EXPECT_EQ(UnitsSystemCaption(0), QStringLiteral("International System of Units (SI)"));
