@@ -3,6 +3,7 @@
 #include <exception>
 #include <span>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -184,6 +185,16 @@ QTabWidget *fixedPages(QWidget *aParent)
     return pages;
 }
 
+// The two buttons of one choice as a group of their own. Their parent also
+// holds the panels of other choices, whose buttons Qt would otherwise count
+// with them: a click on the chosen button would then clear the choice.
+void oneChoice(QWidget *aParent, QRadioButton *aFirst, QRadioButton *aSecond)
+{
+    auto *group = new QButtonGroup(aParent);
+    group->addButton(aFirst);
+    group->addButton(aSecond);
+}
+
 QFormLayout *formOn(QWidget *aPage)
 {
     auto *form = new QFormLayout(aPage);
@@ -351,6 +362,7 @@ void TMemberBeamColumnForm::BuildEC3()
     f->addRow(CheckBox5);
     RadioButton7 = new QRadioButton(tr("Input flexural buckling lengths:"));
     RadioButton8 = new QRadioButton(tr("Input flexural buckling factors:"));
+    oneChoice(top, RadioButton7, RadioButton8);
     f->addRow(RadioButton7);
     LabeledMeasureEdit24 = measureEdit(f, QStringLiteral("L.cr,y"), &TDM::mLengths);
     LabeledMeasureEdit25 = measureEdit(f, QStringLiteral("L.cr,z"), &TDM::mLengths);
@@ -603,6 +615,7 @@ void TMemberBeamColumnForm::BuildSP260()
     f->addRow(CheckBox8);
     RadioButton21 = new QRadioButton(tr("Input flexural buckling lengths:"));
     RadioButton24 = new QRadioButton(tr("Input flexural buckling factors:"));
+    oneChoice(top, RadioButton21, RadioButton24);
     f->addRow(RadioButton21);
     LabeledMeasureEdit42 = measureEdit(f, QStringLiteral("l.efx"), &TDM::mLengths);
     LabeledMeasureEdit41 = measureEdit(f, QStringLiteral("l.efy"), &TDM::mLengths);
