@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QScrollArea>
 #include <QStackedWidget>
@@ -26,7 +27,10 @@ void FocusFaultyControl(QWidget *aControl)
         if (auto *area = qobject_cast<QScrollArea *>(parent))
             area->ensureWidgetVisible(aControl);
     aControl->setFocus(Qt::OtherFocusReason);
-    if (auto *edit = qobject_cast<QLineEdit *>(aControl))
+    auto *edit = qobject_cast<QLineEdit *>(aControl);
+    if (auto *box = qobject_cast<QComboBox *>(aControl))
+        edit = box->lineEdit(); // an editable list: its typed text
+    if (edit)
         edit->selectAll();
 }
 

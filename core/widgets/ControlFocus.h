@@ -7,9 +7,9 @@ class QAbstractButton;
 class QWidget;
 
 // Shows the control to the user: the tab pages that hold it become current,
-// the scroll areas around it scroll to it, it takes the focus, and an edit's
-// text is selected so that the next key replaces it. A number edit calls it
-// when its text is no number.
+// the scroll areas around it scroll to it, it takes the focus, and the text
+// of an edit or of an editable list is selected so that the next key
+// replaces it. A number edit calls it when its text is no number.
 void FocusFaultyControl(QWidget *aControl);
 
 // Of the radio group of aButton (its exclusive button group, or the

@@ -61,16 +61,16 @@ void sectionsForPages(const TBeamColumnSection &sec, TBeamColumnResult &r)
 void ResetBeamColumnNoteShown() { noteShown = false; }
 
 std::optional<TBeamColumnResult> CalculateBeamColumn(TBeamColumnInput &in, const TBeamColumnOptions &o,
-                                                     const TEngineProcedures &e, TBeamColumnField *aRefusedField)
+                                                     const TEngineProcedures &e, TBeamColumnRefusal *aRefused)
 {
-    if (aRefusedField) *aRefusedField = TBeamColumnField::None;
+    if (aRefused) *aRefused = {};
     // SP 16: the effective section is found at the force and its moment.
     if (o.Norms == CodeSP16 && o.VersionCalcComprSP16 == 2 && !noteShown) {
         ShowMessage(BeamColumnTexts::noteSP16());
         noteShown = true;
     }
     const TDesignStrengths s = DesignStrengths(o.Norms, in.fy, in.fu, o.GammaM);
-    if (!ValidateBeamColumn(in, o))
+    if (!ValidateBeamColumn(in, o, aRefused))
         return std::nullopt;
     if (!BeamColumnCalculated(in.ProfileType) || in.SingleDouble != 2 || !BeamColumnProceduresPresent(e, o.Norms)) {
         ShowMessage(BeamColumnTexts::notAvailable());
@@ -84,7 +84,7 @@ std::optional<TBeamColumnResult> CalculateBeamColumn(TBeamColumnInput &in, const
     generalValues(in, o, s, r);
     r.v.set("Anet", sec.Anet);
     r.v.set("Wy_Wx_2", sec.Wnet);
-    const TBeamColumnContext x{in, o, s, aRefusedField};
+    const TBeamColumnContext x{in, o, s, aRefused ? &aRefused->field : nullptr};
     bool completed = false;
     try {
         switch (o.Norms) {

@@ -11,14 +11,15 @@
 #include "beamcolumn/BeamColumnInput.h"
 #include "beamcolumn/BeamColumnResult.h"
 #include "beamcolumn/BeamColumnChecks.h"
+#include "beamcolumn/BeamColumnValidation.h"
 
 // The result, or nothing when a message, an answer or the engine ended the
 // run. aInput receives the values as validated (stored by the caller even
-// when the run ends); aRefusedField, when given, names the input a check
-// refused (None otherwise).
+// when the run ends); aRefused, when given, names the input a check refused
+// and, for a range message, its range (None otherwise).
 std::optional<TBeamColumnResult> CalculateBeamColumn(TBeamColumnInput &aInput, const TBeamColumnOptions &aOptions,
                                                      const TEngineProcedures &aEngine,
-                                                     TBeamColumnField *aRefusedField = nullptr);
+                                                     TBeamColumnRefusal *aRefused = nullptr);
 
 // The SP 16 note on effective properties is shown once per program run;
 // tests start a new "run" with this.

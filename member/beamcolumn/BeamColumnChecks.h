@@ -12,14 +12,11 @@
 #include "common/DesignStrengths.h"
 #include "common/WidthThicknessLimits.h"
 
-// The input whose value a check refused (the window focuses its field).
-enum class TBeamColumnField { None, MxMax };
-
 struct TBeamColumnContext {
     const TBeamColumnInput &in;
     const TBeamColumnOptions &o;
     TDesignStrengths s;
-    TBeamColumnField *refusedField = nullptr; // set by a check that refuses an input
+    TBeamColumnField *refusedField = nullptr; // set by a check that refuses an input (its field takes the focus)
 };
 
 // EN 1993-1-3 with EN 1993-1-1 6.3.3 and Annex A.

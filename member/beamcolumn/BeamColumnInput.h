@@ -25,6 +25,23 @@ inline constexpr int DiagramGeneral = 2;
 inline constexpr int DiagramTransverse = 3;
 inline constexpr int DiagramConcentrated = 4;
 
+// The inputs of the record a check refuses, by their names in it (MxMax:
+// "Mxmx", the moment for mx of SP 16): the window focuses the field that
+// shows the refused one.
+enum class TBeamColumnField {
+    None, L, N,
+    // SP 260 page.
+    Mbuckl, Mstr, Lefx, Lefy, miuX, miuY, LefTT, LcrLT, GammaCsp260com, GammaCsp260strength, McrINP, kEnd, kw, C1,
+    C2, C3, SpacingBuildUp,
+    // SP 16 page.
+    GammaCcom, GammaCstrength, eSingle, MbucklSingle, MeffSingle, MprochnSingle, ei_, M_buckl, M_eff, M_prochn, MxMax,
+    // EC3 page.
+    MyEd, MysEd, LcrYEC, LcrZEC, ky, kz, LcrT, LambdaUcEC,
+    // AISI page.
+    M_AISI, KxcAI, KycAI, KtAI, LxAI, LyAI, LtAI, Lm, FastSpacingContBuildUp, CTF, Mmax, MA, MB, MC, CmAISI, DDh, SSh,
+    LambdaUcAISI
+};
+
 struct TBeamColumnInput {
     QString ElementName;
     QString Commentary;

@@ -72,8 +72,17 @@ inline constexpr TInputRange HoleSpacing{"bc.aisi.s", "s", "cm", 5, NoBound, tru
 // of the checks.
 std::vector<const TInputRange *> BeamColumnInputRanges(int aNorms);
 
-// True when every input of the current code's page passed.
-bool ValidateBeamColumn(TBeamColumnInput &aInput, const TBeamColumnOptions &aOptions);
+// The input a check refused and, for a range message, its range.
+struct TBeamColumnRefusal {
+    TBeamColumnField field = TBeamColumnField::None;
+    const TInputRange *range = nullptr;
+};
+
+// True when every input of the current code's page passed. aRefused, when
+// given, receives the refused input and its range (None when every input
+// passed, or when the refusal concerns no single value).
+bool ValidateBeamColumn(TBeamColumnInput &aInput, const TBeamColumnOptions &aOptions,
+                        TBeamColumnRefusal *aRefused = nullptr);
 
 // True for the profile types whose beam-column is calculated.
 bool BeamColumnCalculated(TProfileType aType);

@@ -3,6 +3,7 @@
 #include <exception>
 #include <span>
 
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -50,6 +51,7 @@
 #include "section/select/SelectProfileForm.h"
 #include "section/select/SelectSteelFrame.h"
 #include "widgets/ButtonsFrame.h"
+#include "widgets/ControlFocus.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
@@ -181,6 +183,16 @@ QTabWidget *fixedPages(QWidget *aParent)
     auto *pages = new QTabWidget(aParent);
     pages->tabBar()->setEnabled(false);
     return pages;
+}
+
+// The two buttons of one choice as a group of their own. Their parent also
+// holds the panels of other choices, whose buttons Qt would otherwise count
+// with them: a click on the chosen button would then clear the choice.
+void oneChoice(QWidget *aParent, QRadioButton *aFirst, QRadioButton *aSecond)
+{
+    auto *group = new QButtonGroup(aParent);
+    group->addButton(aFirst);
+    group->addButton(aSecond);
 }
 
 QFormLayout *formOn(QWidget *aPage)
@@ -350,6 +362,7 @@ void TMemberBeamColumnForm::BuildEC3()
     f->addRow(CheckBox5);
     RadioButton7 = new QRadioButton(tr("Input flexural buckling lengths:"));
     RadioButton8 = new QRadioButton(tr("Input flexural buckling factors:"));
+    oneChoice(top, RadioButton7, RadioButton8);
     f->addRow(RadioButton7);
     LabeledMeasureEdit24 = measureEdit(f, QStringLiteral("L.cr,y"), &TDM::mLengths);
     LabeledMeasureEdit25 = measureEdit(f, QStringLiteral("L.cr,z"), &TDM::mLengths);
@@ -602,6 +615,7 @@ void TMemberBeamColumnForm::BuildSP260()
     f->addRow(CheckBox8);
     RadioButton21 = new QRadioButton(tr("Input flexural buckling lengths:"));
     RadioButton24 = new QRadioButton(tr("Input flexural buckling factors:"));
+    oneChoice(top, RadioButton21, RadioButton24);
     f->addRow(RadioButton21);
     LabeledMeasureEdit42 = measureEdit(f, QStringLiteral("l.efx"), &TDM::mLengths);
     LabeledMeasureEdit41 = measureEdit(f, QStringLiteral("l.efy"), &TDM::mLengths);
@@ -1157,6 +1171,80 @@ TBeamColumnInput TMemberBeamColumnForm::ReadInput()
     return in;
 }
 
+QWidget *TMemberBeamColumnForm::FieldOf(TBeamColumnField aField) const
+{
+    using F = TBeamColumnField;
+    const bool dbl = CurrentSingleDouble == 2, sp260 = Norms == CodeSP260;
+    switch (aField) {
+    case F::None: return nullptr;
+    case F::L: return LabeledMeasureEdit1;
+    case F::N: {
+        TLabeledMeasureEdit *const forces[] = {LabeledMeasureEdit3, LabeledMeasureEdit5, LabeledMeasureEdit6,
+                                               LabeledMeasureEdit43};
+        return Norms >= CodeEC3 && Norms <= CodeSP260 ? forces[Norms - CodeEC3] : nullptr;
+    }
+    // SP 260 page (the lengths, factors and γc of SP 16 below).
+    case F::Mbuckl: return LabeledMeasureEdit44;
+    case F::Mstr: return LabeledMeasureEdit47;
+    case F::Lefx: return sp260 ? LabeledMeasureEdit42 : LabeledMeasureEdit2;
+    case F::Lefy: return sp260 ? LabeledMeasureEdit41 : LabeledMeasureEdit4;
+    case F::miuX: return NumberEdit27;
+    case F::miuY: return NumberEdit28;
+    case F::LefTT: return LabeledMeasureEdit45;
+    case F::LcrLT: return sp260 ? LabeledMeasureEdit46 : LabeledMeasureEdit27;
+    case F::GammaCsp260com: return NumberEdit29;
+    case F::GammaCsp260strength: return NumberEdit30;
+    case F::McrINP: return LabeledMeasureEdit52;
+    case F::kEnd: return sp260 ? (dbl ? NumberEdit23 : NumberEdit18) : (dbl ? NumberEdit6 : NumberEdit3);
+    case F::kw: return sp260 ? (dbl ? NumberEdit24 : NumberEdit19) : (dbl ? NumberEdit2 : NumberEdit4);
+    case F::C1: return sp260 ? (dbl ? NumberEdit25 : NumberEdit20) : (dbl ? NumberEdit12 : NumberEdit9);
+    case F::C2: return sp260 ? (dbl ? NumberEdit26 : NumberEdit21) : (dbl ? NumberEdit13 : NumberEdit10);
+    case F::C3: return sp260 ? NumberEdit22 : NumberEdit11;
+    case F::SpacingBuildUp: return LabeledMeasureEdit48;
+    // SP 16 page: a single section's value is in the edit of its chosen sign.
+    case F::GammaCcom: return NumberEdit8;
+    case F::GammaCstrength: return NumberEdit1;
+    case F::eSingle: return RadioButton4->isChecked() ? LabeledMeasureEdit8 : LabeledMeasureEdit7;
+    case F::MbucklSingle: return RadioButton6->isChecked() ? LabeledMeasureEdit10 : LabeledMeasureEdit9;
+    case F::MeffSingle: return RadioButton6->isChecked() ? LabeledMeasureEdit12 : LabeledMeasureEdit11;
+    case F::MprochnSingle: return RadioButton14->isChecked() ? LabeledMeasureEdit14 : LabeledMeasureEdit13;
+    case F::ei_: return LabeledMeasureEdit15;
+    case F::M_buckl: return LabeledMeasureEdit16;
+    case F::M_eff: return LabeledMeasureEdit18;
+    case F::M_prochn: return LabeledMeasureEdit17;
+    case F::MxMax: return LabeledMeasureEdit22;
+    // EC3 page.
+    case F::MyEd: return LabeledMeasureEdit28;
+    case F::MysEd: return LabeledMeasureEdit30;
+    case F::LcrYEC: return LabeledMeasureEdit24;
+    case F::LcrZEC: return LabeledMeasureEdit25;
+    case F::ky: return NumberEdit5;
+    case F::kz: return NumberEdit7;
+    case F::LcrT: return LabeledMeasureEdit26;
+    case F::LambdaUcEC: return ComboBox2;
+    // AISI page.
+    case F::M_AISI: return LabeledMeasureEdit32;
+    case F::KxcAI: return NumberEdit14;
+    case F::KycAI: return NumberEdit15;
+    case F::KtAI: return NumberEdit16;
+    case F::LxAI: return LabeledMeasureEdit19;
+    case F::LyAI: return LabeledMeasureEdit29;
+    case F::LtAI: return LabeledMeasureEdit31;
+    case F::Lm: return LabeledMeasureEdit33;
+    case F::FastSpacingContBuildUp: return LabeledMeasureEdit34;
+    case F::CTF: return NumberEdit17;
+    case F::Mmax: return LabeledMeasureEdit37;
+    case F::MA: return LabeledMeasureEdit38;
+    case F::MB: return LabeledMeasureEdit39;
+    case F::MC: return LabeledMeasureEdit40;
+    case F::CmAISI: return ComboBox4;
+    case F::DDh: return LabeledMeasureEdit35;
+    case F::SSh: return LabeledMeasureEdit36;
+    case F::LambdaUcAISI: return ComboBox3;
+    }
+    return nullptr;
+}
+
 bool TMemberBeamColumnForm::Calculate()
 {
     TBeamColumnInput in;
@@ -1171,10 +1259,10 @@ bool TMemberBeamColumnForm::Calculate()
     // The pictures as the window shows them now.
     const QImage mbEd = ProgramPicture(MbEdPictureName(in.MbEdMode));
     const QImage msEd = ProgramPicture(MsEdPictureName(in.MsEdMode));
-    TBeamColumnField refused = TBeamColumnField::None;
+    TBeamColumnRefusal refused;
     std::optional<TBeamColumnResult> result = CalculateBeamColumn(in, o, EngineProcedures(), &refused);
     StoreBeamColumnInput(in);
-    if (refused == TBeamColumnField::MxMax) LabeledMeasureEdit22->setFocus();
+    FocusFaultyControl(FieldOf(refused.field)); // nothing for None
     if (!result) return false;
     // Lengths derived from their factors are stored with the run.
     if (o.Norms == CodeEC3) {

@@ -154,6 +154,9 @@ private:
     void BuildSP16();
     void BuildSP260();
     void ShowKindPages();
+    // The field that shows input aField on the current code's and kind's
+    // page (nullptr for None).
+    QWidget *FieldOf(TBeamColumnField aField) const;
     void SetSP16Loading(int aLoading);
     QToolButton *HelpButton(const QString &aKeyword, QWidget *aControl);
     // The holes after a profile change: true when the engineer keeps them to edit them.

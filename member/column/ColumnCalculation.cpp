@@ -51,10 +51,11 @@ std::optional<TColumnResult> CheckColumn(const TColumnInput &aInput, const TColu
 }
 
 std::optional<TColumnResult> CalculateColumn(const TColumnInput &aInput, const TColumnOptions &aOptions,
-                                             const TColumnProfile &aProfile, const TEngineProcedures &aEngine)
+                                             const TColumnProfile &aProfile, const TEngineProcedures &aEngine,
+                                             TColumnRefusal *aRefused)
 {
     const TDesignStrengths s = DesignStrengths(aOptions.Norms, aInput.fy, aInput.fu, aOptions.GammaM);
-    if (const std::optional<QString> message = ValidateColumnInput(aInput, aOptions, aProfile.SingleDouble)) {
+    if (const std::optional<QString> message = ValidateColumnInput(aInput, aOptions, aProfile.SingleDouble, aRefused)) {
         ShowMessage(*message);
         return std::nullopt;
     }

@@ -38,6 +38,14 @@ struct TColumnInput {
     int LimitSlendernessRowSP = 0; // row 0..18 of LimitSlendernessTexts
 };
 
+// The inputs of the record a range rule refuses, by their names in it: the
+// window focuses the field that shows the refused one.
+enum class TColumnField {
+    None, L, N, ky, kz, kT, McrINP, Kx, Ky, Kt, Lx, Ly, Lt, Lm, DDh, SSh, FastSpacing, miuX, miuY, miuTF,
+    GammaCcom, GammaCstrength, GammaCsp260com, GammaCsp260strength, McrOneINP, SpacingBuildUp, LefXone, LefYone,
+    LambdaUcEC, LambdaUcAISI
+};
+
 struct TColumnOptions {
     std::uint8_t Norms = 1;
     double ModulusE = 21000.0, ModulusG = 21000.0 / 2.6;

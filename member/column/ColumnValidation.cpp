@@ -9,11 +9,13 @@
 namespace {
 
 using namespace ColumnRange;
+using F = TColumnField;
 
-// One rule: applies, the value and its range (the bounds of a dependent
-// range given), else its message naming the range.
+// One rule: applies, the input and its value, its range (the bounds of a
+// dependent range given), else its message naming the range.
 struct Rule {
     bool applies;
+    F field;
     double value;
     const TInputRange *range;
     QString (*message)();
@@ -28,16 +30,16 @@ struct Rule {
 std::vector<Rule> sp260Rules(const TColumnInput &in, const TColumnOptions &o, bool dbl)
 {
     return {
-        {true, in.miuX, &MuSP, &ColumnTexts::miuXRange},
-        {true, in.miuY, &MuSP, &ColumnTexts::miuYRange},
-        {true, in.miuTF, &MuTF, &ColumnTexts::miuTFRange},
-        {true, in.GammaCsp260com, &GammaC, &ColumnTexts::gammaCRange},
-        {true, in.GammaCsp260strength, &GammaC, &ColumnTexts::gammaCRange},
-        {o.DetermMcrSP260 == 2, in.McrINP, &Mcr, &ColumnTexts::mcrValue},
-        {dbl && o.DetermMcrSP260_One == 2, in.McrOneINP, &Mcr, &ColumnTexts::mcrValue},
-        {dbl, in.SpacingBuildUp, &PartSpacing, &ColumnTexts::partSpacing, PartSpacing.lower, in.L},
-        {dbl, in.LefXone, &PartLength, &ColumnTexts::partLength},
-        {dbl, in.LefYone, &PartLength, &ColumnTexts::partLength},
+        {true, F::miuX, in.miuX, &MuSP, &ColumnTexts::miuXRange},
+        {true, F::miuY, in.miuY, &MuSP, &ColumnTexts::miuYRange},
+        {true, F::miuTF, in.miuTF, &MuTF, &ColumnTexts::miuTFRange},
+        {true, F::GammaCsp260com, in.GammaCsp260com, &GammaC, &ColumnTexts::gammaCRange},
+        {true, F::GammaCsp260strength, in.GammaCsp260strength, &GammaC, &ColumnTexts::gammaCRange},
+        {o.DetermMcrSP260 == 2, F::McrINP, in.McrINP, &Mcr, &ColumnTexts::mcrValue},
+        {dbl && o.DetermMcrSP260_One == 2, F::McrOneINP, in.McrOneINP, &Mcr, &ColumnTexts::mcrValue},
+        {dbl, F::SpacingBuildUp, in.SpacingBuildUp, &PartSpacing, &ColumnTexts::partSpacing, PartSpacing.lower, in.L},
+        {dbl, F::LefXone, in.LefXone, &PartLength, &ColumnTexts::partLength},
+        {dbl, F::LefYone, in.LefYone, &PartLength, &ColumnTexts::partLength},
     };
 }
 
@@ -45,20 +47,20 @@ std::vector<Rule> sp16Rules(const TColumnInput &in)
 {
     // Both factors name ky, as the SP 16 page always has.
     return {
-        {true, in.miuX, &MuSP, &ColumnTexts::kyRange},
-        {true, in.miuY, &MuSP, &ColumnTexts::kyRange},
-        {true, in.GammaCcom, &GammaC, &ColumnTexts::gammaCRange},
-        {true, in.GammaCstrength, &GammaC, &ColumnTexts::gammaCRange},
+        {true, F::miuX, in.miuX, &MuSP, &ColumnTexts::kyRange},
+        {true, F::miuY, in.miuY, &MuSP, &ColumnTexts::kyRange},
+        {true, F::GammaCcom, in.GammaCcom, &GammaC, &ColumnTexts::gammaCRange},
+        {true, F::GammaCstrength, in.GammaCstrength, &GammaC, &ColumnTexts::gammaCRange},
     };
 }
 
 std::vector<Rule> ec3Rules(const TColumnInput &in, const TColumnOptions &o)
 {
     return {
-        {true, in.ky, &KEC, &ColumnTexts::kyRange},
-        {true, in.kz, &KEC, &ColumnTexts::kzRange},
-        {true, in.kT, &KT, &ColumnTexts::kTRange},
-        {o.DetermMcr == 2, in.McrINP, &Mcr, &ColumnTexts::mcrValue},
+        {true, F::ky, in.ky, &KEC, &ColumnTexts::kyRange},
+        {true, F::kz, in.kz, &KEC, &ColumnTexts::kzRange},
+        {true, F::kT, in.kT, &KT, &ColumnTexts::kTRange},
+        {o.DetermMcr == 2, F::McrINP, in.McrINP, &Mcr, &ColumnTexts::mcrValue},
     };
 }
 
@@ -66,16 +68,16 @@ std::vector<Rule> aisiRules(const TColumnInput &in, bool dbl)
 {
     const double lmax = in.Lx >= in.Ly ? in.Lx : in.Ly;
     return {
-        {true, in.Kx, &KAisi, &ColumnTexts::kxRange},
-        {true, in.Ky, &KAisi, &ColumnTexts::kyAisiRange},
-        {true, in.Kt, &KAisi, &ColumnTexts::ktRange},
-        {true, in.Lx, &LAisi, &ColumnTexts::lxRange},
-        {true, in.Ly, &LAisi, &ColumnTexts::lyRange},
-        {true, in.Lt, &LAisi, &ColumnTexts::ltRange},
-        {!in.ContiRestrDistortion, in.Lm, &LAisi, &ColumnTexts::lmRange},
-        {dbl, in.FastSpacing, &FastenerSpacing, &ColumnTexts::fastenerSpacing, FastenerSpacing.lower, lmax},
-        {in.HolesAISI, in.DDh, &HoleDiameter, &ColumnTexts::holeDiameter},
-        {in.HolesAISI, in.SSh, &HoleSpacing, &ColumnTexts::holeSpacing, HoleSpacing.lower, lmax},
+        {true, F::Kx, in.Kx, &KAisi, &ColumnTexts::kxRange},
+        {true, F::Ky, in.Ky, &KAisi, &ColumnTexts::kyAisiRange},
+        {true, F::Kt, in.Kt, &KAisi, &ColumnTexts::ktRange},
+        {true, F::Lx, in.Lx, &LAisi, &ColumnTexts::lxRange},
+        {true, F::Ly, in.Ly, &LAisi, &ColumnTexts::lyRange},
+        {true, F::Lt, in.Lt, &LAisi, &ColumnTexts::ltRange},
+        {!in.ContiRestrDistortion, F::Lm, in.Lm, &LAisi, &ColumnTexts::lmRange},
+        {dbl, F::FastSpacing, in.FastSpacing, &FastenerSpacing, &ColumnTexts::fastenerSpacing, FastenerSpacing.lower, lmax},
+        {in.HolesAISI, F::DDh, in.DDh, &HoleDiameter, &ColumnTexts::holeDiameter},
+        {in.HolesAISI, F::SSh, in.SSh, &HoleSpacing, &ColumnTexts::holeSpacing, HoleSpacing.lower, lmax},
     };
 }
 
@@ -96,12 +98,14 @@ std::vector<const TInputRange *> ColumnInputRanges(int aNorms)
 }
 
 std::optional<QString> ValidateColumnInput(const TColumnInput &aInput, const TColumnOptions &aOptions,
-                                           int aSingleDouble)
+                                           int aSingleDouble, TColumnRefusal *aRefused)
 {
+    if (aRefused)
+        *aRefused = {};
     const bool dbl = aSingleDouble == 2;
     std::vector<Rule> rules = {
-        {true, aInput.L, &L, &ColumnTexts::lengthRange},
-        {true, aInput.N, &N, &ColumnTexts::forceRange},
+        {true, F::L, aInput.L, &L, &ColumnTexts::lengthRange},
+        {true, F::N, aInput.N, &N, &ColumnTexts::forceRange},
     };
     std::vector<Rule> code;
     switch (aOptions.Norms) {
@@ -112,10 +116,13 @@ std::optional<QString> ValidateColumnInput(const TColumnInput &aInput, const TCo
     default: break;
     }
     rules.insert(rules.end(), code.begin(), code.end());
-    rules.push_back({true, aInput.LambdaUcEC, &LambdaU, &ColumnTexts::limitSlenderness});
-    rules.push_back({true, aInput.LambdaUcAISI, &LambdaU, &ColumnTexts::limitSlenderness});
+    rules.push_back({true, F::LambdaUcEC, aInput.LambdaUcEC, &LambdaU, &ColumnTexts::limitSlenderness});
+    rules.push_back({true, F::LambdaUcAISI, aInput.LambdaUcAISI, &LambdaU, &ColumnTexts::limitSlenderness});
     for (const Rule &r : rules)
-        if (r.applies && !r.holds())
+        if (r.applies && !r.holds()) {
+            if (aRefused)
+                *aRefused = {r.field, r.range};
             return RangeRefusal(r.message(), *r.range, r.lower, r.upper);
+        }
     return std::nullopt;
 }

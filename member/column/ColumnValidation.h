@@ -57,5 +57,14 @@ inline constexpr TInputRange LambdaU{"column.lambdaU", "λ.u", "", 50, 700, true
 // the checks.
 std::vector<const TInputRange *> ColumnInputRanges(int aNorms);
 
+// The input a range rule refused and its range.
+struct TColumnRefusal {
+    TColumnField field = TColumnField::None;
+    const TInputRange *range = nullptr;
+};
+
+// The message of the first rule broken (naming the accepted range), or
+// nothing. aRefused, when given, receives the refused input and its range
+// (None when every rule holds).
 std::optional<QString> ValidateColumnInput(const TColumnInput &aInput, const TColumnOptions &aOptions,
-                                           int aSingleDouble);
+                                           int aSingleDouble, TColumnRefusal *aRefused = nullptr);

@@ -35,6 +35,7 @@
 #include "section/select/SelectSteelFrame.h"
 #include "widgets/NumberListBox.h"
 #include "widgets/ButtonsFrame.h"
+#include "widgets/ControlFocus.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/HelpModule.h"
 #include "widgets/MessageBoxes.h"
@@ -546,6 +547,50 @@ TColumnInput TMemberComprForm::ReadInput()
     return in;
 }
 
+QWidget *TMemberComprForm::FieldOf(TColumnField aField) const
+{
+    using F = TColumnField;
+    const bool sp260 = Norms == CodeSP260;
+    switch (aField) {
+    case F::L: return LabeledMeasureEdit1;
+    case F::N: {
+        TLabeledMeasureEdit *const forces[] = {LabeledMeasureEdit2, LabeledMeasureEdit3, LabeledMeasureEdit4,
+                                               LabeledMeasureEdit14};
+        return forces[CodePage()];
+    }
+    case F::ky: return NumberEdit3;
+    case F::kz: return NumberEdit4;
+    case F::kT: return NumberEdit6;
+    case F::McrINP: return sp260 ? LabeledMeasureEdit15 : LabeledMeasureEdit5;
+    case F::Kx: return NumberEdit5;
+    case F::Ky: return NumberEdit9;
+    case F::Kt: return NumberEdit10;
+    case F::Lx: return LabeledMeasureEdit7;
+    case F::Ly: return LabeledMeasureEdit8;
+    case F::Lt: return LabeledMeasureEdit9;
+    case F::Lm: return LabeledMeasureEdit10;
+    case F::DDh: return LabeledMeasureEdit12;
+    case F::SSh: return LabeledMeasureEdit11;
+    case F::FastSpacing: return LabeledMeasureEdit6;
+    case F::miuX: return sp260 ? NumberEdit13 : NumberEdit1;
+    case F::miuY: return sp260 ? NumberEdit12 : NumberEdit2;
+    case F::miuTF: return NumberEdit11;
+    case F::GammaCcom: return NumberEdit8;
+    case F::GammaCstrength: return NumberEdit7;
+    case F::GammaCsp260com: return NumberEdit15;
+    case F::GammaCsp260strength: return NumberEdit14;
+    case F::McrOneINP: return LabeledMeasureEdit13;
+    case F::SpacingBuildUp: return LabeledMeasureEdit16;
+    case F::LefXone: return LabeledMeasureEdit17;
+    case F::LefYone: return LabeledMeasureEdit18;
+    // Each limit list only on its own code's page (the other one is remembered, not shown).
+    case F::LambdaUcEC: return Norms == CodeEC3 ? ComboBox2 : nullptr;
+    case F::LambdaUcAISI: return Norms == CodeAISI ? ComboBox3 : nullptr;
+    case F::None: break;
+    }
+    return nullptr;
+}
+
 void TMemberComprForm::ButtonsFrame1btnOkClick()
 {
     TColumnInput in;
@@ -565,14 +610,17 @@ void TMemberComprForm::ButtonsFrame1btnOkClick()
     in.fu = CurrentSteel.fu;
     StoreColumnInput(in);
     std::optional<TColumnResult> r;
+    TColumnRefusal refused;
     try {
-        r = CalculateColumn(in, CurrentColumnOptions(), CurrentColumnProfile(), EngineProcedures());
+        r = CalculateColumn(in, CurrentColumnOptions(), CurrentColumnProfile(), EngineProcedures(), &refused);
     } catch (const std::exception &e) {
         ShowMessage(QString::fromUtf8(e.what())); // an arithmetic error of the engine
         return;
     }
-    if (!r)
+    if (!r) {
+        FocusFaultyControl(FieldOf(refused.field)); // nothing for None
         return;
+    }
     StoreColumnResult(*r);
     ComprLastResult = std::move(r);
     ShowReport(this, ColumnReportRequest(*ComprLastResult, CurrentProfile, CurrentHoleArrangement));

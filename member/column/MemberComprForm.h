@@ -106,6 +106,9 @@ private:
     QWidget *BuildSP260Page();
     void PageControlChanging(int aIndex);
     int CodePage() const;
+    // The field that shows input aField on the current code's page
+    // (nullptr for an input the page does not show).
+    QWidget *FieldOf(TColumnField aField) const;
     bool FShown = false;
 };
 

@@ -610,3 +610,144 @@ TEST_F(FormFixture, NameCommentaryAndSP260McrSurviveReopening)
     DetermMcrSP260 = determ;
     McrLT = columnMcr;
 }
+
+namespace {
+
+// Every input of the four code pages within its range, so that only the
+// value a case changes is refused.
+void validInputs(TMemberBeamColumnForm &f)
+{
+    const auto set = [](std::initializer_list<TNumberEdit *> aEdits, double aValue) {
+        for (TNumberEdit *e : aEdits) e->SetNumber(aValue);
+    };
+    set({f.LabeledMeasureEdit1}, 300);
+    set({f.LabeledMeasureEdit3, f.LabeledMeasureEdit5, f.LabeledMeasureEdit6, f.LabeledMeasureEdit43}, 50);
+    // Lengths.
+    set({f.LabeledMeasureEdit24, f.LabeledMeasureEdit25, f.LabeledMeasureEdit26, f.LabeledMeasureEdit27,
+         f.LabeledMeasureEdit42, f.LabeledMeasureEdit41, f.LabeledMeasureEdit45, f.LabeledMeasureEdit46,
+         f.LabeledMeasureEdit2, f.LabeledMeasureEdit4, f.LabeledMeasureEdit19, f.LabeledMeasureEdit29,
+         f.LabeledMeasureEdit31, f.LabeledMeasureEdit33},
+        300);
+    // Moments.
+    set({f.LabeledMeasureEdit28, f.LabeledMeasureEdit30, f.LabeledMeasureEdit44, f.LabeledMeasureEdit47,
+         f.LabeledMeasureEdit52, f.LabeledMeasureEdit16, f.LabeledMeasureEdit17, f.LabeledMeasureEdit18,
+         f.LabeledMeasureEdit22, f.LabeledMeasureEdit32, f.LabeledMeasureEdit37, f.LabeledMeasureEdit38,
+         f.LabeledMeasureEdit39, f.LabeledMeasureEdit40},
+        1000);
+    // Eccentricities and the single section's moments.
+    set({f.LabeledMeasureEdit7, f.LabeledMeasureEdit8, f.LabeledMeasureEdit9, f.LabeledMeasureEdit10,
+         f.LabeledMeasureEdit11, f.LabeledMeasureEdit12, f.LabeledMeasureEdit13, f.LabeledMeasureEdit14,
+         f.LabeledMeasureEdit15},
+        10);
+    // Factors: buckling length, end restraint and C1 at 1, C2 and C3 at 0.
+    set({f.NumberEdit5, f.NumberEdit7, f.NumberEdit3, f.NumberEdit4, f.NumberEdit6, f.NumberEdit2, f.NumberEdit9,
+         f.NumberEdit12, f.NumberEdit27, f.NumberEdit28, f.NumberEdit18, f.NumberEdit19, f.NumberEdit20,
+         f.NumberEdit23, f.NumberEdit24, f.NumberEdit25, f.NumberEdit14, f.NumberEdit15, f.NumberEdit16,
+         f.NumberEdit1},
+        1);
+    set({f.NumberEdit10, f.NumberEdit11, f.NumberEdit13, f.NumberEdit21, f.NumberEdit22, f.NumberEdit26}, 0);
+    set({f.NumberEdit8, f.NumberEdit29, f.NumberEdit30, f.NumberEdit17}, 0.9);
+    set({f.LabeledMeasureEdit48, f.LabeledMeasureEdit36}, 50); // spacings up to L, max(Lx, Ly)
+    set({f.LabeledMeasureEdit34}, 20);
+    set({f.LabeledMeasureEdit35}, 1.4);
+    for (QComboBox *limit : {f.ComboBox2, f.ComboBox3}) limit->setEditText(QStringLiteral("200"));
+    f.ComboBox4->setEditText(QStringLiteral("1"));
+}
+
+} // namespace
+
+// A refused value names its accepted range, and the field that holds it
+// comes into view with the focus and its text selected, also where one
+// range and one message serve several fields (ky and kz; Lcr,T and Lcr,LT;
+// the SP 16 lengths; the AISI factors and lengths) and where a single
+// section's value lies in the edit of its chosen sign.
+TEST_F(FormFixture, ARefusedValueNamesItsRangeAndFocusesItsField)
+{
+    using Form = TMemberBeamColumnForm;
+    struct Case {
+        const char *name;
+        std::uint8_t code;
+        int singleDouble;
+        QWidget *(*refuse)(Form &); // puts the refused value in, gives its field
+        QString (*message)();
+        const char *range;
+    };
+    const Case cases[] = {
+        {"EC3 ky", CodeEC3, 2, [](Form &f) -> QWidget * { f.RadioButton8->click(); f.NumberEdit5->SetNumber(0.4); return f.NumberEdit5; },
+         &BeamColumnTexts::factorKy, "0.5 ≤ value ≤ 3"},
+        {"EC3 kz", CodeEC3, 2, [](Form &f) -> QWidget * { f.RadioButton8->click(); f.NumberEdit7->SetNumber(3.2); return f.NumberEdit7; },
+         &BeamColumnTexts::factorKz, "0.5 ≤ value ≤ 3"},
+        {"EC3 Lcr,T", CodeEC3, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit26->SetNumber(10); return f.LabeledMeasureEdit26; },
+         &BeamColumnTexts::bucklingLength, "20 < Lcr ≤ 2000 cm"},
+        {"EC3 Lcr,LT", CodeEC3, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit27->SetNumber(2500); return f.LabeledMeasureEdit27; },
+         &BeamColumnTexts::bucklingLength, "20 < Lcr ≤ 2000 cm"},
+        {"EC3 kw", CodeEC3, 2, [](Form &f) -> QWidget * { f.NumberEdit2->SetNumber(1.2); return f.NumberEdit2; },
+         &BeamColumnTexts::factorK, "0.5 ≤ value ≤ 1"},
+        {"EC3 λu", CodeEC3, 2, [](Form &f) -> QWidget * { f.ComboBox2->setEditText(QStringLiteral("40")); return f.ComboBox2; },
+         &BeamColumnTexts::limitSlendernessEC, "50 ≤ λu ≤ 700"},
+        {"SP260 μy", CodeSP260, 2, [](Form &f) -> QWidget * { f.RadioButton24->click(); f.NumberEdit28->SetNumber(0.4); return f.NumberEdit28; },
+         &BeamColumnTexts::miuY, "0.5 ≤ value ≤ 3"},
+        {"SP260 lef,TT", CodeSP260, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit45->SetNumber(10); return f.LabeledMeasureEdit45; },
+         &BeamColumnTexts::bucklingLength, "20 < Lcr ≤ 2000 cm"},
+        {"SP16 lef,y", CodeSP16, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit4->SetNumber(3000); return f.LabeledMeasureEdit4; },
+         &BeamColumnTexts::bucklingLength, "20 < Lcr ≤ 2000 cm"},
+        {"SP16 γc strength", CodeSP16, 2, [](Form &f) -> QWidget * { f.NumberEdit1->SetNumber(4); return f.NumberEdit1; },
+         &BeamColumnTexts::gammaC, "0.5 ≤ γc ≤ 3"},
+        {"SP16 single, negative M", CodeSP16, 1,
+         [](Form &f) -> QWidget * {
+             f.RadioButton2->click(); // moments
+             f.RadioButton6->click(); // the negative sign's edits
+             f.LabeledMeasureEdit10->SetNumber(0);
+             return f.LabeledMeasureEdit10;
+         },
+         &BeamColumnTexts::mbucklZero, "0 < M kN·cm"},
+        {"AISI Ly", CodeAISI, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit29->SetNumber(10); return f.LabeledMeasureEdit29; },
+         &BeamColumnTexts::lengthY, "20 < value ≤ 2000 cm"},
+        {"AISI Kt", CodeAISI, 2, [](Form &f) -> QWidget * { f.NumberEdit16->SetNumber(4); return f.NumberEdit16; },
+         &BeamColumnTexts::factorKt, "0.3 ≤ value ≤ 3"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        Norms = c.code;
+        useProfile(c.singleDouble);
+        TMemberBeamColumnForm form;
+        form.show();
+        validInputs(form);
+        QWidget *field = c.refuse(form);
+        form.Edit1->setFocus();
+        msgs.boxes.clear();
+        EXPECT_FALSE(form.Calculate());
+        ASSERT_FALSE(msgs.boxes.shown().isEmpty());
+        EXPECT_EQ(msgs.boxes.shown().back().text.toStdString(),
+                  (c.message() + QStringLiteral("\nAccepted: ") + QString::fromUtf8(c.range)).toStdString());
+        EXPECT_TRUE(field->isVisible());
+        ASSERT_NE(form.focusWidget(), nullptr);
+        EXPECT_TRUE(form.focusWidget() == field || field->isAncestorOf(form.focusWidget()))
+            << form.focusWidget()->metaObject()->className();
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        if (auto *box = qobject_cast<QComboBox *>(field)) edit = box->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_FALSE(edit->text().isEmpty());
+        EXPECT_EQ(edit->selectedText(), edit->text());
+    }
+}
+
+// Clicking the chosen button of a choice keeps it chosen (a choice whose
+// buttons share their parent with other choices' panels must not lose it).
+TEST_F(FormFixture, ClickingTheChosenButtonKeepsTheChoice)
+{
+    QStringList lost;
+    for (std::uint8_t code = 1; code <= 4; ++code)
+        for (int kind : {1, 2}) {
+            Norms = code;
+            useProfile(kind);
+            TMemberBeamColumnForm form;
+            form.show();
+            for (QRadioButton *b : form.findChildren<QRadioButton *>()) {
+                if (!b->isVisible() || !b->isEnabled() || !b->isChecked()) continue;
+                QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(4, b->height() / 2));
+                if (!b->isChecked()) lost << QStringLiteral("code %1 kind %2: %3").arg(code).arg(kind).arg(b->objectName().isEmpty() ? b->text() : b->objectName());
+            }
+        }
+    EXPECT_TRUE(lost.isEmpty()) << lost.join(u'\n').toStdString();
+}

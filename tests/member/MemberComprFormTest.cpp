@@ -4,7 +4,9 @@
 // last row picked, the separate-part panel belongs to the double section, a
 // profile that breaks the holes asks and Yes resets them, and a No to a
 // question opens no result window.
+#include <QCheckBox>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -15,6 +17,7 @@
 #include "ReportForm.h"
 #include "ReportTestSupport.h"
 #include "column/ColumnState.h"
+#include "column/ColumnTexts.h"
 #include "column/MemberComprForm.h"
 #include "model/ProgramState.h"
 #include "section/select/HoleArrangement.h"
@@ -201,5 +204,107 @@ TEST_F(MemberComprFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
         EXPECT_TRUE(crowded.isEmpty()) << int(code) << ": " << crowded.join(QStringLiteral("; ")).toStdString();
         const QStringList signs = SignsWithOpenRuns(*form);
         EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
+    }
+}
+
+namespace {
+
+// Every input of the four code pages within its range, so that only the
+// value a case changes is refused.
+void validInputs(TMemberComprForm &f)
+{
+    f.LabeledMeasureEdit1->SetNumber(300);
+    for (TLabeledMeasureEdit *force : {f.LabeledMeasureEdit2, f.LabeledMeasureEdit3, f.LabeledMeasureEdit4, f.LabeledMeasureEdit14})
+        force->SetNumber(50);
+    for (TNumberEdit *factor : {f.NumberEdit3, f.NumberEdit4, f.NumberEdit6, f.NumberEdit5, f.NumberEdit9, f.NumberEdit10,
+                                f.NumberEdit1, f.NumberEdit2, f.NumberEdit13, f.NumberEdit12, f.NumberEdit11,
+                                f.NumberEdit8, f.NumberEdit7, f.NumberEdit15, f.NumberEdit14})
+        factor->SetNumber(1);
+    for (TLabeledMeasureEdit *length : {f.LabeledMeasureEdit7, f.LabeledMeasureEdit8, f.LabeledMeasureEdit9,
+                                        f.LabeledMeasureEdit10, f.LabeledMeasureEdit17, f.LabeledMeasureEdit18})
+        length->SetNumber(300);
+    for (TLabeledMeasureEdit *mcr : {f.LabeledMeasureEdit5, f.LabeledMeasureEdit15, f.LabeledMeasureEdit13})
+        mcr->SetNumber(1000);
+    f.LabeledMeasureEdit6->SetNumber(20);  // a ≤ max(Lx, Ly)
+    f.LabeledMeasureEdit16->SetNumber(50); // l1 ≤ L
+    f.LabeledMeasureEdit12->SetNumber(1.4);
+    f.LabeledMeasureEdit11->SetNumber(50);
+    f.ComboBox2->setEditText(QStringLiteral("200"));
+    f.ComboBox3->setEditText(QStringLiteral("200"));
+}
+
+} // namespace
+
+// A refused value names its accepted range, and the field that holds it
+// comes into view with the focus and its text selected, also where one
+// range serves several fields (ky and kz, μx and μy on two pages, the AISI
+// lengths).
+TEST_F(MemberComprFormTest, ARefusedValueNamesItsRangeAndFocusesItsField)
+{
+    struct Case {
+        const char *name;
+        std::uint8_t code;
+        bool dbl;
+        QWidget *(*refuse)(TMemberComprForm &); // puts the refused value in, gives its field
+        QString (*message)();
+        const char *range;
+    };
+    const Case cases[] = {
+        {"EC3 ky", 1, false, [](TMemberComprForm &f) -> QWidget * { f.NumberEdit3->SetNumber(0.4); return f.NumberEdit3; },
+         &ColumnTexts::kyRange, "0.5 ≤ value ≤ 3"},
+        {"EC3 kz", 1, false, [](TMemberComprForm &f) -> QWidget * { f.NumberEdit4->SetNumber(3.5); return f.NumberEdit4; },
+         &ColumnTexts::kzRange, "0.5 ≤ value ≤ 3"},
+        {"EC3 λu", 1, false,
+         [](TMemberComprForm &f) -> QWidget * { f.ComboBox2->setEditText(QStringLiteral("40")); return f.ComboBox2; },
+         &ColumnTexts::limitSlenderness, "50 ≤ λu ≤ 700"},
+        {"SP16 μy", 3, false, [](TMemberComprForm &f) -> QWidget * { f.NumberEdit2->SetNumber(4); return f.NumberEdit2; },
+         &ColumnTexts::kyRange, "0.3 ≤ μ ≤ 3"},
+        {"SP16 γc strength", 3, false,
+         [](TMemberComprForm &f) -> QWidget * { f.NumberEdit7->SetNumber(0.4); return f.NumberEdit7; },
+         &ColumnTexts::gammaCRange, "0.5 ≤ γc ≤ 3"},
+        {"SP260 μx", 4, false, [](TMemberComprForm &f) -> QWidget * { f.NumberEdit13->SetNumber(0.2); return f.NumberEdit13; },
+         &ColumnTexts::miuXRange, "0.3 ≤ μ ≤ 3"},
+        {"SP260 μy", 4, false, [](TMemberComprForm &f) -> QWidget * { f.NumberEdit12->SetNumber(3.1); return f.NumberEdit12; },
+         &ColumnTexts::miuYRange, "0.3 ≤ μ ≤ 3"},
+        {"SP260 lef,y1", 4, true,
+         [](TMemberComprForm &f) -> QWidget * { f.LabeledMeasureEdit18->SetNumber(5); return f.LabeledMeasureEdit18; },
+         &ColumnTexts::partLength, "5 < value ≤ 2000 cm"},
+        {"AISI Ly", 2, true,
+         [](TMemberComprForm &f) -> QWidget * { f.LabeledMeasureEdit8->SetNumber(20); return f.LabeledMeasureEdit8; },
+         &ColumnTexts::lyRange, "20 < value ≤ 2000 cm"},
+        {"AISI Lt", 2, true,
+         [](TMemberComprForm &f) -> QWidget * { f.LabeledMeasureEdit9->SetNumber(2500); return f.LabeledMeasureEdit9; },
+         &ColumnTexts::ltRange, "20 < value ≤ 2000 cm"},
+        {"AISI s above max(Lx, Ly)", 2, true,
+         [](TMemberComprForm &f) -> QWidget * {
+             f.CheckBox2->setChecked(true);
+             f.LabeledMeasureEdit11->SetNumber(301);
+             return f.LabeledMeasureEdit11;
+         },
+         &ColumnTexts::holeSpacing, "5 ≤ s ≤ 300 cm"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        setDouble(c.dbl);
+        auto form = open(c.code);
+        validInputs(*form);
+        QWidget *field = c.refuse(*form);
+        form->Edit1->setFocus();
+        messages_.boxes.clear();
+        form->ButtonsFrame1btnOkClick();
+        EXPECT_EQ(reports_, 0);
+        ASSERT_EQ(messages_.boxes.shown().size(), 1);
+        EXPECT_EQ(messages_.boxes.shown()[0].text.toStdString(),
+                  (c.message() + QStringLiteral("\nAccepted: ") + QString::fromUtf8(c.range)).toStdString());
+        EXPECT_TRUE(field->isVisible());
+        ASSERT_NE(form->focusWidget(), nullptr);
+        EXPECT_TRUE(form->focusWidget() == field || field->isAncestorOf(form->focusWidget()))
+            << form->focusWidget()->metaObject()->className();
+        auto *edit = qobject_cast<QLineEdit *>(field);
+        if (auto *box = qobject_cast<QComboBox *>(field))
+            edit = box->lineEdit();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_FALSE(edit->text().isEmpty());
+        EXPECT_EQ(edit->selectedText(), edit->text());
     }
 }
