@@ -55,6 +55,12 @@ void checkArithmeticFaults()
         throw ArithmeticError(faultText(raised));
 }
 
+void discardArithmeticFaults()
+{
+    if (guardDepth > 0)
+        std::feclearexcept(kFaultFlags);
+}
+
 void raiseInvalidOperation()
 {
     throw ArithmeticError(kInvalidOperationText);

@@ -43,6 +43,12 @@ private:
 // the guard began. Outside a guard: does nothing.
 void checkArithmeticFaults();
 
+// Inside a guard: forgets the faults raised so far. Only for a chain that is
+// refused at once with a message because its input is no section (a flat part
+// of zero or negative length): the faults of its gross step come from that
+// input and the message says why.
+void discardArithmeticFaults();
+
 // Ends the chain as an invalid operation: used where the engine refuses input
 // that has no meaning and no message of its own (a core thickness of zero or
 // less).

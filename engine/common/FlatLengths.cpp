@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "ArithmeticGuard.h"
 #include "MessageSink.h"
 
 namespace korvane {
@@ -78,8 +79,22 @@ std::string flatLengthMessage(const SectionFamilyName &family, const FlatLength 
 
 bool checkFlatLengths(const SectionFamilyName &family, std::initializer_list<FlatLength> parts)
 {
+    return checkFlatLengths(family, std::span<const FlatLength>(parts.begin(), parts.size()));
+}
+
+bool anyFlatLengthVanishes(std::span<const FlatLength> parts)
+{
+    return std::any_of(parts.begin(), parts.end(), [](const FlatLength &part) { return flatLengthVanishes(part); });
+}
+
+bool checkFlatLengths(const SectionFamilyName &family, std::span<const FlatLength> parts)
+{
     for (const FlatLength &part : parts)
         if (flatLengthVanishes(part)) {
+            // A plate of no flat length may have made the gross step's
+            // arithmetic fail (a root or an angle of a negative length): the
+            // refusal below is the answer, not those faults.
+            discardArithmeticFaults();
             reportMessage(flatLengthMessage(family, part), MessageIcon::Error);
             return false;
         }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 
 #include "Precision.h"
@@ -51,5 +52,9 @@ std::string flatLengthMessage(const SectionFamilyName &family, const FlatLength 
 // Reports the first part, in the order given, whose flat length vanishes
 // (error icon) and gives false; true when every part has a flat length.
 [[nodiscard]] bool checkFlatLengths(const SectionFamilyName &family, std::initializer_list<FlatLength> parts);
+[[nodiscard]] bool checkFlatLengths(const SectionFamilyName &family, std::span<const FlatLength> parts);
+
+// Whether any part's flat length vanishes; reports nothing.
+[[nodiscard]] bool anyFlatLengthVanishes(std::span<const FlatLength> parts);
 
 } // namespace korvane

@@ -1,6 +1,7 @@
 #include "GrossSection.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "LippedChannelMessages.h"
@@ -12,6 +13,11 @@
 #include "common/LineModelStep.h"
 
 namespace korvane::lipped {
+
+// The flat length of each plate as the gross step computes it, with the limit
+// of its outer dimension.
+std::array<FlatLength, 5> flatLengths(const TGeometryFullSectionLippedChannel &g, const LippedChannelGross &w);
+
 namespace {
 
 // Centroid of a right-angled corner arc from each of its tangent lines, as a
@@ -125,12 +131,16 @@ bool runGrossStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoa
                   TGrossSectionPropertiesSingle &gross, EffGeomRecord &effGeom, LippedChannelGross &work)
 {
     work = prepareLippedChannel(geometry, Tcoat);
+    // A plate of no flat length is refused below; its negative lengths may
+    // make the gross arithmetic fail on the way, which must not end the chain
+    // before the refusal.
+    const bool noFlatPart = anyFlatLengthVanishes(flatLengths(geometry, work));
     writeNotionalGeometry(work, effGeom);
     roundedCornerProperties(work, gross);
 
     // EN 1993-1-3 Annex C: the line model gives the product moment, then,
     // after the principal axes, torsion, warping and the shear centre.
-    if (!writeLineModelProperties(work.nodeX, work.nodeY, work.t, shearCentreWarning, gross))
+    if (!writeLineModelProperties(work.nodeX, work.nodeY, work.t, shearCentreWarning, gross, noFlatPart))
         return false;
     return checkFlatLengths(geometry, work);
 }
@@ -239,7 +249,7 @@ LippedChannelGross prepareLippedChannel(const TGeometryFullSectionLippedChannel 
     return w;
 }
 
-bool checkFlatLengths(const TGeometryFullSectionLippedChannel &g, const LippedChannelGross &w)
+std::array<FlatLength, 5> flatLengths(const TGeometryFullSectionLippedChannel &g, const LippedChannelGross &w)
 {
     // The corners as the flat lengths take them: r + tg at the web, tan(φ/2)·(r + tg) at a lip.
     const Real tan12 = std::tan(static_cast<Real>(stored(w.phi12 / 2.0L)));
@@ -247,11 +257,16 @@ bool checkFlatLengths(const TGeometryFullSectionLippedChannel &g, const LippedCh
     const Real tg = g.tg;
     const Real outer11 = g.r11 + tg, outer21 = g.r21 + tg;
     const Real lipCorner1 = tan12 * (g.r12 + tg), lipCorner2 = tan22 * (g.r22 + tg);
-    return korvane::checkFlatLengths(kFamilyName, {{FlatPart::Web, 0, w.W, outer11 + outer21},
-                                                   {FlatPart::Flange, 1, w.F1, outer11 + lipCorner1},
-                                                   {FlatPart::Flange, 2, w.F2, outer21 + lipCorner2},
-                                                   {FlatPart::Lip, 1, w.L1, lipCorner1},
-                                                   {FlatPart::Lip, 2, w.L2, lipCorner2}});
+    return {{{FlatPart::Web, 0, w.W, outer11 + outer21},
+             {FlatPart::Flange, 1, w.F1, outer11 + lipCorner1},
+             {FlatPart::Flange, 2, w.F2, outer21 + lipCorner2},
+             {FlatPart::Lip, 1, w.L1, lipCorner1},
+             {FlatPart::Lip, 2, w.L2, lipCorner2}}};
+}
+
+bool checkFlatLengths(const TGeometryFullSectionLippedChannel &g, const LippedChannelGross &w)
+{
+    return korvane::checkFlatLengths(kFamilyName, flatLengths(g, w));
 }
 
 bool grossSectionStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoat, const char *shearCentreWarning,

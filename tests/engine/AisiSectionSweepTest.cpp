@@ -3,10 +3,10 @@
 // lips up to h/3, flange ratios bg2/bg1 from 0.3 to 3, stresses up to
 // 45 kN/cm². Each call ends in a value (finite effective properties) or in
 // the refusal of a lip beyond the edge-stiffener range of B4 — exactly where
-// D/w > 0.8 for a flange the procedure treats as stiffened — and never in an
-// arithmetic error. Channels that are no section (a lip shorter than its
-// bend, an inward lip reaching past the web) are left out: a flat part of
-// zero or less is refused by the flat-length rule (FlatLengthRefusalTest).
+// D/w > 0.8 for a flange the procedure treats as stiffened — or in the
+// refusal of a flat part of zero or less (a lip shorter than its bend, a
+// flange narrower than its two bends), and never in an arithmetic error. An
+// inward lip reaching past the web line is left out.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -34,16 +34,32 @@ double flatFlange(double bg, double tg, double rWeb, double rLip, double alfa)
 
 bool beyondRange(double D, double w) { return D > 0.8 * w; }
 
-// A channel the dialog accepts that is no section: a lip shorter than its
-// bend (no flat part: the rule divides by it) or an inward lip reaching past
-// the web line.
-bool noSection(double bg, double tg, double cg, double r, double alfa)
+// The flat length of a lip: its depth less the bend, L = c − tan(φ/2)·(r + t).
+double flatLip(double tg, double cg, double r, double alfa)
 {
     const double turn = kPi - alfa * kPi / 180.0;
-    const double lipFlat = cg - std::tan(turn / 2.0) * (r + tg);
+    return cg - std::tan(turn / 2.0) * (r + tg);
+}
+
+// A lip or a flange with no flat part: refused by the flat-length rule.
+bool noFlatPart(double bg, double tg, double cg, double r, double alfa)
+{
+    return flatLip(tg, cg, r, alfa) <= 0.0 || flatFlange(bg, tg, r, r, alfa) <= 0.0;
+}
+
+// Within rounding of no flat part: left out, either answer is right there.
+bool nearNoFlatPart(double bg, double tg, double cg, double r, double alfa)
+{
+    return std::fabs(flatLip(tg, cg, r, alfa)) < 1e-9 || std::fabs(flatFlange(bg, tg, r, r, alfa)) < 1e-9;
+}
+
+// An inward lip reaching past the web line: no channel at all.
+bool lipPastTheWeb(double bg, double tg, double cg, double alfa)
+{
+    const double turn = kPi - alfa * kPi / 180.0;
     const double bm = bg - tg / 2.0 - std::tan(turn / 2.0) * tg / 2.0;
     const double tip = bm + std::cos(turn) * (cg - std::tan(turn / 2.0) * tg / 2.0);
-    return lipFlat <= 0.0 || flatFlange(bg, tg, r, r, alfa) <= 0.0 || tip <= 0.0;
+    return tip <= 0.0;
 }
 
 bool finite(const TEffSectionPropertiesSingle &e)
@@ -60,6 +76,9 @@ bool finite(const TEffSectionPropertiesDouble &e)
 }
 
 bool namesTheLimit(const std::string &text) { return text.find("D/w > 0.8") != std::string::npos; }
+bool namesTheFlatPart(const std::string &text) { return text.find("The flat part of") != std::string::npos; }
+
+enum class Expect { Value, LipRefusal, FlatRefusal };
 
 // The outcome of one call: an arithmetic error's text, the messages, and
 // whether the outputs are finite.
@@ -84,20 +103,28 @@ Outcome outcomeOf(Call &&call)
     return o;
 }
 
-// A value, or (where expected) the one refusal naming the limit.
-void expectValueOrRefusal(const Outcome &o, bool refusalExpected, const std::string &where, int &refusals)
+// A value, or (where expected) the one refusal naming the limit or the part
+// with no flat length.
+void expectValueOrRefusal(const Outcome &o, Expect expected, const std::string &where, int &refusals)
 {
     EXPECT_EQ(o.error, "") << where;
-    if (refusalExpected) {
+    if (expected != Expect::Value) {
         ++refusals;
         EXPECT_EQ(o.messages.size(), 1u) << where;
         if (!o.messages.empty()) {
-            EXPECT_TRUE(namesTheLimit(o.messages.front())) << where << o.messages.front();
+            const bool named = expected == Expect::FlatRefusal ? namesTheFlatPart(o.messages.front())
+                                                               : namesTheLimit(o.messages.front());
+            EXPECT_TRUE(named) << where << o.messages.front();
         }
     } else {
         EXPECT_TRUE(o.messages.empty()) << where << (o.messages.empty() ? "" : o.messages.front());
         EXPECT_TRUE(o.finiteValue) << where;
     }
+}
+
+void expectValueOrRefusal(const Outcome &o, bool lipRefusalExpected, const std::string &where, int &refusals)
+{
+    expectValueOrRefusal(o, lipRefusalExpected ? Expect::LipRefusal : Expect::Value, where, refusals);
 }
 
 using SingleExport = void (*)(const TGeometryFullSectionLippedChannel *, uint8_t, const THoleDataAISI *, double,
@@ -118,7 +145,7 @@ TEST(AisiSectionSweep, EverySingleChannelTheDialogAcceptsEndsInAValueOrTheNamedR
         {"BendYcomprWebAISI", LippedChannelFullEffSectionBendYcomprWebAISI, false, false},
         {"BendYcomprWebAISI_", LippedChannelFullEffSectionBendYcomprWebAISI_, false, false},
     };
-    int refusals = 0, calls = 0;
+    int refusals = 0, calls = 0, flatRefusals = 0;
     for (double hg : {8.0, 20.0, 45.0})
         for (double tg : {0.07, 0.2, 0.4})
             for (double bg1 : {3.0, 7.5, 20.0})
@@ -131,8 +158,12 @@ TEST(AisiSectionSweep, EverySingleChannelTheDialogAcceptsEndsInAValueOrTheNamedR
                             for (double r : {0.05, 1.0})
                                 for (double F : {5.0, 35.0}) {
                                     const double cg = std::max(0.5, lipShare * hg);
-                                    if (noSection(bg1, tg, cg, r, alfa) || noSection(bg2, tg, cg, r, alfa))
+                                    if (lipPastTheWeb(bg1, tg, cg, alfa) || lipPastTheWeb(bg2, tg, cg, alfa)
+                                        || nearNoFlatPart(bg1, tg, cg, r, alfa) || nearNoFlatPart(bg2, tg, cg, r, alfa))
                                         continue;
+                                    const bool noFlat = noFlatPart(bg1, tg, cg, r, alfa) || noFlatPart(bg2, tg, cg, r, alfa);
+                                    if (noFlat)
+                                        ++flatRefusals;
                                     const TGeometryFullSectionLippedChannel g{hg, tg, bg1, bg2, cg, cg, alfa, alfa,
                                                                               r, r, r, r};
                                     const bool beyond1 = beyondRange(cg, flatFlange(bg1, tg, r, r, alfa));
@@ -151,8 +182,10 @@ TEST(AisiSectionSweep, EverySingleChannelTheDialogAcceptsEndsInAValueOrTheNamedR
                                             return finite(eff) && (full == 0 || full == 1);
                                         });
                                         ++calls;
-                                        expectValueOrRefusal(o, (m.stiffened1 && beyond1) || (m.stiffened2 && beyond2),
-                                                             where + m.name, refusals);
+                                        const Expect e = noFlat ? Expect::FlatRefusal
+                                            : (m.stiffened1 && beyond1) || (m.stiffened2 && beyond2) ? Expect::LipRefusal
+                                                                                                     : Expect::Value;
+                                        expectValueOrRefusal(o, e, where + m.name, refusals);
                                     }
                                     const Outcome o = outcomeOf([&] {
                                         TGrossSectionPropertiesSingle gross{};
@@ -164,10 +197,13 @@ TEST(AisiSectionSweep, EverySingleChannelTheDialogAcceptsEndsInAValueOrTheNamedR
                                         return finite(eff) && (full == 0 || full == 1);
                                     });
                                     ++calls;
-                                    expectValueOrRefusal(o, beyond2, where + "BendXAISI", refusals);
+                                    expectValueOrRefusal(o, noFlat ? Expect::FlatRefusal
+                                                             : beyond2 ? Expect::LipRefusal : Expect::Value,
+                                                         where + "BendXAISI", refusals);
                                 }
                 }
-    // The sweep reaches the refusal and, mostly, values.
+    // The sweep reaches both refusals and, mostly, values.
+    EXPECT_GT(flatRefusals, 0);
     EXPECT_GT(refusals, 0);
     EXPECT_LT(refusals, calls / 2);
 }
@@ -175,7 +211,7 @@ TEST(AisiSectionSweep, EverySingleChannelTheDialogAcceptsEndsInAValueOrTheNamedR
 TEST(AisiSectionSweep, EveryPairTheDialogAcceptsEndsInAValueOrTheNamedRefusal)
 {
     const THoleDataAISI noHoles{0, 1.4, 4.0, 50.0, 0};
-    int refusals = 0;
+    int refusals = 0, flatRefusals = 0;
     for (double hg : {8.0, 20.0, 40.0})
         for (double tg : {0.07, 0.2, 0.4})
             for (double bg : {3.0, 7.5, 20.0})
@@ -183,8 +219,10 @@ TEST(AisiSectionSweep, EveryPairTheDialogAcceptsEndsInAValueOrTheNamedRefusal)
                     for (double r : {0.1, 1.0})
                         for (double F : {5.0, 35.0}) {
                             const double cg = std::max(0.5, lipShare * hg);
-                            if (cg - (r + tg) <= 0.0) // no flat lip
+                            if (std::fabs(cg - (r + tg)) < 1e-9) // within rounding of no flat lip
                                 continue;
+                            const bool noFlat = cg - (r + tg) <= 0.0;
+                            flatRefusals += noFlat ? 1 : 0;
                             const TGeometryDoubleLippedChannel g{hg, tg, bg, cg, r, 1.0};
                             const bool beyond = beyondRange(cg, flatFlange(bg, tg, r, r, 90.0));
                             const std::string where = "h " + std::to_string(hg) + " t " + std::to_string(tg) + " b "
@@ -205,9 +243,11 @@ TEST(AisiSectionSweep, EveryPairTheDialogAcceptsEndsInAValueOrTheNamedRefusal)
                                     return finite(eff) && (full == 0 || full == 1);
                                 });
                             };
-                            expectValueOrRefusal(run(false), beyond, where + "UniformCompAISI", refusals);
-                            expectValueOrRefusal(run(true), beyond, where + "BendXAISI", refusals);
+                            const Expect e = noFlat ? Expect::FlatRefusal : beyond ? Expect::LipRefusal : Expect::Value;
+                            expectValueOrRefusal(run(false), e, where + "UniformCompAISI", refusals);
+                            expectValueOrRefusal(run(true), e, where + "BendXAISI", refusals);
                         }
+    EXPECT_GT(flatRefusals, 0);
     EXPECT_GT(refusals, 0);
 }
 
@@ -459,7 +499,10 @@ TEST(AisiSectionSweep, EveryAisiExportOnUnequalFlangesAndHolesEndsInAValueOrAnAl
                                     return low + (hg / 3.0 - low) * std::clamp(step, 0, 2) / 2.0;
                                 };
                                 const double cg1 = lip(alfa[0], lipStep), cg2 = lip(alfa[1], lipStep - 1);
-                                if (noSection(bg1, tg, cg1, r, alfa[0]) || noSection(bg2, tg, cg2, r, alfa[1]))
+                                // Flanges with no flat part: refused by the flat-length rule,
+                                // swept in the tests above.
+                                if (lipPastTheWeb(bg1, tg, cg1, alfa[0]) || lipPastTheWeb(bg2, tg, cg2, alfa[1])
+                                    || noFlatPart(bg1, tg, cg1, r, alfa[0]) || noFlatPart(bg2, tg, cg2, r, alfa[1]))
                                     continue;
                                 const TGeometryFullSectionLippedChannel g{hg, tg, bg1, bg2, cg1, cg2, alfa[0], alfa[1],
                                                                           r, r, r, r};
