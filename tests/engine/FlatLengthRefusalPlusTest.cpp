@@ -80,6 +80,7 @@ TEST(FlatLengthRefusal, EveryPlusExportRefusesAFlatPartOfNoLength)
         {"lip 1 zero", {20, 0.2, 7, 7, 1.0, 2, 1.0, 1.0, 90, 90, 0.3}, "lip 1", "c1", "1", "0"},
         {"flange 2 zero", {20, 0.2, 7, 1.0, 2, 2, 1.0, 1.0, 90, 90, 0.3}, "flange 2", "b2", "1", "0"},
         {"web zero", {1.0, 0.2, 7, 7, 2, 2, 1.0, 1.0, 90, 90, 0.3}, "the web", "h", "1", "0"},
+        {"far negative", {6, 0.4, 2.0, 2.0, 0.5, 0.5, 0.3, 0.3, 120, 120, 1.0}, "flange 1", "b1", "2.8", "-0.8"},
     };
     expectRefusedEverywhere(cases, plusCalls());
     expectNoFlatLengthRefusal<TGeometryFullSectionLippedChannelPLUS>(
@@ -132,6 +133,7 @@ TEST(FlatLengthRefusal, EveryDoublePlusExportRefusesAFlatPartOfNoLength)
         {"lip zero", {20, 0.2, 7, 1.0, 1.0, 90, 0.3, 1}, "the lip", "c", "1", "0"},
         {"flange zero", {20, 0.2, 1.0, 2, 1.0, 90, 0.3, 1}, "the flange", "b", "1", "0"},
         {"web zero", {1.0, 0.2, 7, 2, 1.0, 90, 0.3, 1}, "the web", "h", "1", "0"},
+        {"far negative", {6, 0.4, 2.0, 0.5, 0.3, 120, 1.0, 1}, "the flange", "b", "2.8", "-0.8"},
     };
     expectRefusedEverywhere(cases, doublePlusCalls());
     expectNoFlatLengthRefusal<TGeometryDoubleLippedChannelPLUS>({{20, 0.2, 7, 2, 0.55, 90, 0.3, 1}},

@@ -106,6 +106,10 @@ TEST(FlatLengthRefusal, EverySingleChannelExportRefusesAFlatPartOfNoLength)
          "3.8249", "-0.8249"},
         {"flange 2 zero", {20, 0.4, 7.5, 1.8, 2.0, 0.5, 90, 90, 0.5, 0.5, 0.5, 0.5}, "flange 2", "b2", "1.8", "0"},
         {"web zero", {1.8, 0.4, 7.5, 7.5, 2.0, 2.0, 90, 90, 0.5, 0.5, 0.5, 0.5}, "the web", "h", "1.8", "0"},
+        // Far below the limit: a 60° lip of 0.5 beside a 1.0 radius (2.0785 of bends) on
+        // a flange of 3 leaves negative lengths whose gross arithmetic fails.
+        {"far negative", {8, 0.2, 3.0, 3.0, 0.5, 0.5, 60, 60, 1.0, 1.0, 1.0, 1.0}, "flange 1", "b1", "3.2785",
+         "-0.2785"},
     };
     expectRefusedEverywhere(cases, singleCalls());
     expectNoFlatLengthRefusal<TGeometryFullSectionLippedChannel>(
@@ -169,6 +173,7 @@ TEST(FlatLengthRefusal, EveryPairExportRefusesAFlatPartOfNoLength)
         {"lip negative", {20, 0.3, 7.5, 0.4, 0.2, 1}, "the lip", "c", "0.5", "-0.1"},
         {"flange zero", {20, 0.3, 1.0, 0.6, 0.2, 1}, "the flange", "b", "1", "0"},
         {"web zero", {1.0, 0.3, 7.5, 2.0, 0.2, 1}, "the web", "h", "1", "0"},
+        {"far negative", {4.0, 0.4, 2.0, 0.5, 1.0, 1}, "the flange", "b", "2.8", "-0.8"},
     };
     expectRefusedEverywhere(cases, pairCalls());
     expectNoFlatLengthRefusal<TGeometryDoubleLippedChannel>({{20, 0.3, 7.5, 0.55, 0.2, 1}}, pairCalls());
