@@ -95,14 +95,14 @@ TEST(FlatLengthRefusal, EverySingleChannelExportRefusesAFlatPartOfNoLength)
     const std::vector<RefusedCase<TGeometryFullSectionLippedChannel>> cases = {
         // the lip exactly as long as its corner: flat 0.9 − 0.9
         {"lip 1 zero", {20, 0.4, 7.5, 7.5, 0.9, 2.0, 90, 90, 0.5, 0.5, 0.5, 0.5}, "lip 1", "c1", "0.9", "0"},
-        // the issue's channel: flat 0.5 − 0.9
+        // a lip shorter than its bend: flat 0.5 − 0.9
         {"lip 1 negative", {20, 0.4, 7.5, 7.5, 0.5, 0.5, 90, 90, 0.5, 0.5, 0.5, 0.5}, "lip 1", "c1", "0.9", "-0.4"},
         {"lip 2 negative", {20, 0.4, 7.5, 7.5, 2.0, 0.5, 90, 90, 0.5, 0.5, 0.5, 0.5}, "lip 2", "c2", "0.9", "-0.4"},
         // a 60° lip: flat 1.5 − 1.5588
         {"inclined lip 2", {20, 0.4, 7.5, 7.5, 2.0, 1.5, 90, 60, 0.5, 0.5, 0.5, 0.5}, "lip 2", "c2", "1.5588",
          "-0.0588"},
         // bg 3, r 1.0, t 0.4, a 60° lip: 3 − 1.4 − tan 60°·1.4 = −0.8249
-        {"flange 1 of the issue", {20, 0.4, 3.0, 7.5, 3.0, 2.0, 60, 90, 1.0, 1.0, 1.0, 1.0}, "flange 1", "b1",
+        {"flange 1 under a 60° lip", {20, 0.4, 3.0, 7.5, 3.0, 2.0, 60, 90, 1.0, 1.0, 1.0, 1.0}, "flange 1", "b1",
          "3.8249", "-0.8249"},
         {"flange 2 zero", {20, 0.4, 7.5, 1.8, 2.0, 0.5, 90, 90, 0.5, 0.5, 0.5, 0.5}, "flange 2", "b2", "1.8", "0"},
         {"web zero", {1.8, 0.4, 7.5, 7.5, 2.0, 2.0, 90, 90, 0.5, 0.5, 0.5, 0.5}, "the web", "h", "1.8", "0"},
@@ -147,7 +147,7 @@ std::vector<NamedCall<TGeometryDoubleLippedChannel>> pairCalls()
                              in.Ecc = 1.0;
                              return effectiveUntouched(doubleEccentricForce(i, in));
                          }});
-    // The issue's calls: E 20339.5, F 35 divided by the lip's zero flat width.
+    // These AISI calls (E 20339.5, F 35) once divided by the lip's zero flat width.
     calls.push_back({"UniformCompAISI", [](const G &g) {
                          DoubleOutputs o;
                          DoubleLippedChannelFullEffSectionUniformCompAISI(&g, 0, &kNoAisiHoles, 20339.5, 0.3, 35.0, 0.0,
@@ -169,7 +169,7 @@ TEST(FlatLengthRefusal, EveryPairExportRefusesAFlatPartOfNoLength)
 {
     // r = 0.2, t = 0.3: every corner takes 0.5 of each plate.
     const std::vector<RefusedCase<TGeometryDoubleLippedChannel>> cases = {
-        {"the issue's lip, cg = r + t", {20, 0.3, 7.5, 0.5, 0.2, 1}, "the lip", "c", "0.5", "0"},
+        {"lip of cg = r + t", {20, 0.3, 7.5, 0.5, 0.2, 1}, "the lip", "c", "0.5", "0"},
         {"lip negative", {20, 0.3, 7.5, 0.4, 0.2, 1}, "the lip", "c", "0.5", "-0.1"},
         {"flange zero", {20, 0.3, 1.0, 0.6, 0.2, 1}, "the flange", "b", "1", "0"},
         {"web zero", {1.0, 0.3, 7.5, 2.0, 0.2, 1}, "the web", "h", "1", "0"},
