@@ -259,10 +259,10 @@ std::vector<TFlatLengthRule> FlatRulesOf(TProfileType aType)
         using G = TGeometryFullSectionLippedChannel;
         const int a1 = FIELD(G, Alfa1), a2 = FIELD(G, Alfa2);
         return {Flat(FIELD(G, hg), P::Web, 2, 0, -1, u"2·(r + t)"),
-                Flat(FIELD(G, bg1), P::Flange1, 1, 1, a1, u"(r + t)·(1 + tan((180° - α.1.)/2))"),
-                Flat(FIELD(G, bg2), P::Flange2, 1, 1, a2, u"(r + t)·(1 + tan((180° - α.2.)/2))"),
-                Flat(FIELD(G, cg1), P::Lip1, 0, 1, a1, u"(r + t)·tan((180° - α.1.)/2)"),
-                Flat(FIELD(G, cg2), P::Lip2, 0, 1, a2, u"(r + t)·tan((180° - α.2.)/2)")};
+                Flat(FIELD(G, bg1), P::Flange1, 1, 1, a1, u"(r + t)·(1 + tan((180° − α.1.)/2))"),
+                Flat(FIELD(G, bg2), P::Flange2, 1, 1, a2, u"(r + t)·(1 + tan((180° − α.2.)/2))"),
+                Flat(FIELD(G, cg1), P::Lip1, 0, 1, a1, u"(r + t)·tan((180° − α.1.)/2)"),
+                Flat(FIELD(G, cg2), P::Lip2, 0, 1, a2, u"(r + t)·tan((180° − α.2.)/2)")};
     }
     case TProfileType::DoubleLippedChannelFlate: {
         using G = TGeometryDoubleLippedChannel;
@@ -275,17 +275,17 @@ std::vector<TFlatLengthRule> FlatRulesOf(TProfileType aType)
         return {Flat(FIELD(G, hg), P::Web, 2, 0, -1, u"2·(r + t)"),
                 Flat(FIELD(G, bg1), P::Flange1, 2, 0, -1, u"2·(r + t)"),
                 Flat(FIELD(G, bg2), P::Flange2, 2, 0, -1, u"2·(r + t)"),
-                Flat(FIELD(G, cg1), P::Lip1, 1, 1, a3, u"(r + t)·(1 + tan((180° - α.3.)/2))"),
-                Flat(FIELD(G, cg2), P::Lip2, 1, 1, a4, u"(r + t)·(1 + tan((180° - α.4.)/2))"),
-                Flat(FIELD(G, dg1), P::Return1, 0, 1, a3, u"(r + t)·tan((180° - α.3.)/2)"),
-                Flat(FIELD(G, dg2), P::Return2, 0, 1, a4, u"(r + t)·tan((180° - α.4.)/2)")};
+                Flat(FIELD(G, cg1), P::Lip1, 1, 1, a3, u"(r + t)·(1 + tan((180° − α.3.)/2))"),
+                Flat(FIELD(G, cg2), P::Lip2, 1, 1, a4, u"(r + t)·(1 + tan((180° − α.4.)/2))"),
+                Flat(FIELD(G, dg1), P::Return1, 0, 1, a3, u"(r + t)·tan((180° − α.3.)/2)"),
+                Flat(FIELD(G, dg2), P::Return2, 0, 1, a4, u"(r + t)·tan((180° − α.4.)/2)")};
     }
     case TProfileType::DoubleLippedChannelPLUS: {
         using G = TGeometryDoubleLippedChannelPLUS;
         const int a = FIELD(G, Alfa3);
         return {Flat(FIELD(G, hg), P::Web, 2, 0, -1, u"2·(r + t)"), Flat(FIELD(G, bg), P::Flange, 2, 0, -1, u"2·(r + t)"),
-                Flat(FIELD(G, cg), P::Lip, 1, 1, a, u"(r + t)·(1 + tan((180° - α)/2))"),
-                Flat(FIELD(G, dg), P::Return, 0, 1, a, u"(r + t)·tan((180° - α)/2)")};
+                Flat(FIELD(G, cg), P::Lip, 1, 1, a, u"(r + t)·(1 + tan((180° − α)/2))"),
+                Flat(FIELD(G, dg), P::Return, 0, 1, a, u"(r + t)·tan((180° − α)/2)")};
     }
     default:
         return {};

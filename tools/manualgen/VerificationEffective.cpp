@@ -24,13 +24,7 @@ constexpr double t = tg;
 TProfile SlenderProfile()
 {
     using namespace slender;
-    TProfile p;
-    p.ProfileName = QStringLiteral("C 200×60×20×1.5");
-    p.KeyInp = true;
-    p.SingleDouble = 1;
-    p.ProfileType = TProfileType::LippedChannelFlate;
-    p.LippedChannelFlate = {hg, tg, bg, bg, cg, cg, 90, 90, r, r, r, r};
-    return p;
+    return LippedChannelProfile(QStringLiteral("C 200×60×20×1.5"), hg, tg, bg, cg, r);
 }
 
 QString ru(QString aText) { return aText.replace('.', ','); }
@@ -296,13 +290,8 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
         CurrentHoleArrangement.dia0w = d0;
         CurrentHoleArrangement.dia0f = d0;
     }
-    TSectionChoice choice;
-    choice.net = holes;
-    choice.gross = true;
-    choice.effective = true;
-    choice.loadCondition = lcUniformCompression;
-    choice.name = x.id;
-    const bool ran = CalculateSection(TSteel{{}, {}, QStringLiteral("S350"), fy, fu}, choice, aEngine);
+    const bool ran = CalculateSection(TSteel{{}, {}, QStringLiteral("S350"), fy, fu}, UniformCompressionChoice(x.id, holes),
+                                      aEngine);
     CurrentHoleArrangement = savedHoles;
     if (!Ran(x, ran, messages.boxes))
         return x;
@@ -404,12 +393,8 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
     UseDesignCode(CodeAISI);
     CurrentProfile = SlenderProfile();
     ApplyCurrentProfile();
-    TSectionChoice choice;
-    choice.gross = true;
-    choice.effective = true;
-    choice.loadCondition = lcUniformCompression;
-    choice.name = x.id;
-    if (!Ran(x, CalculateSection(TSteel{{}, {}, QStringLiteral("S350"), fy, fu}, choice, aEngine), messages.boxes))
+    if (!Ran(x, CalculateSection(TSteel{{}, {}, QStringLiteral("S350"), fy, fu}, UniformCompressionChoice(x.id), aEngine),
+             messages.boxes))
         return x;
     const TEffGeometryLippedChannel &eg = EffGeomLippedChannel;
     compare(x, QStringLiteral("AAg"), QStringLiteral("A"), QStringLiteral("cm²"), SectionGrossProps.Single.AAg, Ag);

@@ -64,16 +64,32 @@ TProfile PairProfile(const TGeometryDoubleLippedChannel &aGeometry)
 }
 
 
-TProfile StockyProfile()
+TProfile LippedChannelProfile(const QString &aName, double hg, double tg, double bg, double cg, double r)
 {
-    using namespace stocky;
     TProfile p;
-    p.ProfileName = QStringLiteral("C 100×50×15×3");
+    p.ProfileName = aName;
     p.KeyInp = true;
     p.SingleDouble = 1;
     p.ProfileType = TProfileType::LippedChannelFlate;
     p.LippedChannelFlate = {hg, tg, bg, bg, cg, cg, 90, 90, r, r, r, r};
     return p;
+}
+
+TSectionChoice UniformCompressionChoice(const QString &aName, bool aNet)
+{
+    TSectionChoice choice;
+    choice.net = aNet;
+    choice.gross = true;
+    choice.effective = true;
+    choice.loadCondition = lcUniformCompression;
+    choice.name = aName;
+    return choice;
+}
+
+TProfile StockyProfile()
+{
+    using namespace stocky;
+    return LippedChannelProfile(QStringLiteral("C 100×50×15×3"), hg, tg, bg, cg, r);
 }
 
 const TManualText StockyInputs{

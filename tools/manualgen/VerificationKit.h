@@ -15,6 +15,7 @@
 #include "VerificationExamples.h"
 #include "beamcolumn/BeamColumnInput.h"
 #include "common/CheckRow.h"
+#include "SectionCalculation.h"
 #include "section/EngineProcedures.h"
 #include "tension/TensionInput.h"
 #include "widgets/MessageBoxes.h"
@@ -64,6 +65,12 @@ double Governing(TVerificationExample &x, int aRow, TManualText aCheck, const QS
 
 // A back-to-back pair of lipped channels of the given geometry (cm).
 TProfile PairProfile(const TGeometryDoubleLippedChannel &aGeometry);
+// A single lipped channel keyed in with equal flanges, lips at 90° and one
+// inner radius (cm).
+TProfile LippedChannelProfile(const QString &aName, double hg, double tg, double bg, double cg, double r);
+// The Section task's choice of an example under uniform compression: the
+// gross and effective properties, and the net ones with aNet.
+TSectionChoice UniformCompressionChoice(const QString &aName, bool aNet = false);
 
 // ---- the stocky lipped channel: every plate and both edge stiffeners fully
 // effective, so that the effective section equals the gross one ------------

@@ -88,12 +88,8 @@ TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8
     UseDesignCode(aNorms);
     CurrentProfile = StockyProfile();
     ApplyCurrentProfile();
-    TSectionChoice choice;
-    choice.gross = true;
-    choice.effective = true;
-    choice.loadCondition = lcUniformCompression;
-    choice.name = x.id;
-    if (!Ran(x, CalculateSection(TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu}, choice, aEngine),
+    if (!Ran(x, CalculateSection(TSteel{{}, {}, QStringLiteral("S235"), stocky::fy, stocky::fu},
+                                 UniformCompressionChoice(x.id), aEngine),
              messages.boxes))
         return x;
     const TGrossSectionPropertiesSingle &pg = SectionGrossProps.Single;
