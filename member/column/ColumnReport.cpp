@@ -320,11 +320,15 @@ void ColumnGeneralData(TReportTemplate &t, const TColumnResult &r)
     t.StrAsIs(QStringLiteral("ElementNameCompr"), in.ElementName);
     t.Val(QStringLiteral("Nc"), in.N, DM->mForses, 1, 0);
     t.Val(QStringLiteral("L"), in.L, DM->mLengths, 1, 0);
-    const auto slenderness = [&](const char *aName, double aValue) {
-        if (o.SlendernessLimCheck)
-            full(t, name(aName), aValue);
-        else
+    // An entered limit as typed; the limit of Table 32 (SP) computed, with
+    // the one decimal of the slenderness it bounds, as the beam-column writes it.
+    const auto slenderness = [&](const char *aName, double aValue, bool aComputed = false) {
+        if (!o.SlendernessLimCheck)
             del("SlendernessLimCheck");
+        else if (aComputed)
+            t.Val(name(aName), aValue, nullptr, 0, 1);
+        else
+            full(t, name(aName), aValue);
     };
     switch (o.Norms) {
     case CodeEC3:
@@ -356,7 +360,7 @@ void ColumnGeneralData(TReportTemplate &t, const TColumnResult &r)
     case CodeSP16:
         full(t, name("miuX"), in.miuX), full(t, name("miuY"), in.miuY);
         full(t, name("GammaCcom"), in.GammaCcom), full(t, name("GammaCstrength"), in.GammaCstrength);
-        slenderness("LambdaUc", r.v["LambdaUc"]);
+        slenderness("LambdaUc", r.v["LambdaUc"], true);
         del(o.VersionCalcComprSP16 == 2 ? "VersionCalcComprSP16_EQ_2" : "VersionCalcComprSP16_EQ_1");
         full(t, name("GammaMsp"), r.v["GammaMsp"]);
         break;
@@ -379,7 +383,7 @@ void ColumnGeneralData(TReportTemplate &t, const TColumnResult &r)
             t.Val(name("McrOneINP"), in.McrOneINP, DM->mMoments, 1, 0);
         else
             del("Double_DetermMcrSP260_2");
-        slenderness("LambdaUc", r.v["LambdaUc"]);
+        slenderness("LambdaUc", r.v["LambdaUc"], true);
         full(t, name("GammaMsp"), r.v["GammaMsp"]);
         break;
     default: break;

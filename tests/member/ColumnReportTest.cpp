@@ -254,6 +254,29 @@ TEST(ColumnReportWriters, SummaryRowsOfTheCodes)
     EXPECT_TRUE(d.calls.empty());
 }
 
+// The limit slenderness on the general page: an entered limit (EC3) as
+// typed, the limit an SP code computes from Table 32 with the one decimal
+// of the slenderness it bounds (not fifteen digits).
+TEST(ColumnReportWriters, ComputedLimitSlendernessHasOneDecimal)
+{
+    ScopedDataModule dm;
+    const TEngineProcedures engine = recordingEngine();
+    const TOstrelFunctions ostrel = recordingOstrel();
+    ScopedOstrelFunctions scope(ostrel);
+    ScopedScriptedMessages messages;
+    given() = GivenRecords{};
+    for (const std::uint8_t code : {std::uint8_t(1), std::uint8_t(3), std::uint8_t(4)}) {
+        SCOPED_TRACE(int(code));
+        const auto r = CheckColumn(baseInput(), baseOptions(code), singleProfile(), engine, singleSection(0, 3));
+        ASSERT_TRUE(r);
+        RecordingTemplate t;
+        ColumnGeneralData(t, *r);
+        const RecordedCall *limit = t.find(code == 1 ? QStringLiteral("LambdaUcEC") : QStringLiteral("LambdaUc"));
+        ASSERT_NE(limit, nullptr);
+        EXPECT_EQ(limit->decimals, code == 1 ? 0 : 1);
+    }
+}
+
 // The SP strength row names the area it divides by: SP 16 the smaller of
 // A.n. and A.eff.; SP 260 A.n. of a single channel, and for a pair the
 // smaller of A.ef,n. and A.eff..
