@@ -115,21 +115,20 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
 
     // 9.2.4 eq. (111): stability out of the plane of the moment.
     if (Ef.IIxeff > Ef.IIyeff) {
-        double Mx = N * e; // loading 1: the force at its eccentricity
         if (moment) {
-            Mx = in.Mxmx;
-            if (Mx == 0) {
+            const double MxGiven = in.Mxmx;
+            if (MxGiven == 0) {
                 ShowMessage(T::mxZero());
                 return false;
             }
             // 9.2.6: the largest moment in the middle third of the length,
             // not less than half the largest moment along the member.
-            if (Mx < MxShareMin * in.M_buckl) {
+            if (MxGiven < MxShareMin * in.M_buckl) {
                 ShowMessage(T::mxBelowHalf());
                 if (x.refusedField) *x.refusedField = TBeamColumnField::MxMax;
                 return false;
             }
-            e = eN + Mx / N;
+            e = eN + MxGiven / N;
         }
         // m of the out-of-plane check ("mx"); "m" stays the in-plane one of (109).
         const double mx = std::fabs(e) * Aeff / Wx;
@@ -140,6 +139,10 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
         }
         r.v.set("Leffib", in.Leffib);
         const double hw = g.hg - g.tg;
+        // The moment of the force about the effective centroid, N·e: cmax of
+        // 9.2.5 takes ex = Mx/N, the same eccentricity e as mx under both
+        // loadings (with the shift eN).
+        const double Mx = N * e;
         double c = 0;
         Ostrel().c111Dvytavr(x.o.TypeDvytavrFib, 2, 2, Mx, N, mx, lamY, E, Ry, hw, g.tg, g.bg, g.S, G.AAg, G.IIxg,
                              G.IIyg, G.IIt, in.Leffib, 1, &c);

@@ -77,6 +77,28 @@ bool run(const TBeamColumnInput &in, const TBeamColumnSection &s, TBeamColumnRes
     return BeamColumnChecksSP16({in, o, DesignStrengths(CodeSP16, Ryn, 45, GammaM)}, s, r);
 }
 
+// Loading by moments M = Mx = 400 kN·cm with lef,x = lef,y = lef,b = L.
+TBeamColumnInput momentsInput(double aL, double aN)
+{
+    TBeamColumnInput in = baseInput();
+    in.L = in.Lefx = in.Lefy = in.Leffib = aL;
+    in.N = aN;
+    in.TypeOfLoadingSP = 2;
+    in.M_buckl = in.Mxmx = 400;
+    return in;
+}
+
+// 9.2.5: cmax of the pair as an I-section with two axes of symmetry, μ =
+// 8ω + 0.156·It·λy²/(A·h²) with 8ω = 2, ρ = (Ix + Iy)/(A·h²), δ = 4ρ/μ,
+// cmax = 2/(1 + δ + √((1 − δ)² + 16/μ·(ex/h)²)); h = hw = hg − tg.
+double upperLimitOfC(const TGrossSectionPropertiesDouble &g, double aLambdaY, double aHw, double aEx)
+{
+    const double Ah2 = g.AAg * aHw * aHw;
+    const double mu = 2 + 0.156 * g.IIt * aLambdaY * aLambdaY / Ah2, rho = (g.IIxg + g.IIyg) / Ah2;
+    const double delta = 4 * rho / mu, q = aEx / aHw;
+    return 2 / (1 + delta + std::sqrt((1 - delta) * (1 - delta) + 16 / mu * q * q));
+}
+
 } // namespace
 
 // Loading 1 (e0 = 4 cm): (109) with φe from Table D.3, (111) with c of (112),
@@ -267,7 +289,8 @@ TEST(BeamColumnSP16, RelativeEccentricityBelowTheTable)
 // (111) with c of (112) (mx ≤ 5) held to cmax of 9.2.5 above λ̄y = 3.14, for
 // the pair as an I-section with two axes of symmetry: μ = 8ω +
 // 0.156·It·λy²/(A·h²) with 8ω = 2, ρ = (Ix + Iy)/(A·h²), δ = 4ρ/μ, h = hw =
-// hg − tg, ex = Mx/N, cmax = 2/(1 + δ + √((1 − δ)² + 16/μ·(ex/h)²)).
+// hg − tg, ex the e of mx, |eN| + Mx/N, cmax = 2/(1 + δ + √((1 − δ)² +
+// 16/μ·(ex/h)²)).
 TEST(BeamColumnSP16, RealEngineOutOfPlaneWithTheGrossRadiiAndTheUpperLimitOfC)
 {
     const TOstrelFunctions library;
@@ -281,11 +304,7 @@ TEST(BeamColumnSP16, RealEngineOutOfPlaneWithTheGrossRadiiAndTheUpperLimitOfC)
     for (const Case k : {Case{250, 80, false}, Case{500, 80, true}, Case{800, 20, true}}) {
         SCOPED_TRACE(k.L);
         ScopedScriptedMessages msgs;
-        TBeamColumnInput in = baseInput();
-        in.L = in.Lefx = in.Lefy = in.Leffib = k.L;
-        in.N = k.N;
-        in.TypeOfLoadingSP = 2;
-        in.M_buckl = in.Mxmx = 400;
+        TBeamColumnInput in = momentsInput(k.L, k.N);
         const auto r = CalculateBeamColumn(in, baseOptions(CodeSP16), engine);
         ASSERT_TRUE(r) << (msgs.boxes.shown().isEmpty() ? "" : msgs.boxes.shown().back().text.toStdString());
         const TGrossSectionPropertiesDouble &g = r->Gross.Double;
@@ -309,10 +328,7 @@ TEST(BeamColumnSP16, RealEngineOutOfPlaneWithTheGrossRadiiAndTheUpperLimitOfC)
         const double alpha = mx <= 1 ? 0.7 : 0.65 + 0.05 * mx;
         const double beta = lbY <= 3.14 ? 1.0 : std::sqrt(phiB(3.14) / phiy);
         const double c112 = std::min(beta / (1 + alpha * mx), 1.0);
-        const double hw = hg - tg, Ah2 = g.AAg * hw * hw;
-        const double mu = 2 + 0.156 * g.IIt * lamY * lamY / Ah2, rho = (g.IIxg + g.IIyg) / Ah2;
-        const double delta = 4 * rho / mu, ex = 400 / k.N;
-        const double cmax = 2 / (1 + delta + std::sqrt((1 - delta) * (1 - delta) + 16 / mu * (ex / hw) * (ex / hw)));
+        const double cmax = upperLimitOfC(g, lamY, hg - tg, std::fabs(ef.eeNy) + 400 / k.N);
         if (k.limited) {
             EXPECT_LT(cmax, c112); // the limit governs here
             EXPECT_NEAR(r->v["cmax"], cmax, 1e-12);
@@ -329,4 +345,64 @@ TEST(BeamColumnSP16, RealEngineOutOfPlaneWithTheGrossRadiiAndTheUpperLimitOfC)
         // ratio a third smaller).
         if (k.L == 800) EXPECT_GT(r->rows[RowSP16_111].value, 1.0);
     }
+}
+
+// cmax of 9.2.5 takes the eccentricity of mx, e = |eN| + Mx/N, under
+// loading 2 as loading 1 does (where Mx = N·(|eN| + e0)). The library pair
+// C250×75×20×1.5 (hg 25, tg 0.15, bg 7.5, cg 2, r 0.225, coating 0.004),
+// fy 35, L = lef,x = lef,y = lef,b = 400, N 80, M = Mx = 400 kN·cm, through
+// the real engine (Aeff 8.339, Wx,eff 78.650, eN −0.8487) and coefficient
+// library:
+//   λ̄y = 4.855, φy = 0.32238 by (8); mx = (0.8487 + 5)·8.339/78.650 = 0.6201
+//   h = hw = 24.85, μ = 2 + 0.156·It·λy²/(A·h²), ρ = (Ix + Iy)/(A·h²), δ = 4ρ/μ
+//   ex = 5.849: cmax = 2/(1 + δ + √((1 − δ)² + 16/μ·(ex/h)²)) = 0.88033 < c of (112)
+//   (111): 80/(0.88033·0.32238·8.339·33.3333) = 1.014 (with ex = Mx/N = 5: cmax 0.90619, 0.985)
+TEST(BeamColumnSP16, UpperLimitOfCTakesTheEccentricityOfMx)
+{
+    const TOstrelFunctions library;
+    ScopedOstrelFunctions scope(library);
+    const TEngineProcedures engine = LoadEngineProcedures();
+    ScopedScriptedMessages msgs;
+    TBeamColumnInput in = momentsInput(400, 80);
+    in.Geometry = {25, 0.15, 7.5, 2, 0.225, 0.0};
+    in.Tcoat = 0.004;
+    const auto r = CalculateBeamColumn(in, baseOptions(CodeSP16), engine);
+    ASSERT_TRUE(r) << (msgs.boxes.shown().isEmpty() ? "" : msgs.boxes.shown().back().text.toStdString());
+    const TGrossSectionPropertiesDouble &g = r->Gross.Double;
+    const TEffSectionPropertiesDouble &ef = r->Eff.Double;
+    // The engine's section, as quoted above.
+    EXPECT_NEAR(ef.AAeff, 8.339, 5e-4);
+    EXPECT_NEAR(ef.WWxupeff, 78.650, 5e-3);
+    EXPECT_NEAR(ef.eeNy, -0.8487, 5e-5);
+    const double lamY = 400 / std::sqrt(g.IIyg / g.AAg), lbY = lamY * std::sqrt(Ry / E);
+    EXPECT_NEAR(lbY, 4.855, 5e-4);
+    const double phiy = phiB(lbY);
+    EXPECT_NEAR(phiy, 0.32238, 5e-6);
+    const double ex = std::fabs(ef.eeNy) + 400.0 / 80;
+    const double mx = ex * ef.AAeff / ef.WWxupeff;
+    EXPECT_NEAR(mx, 0.6201, 5e-5);
+    EXPECT_NEAR(r->v["mx"], mx, 1e-9);
+    const auto cmaxOf = [&](double e) { return upperLimitOfC(g, lamY, 25 - 0.15, e); };
+    const double cmax = cmaxOf(ex);
+    EXPECT_NEAR(cmax, 0.88033, 5e-6);
+    EXPECT_NEAR(cmaxOf(5.0), 0.90619, 5e-6); // the moment's own Mx/N, no longer taken
+    // (112) with Table 21, mx ≤ 1: α = 0.7, β = √(φ(3.14)/φy); the limit governs.
+    const double c112 = std::min(std::sqrt(phiB(3.14) / phiy) / (1 + 0.7 * mx), 1.0);
+    EXPECT_LT(cmax, c112);
+    EXPECT_NEAR(r->v["cmax"], cmax, 1e-12);
+    EXPECT_NEAR(r->v["c111"], cmax, 1e-12);
+    const double ratio = 80 / (cmax * phiy * ef.AAeff * Ry);
+    EXPECT_NEAR(ratio, 1.014, 5e-4);
+    EXPECT_NEAR(r->rows[RowSP16_111].value, ratio, 1e-9);
+
+    // Loading 1, e0 = 5: Mx = N·(|eN| + e0) as before, so cmax takes ex = |eN| + e0
+    // with this loading's own shift.
+    in.TypeOfLoadingSP = 1;
+    in.ei_ = 5;
+    const auto r1 = CalculateBeamColumn(in, baseOptions(CodeSP16), engine);
+    ASSERT_TRUE(r1);
+    const TEffSectionPropertiesDouble &ef1 = r1->Eff.Double;
+    const double ex1 = std::fabs(ef1.eeNy) + 5;
+    EXPECT_NEAR(r1->v["mx"], ex1 * ef1.AAeff / ef1.WWxupeff, 1e-9);
+    EXPECT_NEAR(r1->v["cmax"], cmaxOf(ex1), 1e-12);
 }
