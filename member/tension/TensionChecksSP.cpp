@@ -14,6 +14,9 @@ constexpr double FormulaSixBelow = 38.0;  // SP 16 formula (6): Ryn < 380 N/mm²
 constexpr double BearingSP16 = 1.35;      // SP 16 Table Г.5: Rbp = 1.35·Ru
 constexpr double BearingDiameterSP260 = 1.13; // SP 260 10.1.1: d/1.13
 constexpr double SP260BearingFactor = 0.9;    // SP 260: γb times 0.9
+// SP 16 Table 41 note 1: γb of a connection of more than one bolt (accuracy
+// class B, the usual bolt; the program has no class input) times 0.9.
+constexpr double SP16SeveralBoltsFactor = 0.9;
 
 void row(TTensionResult &r, int i, const char *name, double ratio)
 {
@@ -118,12 +121,17 @@ bool TensionChecksSP16(const TTensionContext &x, TTensionResult &r)
         row(r, 2, "checkSP16_6", in.N / (x.c.Anet * x.s.Ru * gC1 / GammaU));
     }
 
-    // 3. SP 16 14.2.9 eq. (187): bearing, both channels.
-    double gB = 1;
-    if (!BearingFactorSP(x.s.Ryn, in.e1, in.p1, o.Hole, gB))
+    // 3. SP 16 14.2.9 eq. (187): bearing, both channels; γb of Table 41 by
+    // the spacings, times 0.9 for more than one bolt (note 1).
+    double gBTable = 1;
+    if (!BearingFactorSP(x.s.Ryn, in.e1, in.p1, o.Hole, gBTable))
         return false;
+    const double gBBolts = x.c.nbolt > 1 ? SP16SeveralBoltsFactor : 1.0;
+    const double gB = gBTable * gBBolts;
     const double Rbp = BearingSP16 * x.s.Ru;
     r.v.set("Rbp", Rbp);
+    r.v.set("GammaBTable", gBTable);
+    r.v.set("GammaBBolts", gBBolts);
     r.v.set("GammaBsp16", gB);
     row(r, 3, "checkSP16_187bearing", in.N / (Rbp * o.Bolt * 2 * x.t * gB * gC * x.c.nbolt));
 

@@ -194,8 +194,8 @@ void detailSP16(Writer &w, int n)
         w.area("Anet"); w.stress("Ru"); w.factor("GammaU"); w.factor("gC1");
         break;
     case 3:
-        w.stress("Rbp"); w.dimension("dia"); w.thickness(); w.factor("GammaBsp16"); w.factor("GammaC");
-        w.number("nbolt");
+        w.stress("Rbp"); w.dimension("dia"); w.thickness(); w.factor("GammaBTable"); w.factor("GammaBBolts");
+        w.factor("GammaBsp16"); w.factor("GammaC"); w.number("nbolt");
         break;
     case 4:
         w.area("Anetfar"); strengthSP16(w); w.factor("GammaCt"); w.factor("GammaC");

@@ -389,10 +389,12 @@ TEST(TensionChecksSP16, RowsAndStrengthBands)
     EXPECT_DOUBLE_EQ(r->v["GammaCt"], 1.1);
     EXPECT_NEAR(r->rows[1].value, 200 / (Anet2 * Ry * 0.95 * 1.1), 1e-6);
     EXPECT_FALSE(r->rows[2].performed);
-    // Bearing: e1/d0 = 2.86, p1/d0 = 3.57 outside the bands: γb = 1; Rbp = 1.35·Ru;
-    // N/(Rbp·d·2t·γb·γc·nbolt)
-    EXPECT_DOUBLE_EQ(r->v["GammaBsp16"], 1.0);
-    EXPECT_NEAR(r->rows[3].value, 200 / (1.35 * Ru * 1.2 * 2 * t * 1 * 0.95 * 6), 1e-6);
+    // Bearing: e1/d0 = 2.86, p1/d0 = 3.57 outside the bands: γb = 1 of Table 41, times
+    // 0.9 for more than one bolt (note 1); Rbp = 1.35·Ru; N/(Rbp·d·2t·γb·γc·nbolt)
+    EXPECT_DOUBLE_EQ(r->v["GammaBTable"], 1.0);
+    EXPECT_DOUBLE_EQ(r->v["GammaBBolts"], 0.9);
+    EXPECT_DOUBLE_EQ(r->v["GammaBsp16"], 0.9);
+    EXPECT_NEAR(r->rows[3].value, 200 / (1.35 * Ru * 1.2 * 2 * t * 0.9 * 0.95 * 6), 1e-6);
     EXPECT_NEAR(r->rows[4].value, 200 / (13.2728 * Ry * 0.95 * 1.1), 1e-6);
     // Melnikov: e1 = 4 ≥ 2d0: Rbp' = 1.48·51; nbolt 6: γb1 = 0.9; e1 < 3d0: γb2 = 0.25·4/1.4 + 0.5
     EXPECT_NEAR(r->rows[5].value, 200 / (1.48 * 51 * 1.2 * 2 * t * 0.9 * (1 / 1.4 + 0.5) * 6), 1e-6);
@@ -412,6 +414,47 @@ TEST(TensionChecksSP16, RowsAndStrengthBands)
         const double strength = b.ru ? 60 / 1.05 / 1.3 : b.fy / 1.05;
         EXPECT_NEAR(r->rows[1].value, 200 / (Anet2 * strength * 0.95 * b.gct), 1e-6);
     }
+}
+
+// SP 16.13330 eq. (187) with Table 41 note 1: a connection of more than one
+// bolt takes γb × 0.9. The library pair C200×75×20×2.0 (hg 20, tg 0.2, bg
+// 7.5, cg 2, r 0.3, coating 0.004: t = 0.196), fy 35, fu 42, γm 1.05, γc 1,
+// d 1.2, d0 1.4; connection 2, n 3 (six bolts through both webs and the
+// gusset), e1 3, p1 5, N 150:
+//   Ru = 42/1.05 = 40, Rbp = 1.35·40 = 54; e1/d0 = 2.14 > 2, p1/d0 = 3.57 > 2.5: γb = 1 of the bands
+//   γb = 0.9·1 = 0.9; N/(Rbp·d·2t·γb·γc·nb) = 150/(54·1.2·0.392·0.9·1·6) = 150/137.168 = 1.0936
+//   (without the factor 150/152.409 = 0.984, shown as passing)
+// One bolt (connection 1, n 1) keeps the bands' γb: 150/(54·1.2·0.392·1·1·1) = 5.905.
+TEST(TensionChecksSP16, BearingOfSeveralBoltsTakesNinetyPercentOfGammaB)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    in.Geometry = {20, 0.2, 7.5, 2, 0.3, 0.0};
+    in.fy = 35;
+    in.fu = 42;
+    in.e1 = 3;
+    in.p1 = 5;
+    in.N = 150;
+    TTensionOptions o = baseOptions(CodeSP16);
+    o.GammaM = 1.05;
+    o.GammaCten = 1.0;
+    auto r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->v["GammaBTable"], 1.0);
+    EXPECT_DOUBLE_EQ(r->v["GammaBBolts"], 0.9);
+    EXPECT_DOUBLE_EQ(r->v["GammaBsp16"], 0.9);
+    EXPECT_NEAR(r->v["Rbp"], 54, 1e-12);
+    EXPECT_NEAR(r->rows[3].value, 150 / (54 * 1.2 * 2 * 0.196 * 0.9 * 1 * 6), 1e-9);
+    EXPECT_NEAR(r->rows[3].value, 1.094, 5e-4);
+
+    in.Connection = 1;
+    in.n = 1;
+    r = run(in, o);
+    ASSERT_TRUE(r);
+    EXPECT_DOUBLE_EQ(r->v["GammaBBolts"], 1.0);
+    EXPECT_DOUBLE_EQ(r->v["GammaBsp16"], 1.0);
+    EXPECT_NEAR(r->rows[3].value, 150 / (54 * 1.2 * 2 * 0.196), 1e-9);
+    EXPECT_TRUE(messages.boxes.shown().isEmpty());
 }
 
 TEST(TensionChecksSP16, FormulaSixOfTheFlangeConnection)
