@@ -48,6 +48,26 @@ bool WebLinesEdgeDistance(int aConnection, double aHg, double aP2, double &aE2)
     }
 }
 
+bool FlangeLinesEdgeDistance(int aConnection, const TGeometryDoubleLippedChannel &g, double aB1, double &aE2)
+{
+    switch (aConnection) {
+    case ConnFlanges:
+    case ConnFlangesWebOneLine: {
+        const TChannelMidLine m = ChannelMidLine(g);
+        aE2 = g.bg - aB1 - (g.r + g.tg) + m.arc + m.cp;
+        return true;
+    }
+    case ConnFlangesWebTwoLines: aE2 = g.bg - aB1; return true;
+    default: return false;
+    }
+}
+
+bool ConnectionUsesP2(int aConnection)
+{
+    return aConnection == ConnWebTwoLines || aConnection == ConnWebStaggered || aConnection == ConnWebThreeLines ||
+           aConnection == ConnFlangesWebTwoLines;
+}
+
 TChannelMidLine ChannelMidLine(const TGeometryDoubleLippedChannel &g)
 {
     TChannelMidLine m;
@@ -71,8 +91,6 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
     const int n = in.n;
     const double corner = g.r + g.tg;
     const double Agm = 2 * m.Lm * t;
-    // From the flange bolt line around the flange–lip corner to the lip end.
-    const double e2f = g.bg - b1 - corner + m.arc + m.cp;
     const double flangeU = 2 * (g.bg - b1 - corner + m.arc);
     const double flangeAnt = 2 * (g.bg - b1 - d0 / 2 - corner + m.arc + m.cp) * t;
     // Shear path along one bolt line: end distance and the rows behind it.
@@ -85,7 +103,9 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
     // The bolt lines of one channel: the outer web lines are edge lines at
     // their own e2 to the flanges, an inner web line has lines p2 on both
     // sides; a flange line is an edge line at its distance to the lip.
-    const TBoltLine flangeLine = boltLine(n, k1Edge(e2f, d0), TK1Spacing::B1);
+    double e2Flange = 0;
+    FlangeLinesEdgeDistance(in.Connection, g, b1, e2Flange);
+    const TBoltLine flangeLine = boltLine(n, k1Edge(e2Flange, d0), TK1Spacing::B1);
     switch (in.Connection) {
     case ConnWebOneLine:
         c.nbolt = n;
@@ -156,10 +176,8 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
         c.rr = 4.0 / c.nbolt;
         c.Anet = Ag - 8 * t * d0;
         c.u = flangeU;
-        // The flange lines of this layout take their distance bg − b1 to the
-        // flange's outer face.
-        const TBoltLine flange = boltLine(n, k1Edge(g.bg - b1, d0), TK1Spacing::B1);
-        c.lines = {flange, outerWebLine(n, c.e2, true, p2, d0), outerWebLine(n, c.e2, true, p2, d0), flange};
+        c.lines = {flangeLine, outerWebLine(n, c.e2, true, p2, d0), outerWebLine(n, c.e2, true, p2, d0),
+                   flangeLine};
         c.ant = (p2 - d0) * t + flangeAnt;
         c.anv = 4 * shearLine * t;
         c.Agv = 4 * grossLine * t;
@@ -179,8 +197,11 @@ TConnectionAreas ConnectionAreas(const TTensionInput &in, const TTensionOptions 
     // EN 1993-1-3 8.4 Table 8.4 net section with the bolt ratio r.
     const double plain = c.Anet * fu / o.GammaM2;
     c.FnRd = std::min((1 + 3 * c.rr * (d0 / c.u - 0.3)) * plain, plain);
-    // EN 1993-1-8 Table 3.4: αd of end bolts e1/(3d0), of inner bolts p1/(3d0) − 1/4.
-    c.alphaD = n > 1 ? std::min(e1 / (3 * d0), p1 / (3 * d0) - 0.25) : std::min(e1 / (3 * d0), 1.0);
+    // EN 1993-1-8 Table 3.4: αd of end bolts e1/(3d0), of inner bolts p1/(3d0) − 1/4;
+    // the bearing resistance of every bolt takes the smaller.
+    c.alphaDEnd = e1 / (3 * d0);
+    c.alphaDInner = n > 1 ? p1 / (3 * d0) - 0.25 : 0;
+    c.alphaD = n > 1 ? std::min(c.alphaDEnd, c.alphaDInner) : std::min(c.alphaDEnd, 1.0);
 
     // AISI S100 J6.2: shear lag factor U of the bolt group of length Lc.
     if (n > 1) {

@@ -38,6 +38,18 @@ struct TBoltLine {
 // (hg − 2·p2)/2 for three (5). False for a connection without web lines.
 bool WebLinesEdgeDistance(int aConnection, double aHg, double aP2, double &aE2);
 
+// The edge distance e2 across the load of the flange bolt lines, the one
+// their EC3 factor k1 takes: for connection 32 bg − b1 to the lip's outer
+// face; for 11 and 31 bg − b1 − (r + tg) + corner arc + flat lip, from the
+// line around the flange–lip corner to the lip end. False for a connection
+// without flange lines.
+bool FlangeLinesEdgeDistance(int aConnection, const TGeometryDoubleLippedChannel &aGeometry, double aB1,
+                             double &aE2);
+
+// True for the layouts with more than one bolt line in the web (2, 3, 5,
+// 32), the only ones whose lines stand p2 apart.
+bool ConnectionUsesP2(int aConnection);
+
 struct TConnectionAreas {
     int nbolt = 0;        // bolts per channel
     double Anet = 0;      // net area at the bolt holes (both channels)
@@ -55,7 +67,9 @@ struct TConnectionAreas {
     double s = 0;         // stagger of connection 3
     double Astag = 0;     // AISI net area of connection 3
     double Aout = 0;      // flange part beyond the flange bolt line with the lip, one flange
-    double alphaD = 0;    // EC3 αd of the end and inner bolts
+    double alphaD = 0;    // EC3 αd of the end and inner bolts, the smaller of the two
+    double alphaDEnd = 0;   // EC3 αd of a bolt of the end row, e1/(3·d0)
+    double alphaDInner = 0; // and of a bolt of an inner row, p1/(3·d0) − 1/4 (n > 1)
     double FnRd = 0;      // EC3 net-section resistance with the bolt ratio, kN
     bool hasUU = false;   // AISI shear-lag factor defined (n > 1)
     double UU = 0;

@@ -23,6 +23,7 @@ public:
     static QString ec3p1() { return tr("Dimension p1 does not satisfy code requirements"); }
     static QString ec3p2() { return tr("Dimension p2 does not satisfy code requirements"); }
     static QString ec3e2() { return tr("Dimension e2 from the outer web bolt lines to the flanges does not satisfy code requirements"); }
+    static QString ec3e2Flange() { return tr("Dimension e2 from the flange bolt lines to the lips does not satisfy code requirements"); }
     static QString aisie1() { return tr("Dimension e1 does not satisfy requirements of Specifications"); }
     static QString aisip1() { return tr("Dimension p1 does not satisfy requirements of Specifications"); }
     static QString aisip2() { return tr("Dimension p2 does not satisfy requirements of Specifications"); }

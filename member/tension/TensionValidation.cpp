@@ -24,11 +24,12 @@ constexpr auto Inform = TSpacingAction::Inform, Refuse = TSpacingAction::Refuse,
 
 // EN 1993-1-3 Table 8.4: e1 ≥ d0, p1 ≥ 3·d0, p2 ≥ 3·d0, e2 ≥ 1.5·d0 (the
 // last more than EN 1993-1-8 Table 3.3's 1.2·d0, so it holds for every
-// thickness).
+// thickness) of the web bolt lines and of the flange bolt lines.
 const TSpacingRule RulesEC3[] = {{B::E1, 1.0, Hole, Inform, &T::ec3e1},
                                  {B::P1, 3.0, Hole, Inform, &T::ec3p1},
                                  {B::P2, 3.0, Hole, Inform, &T::ec3p2},
-                                 {B::E2, 1.5, Hole, Inform, &T::ec3e2}};
+                                 {B::E2, 1.5, Hole, Inform, &T::ec3e2},
+                                 {B::E2Flange, 1.5, Hole, Inform, &T::ec3e2Flange}};
 // AISI S100 J3.1, J3.2.
 const TSpacingRule RulesAISI[] = {{B::E1, 1.5, Bolt, Inform, &T::aisie1},
                                   {B::P1, 3.0, Bolt, Inform, &T::aisip1},
@@ -63,15 +64,27 @@ bool flangeConnection(int aConnection)
     return aConnection == ConnFlanges || aConnection == ConnFlangesWebOneLine || aConnection == ConnFlangesWebTwoLines;
 }
 
-// The value of a spacing for the input; false where the layout has none
-// (e2 without bolt lines in the web or without a known height).
+// Step 19: the flange bolt line lies within 1 .. bg − 1 of the web.
+bool flangeLineInRange(const TTensionInput &in)
+{
+    return InRange(TensionRange::B1, in.b1, FlangeLineMargin, in.Geometry.bg - FlangeLineMargin);
+}
+
+// The value of a spacing for the input; false where the layout has none:
+// p2 without two or more web lines, e2 of the web lines without bolt lines
+// in the web or without a known height, e2 of the flange lines without
+// flange lines, for a section the run does not calculate or with b1 outside
+// its range (the run refuses b1 then).
 bool spacingValue(const TTensionInput &in, TBoltSpacing aSpacing, double &aValue)
 {
     switch (aSpacing) {
     case TBoltSpacing::E1: aValue = in.e1; return true;
     case TBoltSpacing::P1: aValue = in.p1; return true;
-    case TBoltSpacing::P2: aValue = in.p2; return true;
+    case TBoltSpacing::P2: aValue = in.p2; return ConnectionUsesP2(in.Connection);
     case TBoltSpacing::E2: return in.HasHeight && WebLinesEdgeDistance(in.Connection, in.Height, in.p2, aValue);
+    case TBoltSpacing::E2Flange:
+        return TensionCalculated(in.ProfileType) && flangeLineInRange(in) &&
+               FlangeLinesEdgeDistance(in.Connection, in.Geometry, in.b1, aValue);
     }
     return false;
 }
@@ -104,7 +117,7 @@ bool spacingRules(const TTensionInput &in, const TTensionOptions &o, const TInpu
 
 QString SpacingLimitText(const TSpacingRule &aRule, double aBound)
 {
-    static const char *const names[] = {"e1", "p1", "p2", "e2"};
+    static const char *const names[] = {"e1", "p1", "p2", "e2", "e2"};
     return T::spacingLeast()
         .arg(QString::fromLatin1(names[int(aRule.spacing)]),
              numtext::FloatToStrF(aRule.factor, numtext::DecimalsNeeded(aRule.factor)),
@@ -168,7 +181,7 @@ bool ValidateTension(const TTensionInput &in, const TTensionOptions &o, const TI
     if (!InRange(Rows, in.n)) return refuseRange(T::rowsRange(), Rows);
     if (!InRange(LambdaU, in.LambdaU)) return refuseRange(T::lambdaRange(), LambdaU);
     if (!TensionCalculated(in.ProfileType)) return refuse(T::notAvailable());
-    if (flangeConnection(in.Connection) && !InRange(B1, in.b1, FlangeLineMargin, in.Geometry.bg - FlangeLineMargin))
+    if (flangeConnection(in.Connection) && !flangeLineInRange(in))
         return refuseRange(T::b1Range(), B1, FlangeLineMargin, in.Geometry.bg - FlangeLineMargin);
     return true;
     }();

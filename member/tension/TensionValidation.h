@@ -52,9 +52,10 @@ inline constexpr TInputRange OpeningHole{"tension.openings.d", "d", "cm", 0.6, 3
 std::span<const TInputRange *const> TensionInputRanges();
 
 // The bolt spacings the design codes bound from below: the end distance e1,
-// the spacings p1 of the rows and p2 of the lines, and the edge distance e2
-// of the outer web bolt lines to the flanges.
-enum class TBoltSpacing { E1, P1, P2, E2 };
+// the spacings p1 of the rows and p2 of the lines, the edge distance e2
+// of the outer web bolt lines to the flanges and that of the flange bolt
+// lines to the lips.
+enum class TBoltSpacing { E1, P1, P2, E2, E2Flange };
 // The diameter a bound is a multiple of: the hole d0 or the bolt d.
 enum class TSpacingBase { Hole, Bolt };
 // What a spacing below its bound does: a message that only informs, one

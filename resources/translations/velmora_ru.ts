@@ -1434,6 +1434,10 @@
         <translation>Размер e2 от крайних продольных рядов болтов в стенке до полок не удовлетворяет требованиям норм</translation>
     </message>
     <message>
+        <source>Dimension e2 from the flange bolt lines to the lips does not satisfy code requirements</source>
+        <translation>Размер e2 от продольных рядов болтов в полках до отгибов не удовлетворяет требованиям норм</translation>
+    </message>
+    <message>
         <source>Dimension e1 does not satisfy requirements of Specifications</source>
         <translation>Размер e1 не удовлетворяет требованиям AISI S100</translation>
     </message>

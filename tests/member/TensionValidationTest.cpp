@@ -1,9 +1,12 @@
 // Validation and spacing rules of the tension run: bounds, the exact
 // messages in their order, which of them go on and which end the run.
 #include <functional>
+#include <numbers>
+#include <optional>
 
 #include "TensionFixture.h"
 #include "common/DesignCodes.h"
+#include "tension/TensionConnection.h"
 #include "tension/TensionTexts.h"
 #include "tension/TensionValidation.h"
 
@@ -129,22 +132,111 @@ TEST(TensionValidation, BoundsMessagesAndOrder)
     }
 }
 
-// The rule tables hold the bounds of every code; EC3's e2 ≥ 1.5·d0 stands
-// beside its e1, p1 and p2.
+// The rule tables hold the bounds of every code; EC3's e2 ≥ 1.5·d0 of the
+// web lines and of the flange lines stand beside its e1, p1 and p2.
 TEST(TensionValidation, SpacingRuleTables)
 {
     const auto ec3 = TensionSpacingRules(CodeEC3, 35);
-    ASSERT_EQ(ec3.size(), 4u);
+    ASSERT_EQ(ec3.size(), 5u);
     EXPECT_EQ(ec3[3].spacing, TBoltSpacing::E2);
-    EXPECT_DOUBLE_EQ(ec3[3].factor, 1.5);
-    EXPECT_EQ(ec3[3].base, TSpacingBase::Hole);
-    EXPECT_EQ(ec3[3].action, TSpacingAction::Inform);
+    EXPECT_EQ(ec3[4].spacing, TBoltSpacing::E2Flange);
+    for (const std::size_t i : {3u, 4u}) {
+        EXPECT_DOUBLE_EQ(ec3[i].factor, 1.5);
+        EXPECT_EQ(ec3[i].base, TSpacingBase::Hole);
+        EXPECT_EQ(ec3[i].action, TSpacingAction::Inform);
+    }
     EXPECT_EQ(ec3[3].message(), TensionTexts::ec3e2());
+    EXPECT_EQ(ec3[4].message(), TensionTexts::ec3e2Flange());
     EXPECT_DOUBLE_EQ(TensionSpacingRules(CodeSP16, 37.5)[0].factor, 2.0);
     EXPECT_DOUBLE_EQ(TensionSpacingRules(CodeSP16, 37.6)[0].factor, 2.5);
     EXPECT_EQ(TensionSpacingRules(CodeAISI, 35)[0].base, TSpacingBase::Bolt);
     EXPECT_EQ(TensionSpacingRules(CodeSP260, 35)[2].action, TSpacingAction::Ask);
     EXPECT_TRUE(TensionSpacingRules(0, 35).empty());
+}
+
+// EN 1993-1-3 Table 8.4: e2 ≥ 1.5·d0 = 2.1 of the flange bolt lines too,
+// each layout's e2 the one its k1 takes, a message that lets the run go
+// on. The 4 mm pair (tg 0.4, r 0.3, bg 7, cg 1.5): corner r + tg = 0.7,
+// arc (0.2 + 0.3)·π/2 = 0.785398, flat lip 1.5 − 0.7 = 0.8.
+//   32: e2 = bg − b1 to the lip's outer face; b1 6: 1.0
+//   11, 31: around the corner to the lip end, bg − b1 − 0.7 + 0.785398 + 0.8 = 7.885398 − b1; b1 6: 1.885
+TEST(TensionValidation, FlangeLinesEdgeDistance)
+{
+    const QString e2Flange = TensionTexts::ec3e2Flange() + "\nLeast value: e2 = 1.5·d0 = 2.1 cm";
+    const double aroundCorner = 7 - 0.7 + 0.25 * std::numbers::pi + 0.8; // e2 = aroundCorner − b1
+    const struct {
+        int connection;
+        double b1;
+        bool warned;
+    } cases[] = {
+        {32, 6, true}, {32, 7 - 2.1 + 1e-9, true}, {32, 7 - 2.1 - 1e-9, false}, {32, 2.5, false},
+        {11, 6, true}, {11, aroundCorner - 2.1 + 1e-9, true}, {11, aroundCorner - 2.1 - 1e-9, false},
+        {31, 6, true}, {31, aroundCorner - 2.1 - 1e-9, false}, {31, 1, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "connection " << c.connection << " b1 " << c.b1);
+        ScopedScriptedMessages messages;
+        TTensionInput in = baseInput();
+        in.Geometry.tg = 0.4;
+        in.Connection = c.connection;
+        in.b1 = c.b1;
+        double e2 = 0;
+        ASSERT_TRUE(FlangeLinesEdgeDistance(c.connection, in.Geometry, c.b1, e2));
+        EXPECT_NEAR(e2, c.connection == 32 ? 7 - c.b1 : aroundCorner - c.b1, 1e-12);
+        const auto r = run(in, baseOptions(CodeEC3));
+        EXPECT_TRUE(r); // the run goes on
+        QStringList shown;
+        for (const MessageRequest &m : messages.boxes.shown())
+            shown << m.text;
+        EXPECT_EQ(shown, c.warned ? QStringList{e2Flange} : QStringList{});
+    }
+    // 1.885 cm around the corner at b1 6.
+    double e2 = 0;
+    TTensionInput in = baseInput();
+    in.Geometry.tg = 0.4;
+    ASSERT_TRUE(FlangeLinesEdgeDistance(11, in.Geometry, 6, e2));
+    EXPECT_NEAR(e2, 1.885, 5e-4);
+    // Web layouts have no flange lines; the other codes have no e2 rule.
+    EXPECT_FALSE(FlangeLinesEdgeDistance(2, in.Geometry, 6, e2));
+    for (const std::uint8_t code : {CodeAISI, CodeSP16, CodeSP260}) {
+        SCOPED_TRACE(int(code));
+        ScopedScriptedMessages messages;
+        in.Connection = 32;
+        in.b1 = 6;
+        EXPECT_TRUE(run(in, baseOptions(code)));
+        EXPECT_TRUE(messages.boxes.shown().isEmpty());
+    }
+}
+
+// p2 is the spacing of two or more web lines: connections 1, 31 (one web
+// line) and 11 (none) compute under every code with any stored p2, with
+// the values of a p2 that meets every rule.
+TEST(TensionValidation, P2CountsOnlyWhereTheLayoutHasIt)
+{
+    for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260})
+        for (const int connection : {1, 11, 31}) {
+            TTensionInput in = baseInput();
+            in.Connection = connection;
+            in.p2 = 6;
+            std::optional<TTensionResult> reference;
+            {
+                ScopedScriptedMessages messages;
+                reference = run(in, baseOptions(code));
+            }
+            ASSERT_TRUE(reference);
+            for (const double p2 : {-3.0, 0.0, 0.5, 3.4, 1000.0}) {
+                SCOPED_TRACE(testing::Message() << "code " << int(code) << " connection " << connection << " p2 " << p2);
+                ScopedScriptedMessages messages;
+                in.p2 = p2;
+                const auto r = run(in, baseOptions(code));
+                ASSERT_TRUE(r);
+                EXPECT_TRUE(messages.boxes.shown().isEmpty());
+                for (int i = 1; i <= TensionRowCount; ++i) {
+                    EXPECT_EQ(r->rows[i].performed, reference->rows[i].performed) << i;
+                    EXPECT_EQ(r->rows[i].value, reference->rows[i].value) << i;
+                }
+            }
+        }
 }
 
 // SP 260: below the least e1 and p1 the run ends at once with the limit

@@ -63,7 +63,7 @@ template <class Ranges> QString Table(const Ranges &aRanges, bool ru)
 // The least bolt spacings of each code as the tension run applies them.
 QString SpacingTable(bool ru)
 {
-    static const char *const names[] = {"e.1", "p.1", "p.2", "e.2"};
+    static const char *const names[] = {"e.1", "p.1", "p.2", "e.2", "e.2"};
     const QString title[] = {ru ? QStringLiteral("Норма") : QStringLiteral("Code"),
                              ru ? QStringLiteral("Наименьшее") : QStringLiteral("Least"),
                              ru ? QStringLiteral("Если меньше") : QStringLiteral("Below it")};
@@ -88,9 +88,14 @@ QString SpacingTable(bool ru)
             case TSpacingAction::Refuse: action = ru ? QStringLiteral("расчёт прекращается") : QStringLiteral("the run ends"); break;
             case TSpacingAction::Ask: action = ru ? QStringLiteral("вопрос, продолжить ли расчёт") : QStringLiteral("a question whether to go on"); break;
             }
+            // The flange lines' e2 stands beside the web lines' one.
+            const QString flangeLines = rule.spacing != TBoltSpacing::E2Flange ? QString()
+                                        : ru ? QStringLiteral(" (линии болтов в полках)")
+                                             : QStringLiteral(" (flange bolt lines)");
             s += QStringLiteral("<tr><td>%1%2</td><td>%3 ≥ %4·%5</td><td>%6</td></tr>\n")
                      .arg(CodeName(b.code, ru), SignTextHtml(QString::fromUtf8(ru ? b.ru : b.en)),
-                          SignTextHtml(QString::fromLatin1(names[int(rule.spacing)])), ManualShortest(rule.factor, ru),
+                          SignTextHtml(QString::fromLatin1(names[int(rule.spacing)])) + flangeLines,
+                          ManualShortest(rule.factor, ru),
                           rule.base == TSpacingBase::Hole ? SignTextHtml(QStringLiteral("d.0")) : QStringLiteral("d"), action);
         }
     return s + QStringLiteral("</table>\n");
