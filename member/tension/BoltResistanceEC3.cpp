@@ -78,18 +78,22 @@ double BoltShearResistance(double aD, int aClassIndex, double aGammaM2)
     return BoltShearFactor(aClassIndex) * BoltClassTensileStrength(aClassIndex) * BoltStressArea(aD) / aGammaM2;
 }
 
-double BoltGroupResistance(const std::vector<TBoltBearing> &aBolts, double aFvRd)
+TBoltGroupBearing BoltGroupResistance(const std::vector<TBoltBearing> &aBolts, double aFvRd)
 {
     int count = 0;
     double sum = 0, smallest = std::numeric_limits<double>::infinity();
+    TBoltGroupBearing group;
     bool shearHolds = true;
     for (const TBoltBearing &b : aBolts) {
         if (b.bolts <= 0) continue;
         count += b.bolts;
         sum += b.bolts * b.FbRd;
         smallest = std::min({smallest, b.FbRd, aFvRd});
-        shearHolds = shearHolds && aFvRd >= b.FbRd;
+        group.FbRdOwnMax = std::max(group.FbRdOwnMax, b.FbRdOwn);
+        shearHolds = shearHolds && aFvRd >= b.FbRdOwn;
     }
-    if (count == 0) return 0;
-    return shearHolds ? sum : count * smallest;
+    if (count == 0) return group;
+    group.sum = shearHolds;
+    group.resistance = shearHolds ? sum : count * smallest;
+    return group;
 }

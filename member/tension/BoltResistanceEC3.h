@@ -25,14 +25,26 @@ double BoltClassTensileStrength(int aClassIndex);
 // the thread (where the threads lie is not known, so the smaller value).
 double BoltShearResistance(double aD, int aClassIndex, double aGammaM2);
 
-// Bolts of one bearing resistance in a group.
+// Bolts of one bearing resistance in a group: FbRd the resistance the group
+// sums, FbRdOwn the same bolts' resistance with their own αb of EN 1993-1-8
+// Table 3.4 (αd = e1/(3·d0) in the end row, p1/(3·d0) − 1/4 in an inner
+// row), which decides whether the sum holds.
 struct TBoltBearing {
     int bolts = 0;
     double FbRd = 0;
+    double FbRdOwn = 0;
 };
 
-// EN 1993-1-8 3.7(1): the sum of the bearing resistances when the shear
-// resistance aFvRd of every bolt is at least its bearing resistance;
-// otherwise the number of bolts times the smallest min(Fv,Rd, Fb,Rd) of any
-// one bolt.
-double BoltGroupResistance(const std::vector<TBoltBearing> &aBolts, double aFvRd);
+// The resistance of a bolt group in bearing and the branch of EN 1993-1-8
+// 3.7(1) that gave it.
+struct TBoltGroupBearing {
+    double resistance = 0;
+    bool sum = false;      // the sum of the bearing resistances governs
+    double FbRdOwnMax = 0; // the largest bearing resistance of a bolt with its own αb
+};
+
+// EN 1993-1-8 3.7(1): the sum of the bearing resistances FbRd when the shear
+// resistance aFvRd of every bolt is at least its bearing resistance with its
+// own αb (FbRdOwn); otherwise the number of bolts times the smallest
+// min(Fv,Rd, FbRd) of any one bolt.
+TBoltGroupBearing BoltGroupResistance(const std::vector<TBoltBearing> &aBolts, double aFvRd);

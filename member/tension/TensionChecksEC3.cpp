@@ -88,22 +88,33 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
         const double kt = t <= ThinKtLimit ? (8 * t + 1.5) / 2.5 : 1.0;
         r.v.set("ab", ab);
         r.v.set("kt", kt);
-        bolts.push_back({x.c.nbolt, 2.5 * ab * kt * fu * d * t / gM2});
+        const double FbRd = 2.5 * ab * kt * fu * d * t / gM2;
+        bolts.push_back({x.c.nbolt, FbRd, FbRd});
     } else {
         // EN 1993-1-8 Table 3.4: Fb,Rd = k1·αb·fu·d·t/γM2 with the k1 of
-        // each bolt line.
+        // each bolt line and, for every bolt, the smaller αb of the end and
+        // inner rows; whether the sum of 3.7(1) holds is decided with each
+        // bolt's own αb.
         r.BoltFub = BoltClassTensileStrength(o.BoltClassARRAYindex);
-        const double ab = std::min({x.c.alphaD, 1.0, r.BoltFub / fu});
+        const auto alphaB = [&](double aAlphaD) { return std::min({aAlphaD, 1.0, r.BoltFub / fu}); };
+        const double ab = alphaB(x.c.alphaD);
         if (x.c.k1 <= 0 || ab <= 0) {
             ShowMessage(x.c.k1Spacing == TK1Spacing::P2   ? TensionTexts::ec3BearingK1p2()
                         : x.c.k1Spacing == TK1Spacing::E2 ? TensionTexts::ec3BearingK1e2()
                                                           : TensionTexts::ec3BearingK1b1());
             return false;
         }
+        const double abEnd = alphaB(x.c.alphaDEnd), abInner = alphaB(x.c.alphaDInner);
+        r.BearingInnerRows = in.n > 1;
         r.v.set("ab", ab);
+        r.v.set("abEnd", abEnd);
+        r.v.set("abInner", abInner);
         r.v.set("k1", x.c.k1);
-        for (const TBoltLine &line : x.c.lines)
-            bolts.push_back({line.bolts, line.k1 * ab * fu * d * t / gM2});
+        const double unit = fu * d * t / gM2;
+        for (const TBoltLine &line : x.c.lines) {
+            bolts.push_back({1, line.k1 * ab * unit, line.k1 * abEnd * unit});
+            if (line.bolts > 1) bolts.push_back({line.bolts - 1, line.k1 * ab * unit, line.k1 * abInner * unit});
+        }
     }
     double FbRdMin = bolts.empty() ? 0 : bolts.front().FbRd, FbRdSum = 0;
     for (const TBoltBearing &b : bolts) {
@@ -111,13 +122,16 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
         FbRdSum += b.bolts * b.FbRd;
     }
     const double FvRd = BoltShearResistance(d, o.BoltClassARRAYindex, gM2);
-    const double NtbRd = 2 * BoltGroupResistance(bolts, FvRd);
+    const TBoltGroupBearing group = BoltGroupResistance(bolts, FvRd);
+    const double NtbRd = 2 * group.resistance;
+    r.BearingSumGoverns = group.sum;
     r.v.set("fub", BoltClassTensileStrength(o.BoltClassARRAYindex));
     r.v.set("av", BoltShearFactor(o.BoltClassARRAYindex));
     r.v.set("As", BoltStressArea(d));
     r.v.set("FvRd", FvRd);
     r.v.set("FbRdMin", FbRdMin);
     r.v.set("FbRdSum", FbRdSum);
+    r.v.set("FbRdOwnMax", group.FbRdOwnMax);
     r.v.set("NtbRd", NtbRd);
     row(r, 4, "checkEC3bearing", N / NtbRd);
 

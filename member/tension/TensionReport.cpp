@@ -132,10 +132,18 @@ void detailEC3(Writer &w, int n)
         break;
     case 4:
         w.thickness(); w.factor("ab");
-        if (r.ThinBearing) { w.del("t_ge_0.3"); w.factor("kt"); }
-        else { w.del("t_lt_0.3"); w.factor("k1"); }
+        if (r.ThinBearing) {
+            w.del("t_ge_0.3"); w.del("ab_end"); w.del("ab_inner"); w.factor("kt");
+        } else {
+            w.del("t_lt_0.3"); w.factor("k1"); w.factor("abEnd");
+            if (r.BearingInnerRows) w.factor("abInner");
+            else w.del("ab_inner");
+        }
         w.dimension("dia"); w.number("nbolt"); w.stress("fu"); w.factor("GammaM2");
         w.force("FbRdMin"); w.force("FbRdSum"); w.stress("fub"); w.area("As"); w.factor("av"); w.force("FvRd");
+        w.force("FbRdOwnMax");
+        // EN 1993-1-8 3.7(1): the branch that governs.
+        w.del(r.BearingSumGoverns ? "branch_min" : "branch_sum");
         w.force("NtbRd");
         break;
     case 5:

@@ -30,6 +30,8 @@ struct TTensionResult {
     TAisiMethod AisiMethod = TAisiMethod::LRFD;
     bool RuGoverns = false;     // SP 16: Ryn > 44 kN/cm², Ru/1.3 in place of Ry
     bool ThinBearing = false;   // EC3: t < 0.3 cm, EN 1993-1-3 Table 8.4
+    bool BearingInnerRows = false;  // EC3, t ≥ 0.3 cm: the bolts have inner rows with their own αb
+    bool BearingSumGoverns = false; // EC3: the sum of the bearing resistances, EN 1993-1-8 3.7(1)
     // Values by report variable (base units).
     TReportValues v;
     // rows[1..6] (SP 260: [1..7], the slenderness last); index 0 unused.

@@ -174,81 +174,141 @@ TEST(TensionChecksEC3, ThickSheetBearingAndRefusedK1)
 }
 
 // The bolts of a group in bearing, EN 1993-1-8 3.7(1), on a 4 mm pair
-// (hg 20, tg 0.4, t = 0.396), n = 3, p1 = 5, d = 1.2, d0 = 1.4, fu = 51,
-// class 8.8, γM2 = 1.25. Each web bolt line takes k1 of EN 1993-1-8
-// Table 3.4 from its own position: an outer web line is an edge line,
-// k1 = min(2.8·e2/d0 − 1.7, 1.4·p2/d0 − 1.7, 2.5) with e2 its distance to
-// the flange; an inner line min(1.4·p2/d0 − 1.7, 2.5); the flange lines of
-// connection 32 min(2.8·(bg − b1)/d0 − 1.7, 2.5) = min(7.3, 2.5) = 2.5.
-//   connection 5, p2 9: outer e2 = (20 − 18)/2 = 1: min(0.3, 7.3) = 0.3; inner 2.5
-//   connection 32, p2 16.5: web e2 = 1.75: min(1.8, 14.8) = 1.8
-//   connection 32, p2 18: web e2 = 1: min(0.3, 16.3) = 0.3
-// Fb,Rd of a bolt = k1·αb·fu·d·t/γM2; Fv,Rd = 0.6·80·As/1.25 = 32.358 kN, As = 84.266 mm².
-// e1 = 2.5: αb = αd = min(2.5/4.2, 5/4.2 − 0.25) = 0.595238, Fb,Rd ≤ 28.85
-// ≤ Fv,Rd for every bolt: the sum. e1 = 4: αb = 0.940476, Fb,Rd(2.5) =
-// 45.59 > Fv,Rd: the number of bolts times the smallest min(Fv,Rd, Fb,Rd).
-TEST(TensionChecksEC3, WebBoltLinesBearingByTheGroupRule)
+// (hg 20, tg 0.4, t = 0.396, bg 7, cg 1.5, r 0.3), n = 3, p1 = 5, d = 1.2
+// (M12), d0 = 1.4, fu = 51, class 8.8 (fub 80), γM2 = 1.25.
+//
+// k1 of each bolt, EN 1993-1-8 Table 3.4, from its line's position: an
+// outer web line is an edge line, k1 = min(2.8·e2/d0 − 1.7, 1.4·p2/d0 − 1.7,
+// 2.5) with e2 its distance to the flange; an inner web line min(1.4·p2/d0
+// − 1.7, 2.5); a flange line of connection 32 min(2.8·(bg − b1)/d0 − 1.7, 2.5).
+//
+// αb of each bolt, EN 1993-1-8 Table 3.4, min(αd, fub/fu = 1.569, 1): a bolt
+// of the end row αd = e1/(3·d0), of an inner row p1/(3·d0) − 1/4. Each bolt's
+// Fb,Rd takes the smaller of the two (the one αb of the Part), the
+// condition of 3.7(1) each bolt's own:
+//   e1 = 2.5: end 2.5/4.2 = 0.595238, inner 5/4.2 − 0.25 = 0.940476, Fb,Rd with 0.595238
+//   e1 = 4:   end 4/4.2 = 0.952381,   inner 0.940476,                Fb,Rd with 0.940476
+// fu·d·t/γM2 = 51·1.2·0.396/1.25 = 19.38816 kN.
+// Fv,Rd = αv·fub·As/γM2 = 0.6·80·0.842665/1.25 = 32.3583 kN (As of M12 84.27 mm²).
+// 3.7(1): the sum of the Fb,Rd where every bolt's Fv,Rd ≥ its Fb,Rd with its
+// own αb; otherwise the number of bolts times the smallest min(Fv,Rd, Fb,Rd).
+namespace {
+
+struct GroupCase {
+    const char *what;
+    int connection;
+    double p2, b1, e1;
+    std::vector<double> k1; // of the lines of one channel, 3 bolts each
+    bool sum;               // the branch of 3.7(1) by hand
+    double NtbRd;           // both channels, kN, by hand
+};
+
+// e1 = 2.5, Fb,Rd(k1) = k1·0.595238·19.38816 = k1·11.54057; an inner-row
+// bolt's own Fb,Rd = k1·0.940476·19.38816 = k1·18.23410 > Fv,Rd from k1 =
+// 1.775 on. e1 = 4, Fb,Rd(k1) = k1·18.23410; an end-row bolt's own k1·18.46505.
+const GroupCase GroupCases[] = {
+    // outer web lines e2 = (20 − 18)/2 = 1: k1 = 2.8·1/1.4 − 1.7 = 0.3; inner line 1.4·9/1.4 − 1.7 = 7.3 → 2.5.
+    // Inner line, inner row, own: 2.5·18.23410 = 45.585 > 32.358: the number of bolts:
+    // 2·9·min(32.358, 0.3·11.54057 = 3.46217) = 62.32 (the sum was 2·3·3.1·11.54057 = 214.65).
+    {"5 at p2 9", 5, 9, 2.5, 2.5, {0.3, 2.5, 0.3}, false, 62.32},
+    // web e2 = 1.75: min(2.8·1.75/1.4 − 1.7 = 1.8, 14.8) = 1.8; flange 2.8·4.5/1.4 − 1.7 = 7.3 → 2.5.
+    // Flange line, inner row, own 45.585 > 32.358: 2·12·1.8·11.54057 = 498.55 (the sum 595.49).
+    {"32 at p2 16.5", 32, 16.5, 2.5, 2.5, {2.5, 1.8, 1.8, 2.5}, false, 498.55},
+    // web e2 = 1: 0.3. 2·12·0.3·11.54057 = 83.09 (the sum 387.76).
+    {"32 at p2 18", 32, 18, 2.5, 2.5, {2.5, 0.3, 0.3, 2.5}, false, 83.09},
+    // flange lines bg − b1 = 1 from the lip face: 2.8/1.4 − 1.7 = 0.3; web e2 = 7: min(12.3, 4.3, 2.5) = 2.5.
+    // Web line, inner row, own 45.585 > 32.358: 2·12·0.3·11.54057 = 83.09 (the sum 387.76).
+    {"32 at p2 6, b1 6", 32, 6, 6, 2.5, {0.3, 2.5, 2.5, 0.3}, false, 83.09},
+    // flange lines bg − b1 = 1.7: 2.8·1.7/1.4 − 1.7 = 1.7: 2·12·1.7·11.54057 = 470.86 (the sum 581.64).
+    {"32 at p2 6, b1 5.3", 32, 6, 5.3, 2.5, {1.7, 2.5, 2.5, 1.7}, false, 470.86},
+    // e1 = 4, the values stay: 2·9·0.3·18.23410 = 98.46; 2·12·min(32.358, 1.8·18.23410 = 32.82) = 776.60
+    // (the bolt's shear governs); 2·12·0.3·18.23410 = 131.29.
+    {"5 at p2 9, e1 4", 5, 9, 2.5, 4, {0.3, 2.5, 0.3}, false, 98.46},
+    {"32 at p2 16.5, e1 4", 32, 16.5, 2.5, 4, {2.5, 1.8, 1.8, 2.5}, false, 776.60},
+    {"32 at p2 18, e1 4", 32, 18, 2.5, 4, {2.5, 0.3, 0.3, 2.5}, false, 131.29},
+    // Every bolt's own Fb,Rd at or below Fv,Rd: the sum, as before. Connection 2 at p2 17: e2 = 1.5,
+    // k1 = min(2.8·1.5/1.4 − 1.7 = 1.3, 1.4·17/1.4 − 1.7 = 15.3) = 1.3; own inner 1.3·18.23410 = 23.70
+    // ≤ 32.358: 2·6·1.3·11.54057 = 180.03. At p2 18 (k1 0.3): 2·6·0.3·11.54057 = 41.55.
+    {"2 at p2 17", 2, 17, 2.5, 2.5, {1.3, 1.3}, true, 180.03},
+    {"2 at p2 18", 2, 18, 2.5, 2.5, {0.3, 0.3}, true, 41.55},
+};
+
+} // namespace
+
+TEST(TensionChecksEC3, GroupRuleDecidedWithEachBoltsOwnAlphaB)
 {
-    struct Case {
-        int connection;
-        double p2;
-        std::vector<double> k1; // of the lines of one channel, 3 bolts each
-    };
-    const Case cases[] = {{5, 9, {0.3, 2.5, 0.3}}, {32, 16.5, {2.5, 1.8, 1.8, 2.5}}, {32, 18, {2.5, 0.3, 0.3, 2.5}}};
-    const double FvRd = shearM12(0.6, 80), t4 = 0.4 - Tcoat;
-    for (const Case &c : cases)
-        for (const double e1 : {2.5, 4.0}) {
-            SCOPED_TRACE(testing::Message() << "connection " << c.connection << " p2 " << c.p2 << " e1 " << e1);
-            ScopedScriptedMessages messages;
-            TTensionInput in = baseInput();
-            in.Geometry.tg = 0.4;
-            in.Connection = c.connection;
-            in.p2 = c.p2;
-            in.e1 = e1;
-            const auto r = run(in, baseOptions(CodeEC3));
-            ASSERT_TRUE(r);
-            // Every case leaves e2 < 1.5·d0 = 2.1 at the outer web lines.
-            EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::ec3e2() + "\nLeast value: e2 = 1.5·d0 = 2.1 cm"});
-            const double ab = std::min(e1 / 4.2, 5 / 4.2 - 0.25);
-            double sum = 0, smallestFb = 1e30;
-            bool shearHolds = true;
-            for (const double k1 : c.k1) {
-                const double FbRd = k1 * ab * 51 * 1.2 * t4 / 1.25;
-                sum += 3 * FbRd;
-                smallestFb = std::min(smallestFb, FbRd);
-                shearHolds = shearHolds && FvRd >= FbRd;
-            }
-            const int nbolt = 3 * int(c.k1.size());
-            EXPECT_EQ(shearHolds, e1 == 2.5);
-            const double expected = 2 * (shearHolds ? sum : nbolt * std::min(FvRd, smallestFb));
-            EXPECT_NEAR(r->v["NtbRd"], expected, 1e-9 * expected);
-            EXPECT_NEAR(r->v["FbRdSum"], sum, 1e-9 * sum);
-            EXPECT_NEAR(r->v["FbRdMin"], smallestFb, 1e-9 * smallestFb);
-            EXPECT_NEAR(r->v["k1"], *std::min_element(c.k1.begin(), c.k1.end()), 1e-12);
-            EXPECT_NEAR(r->rows[4].value, 200 / expected, 1e-9);
-        }
-    // The numbers of the hand calculation, kN: e1 = 2.5, αb·fu·d·t/γM2 =
-    // 11.5406: 2·3·(0.3 + 2.5 + 0.3)·11.5406 = 214.65; 2·3·8.6·11.5406 =
-    // 595.49; 2·3·5.6·11.5406 = 387.76. e1 = 4, 18.2341: 2·9·0.3·18.2341 =
-    // 98.46; 2·12·min(32.358, 1.8·18.2341 = 32.82) = 776.60 (the bolt's
-    // shear governs); 2·12·0.3·18.2341 = 131.29.
-    const struct {
-        int connection;
-        double p2, e1, NtbRd;
-    } numbers[] = {{5, 9, 2.5, 214.65},  {32, 16.5, 2.5, 595.49}, {32, 18, 2.5, 387.76},
-                   {5, 9, 4, 98.46},     {32, 16.5, 4, 776.60},   {32, 18, 4, 131.29}};
-    for (const auto &k : numbers) {
-        SCOPED_TRACE(testing::Message() << "connection " << k.connection << " p2 " << k.p2 << " e1 " << k.e1);
+    const double FvRd = shearM12(0.6, 80), t4 = 0.4 - Tcoat, unit = 51 * 1.2 * t4 / 1.25;
+    EXPECT_NEAR(FvRd, 32.3583, 1e-3);
+    EXPECT_NEAR(unit, 19.38816, 1e-9);
+    for (const GroupCase &c : GroupCases) {
+        SCOPED_TRACE(c.what);
         ScopedScriptedMessages messages;
         TTensionInput in = baseInput();
         in.Geometry.tg = 0.4;
-        in.Connection = k.connection;
-        in.p2 = k.p2;
-        in.e1 = k.e1;
+        in.Connection = c.connection;
+        in.p2 = c.p2;
+        in.b1 = c.b1;
+        in.e1 = c.e1;
+        in.N = 300;
         const auto r = run(in, baseOptions(CodeEC3));
         ASSERT_TRUE(r);
-        EXPECT_NEAR(r->v["NtbRd"], k.NtbRd, 0.01);
+        // Each bolt by hand: its αb, k1, Fb,Rd (the Part's αb) and own Fb,Rd against Fv,Rd.
+        const double abEnd = std::min(c.e1 / 4.2, 1.0), abInner = 5 / 4.2 - 0.25;
+        const double ab = std::min(abEnd, abInner);
+        double sum = 0, smallest = FvRd;
+        bool shearHolds = true;
+        for (const double k1 : c.k1) {
+            const double FbRd = k1 * ab * unit;
+            sum += 3 * FbRd;
+            smallest = std::min(smallest, FbRd);
+            shearHolds = shearHolds && FvRd >= k1 * abEnd * unit && FvRd >= k1 * abInner * unit;
+        }
+        EXPECT_EQ(shearHolds, c.sum);
+        const double NtbRd = 2 * (shearHolds ? sum : 3 * int(c.k1.size()) * smallest);
+        EXPECT_NEAR(NtbRd, c.NtbRd, 0.01);
+        EXPECT_NEAR(r->v["NtbRd"], NtbRd, 1e-9 * NtbRd);
+        EXPECT_NEAR(r->rows[4].value, 300 / NtbRd, 1e-9);
+        EXPECT_EQ(r->BearingSumGoverns, c.sum);
+        EXPECT_NEAR(r->v["ab"], ab, 1e-12);
+        EXPECT_NEAR(r->v["abEnd"], abEnd, 1e-12);
+        EXPECT_NEAR(r->v["abInner"], abInner, 1e-12);
+        EXPECT_NEAR(r->v["FbRdSum"], sum, 1e-9 * sum);
+        EXPECT_NEAR(r->v["FbRdMin"], *std::min_element(c.k1.begin(), c.k1.end()) * ab * unit, 1e-9);
+        EXPECT_NEAR(r->v["k1"], *std::min_element(c.k1.begin(), c.k1.end()), 1e-12);
+        EXPECT_NEAR(r->v["FbRdOwnMax"],
+                    *std::max_element(c.k1.begin(), c.k1.end()) * std::max(abEnd, abInner) * unit, 1e-9);
     }
+    // Connection 32 at p2 6, b1 6: the ratio at N 300 was 300/387.76 = 0.774 (the sum); now 300/83.09 = 3.61.
+    TTensionInput in = baseInput();
+    ScopedScriptedMessages messages;
+    in.Geometry.tg = 0.4;
+    in.Connection = 32;
+    in.p2 = 6;
+    in.b1 = 6;
+    in.e1 = 2.5;
+    in.N = 300;
+    const auto r = run(in, baseOptions(CodeEC3));
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->rows[4].value, 3.61, 0.005);
+}
+
+// One row of bolts has no inner row: its αb is the end row's e1/(3·d0), and
+// the group rule decides with it. t = 0.396, n = 1, e1 = 4: αb = 0.952381;
+// connection 2, p2 6: e2 = 7, k1 = min(12.3, 4.3, 2.5) = 2.5; Fb,Rd =
+// 2.5·0.952381·19.38816 = 46.16 > Fv,Rd = 32.358: 2·2·32.358 = 129.43.
+TEST(TensionChecksEC3, OneRowTakesTheEndRowsAlphaB)
+{
+    ScopedScriptedMessages messages;
+    TTensionInput in = baseInput();
+    in.Geometry.tg = 0.4;
+    in.n = 1;
+    const auto r = run(in, baseOptions(CodeEC3));
+    ASSERT_TRUE(r);
+    EXPECT_NEAR(r->v["ab"], 4 / 4.2, 1e-12);
+    EXPECT_NEAR(r->v["abEnd"], 4 / 4.2, 1e-12);
+    EXPECT_FALSE(r->BearingInnerRows);
+    EXPECT_FALSE(r->BearingSumGoverns);
+    EXPECT_NEAR(r->v["NtbRd"], 2 * 2 * shearM12(0.6, 80), 1e-9);
 }
 
 // Tensile stress areas against the tables of ISO 898-1 (metric, mm²,
