@@ -2,10 +2,13 @@
 // which rows they write or remove, and that every name they emit exists in
 // the shipped EN and RU templates (grid and workbook) while every place of
 // those templates is written by some case.
+#include <cmath>
 #include <map>
 
 #include <QResource>
+#include <QTableWidget>
 
+#include "GridTemplate.h"
 #include "ReportData.h"
 #include "ReportTestSupport.h"
 #include "TensionFixture.h"
@@ -199,6 +202,63 @@ TEST_P(TensionTemplatesTest, EveryNameExistsAndEveryPlaceIsWritten)
             EXPECT_NE(workbook.FindVar(v.Name), nullptr) << name.toStdString() << " workbook " << v.Name.toStdString();
         if (name.endsWith(QStringLiteral("_main")))
             EXPECT_NE(workbook.FindBlock(QStringLiteral("checks")), nullptr) << name.toStdString();
+    }
+}
+
+// The EC3 bearing page as the result window fills it: each bolt's own αb of
+// the end and the inner rows and the branch of EN 1993-1-8 3.7(1) that
+// governs (the other branch's row removed); the thin-sheet page keeps its
+// single αb. t = 0.396, n 3, p1 5, e1 2.5: αb end 2.5/4.2, inner 5/4.2 − 1/4.
+TEST_P(TensionTemplatesTest, EC3BearingPagePrintsTheAlphaBAndTheBranch)
+{
+    const QString lang = QLatin1String(GetParam());
+    const struct {
+        const char *what;
+        double tg;
+        int connection, n;
+        double p2;
+        bool thin, inner, sum;
+    } cases[] = {
+        {"32 at p2 16.5: the number of bolts", 0.4, 32, 3, 16.5, false, true, false},
+        {"2 at p2 17: the sum", 0.4, 2, 3, 17, false, true, true},
+        {"one row: no inner row", 0.4, 2, 1, 17, false, false, true},
+        {"thin sheet", 0.2, 2, 3, 6, true, false, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TTensionInput in = baseInput();
+        in.Geometry.tg = c.tg;
+        in.Connection = c.connection;
+        in.n = c.n;
+        in.p2 = c.p2;
+        in.e1 = 2.5;
+        const auto r = run(in, baseOptions(CodeEC3));
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->BearingSumGoverns, c.sum);
+        QTableWidget grid;
+        grid.resize(760, 900);
+        TGridTemplate t(nullptr, &grid, path_);
+        t.LoadTemplate({lang + QStringLiteral("_MemberTension_Check_EC3_4")});
+        putCheck(t, 4, *r);
+        t.RecalcSize();
+        const TTemplatePage &page = t.Page();
+        EXPECT_EQ(page.FindBlock(QStringLiteral("branch_sum")) != nullptr, c.sum);
+        EXPECT_EQ(page.FindBlock(QStringLiteral("branch_min")) != nullptr, !c.sum);
+        EXPECT_EQ(page.FindBlock(QStringLiteral("ab_end")) != nullptr, !c.thin);
+        EXPECT_EQ(page.FindBlock(QStringLiteral("ab_inner")) != nullptr, c.inner);
+        // The factors with the decimals of the ratio measure.
+        const auto printed = [&](const char *name) {
+            return VarText(page, QLatin1String(name)).replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        };
+        const double step = std::pow(10.0, -DM->mRatios->DecPlaces());
+        if (!c.thin)
+            EXPECT_NEAR(printed("abEnd"), 2.5 / 4.2, step / 2);
+        if (c.inner)
+            EXPECT_NEAR(printed("abInner"), 5 / 4.2 - 0.25, step / 2);
+        for (const TPlace &v : page.Vars)
+            EXPECT_FALSE(page.Cell(v.Col, v.Row).Text.startsWith(QLatin1Char('['))) << v.Name.toStdString();
+        if (!ShotDir().isEmpty())
+            grid.grab().save(ShotDir() + QStringLiteral("/tension_ec3_bearing_%1_%2.png").arg(lang).arg(&c - cases));
     }
 }
 
