@@ -464,10 +464,16 @@ typedef struct TNetSectionPropertiesSingle {
  * stress, shear centre, holes, a lip of a flange taken as edge-stiffened
  * beyond D/w = 0.8 — D the out-to-out lip depth, w the flat flange — checked
  * after the gross section and before any effective width) is reported
- * through the message sink and the procedure returns at once. A neutral-axis
- * iteration (major- and minor-axis bending) that has not settled after 50
- * passes keeps, of its last two passes, the one with the smaller effective
- * modulus at the compressed fibre, with all its outputs. */
+ * through the message sink and the procedure returns at once. The
+ * neutral-axis passes of bending stop once the iterated value settles: in
+ * minor-axis bending at a fixed point (x̄ moving by less than 1e-6 of
+ * itself), in major-axis bending when the web's effective width moves by
+ * less than 0.001 of itself. A run that has not settled after 50 passes
+ * (passes cycling near a switch of the plate rules) keeps, of its last eight
+ * passes, the one with the smallest effective modulus at the fibre where F
+ * acts (the compressed flange in major-axis bending; the lip side with the
+ * lips or the web compressed; the web with the web at the given stress),
+ * the latest of equal ones, with all its outputs. */
 KORVANE_API void LippedChannelFullEffSectionUniformCompAISI(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
     double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
@@ -634,8 +640,8 @@ KORVANE_API void DoubleLippedChannelFullEffSectionEM_41(
 /* AISI S100, uniform compression at |F| (kN/cm²). Irregular order: EffGeom
  * before Gross. HoleFlag 1: the web has the holes of Holes along the member.
  * Both pair procedures refuse lips beyond D/w = 0.8 as the single channel's;
- * the bending one keeps the more conservative of its last two passes at the
- * cap as the single channel's. */
+ * the bending one stops its passes, and keeps a pass at the cap, as the
+ * single channel's major-axis bending. */
 KORVANE_API void DoubleLippedChannelFullEffSectionUniformCompAISI(
     const TGeometryDoubleLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
     double E, double Nu, double F, double Tcoat, TEffGeometryDoubleLippedChannel *EffGeom,

@@ -7,7 +7,11 @@
 // cycle — between two states, or three, four or five near the jump; the
 // answer must then not depend on where in the cycle the cap falls, so the
 // most conservative of the last passes stands, as in the outer cycles of
-// the force cases (OuterIteration.h).
+// the force cases (OuterIteration.h). Near such a jump two consecutive
+// states of a cycle, or of a creep towards a limit beyond the jump, can lie
+// within 0.1 % of each other: a caller whose passes must end at the answer
+// gives a tolerance only a fixed point passes (the minor-axis passes, 1e-6),
+// so that every other run goes on to the cap.
 #pragma once
 
 #include <algorithm>

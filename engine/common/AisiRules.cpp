@@ -46,8 +46,13 @@ AisiPlate plateRule(Real w, Real k, Real t, Real f, Real K)
 // AISI S100 B3.2 (a), stress gradient with the supported edge more compressed.
 Real unstiffenedGradientK(Real psi) { return 0.578L / (psi + 0.34L); }
 
-// AISI S100 B2.3 (a).
-Real stiffenedGradientK(Real psi) { return 4.0L + 2.0L * cube(1.0L + psi) + 2.0L * (1.0L + psi); }
+// AISI S100 B2.3 (a), with ψ = f2/f1 signed (compression positive): 1 − ψ
+// is 1 + |ψ| where f2 is tension.
+Real stiffenedGradientK(Real psi, FarEnd far)
+{
+    const Real oneLessPsi = far == FarEnd::Tension ? 1.0L + psi : 1.0L - psi;
+    return 4.0L + 2.0L * cube(oneLessPsi) + 2.0L * oneLessPsi;
+}
 
 // AISI S100 B2.3 (a), webs: b1 and b2.
 GradientWebSplit gradientWebSplit(Real be, Real psi, Real depthToFlange)
@@ -56,6 +61,13 @@ GradientWebSplit gradientWebSplit(Real be, Real psi, Real depthToFlange)
     if (depthToFlange > kDepthToFlangeLimit)
         return {b1, be / (1.0L + psi) - b1};
     return {b1, psi <= kPsiSplitLimit ? be - b1 : be / 2.0L};
+}
+
+// AISI S100 B2.3 (a) with both ends compressed: b1 = be/(3 − ψ), b2 = be − b1.
+GradientWebSplit compressedGradientSplit(Real be, Real psi)
+{
+    const Real b1 = be / (3.0L - psi);
+    return {b1, be - b1};
 }
 
 // AISI S100 B2.3 (a), webs: the compressed depth in b1, b2 and the rest.
@@ -73,6 +85,22 @@ CompressedWebParts compressedWebParts(Real hc, const GradientWebSplit &split)
         p.ineffective = stored(hi);
     }
     return p;
+}
+
+// AISI S100 B2.3 (a), the web of a member in bending.
+GradientWeb gradientWeb(Real h, Real hc, Real psiMidLines, Real f1, Real t, Real K, Real depthToFlange)
+{
+    GradientWeb web;
+    if (hc < h) {
+        web.be = plateRule(h, stiffenedGradientK(psiMidLines, FarEnd::Tension), t, f1, K).b;
+        web.parts = compressedWebParts(hc, gradientWebSplit(web.be, psiMidLines, depthToFlange));
+        web.tension = h - hc;
+        return web;
+    }
+    const Real psi = (hc - h) / hc;
+    web.be = plateRule(h, stiffenedGradientK(psi, FarEnd::Compression), t, f1, K).b;
+    web.parts = compressedWebParts(h, compressedGradientSplit(web.be, psi));
+    return web;
 }
 
 // AISI S100 B4, uniformly compressed elements with a simple lip edge stiffener.

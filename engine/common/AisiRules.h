@@ -42,9 +42,14 @@ AisiPlate plateRule(Real w, Real k, Real t, Real f, Real K);
 // B3.2: unstiffened element under a stress gradient, k = 0.578/(ψ + 0.34).
 Real unstiffenedGradientK(Real psi);
 
-// B2.3: stiffened element (web) under a stress gradient,
-// k = 4 + 2·(1 + ψ)³ + 2·(1 + ψ).
-Real stiffenedGradientK(Real psi);
+// B2.3: stiffened element under a stress gradient, f1 the stress at its
+// more compressed end, f2 at the other end. With f2 tension (the web of a
+// member in bending) ψ = |f2/f1| and k = 4 + 2·(1 + ψ)³ + 2·(1 + ψ); with
+// both ends compressed (f1 ≥ f2 > 0) ψ = f2/f1 and k = 4 + 2·(1 − ψ)³ +
+// 2·(1 − ψ), the same expression of the signed ratio, which comes down to
+// the 4 of uniform compression (B2.1) at ψ = 1.
+enum class FarEnd { Tension, Compression };
+Real stiffenedGradientK(Real psi, FarEnd far);
 
 // B2.3: the split of the effective width be of a web under a stress gradient
 // into b1 (next to the compression flange) and b2 (next to the neutral axis).
@@ -57,6 +62,9 @@ struct GradientWebSplit {
 // b1 = be/(3 + ψ); ho/bo ≤ 4: b2 = be − b1 for ψ ≤ 0.236, be/2 above;
 // ho/bo > 4: b2 = be/(1 + ψ) − b1.
 GradientWebSplit gradientWebSplit(Real be, Real psi, Real depthToFlange);
+// Both ends compressed (ψ = f2/f1 > 0): b1 = be/(3 − ψ) at the more
+// compressed end, b2 = be − b1 next to the other; be/2 each at ψ = 1.
+GradientWebSplit compressedGradientSplit(Real be, Real psi);
 
 // B2.3 (a): the compressed depth hc of a web split into b1 next to the
 // compressed flange and b2 next to the neutral axis, the rest ineffective;
@@ -67,6 +75,21 @@ struct CompressedWebParts {
     double ineffective = 0.0;
 };
 CompressedWebParts compressedWebParts(Real hc, const GradientWebSplit &split);
+
+// B2.3 on the flat web h of a member in major-axis bending, hc of it
+// compressed from the compression flange's end at the stress f1 there. While
+// the web's other flat end is in tension (hc < h): ψ = psiMidLines (the
+// ratio of the flanges' mid-line distances from the neutral axis) and the
+// split of gradientWebSplit. A neutral axis beyond the other flat end (hc ≥
+// h, a shallow web between wide flanges) compresses the web at both ends:
+// ψ = (hc − h)/hc, k and the split of the both-ends-compressed rule, the
+// parts within h and no tension part.
+struct GradientWeb {
+    Real be = 0.0L;
+    CompressedWebParts parts;
+    Real tension = 0.0L; // the flat web's tension length, h − hc or 0
+};
+GradientWeb gradientWeb(Real h, Real hc, Real psiMidLines, Real f1, Real t, Real K, Real depthToFlange);
 
 // B4: flange of flat width w with a simple lip edge stiffener of flat width
 // d, bend angle beta (π/2 for a right-angled lip) and out-to-out depth D.

@@ -142,9 +142,10 @@ namespace {
 
 // The web of one neutral-axis estimate (B2.3).
 struct WebEstimate {
-    Real hc = 0.0L; // compressed flat length
-    Real f1 = 0.0L; // stress at its compressed end
+    Real hc = 0.0L;      // compressed flat length
+    Real f1 = 0.0L;      // stress at its compressed end
     Real be = 0.0L;
+    Real tension = 0.0L; // tension flat length
 };
 
 struct Part {
@@ -184,12 +185,13 @@ WebEstimate gradientWeb(const AisiDouble &c, Real yNA, TEffGeometryDoubleLippedC
     est.hc = yNA - dc.rm;
     const Real psi = std::fabs((hm - yNA) / yNA);
     est.f1 = c.f * est.hc / yc;
-    est.be = aisi::plateRule(c.h, aisi::stiffenedGradientK(psi), c.t, est.f1, c.K).b;
-    const aisi::GradientWebSplit split = aisi::gradientWebSplit(est.be, psi, static_cast<Real>(dc.hg) / dc.bg);
-    const aisi::CompressedWebParts web = aisi::compressedWebParts(est.hc, split);
-    e.he2 = web.atFlange;
-    e.he1 = web.atAxis;
-    e.hi = web.ineffective;
+    const aisi::GradientWeb web =
+        aisi::gradientWeb(c.h, est.hc, psi, est.f1, c.t, c.K, static_cast<Real>(dc.hg) / dc.bg);
+    est.be = web.be;
+    est.tension = web.tension;
+    e.he2 = web.parts.atFlange;
+    e.he1 = web.parts.atAxis;
+    e.hi = web.parts.ineffective;
     return est;
 }
 
@@ -238,8 +240,7 @@ void aisiMajorAxisBending(const TGeometryDoubleLippedChannel &geometry, uint8_t 
     WebEstimate est = gradientWeb(c, neutralAxis(c, b, ds, {{c.h * c.t, hm / 2.0L}}), e);
     checkArithmeticFaults();
     const auto pass = [&](double) -> std::optional<double> {
-        const Real ht = c.h - est.hc;
-        const Real lower = static_cast<Real>(e.he1) + ht;
+        const Real lower = static_cast<Real>(e.he1) + est.tension;
         est = gradientWeb(
             c, neutralAxis(c, b, ds, {{e.he2 * c.t, rm + e.he2 / 2.0L}, {lower * c.t, rm + e.he2 + e.hi + lower / 2.0L}}),
             e);
@@ -257,7 +258,6 @@ void aisiMajorAxisBending(const TGeometryDoubleLippedChannel &geometry, uint8_t 
     const auto finish = [&](TEffGeometryDoubleLippedChannel &widths, const WebEstimate &web,
                             TEffSectionPropertiesDouble &properties, int32_t &full) {
         // The tension side whole.
-        const Real ht = c.h - web.hc;
         widths.c1e = stored(c.d);
         widths.c1i = 0.0;
         widths.b1e1 = stored(c.w / 2.0L);
@@ -271,7 +271,7 @@ void aisiMajorAxisBending(const TGeometryDoubleLippedChannel &geometry, uint8_t 
 
         // The compressed web beside the hole an unstiffened strip at the last
         // web stress; the web part next to flange 1 stops at the hole.
-        Real webAtFlange1 = static_cast<Real>(widths.he1) + ht;
+        Real webAtFlange1 = static_cast<Real>(widths.he1) + web.tension;
         if (holeRule) {
             const Real strip = aisi::holeStripWidth(c.h, dh);
             const Real bStrip = aisi::plateRule(strip, aisi::kUnstiffened, c.t, web.f1, c.K).b;

@@ -25,8 +25,9 @@ constexpr uint8_t kHoleFlagHoles = 1;
 
 // The web of one estimate of the neutral axis (B2.3).
 struct WebEstimate {
-    Real hc = 0.0L;  // compressed part of the flat web
-    Real f1 = 0.0L;  // stress at its compressed end
+    Real hc = 0.0L;      // compressed part of the flat web
+    Real f1 = 0.0L;      // stress at its compressed end
+    Real tension = 0.0L; // its tension part
 };
 
 struct Bending {
@@ -78,15 +79,14 @@ struct Bending {
         WebEstimate est;
         est.hc = yNA - w.deltaB21 - w.gr21;
         const Real psi = std::fabs((hm - yNA) / yNA);
-        const Real k = aisi::stiffenedGradientK(psi);
         est.f1 = c.f * est.hc / (static_cast<Real>(g.tg) / 2.0L + yNA);
-        const Real be = aisi::plateRule(c.h, k, c.t, est.f1, c.K).b;
-        e.heff = stored(be);
-        const aisi::GradientWebSplit split = aisi::gradientWebSplit(be, psi, static_cast<Real>(g.hg) / g.bg2);
-        const aisi::CompressedWebParts web = aisi::compressedWebParts(est.hc, split);
-        e.he2 = web.atFlange;
-        e.he1 = web.atAxis;
-        e.hi = web.ineffective;
+        const aisi::GradientWeb web =
+            aisi::gradientWeb(c.h, est.hc, psi, est.f1, c.t, c.K, static_cast<Real>(g.hg) / g.bg2);
+        est.tension = web.tension;
+        e.heff = stored(web.be);
+        e.he2 = web.parts.atFlange;
+        e.he1 = web.parts.atAxis;
+        e.hi = web.parts.ineffective;
         return est;
     }
 
@@ -157,8 +157,7 @@ void aisiMajorAxisBending(const TGeometryFullSectionLippedChannel &geometry, uin
         return;
     // Iteration on the neutral axis with the web as its effective parts.
     const auto pass = [&](double) -> std::optional<double> {
-        const Real ht = c.h - est.hc;
-        const Real lower = static_cast<Real>(e.he1) + ht;
+        const Real lower = static_cast<Real>(e.he1) + est.tension;
         const std::array<Bending::Part, 2> webParts{{
             {e.he2, cornerEnd21 + e.he2 / 2.0L},
             {lower, cornerEnd21 + e.he2 + e.hi + lower / 2.0L},
@@ -171,13 +170,12 @@ void aisiMajorAxisBending(const TGeometryFullSectionLippedChannel &geometry, uin
     };
     const auto finish = [&](TEffGeometryLippedChannelBend &widths, const WebEstimate &web,
                             TEffSectionPropertiesSingle &properties, int32_t &full) {
-        const Real ht = c.h - web.hc;
         widths.tred2 = w.t;
         checkArithmeticFaults();
 
         // The web next to flange 1: its effective part and the tension part;
         // with the hole rule it stops at the hole.
-        Real lowerWeb = static_cast<Real>(widths.he1) + ht;
+        Real lowerWeb = static_cast<Real>(widths.he1) + web.tension;
         if (holeRule)
             lowerWeb = std::min(lowerWeb, (c.h - holes.DDh) / 2.0L);
         const std::array<SectionElement, 11> elements{

@@ -15,7 +15,12 @@
 namespace korvane::lipped {
 namespace {
 
-constexpr Real kCentroidTolerance = 0.001L;
+// The passes stop at a fixed point of the neutral axis: near a switch of a
+// plate rule (λ = 0.673, ψ = 0.236) they may cycle through states a few
+// tenths of a per cent apart, or creep towards a limit beyond the switch, so
+// a looser test would stop on a state that is not the answer. A run that
+// does not reach it goes on to the cap (AisiIteration.h).
+constexpr Real kCentroidTolerance = 1e-6L;
 constexpr int kMaxPasses = 50;
 constexpr uint8_t kHoleFlagHoles = 1;
 constexpr double kRightAngle = 90.0; // degrees between flange and lip
@@ -67,12 +72,16 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
         return;
     }
     const bool webSide = which == MinorAxisCase::WebCompressed;
+    // The flange's other end on the compressed side of the neutral axis too:
+    // the whole flat flange is compressed, its lip (held by the flange and
+    // compressed as well) taken as the edge support of a stiffened element.
+    const bool bothCompressed = which == MinorAxisCase::LipsCompressed ? lw <= 0.0L : la <= 0.0L;
     Real stress, psi;
     if (which != MinorAxisCase::LipsCompressed && la <= 0.0L) {
         // The whole flat flange on the web's (compressed) side of the neutral
         // axis: B2.3 with both ends compressed, at the stress of the web end,
-        // ψ = |la/lw|. F lies at the lip-side fibre (web compressed) or at
-        // the web (web at the given stress).
+        // ψ = f2/f1 = |la|/lw. F lies at the lip-side fibre (web compressed)
+        // or at the web (web at the given stress).
         const Real lever = webSide ? lipFibre - xBar : halfT + xBar;
         stress = c.f * lw / lever;
         psi = std::fabs(la / lw);
@@ -83,11 +92,14 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
         stress = fb;
         psi = std::fabs(fa / fb);
     } else {
+        // The stress of the lip end; with the lips compressed and lw ≤ 0 the
+        // web end is compressed too, ψ = f2/f1 = |lw|/la.
         const Real fa = c.f * la / (halfT + s.bm - xBar);
         stress = fa;
         psi = std::fabs(lw / la);
     }
-    const aisi::AisiPlate plate = aisi::plateRule(s.w, aisi::stiffenedGradientK(psi), c.t, stress, c.K);
+    const aisi::FarEnd far = bothCompressed ? aisi::FarEnd::Compression : aisi::FarEnd::Tension;
+    const aisi::AisiPlate plate = aisi::plateRule(s.w, aisi::stiffenedGradientK(psi, far), c.t, stress, c.K);
     if (webSide && plate.lambda <= aisi::kLambdaLimit) {
         s.atWeb = stored(s.w / 2.0L);
         s.atLip = s.atWeb;
@@ -100,11 +112,18 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
     // flange's tension length joins the part next to the neutral axis; a
     // flange wholly on the compressed side (its other end beyond the axis:
     // la ≤ 0 with the web compressed, lw ≤ 0 with the lips) has none, and
-    // its parts stay within the flat width.
+    // its parts, be/(3 − ψ) and the rest of be, stay within the flat width.
     const bool fromLip = which == MinorAxisCase::LipsCompressed;
     const Real tension = std::max(0.0L, fromLip ? lw : la);
-    const Real nearMax = be / (3.0L + psi);
-    Real nearNeutral = psi <= aisi::kPsiSplitLimit ? be - nearMax : be / 2.0L;
+    Real nearMax, nearNeutral;
+    if (bothCompressed) {
+        const aisi::GradientWebSplit split = aisi::compressedGradientSplit(be, psi);
+        nearMax = split.b1;
+        nearNeutral = split.b2;
+    } else {
+        nearMax = be / (3.0L + psi);
+        nearNeutral = psi <= aisi::kPsiSplitLimit ? be - nearMax : be / 2.0L;
+    }
     nearNeutral += tension;
     Real ineffective = s.w - nearMax - nearNeutral;
     if (ineffective < 0.0L) {

@@ -19,8 +19,9 @@ enum class MinorAxisCase {
 // …BendYcomprWebAISI and …BendYcomprWebAISI_: the gross step, the stress
 // test, lips and web before the iteration, then the flanges under a stress
 // gradient (B2.3) with the neutral axis of the effective section iterated
-// (at most 50 passes, relative change 0.001), the effective section, and
-// FullyEffective from the two flanges.
+// to a fixed point (x̄ moving by less than 1e-6 of itself; at most 50
+// passes, the cap's ring rule of AisiIteration.h after that), the effective
+// section, and FullyEffective from the two flanges.
 void aisiMinorAxisBending(MinorAxisCase which, const TGeometryFullSectionLippedChannel &geometry, uint8_t HoleFlag,
                           const THoleDataAISI &holes, double E, double Nu, double F, double Tcoat,
                           TGrossSectionPropertiesSingle &gross, TEffGeometryLippedChannel &effGeom,

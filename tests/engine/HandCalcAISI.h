@@ -241,12 +241,24 @@ struct BendingResult {
 };
 
 // B2.3 web under a stress gradient at the neutral axis y_na (measured down from the
-// mid-line of flange 2).
+// mid-line of flange 2). A neutral axis beyond the web's flat end at the tension flange
+// (hc ≥ h) compresses the flat web at both ends: ψ = f2/f1 = (hc − h)/hc,
+// k = 4 + 2(1 − ψ)³ + 2(1 − ψ), b1 = be/(3 − ψ), b2 = be − b1, no tension part.
 inline BendingPass webGradient(const Channel &c, const Flats &g, double yna, double f, double e, double nu)
 {
     BendingPass p{};
     p.yna = yna;
     p.hc = yna - g.rm21;                         // compressed flat height
+    if (p.hc >= g.h) {
+        p.psi = (p.hc - g.h) / p.hc;
+        p.k = 4.0 + 2.0 * std::pow(1.0 - p.psi, 3) + 2.0 * (1.0 - p.psi);
+        p.f1 = f * p.hc / (c.tg / 2.0 + yna);
+        p.heff = effectiveWidth(p.k, g.h, p.f1, e, nu, g.t);
+        p.he2 = p.heff / (3.0 - p.psi);
+        p.he1 = p.heff - p.he2;
+        p.hi = g.h - p.heff;
+        return p;
+    }
     p.psi = std::fabs((g.hm - yna) / yna);
     p.k = 4.0 + 2.0 * std::pow(1.0 + p.psi, 3) + 2.0 * (1.0 + p.psi);
     p.f1 = f * p.hc / (c.tg / 2.0 + yna);
@@ -351,7 +363,7 @@ inline bool majorAxisBending(const Channel &c, double e, double nu, double fIn, 
         for (;;) {
             ++r.passes;
             const double remembered = p.heff;
-            const double ht = g.h - p.hc;
+            const double ht = std::max(0.0, g.h - p.hc);
             const double e21gr = g.rm21; // e21 + gr21 = rm21
             const double wl[] = {p.he2, p.he1 + ht};
             const double wd[] = {e21gr + p.he2 / 2.0, e21gr + p.he2 + p.hi + (p.he1 + ht) / 2.0};
@@ -372,7 +384,7 @@ inline bool majorAxisBending(const Channel &c, double e, double nu, double fIn, 
     }
     r.last = p;
     r.heff = p.heff; r.he1 = p.he1; r.he2 = p.he2; r.hi = p.hi;
-    r.ht = g.h - p.hc;
+    r.ht = std::max(0.0, g.h - p.hc);
     r.holeStrip = applyHoles;
     // Effective second moment about the horizontal axis (y up from the flange-1 mid-line).
     double lower = r.he1 + r.ht;

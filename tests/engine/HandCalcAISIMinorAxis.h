@@ -22,15 +22,23 @@
 // B2.3 on a flange of flat width w whose flat ends lie la (lip end) and lw (web end) from
 // the neutral axis, the outer face of the lip at D = t/2 + bm − x̄ (web compressed: the
 // lip-side extreme fibre); a flange wholly on the tension side is whole, and one wholly on
-// the compressed web side is taken at its web end with ψ = |la/lw|:
+// the compressed web side is taken at its web end:
 //   compressed end stress f1 = f·la/D (lip end) or f·lw/D (web end);
-//   ψ = |f2/f1| = lw/la or la/lw;  k = 4 + 2(1 + ψ)³ + 2(1 + ψ);  be by B2.1 on w at f1;
-//   b1 = be/(3 + ψ) at the compressed end; b2 = be − b1 (ψ ≤ 0.236) or be/2 (ψ > 0.236)
-//   next to the neutral axis, joined by the whole tension length (lw or la); what is left
-//   of w is ineffective, none when b1 + b2 + tension length reach w (then b2 takes w − b1).
+//   other end in tension: ψ = |f2/f1| = lw/la or la/lw;  k = 4 + 2(1 + ψ)³ + 2(1 + ψ);
+//   be by B2.1 on w at f1; b1 = be/(3 + ψ) at the compressed end; b2 = be − b1
+//   (ψ ≤ 0.236) or be/2 (ψ > 0.236) next to the neutral axis, joined by the whole tension
+//   length (lw or la); what is left of w is ineffective, none when b1 + b2 + tension length
+//   reach w (then b2 takes w − b1);
+//   both ends compressed (the other end beyond the axis on the compressed side; its lip
+//   compressed too and taken as the edge support): ψ = f2/f1 = |la|/lw or |lw|/la,
+//   k = 4 + 2(1 − ψ)³ + 2(1 − ψ) (4 at ψ = 1, uniform compression), b1 = be/(3 − ψ),
+//   b2 = be − b1, no tension length.
 // The neutral axis x̄ is that of the effective section, found by repeating the flange (and,
-// web compressed, the web) rule at the last x̄ until it moves by less than 0.1 % of itself,
-// at most 50 times; the first x̄ is that of the section with both flanges whole.
+// web compressed, the web) rule at the last x̄ until it moves by less than 1e-6 of itself,
+// at most 50 times; the first x̄ is that of the section with both flanges whole. The fixed
+// point itself (minorAxisFixedPoint) runs the same passes to 1e-12; where they never settle
+// (a cycle near a switch of the rules) it is the cycle's state of the smallest modulus at
+// the fibre where F acts.
 //
 // Section model as HandCalcAISI.h (flat widths between the bends, mid-line arcs for the
 // corners, 0.637·rm and 0.149·rm³·t for the 90° corners). x from the web mid-line towards
@@ -163,16 +171,19 @@ inline FlangeParts gradientFlange(const Channel &c, const Flats &g, int side, Mi
     else if (bothCompressed)
         outer = t / 2.0 + xBar;
     const double f1 = f * (webEnd ? lw : la) / outer;
-    const double psi = std::fabs(webEnd ? la / lw : lw / la);
-    const double k = 4.0 + 2.0 * std::pow(1.0 + psi, 3) + 2.0 * (1.0 + psi);
+    // Both ends compressed: the lips-compressed flange with lw ≤ 0, or the web-side one.
+    const bool farEndCompressed = bothCompressed || (which == MinorCase::LipsCompressed && lw <= 0.0);
+    // ψ = f2/f1 with compression positive: negative where the far end is in tension.
+    const double psi = (farEndCompressed ? 1.0 : -1.0) * std::fabs(webEnd ? la / lw : lw / la);
+    const double k = 4.0 + 2.0 * std::pow(1.0 - psi, 3) + 2.0 * (1.0 - psi);
     double lambda = 0.0;
     const double be = effectiveWidth(k, w, f1, e, nu, t, &lambda);
     if (which == MinorCase::WebCompressed && lambda <= 0.673)
         return {w / 2.0, w / 2.0, 0.0};
     // b1 + b2 within the compressed part: the tension length joins b2; a flange wholly on
     // the compressed side has none.
-    const double b1 = be / (3.0 + psi);
-    double b2 = (psi <= 0.236 ? be - b1 : be / 2.0) + std::max(0.0, splitAtWeb ? la : lw);
+    const double b1 = be / (3.0 - psi);
+    double b2 = (psi >= -0.236 ? be - b1 : be / 2.0) + std::max(0.0, splitAtWeb ? la : lw);
     double off = w - b1 - b2;
     if (off < 0.0) {
         off = 0.0;
@@ -204,88 +215,189 @@ inline void compressedWeb(const Flats &g, double fw, double e, double nu, const 
     }
 }
 
+// The passes of one procedure: start() gives the first x̄ (lips, web and both flanges
+// whole), pass(x̄) the next one from the widths at x̄, result() the section of the last
+// pass.
+class MinorPasses {
+public:
+    MinorPasses(const Channel &c, MinorCase which, double e, double nu, double fIn, const Holes *holes)
+        : c_(c), g_(flats(c)), which_(which), e_(e), nu_(nu), f_(std::fabs(fIn)), holes_(holes)
+    {
+    }
+
+    double start()
+    {
+        const double t = g_.t;
+        // Lips.
+        if (which_ == MinorCase::LipsCompressed) {
+            w_.c1e = std::min(effectiveWidth(0.43, g_.d1, f_, e_, nu_, t), g_.d1);
+            w_.c2e = std::min(effectiveWidth(0.43, g_.d2, f_, e_, nu_, t), g_.d2);
+        } else {
+            w_.c1e = g_.d1;
+            w_.c2e = g_.d2;
+        }
+        // Web before the first neutral axis.
+        he_ = g_.h / 2.0;
+        hi_ = 0.0;
+        if (which_ == MinorCase::LipsCompressed) {
+            if (holes_) {
+                he_ = g_.h / 2.0 - holes_->dh / 2.0;
+                hi_ = holes_->dh;
+            }
+        } else {
+            double fw = f_;
+            if (which_ == MinorCase::WebCompressed) {
+                // Gross centroid and the lip-side extreme fibre, nine parts at full width.
+                const MinorSums gross = minorSums(c_, g_, {g_.d1, g_.w1 / 2.0, g_.w1 / 2.0, g_.h / 2.0, g_.h / 2.0,
+                                                           g_.w2 / 2.0, g_.w2 / 2.0, g_.d2});
+                const double c1m = c_.cg1 - std::tan(g_.th1 / 2.0) * c_.tg / 2.0;
+                const double c2m = c_.cg2 - std::tan(g_.th2 / 2.0) * c_.tg / 2.0;
+                const double right =
+                    std::max(flangeTip(c_, c_.bg1, g_.th1) + std::cos(g_.th1) * c1m + std::sin(g_.th1) * t / 2.0,
+                             flangeTip(c_, c_.bg2, g_.th2) + std::cos(g_.th2) * c2m + std::sin(g_.th2) * t / 2.0) -
+                    gross.xc;
+                const double left = gross.xc + t / 2.0;
+                if (right > left)
+                    fw = f_ * left / right;
+            }
+            compressedWeb(g_, fw, e_, nu_, holes_, he_, hi_);
+        }
+        w_.he1 = w_.he2 = he_;
+        w_.b1e1 = w_.b1e2 = g_.w1 / 2.0;
+        w_.b2e1 = w_.b2e2 = g_.w2 / 2.0;
+        p1_ = {g_.w1 / 2.0, g_.w1 / 2.0, 0.0};
+        p2_ = {g_.w2 / 2.0, g_.w2 / 2.0, 0.0};
+        return minorSums(c_, g_, w_).xc;
+    }
+
+    double pass(double xBar)
+    {
+        p1_ = gradientFlange(c_, g_, 1, which_, xBar, f_, e_, nu_);
+        p2_ = gradientFlange(c_, g_, 2, which_, xBar, f_, e_, nu_);
+        if (which_ == MinorCase::WebCompressed) {
+            compressedWeb(g_, f_ * (g_.t / 2.0 + xBar) / (lipFaceForWeb(c_, g_) - xBar), e_, nu_, holes_, he_, hi_);
+            w_.he1 = w_.he2 = he_;
+        }
+        w_.b1e1 = p1_.atWeb;
+        w_.b1e2 = p1_.atLip;
+        w_.b2e1 = p2_.atWeb;
+        w_.b2e2 = p2_.atLip;
+        return minorSums(c_, g_, w_).xc;
+    }
+
+    MinorResult result() const
+    {
+        const double t = g_.t;
+        MinorResult r{};
+        r.c1e = w_.c1e;
+        r.c2e = w_.c2e;
+        r.c1i = std::max(0.0, g_.d1 - w_.c1e);
+        r.c2i = std::max(0.0, g_.d2 - w_.c2e);
+        r.b1e1 = p1_.atWeb; r.b1e2 = p1_.atLip; r.b1i = p1_.ineffective;
+        r.b2e1 = p2_.atWeb; r.b2e2 = p2_.atLip; r.b2i = p2_.ineffective;
+        r.he1 = r.he2 = he_;
+        r.hi = hi_;
+        const MinorSums s = minorSums(c_, g_, w_);
+        r.aeff = s.a;
+        r.xc = s.xc;
+        r.iy = s.iy;
+        r.xLeft = s.xc + t / 2.0;
+        const double k1 = std::tan(g_.th1 / 2.0), k2 = std::tan(g_.th2 / 2.0);
+        r.xRight = std::max(flangeTip(c_, c_.bg1, g_.th1) + std::cos(g_.th1) * (k1 * g_.rm12 + w_.c1e),
+                            flangeTip(c_, c_.bg2, g_.th2) + std::cos(g_.th2) * (k2 * g_.rm22 + w_.c2e)) -
+                     s.xc + t / 2.0;
+        r.seLeft = r.iy / r.xLeft;
+        r.seRight = r.iy / r.xRight;
+        r.fullyEffective = r.b1i <= 1e-6 && r.b2i <= 1e-6;
+        return r;
+    }
+
+private:
+    Channel c_;
+    Flats g_;
+    MinorCase which_;
+    double e_, nu_, f_;
+    const Holes *holes_;
+    MinorWidths w_{};
+    FlangeParts p1_{}, p2_{};
+    double he_ = 0.0, hi_ = 0.0;
+};
+
+// The modulus at the fibre where F acts: the lip side (lips compressed; web compressed,
+// F at the lip-side fibre) or the web (F the web's own stress).
+inline double stressedFibreModulus(const MinorResult &r, MinorCase which)
+{
+    return which == MinorCase::WebAtStress ? r.seLeft : r.seRight;
+}
+
 // maxPasses: the cap of the neutral-axis passes (50 in the rule; other values let a test
 // see the passes around the cap).
 inline MinorResult minorAxisBending(const Channel &c, MinorCase which, double e, double nu, double fIn,
-                                    const Holes *holes = nullptr, int maxPasses = 50)
+                                    const Holes *holes = nullptr, int maxPasses = 50, double tolerance = 1e-6)
 {
-    const Flats g = flats(c);
-    const double f = std::fabs(fIn), t = g.t;
-    MinorResult r{};
-    MinorWidths w{};
-    // Lips.
-    if (which == MinorCase::LipsCompressed) {
-        w.c1e = std::min(effectiveWidth(0.43, g.d1, f, e, nu, t), g.d1);
-        w.c2e = std::min(effectiveWidth(0.43, g.d2, f, e, nu, t), g.d2);
-    } else {
-        w.c1e = g.d1;
-        w.c2e = g.d2;
-    }
-    r.c1e = w.c1e;
-    r.c2e = w.c2e;
-    r.c1i = std::max(0.0, g.d1 - w.c1e);
-    r.c2i = std::max(0.0, g.d2 - w.c2e);
-    // Web before the first neutral axis.
-    double he = g.h / 2.0, hi = 0.0;
-    if (which == MinorCase::LipsCompressed) {
-        if (holes) {
-            he = g.h / 2.0 - holes->dh / 2.0;
-            hi = holes->dh;
-        }
-    } else {
-        double fw = f;
-        if (which == MinorCase::WebCompressed) {
-            // Gross centroid and the lip-side extreme fibre, nine parts at full width.
-            const MinorSums gross = minorSums(c, g, {g.d1, g.w1 / 2.0, g.w1 / 2.0, g.h / 2.0, g.h / 2.0, g.w2 / 2.0,
-                                                     g.w2 / 2.0, g.d2});
-            const double c1m = c.cg1 - std::tan(g.th1 / 2.0) * c.tg / 2.0;
-            const double c2m = c.cg2 - std::tan(g.th2 / 2.0) * c.tg / 2.0;
-            const double right = std::max(flangeTip(c, c.bg1, g.th1) + std::cos(g.th1) * c1m + std::sin(g.th1) * t / 2.0,
-                                          flangeTip(c, c.bg2, g.th2) + std::cos(g.th2) * c2m + std::sin(g.th2) * t / 2.0) -
-                                 gross.xc;
-            const double left = gross.xc + t / 2.0;
-            if (right > left)
-                fw = f * left / right;
-        }
-        compressedWeb(g, fw, e, nu, holes, he, hi);
-    }
-    w.he1 = w.he2 = he;
-    w.b1e1 = w.b1e2 = g.w1 / 2.0;
-    w.b2e1 = w.b2e2 = g.w2 / 2.0;
-    double xBar = minorSums(c, g, w).xc;
-    FlangeParts p1{}, p2{};
-    for (r.passes = 1;; ++r.passes) {
+    MinorPasses passes(c, which, e, nu, fIn, holes);
+    double xBar = passes.start();
+    int n = 0;
+    double change = 0.0;
+    for (n = 1;; ++n) {
         const double before = xBar;
-        p1 = gradientFlange(c, g, 1, which, before, f, e, nu);
-        p2 = gradientFlange(c, g, 2, which, before, f, e, nu);
-        if (which == MinorCase::WebCompressed) {
-            compressedWeb(g, f * (t / 2.0 + before) / (lipFaceForWeb(c, g) - before), e, nu, holes, he, hi);
-            w.he1 = w.he2 = he;
-        }
-        w.b1e1 = p1.atWeb; w.b1e2 = p1.atLip;
-        w.b2e1 = p2.atWeb; w.b2e2 = p2.atLip;
-        xBar = minorSums(c, g, w).xc;
-        r.lastChange = std::fabs((before - xBar) / xBar);
-        if (r.passes == maxPasses || r.lastChange < 0.001)
+        xBar = passes.pass(before);
+        change = std::fabs((before - xBar) / xBar);
+        if (n == maxPasses || change < tolerance)
             break;
     }
-    r.b1e1 = p1.atWeb; r.b1e2 = p1.atLip; r.b1i = p1.ineffective;
-    r.b2e1 = p2.atWeb; r.b2e2 = p2.atLip; r.b2i = p2.ineffective;
-    r.he1 = r.he2 = he;
-    r.hi = hi;
-    const MinorSums s = minorSums(c, g, w);
-    r.aeff = s.a;
-    r.xc = s.xc;
-    r.iy = s.iy;
-    r.xLeft = s.xc + t / 2.0;
-    const double k1 = std::tan(g.th1 / 2.0), k2 = std::tan(g.th2 / 2.0);
-    r.xRight = std::max(flangeTip(c, c.bg1, g.th1) + std::cos(g.th1) * (k1 * g.rm12 + w.c1e),
-                        flangeTip(c, c.bg2, g.th2) + std::cos(g.th2) * (k2 * g.rm22 + w.c2e)) -
-               s.xc + t / 2.0;
-    r.seLeft = r.iy / r.xLeft;
-    r.seRight = r.iy / r.xRight;
-    r.fullyEffective = r.b1i <= 1e-6 && r.b2i <= 1e-6;
+    MinorResult r = passes.result();
+    r.passes = n;
+    r.lastChange = change;
     return r;
+}
+
+// The fixed point of the passes, run to 1e-12 of x̄; passes that have not settled by
+// then cycle (or wander), and the state of their last ones with the smallest modulus at
+// the stressed fibre stands, over one period of the cycle when x̄ repeats. settled tells
+// which; period is 0 for a fixed point or where no period up to kWindow shows.
+struct MinorFixedPoint {
+    MinorResult state;
+    bool settled = false;
+    int period = 0;
+};
+
+inline MinorFixedPoint minorAxisFixedPoint(const Channel &c, MinorCase which, double e, double nu, double fIn,
+                                           const Holes *holes = nullptr)
+{
+    constexpr int kCap = 600, kWindow = 60;
+    MinorPasses passes(c, which, e, nu, fIn, holes);
+    double xBar = passes.start();
+    MinorFixedPoint out;
+    double xs[kWindow];
+    MinorResult states[kWindow];
+    for (int n = 1; n <= kCap; ++n) {
+        const double before = xBar;
+        xBar = passes.pass(before);
+        if (std::fabs((before - xBar) / xBar) < 1e-12) {
+            out.state = passes.result();
+            out.state.passes = n;
+            out.settled = true;
+            return out;
+        }
+        if (n > kCap - kWindow) {
+            const int i = n - (kCap - kWindow) - 1;
+            xs[i] = xBar;
+            states[i] = passes.result();
+        }
+    }
+    int from = 0;
+    for (int p = 1; p < kWindow && out.period == 0; ++p)
+        if (std::fabs(xs[kWindow - 1 - p] - xs[kWindow - 1]) <= 1e-9 * std::fabs(xs[kWindow - 1])) {
+            out.period = p;
+            from = kWindow - p;
+        }
+    out.state = states[from];
+    for (int i = from; i < kWindow; ++i)
+        if (stressedFibreModulus(states[i], which) < stressedFibreModulus(out.state, which))
+            out.state = states[i];
+    out.state.passes = kCap;
+    return out;
 }
 
 } // namespace handcalc_aisi

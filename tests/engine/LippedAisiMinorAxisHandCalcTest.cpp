@@ -9,9 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "EngineTestSupport.h"
-#include "HandCalcAISIMinorAxis.h"
-#include "Korvane.h"
+#include "AisiMinorAxisRuns.h"
 
 namespace {
 
@@ -21,28 +19,10 @@ namespace hc = handcalc_aisi;
 constexpr double kE = 20300.0; // kN/cm²
 constexpr double kNu = 0.3;
 
-using MinorExport = void (*)(const TGeometryFullSectionLippedChannel *, uint8_t, const THoleDataAISI *, double,
-                             double, double, double, TGrossSectionPropertiesSingle *, TEffGeometryLippedChannel *,
-                             int32_t *, TEffSectionPropertiesSingle *);
-
-struct MinorRun {
-    TGrossSectionPropertiesSingle gross = sentinelRecord<TGrossSectionPropertiesSingle>();
-    TEffGeometryLippedChannel geom = sentinelRecord<TEffGeometryLippedChannel>();
-    int32_t full = -5;
-    TEffSectionPropertiesSingle eff = sentinelRecord<TEffSectionPropertiesSingle>();
-};
-
 MinorRun run(MinorExport fn, const TGeometryFullSectionLippedChannel &g, double f, uint8_t holeFlag,
              const THoleDataAISI &holes, double E = kE)
 {
-    MinorRun r;
-    fn(&g, holeFlag, &holes, E, kNu, f, 0.0, &r.gross, &r.geom, &r.full, &r.eff);
-    return r;
-}
-
-hc::Channel handChannel(const TGeometryFullSectionLippedChannel &g)
-{
-    return {g.hg, g.tg, g.bg1, g.bg2, g.cg1, g.cg2, g.Alfa1, g.Alfa2, g.r11, g.r12, g.r21, g.r22, 0.0};
+    return runMinor(fn, g, E, kNu, f, holeFlag, holes);
 }
 
 // Widths to 1e-6 of the web's flat width (several are 0), properties to 1e-6

@@ -265,6 +265,40 @@ TEST(LippedAisiMajorAxis, EqualsThePassByPassHandIteration)
     }
 }
 
+// A shallow web between wide flanges (40 × 200 × 20 mm, 0.4 mm, radii 10
+// mm: outside the dialog's range, which the engine takes as given) puts the
+// neutral axis beyond the flat web's end at the tension flange: the flat web
+// is compressed at both ends and takes B2.3 in the form of both ends
+// compressed (ψ = f2/f1 of its flat ends, b1 = be/(3 − ψ), b2 = be − b1), its
+// parts within its flat width and no tension part. The pair's channel of the
+// same dimensions has the same flat web and neutral axis.
+TEST(LippedAisiMajorAxis, AWebCompressedAtBothEndsKeepsItsPartsWithinItsFlatWidth)
+{
+    const TGeometryFullSectionLippedChannel g{4.0, 0.04, 20.0, 20.0, 2.0, 2.0, 90, 90, 1.0, 1.0, 1.0, 1.0};
+    for (const double f : {20.0, 45.0}) {
+        SCOPED_TRACE(f);
+        const BendRun run = bendXAisi(g, f, 0, kNoHoles, 0);
+        hc::BendingResult ref;
+        ASSERT_TRUE(hc::majorAxisBending(handChannel(g, 0.0), kE, kNu, f, nullptr, ref));
+        ASSERT_GE(ref.last.hc, hc::flats(handChannel(g, 0.0)).h); // both ends compressed
+        ASSERT_GT(ref.last.psi, 0.0);
+        expectBendEqualsHand(run, ref);
+        const double h = hc::flats(handChannel(g, 0.0)).h;
+        EXPECT_NEAR(run.geom.he1 + run.geom.hi + run.geom.he2, h, 1e-12 * h);
+
+        const TGeometryDoubleLippedChannel pairG{g.hg, g.tg, g.bg1, g.cg1, g.r11, 0.0};
+        TEffGeometryDoubleLippedChannel pair = sentinelRecord<TEffGeometryDoubleLippedChannel>();
+        TGrossSectionPropertiesDouble pairGross = sentinelRecord<TGrossSectionPropertiesDouble>();
+        TEffSectionPropertiesDouble pairEff = sentinelRecord<TEffSectionPropertiesDouble>();
+        int32_t full = -5;
+        DoubleLippedChannelFullEffSectionBendXAISI(&pairG, 0, 0, kE, kNu, f, 0.0, &kNoHoles, &pair, &pairGross, &full,
+                                                   &pairEff);
+        EXPECT_NEAR(pair.he1, ref.he1, 1e-6 * ref.heff);
+        EXPECT_NEAR(pair.he2, ref.he2, 1e-6 * ref.heff);
+        EXPECT_NEAR(pair.hi, ref.hi, 1e-6 * ref.heff);
+    }
+}
+
 TEST(LippedAisiMajorAxis, CWebHolesFollowTheStripRule)
 {
     const TGeometryFullSectionLippedChannel g = standardC();

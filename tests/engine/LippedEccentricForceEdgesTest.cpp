@@ -221,6 +221,34 @@ TEST(LippedEccentricForceEdges, AStiffenerWhoseReducedAreaIsNoSmallerKeepsItsFir
     EXPECT_NEAR(out.geom.b1e1 + out.geom.b1e2 + out.geom.b1i, bp, 1e-12 * bp);
 }
 
+// The force with moments (…EM_EC) on a 100 × 60 × 20 mm channel, 0.6 mm,
+// radii 3 mm, at N 6.8778 kN with Ecc 1.20 cm (fy 35, E 21000): the lip side
+// the more compressed, χd below 1 and σR/σs above 1 in (5.17) leave both
+// stiffeners' reduced areas no smaller than at first, so they keep the
+// plates of their first evaluation and t, and the area with the distortional
+// check is that without it, 1.29943 cm² by a review's own calculation (the
+// passes' wider plates at t gave 1.32555).
+TEST(LippedEccentricForceEdges, TheForceWithMomentsKeepsAStiffenerWhoseReducedAreaIsNoSmaller)
+{
+    ActionInputs in = inputs({10.0, 0.06, 6.0, 6.0, 2.0, 2.0, 90, 90, 0.3, 0.3, 0.3, 0.3}, 1, 6.8778, 1.20);
+    EccentricForceTrace trace;
+    (void)eccentric(in.geometry, 1, in.N, in.Ecc, &trace);
+    const EccentricCycle &c = trace.cycle[trace.kept];
+    ASSERT_LT(c.sigmaL, c.sigmaR); // the lip side the more compressed
+    for (const EccentricSide &side : c.side) {
+        ASSERT_GT(side.stiffener.iteration.chi.passes, 0); // the check reduced the stiffener
+        ASSERT_LT(side.stiffener.iteration.chi.chiD, 1.0);
+    }
+    const UniformOutputs with = test::eccentricForce(Interface::Record, in);
+    in.DistFlag = 0;
+    const UniformOutputs without = test::eccentricForce(Interface::Record, in);
+    EXPECT_EQ(with.geom.tred1, in.geometry.tg);
+    EXPECT_EQ(with.geom.tred2, in.geometry.tg);
+    EXPECT_NEAR(with.eff.AAeff, 1.29943, 2e-5);
+    EXPECT_NEAR(without.eff.AAeff, 1.29943, 2e-5);
+    EXPECT_LE(with.eff.AAeff, without.eff.AAeff * (1.0 + 1e-12));
+}
+
 // Where the web end of the axial force is the more compressed and the
 // stiffener stays reduced, the part of the flange next to the lip is that of
 // EN 1993-1-5 Table 4.1 at χd times the web-end stress σL: beff − 2·beff/
