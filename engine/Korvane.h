@@ -484,7 +484,8 @@ KORVANE_API void LippedChannelFullEffSectionBendXAISI(
     const TGeometryFullSectionLippedChannel *Geometry, int32_t Mode, uint8_t HoleFlag, double E,
     double Nu, double F, double Tcoat, const THoleDataAISI *Holes, TGrossSectionPropertiesSingle *Gross,
     TEffGeometryLippedChannelBend *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
-/* Minor-axis bending, lips compressed; F at the outer face of the lips. The
+/* Minor-axis bending, lips compressed; F at the outer face of the lips (of a
+ * lip leaning inwards, at the outer face of its corner with the flange). The
  * web is in tension and loses its holes, whose data are checked as in
  * uniform compression. A flange wholly in tension is whole in all three
  * minor-axis cases. */
@@ -493,8 +494,9 @@ KORVANE_API void LippedChannelFullEffSectionBendYcomprLipAISI(
     double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
     TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
 /* Minor-axis bending, web compressed; F at the lip-side extreme fibre (the
- * outer face of the lips of the wider flange, or the tip of a lip leaning
- * outwards), the web's and flanges' stresses derived from it in every pass. */
+ * outer face of the lips of the wider flange, the tip of a lip leaning
+ * outwards, or the outer face of the flange-lip corner of a lip leaning
+ * inwards), the web's and flanges' stresses derived from it in every pass. */
 KORVANE_API void LippedChannelFullEffSectionBendYcomprWebAISI(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
     double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,

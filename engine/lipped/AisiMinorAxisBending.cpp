@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <optional>
 
 #include "AisiMessages.h"
 #include "AisiSteps.h"
 #include "EffectiveProperties.h"
+#include "LipSideOutline.h"
 #include "common/ArithmeticGuard.h"
 #include "common/FullyEffective.h"
 #include "common/AisiIteration.h"
@@ -27,6 +27,7 @@ constexpr double kRightAngle = 90.0; // degrees between flange and lip
 
 // One flange of the channel as the flange rule sees it.
 struct FlangeSide {
+    Side side;
     Real w;       // flat width
     Real bm;      // x of the flange-lip mid-line intersection
     Real rWeb;    // inside radius at the web
@@ -35,17 +36,26 @@ struct FlangeSide {
     double &atWeb, &atLip, &ineffective;
 };
 
-// The outer fibre of the farthest lip tip where a lip leans outwards (an
-// angle above 90° to its flange), else lower than any flange.
-Real outwardLipTip(const AisiCase &c, const TGeometryFullSectionLippedChannel &g)
+// The lip-side extreme fibre of one side as F of the web-compressed case
+// takes it: the given face of the lip (its angle 90°); the outer fibre of
+// the lip's tip where that lies beyond it, the lip leaning outwards (an
+// angle above 90° to its flange); the outer face of the flange–lip corner
+// where the lip leans inwards, its tip lying inside that face
+// (LipSideOutline.h).
+Real sideFibre(const AisiCase &c, const TGeometryFullSectionLippedChannel &g, Side side, Real lipFace)
 {
-    const LippedChannelGross &w = c.work;
-    const auto tip = [&](double alfa, Real bm, Real phi, Real lip) {
-        if (!(alfa > kRightAngle))
-            return -std::numeric_limits<Real>::infinity();
-        return bm + std::cos(phi) * lip + std::sin(phi) * c.t / 2.0L;
-    };
-    return std::max(tip(g.Alfa1, w.xP12, w.phi12, w.L1p), tip(g.Alfa2, w.xP22, w.phi22, w.L2p));
+    if (lipLeansInwards(c.work, side))
+        return lipSideOutline(c.work, side);
+    if (!((side == Side::One ? g.Alfa1 : g.Alfa2) > kRightAngle))
+        return lipFace;
+    return std::max(lipFace, lipSideOutline(c.work, side));
+}
+
+// F of the lips-compressed case at a flange's own lip face, bm + t/2, or at
+// the outer face of its flange–lip corner where its lip leans inwards.
+Real flangeLipFace(const AisiCase &c, Side side, Real bm)
+{
+    return lipLeansInwards(c.work, side) ? lipSideOutline(c.work, side) : c.t / 2.0L + bm;
 }
 
 // B2.3 on a flange under the stress gradient of minor-axis bending, the
@@ -55,8 +65,8 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
 {
     const Real halfT = c.t / 2.0L;
     // The lip-side fibre of the web-compressed case, where F acts.
-    const Real lipFibre = std::max(halfT + std::max(static_cast<Real>(c.work.xP12), static_cast<Real>(c.work.xP22)),
-                                   outwardLipTip(c, g));
+    const Real lipFibre = std::max(sideFibre(c, g, Side::One, halfT + static_cast<Real>(c.work.xP12)),
+                                   sideFibre(c, g, Side::Two, halfT + static_cast<Real>(c.work.xP22)));
     const Real tg = g.tg;
     const Real la = halfT + (s.bm - xBar) - std::tan(s.beta / 2.0L) * (s.rLip + tg); // to the lip-side end
     const Real lw = halfT + xBar - (s.rWeb + tg);                                   // to the web-side end
@@ -94,7 +104,7 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
     } else {
         // The stress of the lip end; with the lips compressed and lw ≤ 0 the
         // web end is compressed too, ψ = f2/f1 = |lw|/la.
-        const Real fa = c.f * la / (halfT + s.bm - xBar);
+        const Real fa = c.f * la / (flangeLipFace(c, s.side, s.bm) - xBar);
         stress = fa;
         psi = std::fabs(lw / la);
     }
@@ -208,12 +218,14 @@ void aisiMinorAxisBending(MinorAxisCase which, const TGeometryFullSectionLippedC
     const double start = sumElements(aisiEffectiveElements(w, whole)).xc;
     checkArithmeticFaults();
 
-    // F of the web-compressed case acts at the outer face of the lips: that
-    // of the wider flange, or the tip of a lip leaning outwards beyond it.
-    const Real lipFace = std::max(std::max(static_cast<Real>(geometry.bg1), static_cast<Real>(geometry.bg2)) - halfT,
-                                  outwardLipTip(c, geometry));
-    const FlangeSide flange1{c.w1, w.xP12, geometry.r11, geometry.r12, w.phi12, e.b1e1, e.b1e2, e.b1i};
-    const FlangeSide flange2{c.w2, w.xP22, geometry.r21, geometry.r22, w.phi22, e.b2e1, e.b2e2, e.b2i};
+    // F of the web-compressed case acts at the lip-side extreme fibre: the
+    // outer face of the lips of the wider flange, the tip of a lip leaning
+    // outwards beyond it, or the outer face of the flange–lip corner of a lip
+    // leaning inwards.
+    const Real lipFace = std::max(sideFibre(c, geometry, Side::One, static_cast<Real>(geometry.bg1) - halfT),
+                                  sideFibre(c, geometry, Side::Two, static_cast<Real>(geometry.bg2) - halfT));
+    const FlangeSide flange1{Side::One, c.w1, w.xP12, geometry.r11, geometry.r12, w.phi12, e.b1e1, e.b1e2, e.b1i};
+    const FlangeSide flange2{Side::Two, c.w2, w.xP22, geometry.r21, geometry.r22, w.phi22, e.b2e1, e.b2e2, e.b2i};
     const auto pass = [&](double xBar) -> std::optional<double> {
         flangeRule(c, which, geometry, xBar, flange1);
         flangeRule(c, which, geometry, xBar, flange2);

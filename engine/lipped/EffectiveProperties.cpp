@@ -5,16 +5,38 @@
 #include <cmath>
 
 #include "EffectiveElements.h"
+#include "LipSideOutline.h"
 #include "common/FullyEffective.h"
 #include "common/SingleEffectiveProperties.h"
 
 namespace korvane::lipped {
 
+namespace {
+
+// The fibre of one side: the far end of its effective lip part with the
+// stiffeners' half thickness, or, where the lip leans towards the web, the
+// farthest point of the flange–lip corner (always effective, at its gross
+// place) with half the core thickness: the same point of the outline as the
+// gross section's.
+LipSideFibreLine sideFibre(const LippedChannelGross &work, Side side, Real lipEnd, Real halfThickness)
+{
+    if (lipLeansInwards(work, side))
+        return {lipCornerFarthest(work, side, 0.0L), static_cast<Real>(work.t) / 2.0L};
+    return {lipEnd, halfThickness};
+}
+
+} // namespace
+
 void writeEffectiveProperties(const LippedChannelGross &work, const SectionSums &sums, const LipSideFibre &fibre,
                               const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out)
 {
-    writeSingleEffectiveProperties(sums, work.t, work.hg, work.Tcoat,
-                                   {std::max(fibre.lipEnd1, fibre.lipEnd2), fibre.halfThickness}, gross, out);
+    LipSideFibreLine farther{std::max(fibre.lipEnd1, fibre.lipEnd2), fibre.halfThickness};
+    if (lipLeansInwards(work, Side::One) || lipLeansInwards(work, Side::Two)) {
+        const LipSideFibreLine one = sideFibre(work, Side::One, fibre.lipEnd1, fibre.halfThickness);
+        const LipSideFibreLine two = sideFibre(work, Side::Two, fibre.lipEnd2, fibre.halfThickness);
+        farther = one.lipLine + one.halfThickness >= two.lipLine + two.halfThickness ? one : two;
+    }
+    writeSingleEffectiveProperties(sums, work.t, work.hg, work.Tcoat, farther, gross, out);
 }
 
 LipSideFibre effectiveSectionProperties(const LippedChannelGross &work, const TEffGeometryLippedChannel &eff,

@@ -26,8 +26,11 @@ struct LipSideFibre {
 // Writes every field of the effective-property record in record order from
 // the element sums: the centroid and second moments, the fibre distances
 // (the outer faces of the flanges and of the web lie t/2 outside their
-// midlines, so the flange-2 face is at hg − Tcoat from the flange-1 face),
-// radii of gyration, moduli and the shift of the centroid from the gross one.
+// midlines, so the flange-2 face is at hg − Tcoat from the flange-1 face;
+// on the lip side the farther of the two sides' fibres, a side whose lip
+// leans inwards at the outer face of its flange–lip corner as in the gross
+// section, LipSideOutline.h), radii of gyration, moduli and the shift of
+// the centroid from the gross one.
 void writeEffectiveProperties(const LippedChannelGross &work, const SectionSums &sums, const LipSideFibre &fibre,
                               const TGrossSectionPropertiesSingle &gross, TEffSectionPropertiesSingle &out);
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "LipSideOutline.h"
 #include "LippedChannelMessages.h"
 #include "common/ArithmeticGuard.h"
 #include "common/CornerArc.h"
@@ -34,6 +35,9 @@ constexpr Real kZincPerFaceArea = 0.0000275L; // kg/cm²
 constexpr Real kSteelDensity = 0.00785L;       // kg/cm³
 constexpr Real kCentimetresPerMetre = 100.0L;
 constexpr Real kFaces = 2.0L;
+
+// Degrees between a flange and a lip perpendicular to it.
+constexpr double kRightAngle = 90.0;
 
 Real cube(Real v) { return v * v * v; }
 Real square(Real v) { return v * v; }
@@ -116,11 +120,10 @@ void roundedCornerProperties(const LippedChannelGross &w, TGrossSectionPropertie
     gross.YYdown = stored(static_cast<Real>(gross.YYcgg) + t / 2.0L);
     gross.YYup = stored((static_cast<Real>(w.hg) - w.Tcoat) - gross.YYdown);
     gross.XXgleft = stored(static_cast<Real>(gross.XXcgg) + t / 2.0L);
-    // The outer corner of each lip tip.
-    const Real right1 = static_cast<Real>(w.xP12) + std::cos(static_cast<Real>(w.phi12)) * w.L1p
-        + std::sin(static_cast<Real>(w.phi12)) * t / 2.0L - gross.XXcgg;
-    const Real right2 = static_cast<Real>(w.xP22) + std::cos(static_cast<Real>(w.phi22)) * w.L2p
-        + std::sin(static_cast<Real>(w.phi22)) * t / 2.0L - gross.XXcgg;
+    // The lip side's extreme fibre: the outer corner of each lip tip, or the
+    // outer face of the flange–lip corner of a lip leaning inwards.
+    const Real right1 = lipSideOutline(w, Side::One) - gross.XXcgg;
+    const Real right2 = lipSideOutline(w, Side::Two) - gross.XXcgg;
     gross.XXgright = stored(std::max(right1, right2));
     gross.zz0g = stored(static_cast<Real>(gross.XXcgg) + t / 2.0L);
     writeGrossRadiiAndModuli(gross);
@@ -168,6 +171,8 @@ LippedChannelGross prepareLippedChannel(const TGeometryFullSectionLippedChannel 
 
     w.theta1 = stored(radians(g.Alfa1));
     w.theta2 = stored(radians(g.Alfa2));
+    w.lip1Inwards = g.Alfa1 < kRightAngle;
+    w.lip2Inwards = g.Alfa2 < kRightAngle;
     w.phi12 = stored(kPi - w.theta1);
     w.phi22 = stored(kPi - w.theta2);
     const double half12 = stored(w.phi12 / 2.0L);

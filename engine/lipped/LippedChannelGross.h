@@ -48,6 +48,7 @@ struct LippedChannelGross {
     double t = 0.0;                                  // core thickness tg − Tcoat
     double rm11 = 0.0, rm12 = 0.0, rm21 = 0.0, rm22 = 0.0; // centreline radii r + tg/2
     double theta1 = 0.0, theta2 = 0.0;               // lip angles Alfa1, Alfa2
+    bool lip1Inwards = false, lip2Inwards = false;   // Alfa below 90: the lip leans towards the web
     double phi12 = 0.0, phi22 = 0.0;                 // bend angles π − θ of the lip corners
     double gr11 = 0.0, gr12 = 0.0, gr21 = 0.0, gr22 = 0.0; // corner widths
     double s11 = 0.0, s12 = 0.0, s21 = 0.0, s22 = 0.0;     // arc lengths of the corner midlines

@@ -5,6 +5,7 @@
 #include "ChannelSide.h"
 #include "EffectiveProperties.h"
 #include "LippedChannelMessages.h"
+#include "LipSideOutline.h"
 #include "LippedPlates.h"
 #include "StressCaseStart.h"
 #include "common/ArithmeticGuard.h"
@@ -74,10 +75,14 @@ auto passReduction(DesignRules rules, const PlateDesign &design, const MinorAxis
     };
 }
 
+Side outlineSide(const ChannelSide &s) { return s.side == StiffenerSide::Flange1 ? Side::One : Side::Two; }
+
 // EN 1993-1-3 (5.17) with the bending stress at the stiffener's centroid,
 // linear in x from zero at the gross centroid to the design stress at the
-// outer corner of the lip tip (xf from the centroid). A stiffener with χd of
-// 1 or more at its first evaluation keeps t.
+// side's extreme fibre (xf from the centroid): the outer corner of the lip
+// tip, or the outer face of the flange–lip corner of a lip leaning inwards
+// (LipSideOutline.h). A stiffener with χd of 1 or more at its first
+// evaluation keeps t.
 double tredEurocode(const PlateDesign &design, const LippedChannelGross &work,
                     const TGrossSectionPropertiesSingle &gross, const ChannelSide &s, const StiffenerOutcome &o,
                     double &stiffenerStress)
@@ -85,8 +90,7 @@ double tredEurocode(const PlateDesign &design, const LippedChannelGross &work,
     if (o.first.chiD >= 1.0)
         return work.t;
     const Real t = work.t;
-    const double xf = stored(static_cast<Real>(s.xP) + std::cos(static_cast<Real>(s.phi)) * s.Lprime
-                             + std::sin(static_cast<Real>(s.phi)) * t / 2.0L - gross.XXcgg);
+    const double xf = stored(lipSideOutline(work, outlineSide(s)) - gross.XXcgg);
     // The design stress of the most compressed fibre: fy/γM0, or σcom,Ed.
     const Real reference = distortional::referenceStress(design);
     stiffenerStress = stored(reference * (static_cast<Real>(o.iteration.last.section.Xs) - gross.XXcgg) / xf);
@@ -125,7 +129,10 @@ double reducedSectionCentroid(const LippedChannelGross &work, const ChannelSide 
 // flange wholly in tension keeps t and its full thickness in x̄): the
 // stress at each stiffener's centroid, linear in x from zero at the reduced
 // section's centroid x̄ to the reference stress (Fy, or σcom,Ed under
-// StressMode 1) at the flange-lip junction; As,red = χd·As·Fy/σs, or
+// StressMode 1) at the flange-lip junction on the midline, or, where the lip
+// leans inwards and that junction lies outside the section, at the corner's
+// farthest midline point, behind the side's extreme fibre
+// (LipSideOutline.h); As,red = χd·As·Fy/σs, or
 // χd·As·σcom,Ed/σs under StressMode 1, at most As. Fy is already the design
 // resistance of the SP rules: no material factor enters.
 void tredSP(const PlateDesign &design, const LippedChannelGross &work, ChannelSide sides[2], const bool compressed[2],
@@ -145,8 +152,10 @@ void tredSP(const PlateDesign &design, const LippedChannelGross &work, ChannelSi
             continue;
         }
         const StiffenerIteration &it = outcome.stiffener[k].iteration;
-        trace.stiffenerStress[k] =
-            stored(reference * (static_cast<Real>(it.last.section.Xs) - xBar) / (static_cast<Real>(sides[k].xP) - xBar));
+        const Side side = outlineSide(sides[k]);
+        const Real xRef = lipLeansInwards(work, side) ? lipCornerFarthest(work, side, 0.0L)
+                                                      : static_cast<Real>(sides[k].xP);
+        trace.stiffenerStress[k] = stored(reference * (static_cast<Real>(it.last.section.Xs) - xBar) / (xRef - xBar));
         sides[k].tred = stored(distortional::reducedThicknessAtStress(t, it.chi.chiD, it.last.section.As, reference,
                                                                       trace.stiffenerStress[k]));
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "LipSideOutline.h"
 #include "common/ArithmeticGuard.h"
 #include "common/SingleNetProperties.h"
 
@@ -56,11 +57,17 @@ std::array<SectionElement, kNetElementCount> netSectionElements(const LippedChan
 
 void writeNetProperties(const LippedChannelGross &w, const SectionSums &sums, TNetSectionPropertiesSingle &net)
 {
-    // The outer corner of the farther lip tip.
+    // The farther of the two sides' extreme fibres: the outer corner of a lip
+    // tip, or the outer face of the flange–lip corner of a lip leaning
+    // inwards (LipSideOutline.h).
     writeSingleNetProperties(sums, w.t, w.hg, w.Tcoat, [&](Real halfT, Real xc) {
         const Real phi1 = w.phi12, phi2 = w.phi22;
-        const Real R1 = static_cast<Real>(w.xP12) + std::cos(phi1) * w.L1p - xc + std::sin(phi1) * halfT;
-        const Real R2 = static_cast<Real>(w.xP22) + std::cos(phi2) * w.L2p - xc + std::sin(phi2) * halfT;
+        const Real R1 = lipLeansInwards(w, Side::One)
+            ? lipSideOutline(w, Side::One) - xc
+            : static_cast<Real>(w.xP12) + std::cos(phi1) * w.L1p - xc + std::sin(phi1) * halfT;
+        const Real R2 = lipLeansInwards(w, Side::Two)
+            ? lipSideOutline(w, Side::Two) - xc
+            : static_cast<Real>(w.xP22) + std::cos(phi2) * w.L2p - xc + std::sin(phi2) * halfT;
         return R1 > R2 ? R1 : R2;
     }, net);
 }

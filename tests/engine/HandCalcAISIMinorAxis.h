@@ -121,27 +121,47 @@ struct FlangeParts {
     double atWeb, atLip, ineffective;
 };
 
-// Where F of the web-compressed case acts: the lip-side extreme fibre, the outer face of
-// the lips of the wider flange (x = bm + t/2 for the flanges' rule, bg − t/2 for the
-// web's), or the outer fibre of a lip tip leaning outwards (lip angle above 90°) beyond it.
-inline double outwardTip(const Channel &c, const Flats &g)
+// The farthest x of the outline on side i: the outer face of the lip bend (radius rm + t/2
+// about its centre, which lies above the end of the flat flange, at rm(web) + w; past a
+// quarter turn, a lip leaning inwards, that face runs parallel to the web at the centre
+// + rm + t/2) or the outer corner of the lip's tip, whichever lies further out.
+inline double outlineFarthest(const Channel &c, const Flats &g, int side)
 {
-    double tip = -1e300;
-    const double alfa[] = {c.alfa1, c.alfa2}, bg[] = {c.bg1, c.bg2}, cg[] = {c.cg1, c.cg2}, th[] = {g.th1, g.th2};
-    for (int i = 0; i < 2; ++i)
-        if (alfa[i] > 90.0) {
-            const double cm = cg[i] - std::tan(th[i] / 2.0) * c.tg / 2.0;
-            tip = std::max(tip, flangeTip(c, bg[i], th[i]) + std::cos(th[i]) * cm + std::sin(th[i]) * g.t / 2.0);
-        }
-    return tip;
+    const double th = side == 1 ? g.th1 : g.th2, bg = side == 1 ? c.bg1 : c.bg2, cg = side == 1 ? c.cg1 : c.cg2;
+    const double rmLip = side == 1 ? g.rm12 : g.rm22;
+    const double centre = (side == 1 ? g.rm11 + g.w1 : g.rm21 + g.w2);
+    const double bendFace = centre + (rmLip + g.t / 2.0) * (th >= kPi / 2.0 ? 1.0 : std::sin(th));
+    const double cm = cg - std::tan(th / 2.0) * c.tg / 2.0;
+    const double tip = flangeTip(c, bg, th) + std::cos(th) * cm + std::sin(th) * g.t / 2.0;
+    return std::max(bendFace, tip);
+}
+
+// Where F of the web-compressed case acts: the lip-side extreme fibre, the farther of the
+// two sides'. A side with its lip at 90° takes the outer face of the lip (x = bm + t/2 for
+// the flanges' rule, bg − t/2 for the web's); a lip leaning outwards (above 90°) its tip
+// where that lies beyond the face; a lip leaning inwards (below 90°) the farthest point of
+// its outline, the outer face of its bend, its tip lying inside.
+inline double sideFibre(const Channel &c, const Flats &g, int side, double face)
+{
+    const double alfa = side == 1 ? c.alfa1 : c.alfa2;
+    if (alfa < 90.0)
+        return outlineFarthest(c, g, side);
+    return alfa > 90.0 ? std::max(face, outlineFarthest(c, g, side)) : face;
 }
 inline double lipFibreForFlanges(const Channel &c, const Flats &g)
 {
-    return std::max(g.t / 2.0 + std::max(flangeTip(c, c.bg1, g.th1), flangeTip(c, c.bg2, g.th2)), outwardTip(c, g));
+    return std::max(sideFibre(c, g, 1, g.t / 2.0 + flangeTip(c, c.bg1, g.th1)),
+                    sideFibre(c, g, 2, g.t / 2.0 + flangeTip(c, c.bg2, g.th2)));
 }
 inline double lipFaceForWeb(const Channel &c, const Flats &g)
 {
-    return std::max(std::max(c.bg1, c.bg2) - g.t / 2.0, outwardTip(c, g));
+    return std::max(sideFibre(c, g, 1, c.bg1 - g.t / 2.0), sideFibre(c, g, 2, c.bg2 - g.t / 2.0));
+}
+// F of the lips-compressed case (and the given-stress case's flanges) at a flange's own
+// lip face, bm + t/2, or at the outer face of its bend where its lip leans inwards.
+inline double ownLipFace(const Channel &c, const Flats &g, int side, double bm)
+{
+    return (side == 1 ? c.alfa1 : c.alfa2) < 90.0 ? outlineFarthest(c, g, side) : g.t / 2.0 + bm;
 }
 
 // B2.3 on flange i at the neutral axis xBar.
@@ -165,7 +185,7 @@ inline FlangeParts gradientFlange(const Channel &c, const Flats &g, int side, Mi
     // F at the lip face of this flange (lips compressed, web at the given stress), at the
     // lip-side extreme fibre (web compressed), or at the web (web at the given stress, both
     // ends compressed).
-    double outer = t / 2.0 + bm - xBar;
+    double outer = ownLipFace(c, g, side, bm) - xBar;
     if (which == MinorCase::WebCompressed)
         outer = lipFibreForFlanges(c, g) - xBar;
     else if (bothCompressed)
@@ -250,12 +270,7 @@ public:
                 // Gross centroid and the lip-side extreme fibre, nine parts at full width.
                 const MinorSums gross = minorSums(c_, g_, {g_.d1, g_.w1 / 2.0, g_.w1 / 2.0, g_.h / 2.0, g_.h / 2.0,
                                                            g_.w2 / 2.0, g_.w2 / 2.0, g_.d2});
-                const double c1m = c_.cg1 - std::tan(g_.th1 / 2.0) * c_.tg / 2.0;
-                const double c2m = c_.cg2 - std::tan(g_.th2 / 2.0) * c_.tg / 2.0;
-                const double right =
-                    std::max(flangeTip(c_, c_.bg1, g_.th1) + std::cos(g_.th1) * c1m + std::sin(g_.th1) * t / 2.0,
-                             flangeTip(c_, c_.bg2, g_.th2) + std::cos(g_.th2) * c2m + std::sin(g_.th2) * t / 2.0) -
-                    gross.xc;
+                const double right = std::max(outlineFarthest(c_, g_, 1), outlineFarthest(c_, g_, 2)) - gross.xc;
                 const double left = gross.xc + t / 2.0;
                 if (right > left)
                     fw = f_ * left / right;
@@ -302,10 +317,14 @@ public:
         r.xc = s.xc;
         r.iy = s.iy;
         r.xLeft = s.xc + t / 2.0;
+        // The lip side's fibre: the far end of the farther effective lip part, t/2 beyond its
+        // mid-line; where a lip leans inwards, the outer face of its bend (always effective).
         const double k1 = std::tan(g_.th1 / 2.0), k2 = std::tan(g_.th2 / 2.0);
-        r.xRight = std::max(flangeTip(c_, c_.bg1, g_.th1) + std::cos(g_.th1) * (k1 * g_.rm12 + w_.c1e),
-                            flangeTip(c_, c_.bg2, g_.th2) + std::cos(g_.th2) * (k2 * g_.rm22 + w_.c2e)) -
-                     s.xc + t / 2.0;
+        const double lipEnd1 = c_.alfa1 < 90.0 ? outlineFarthest(c_, g_, 1)
+                                               : flangeTip(c_, c_.bg1, g_.th1) + std::cos(g_.th1) * (k1 * g_.rm12 + w_.c1e) + t / 2.0;
+        const double lipEnd2 = c_.alfa2 < 90.0 ? outlineFarthest(c_, g_, 2)
+                                               : flangeTip(c_, c_.bg2, g_.th2) + std::cos(g_.th2) * (k2 * g_.rm22 + w_.c2e) + t / 2.0;
+        r.xRight = std::max(lipEnd1, lipEnd2) - s.xc;
         r.seLeft = r.iy / r.xLeft;
         r.seRight = r.iy / r.xRight;
         r.fullyEffective = r.b1i <= 1e-6 && r.b2i <= 1e-6;

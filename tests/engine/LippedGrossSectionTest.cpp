@@ -241,8 +241,16 @@ HandGross handCalculation(const TGeometryFullSectionLippedChannel &g, double Tco
     h.YYcgg = sy / h.AAg;
     h.IIxg = ixx - h.YYcgg * h.YYcgg * h.AAg;
     h.IIyg = iyy - h.XXcgg * h.XXcgg * h.AAg;
-    h.XXgright = std::max(xP1 + std::cos(phi1) * L1p + std::sin(phi1) * t / 2,
-                          xP2 + std::cos(phi2) * L2p + std::sin(phi2) * t / 2)
+    // The lip side's extreme fibre: the farthest point of each side's outline,
+    // the outer face of its lip corner (radius rm + t/2 about the arc's
+    // centre; past a quarter turn, a lip leaning inwards, the face runs
+    // parallel to the web at the centre + rm + t/2) or the outer corner of its
+    // lip tip, whichever lies further out.
+    const auto farthest = [&](double centreX, double rm, double phi, double tipX) {
+        return std::max(centreX + (rm + t / 2) * (phi >= kPiRef / 2 ? 1.0 : std::sin(phi)), tipX);
+    };
+    h.XXgright = std::max(farthest(centre12x, rm12, phi1, xP1 + std::cos(phi1) * L1p + std::sin(phi1) * t / 2),
+                          farthest(centre22x, rm22, phi2, xP2 + std::cos(phi2) * L2p + std::sin(phi2) * t / 2))
         - h.XXcgg;
     return h;
 }
