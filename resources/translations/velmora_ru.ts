@@ -1663,6 +1663,10 @@
         <translation>Недопустимое значение %1</translation>
     </message>
     <message>
+        <source>The bolts&apos; shear resistance is checked under EC3 only</source>
+        <translation>Срез болтов проверяется только по EC3</translation>
+    </message>
+    <message>
         <source>not used: only (7.101) is checked</source>
         <translation>не используется: проверяется только (7.101)</translation>
     </message>
