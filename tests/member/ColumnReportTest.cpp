@@ -83,11 +83,12 @@ struct Written {
     std::map<int, RecordingTemplate> details;
 };
 
-// Names the result window itself fills on these pages, and the blocks it
-// replaces before the writers run.
+// Names the result window itself fills on these pages, the blocks it
+// replaces before the writers run, and the page header's rows, which the
+// workbook repeats on every printed page.
 const QStringList WindowNames = {"CompanyName", "CompanyWeb", "CompanyMail", "ProductVersion", "Date",
                                  "Norms", "ElementName", "page"};
-const QStringList WindowBlocks = {"SectionParams", "NetSectionParams", "SteelParams", "checks"};
+const QStringList WindowBlocks = {"SectionParams", "NetSectionParams", "SteelParams", "checks", "PageHeader"};
 
 class ColumnReport : public ::testing::TestWithParam<const char *> {
 protected:
