@@ -512,7 +512,7 @@ void TOptionsDesignDetailsForm::buildSP16Page()
     cg->addWidget(favor, 1, 0);
     g->addWidget(compr, 2, 0, 1, 2);
 
-    RadioGroup2 = new QGroupBox(tr("Calculate coefficient Alfa as for:"), TabSP16);
+    RadioGroup2 = new QGroupBox(tr("Calculate coefficient α as for:"), TabSP16);
     auto *rl = new QVBoxLayout(RadioGroup2);
     RadioGroup2Item0 = radio(tr("Rolled I-section"), RadioGroup2);
     RadioGroup2Item1 = radio(tr("Welded I-section"), RadioGroup2);
