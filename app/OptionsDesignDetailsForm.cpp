@@ -22,6 +22,7 @@
 #include "DesignOptionsSnapshot.h"
 #include "SelectProfileForm.h"
 #include "SelectSteelFrame.h"
+#include "common/DesignCodes.h"
 #include "model/DesignDefaults.h"
 #include "model/NumberText.h"
 #include "model/ProductNames.h"
@@ -267,10 +268,15 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
     for (TLabeledMeasureEdit *e : {LabeledMeasureEdit1, LabeledMeasureEdit2})
         e->setFixedWidth(DiameterEditWidth);
     ComboBox12 = new QComboBox(bolt);
-    bg->addWidget(new QLabel(tr("Bolt Class"), bolt), 3, 0);
+    LabelBoltClass = new QLabel(tr("Bolt Class"), bolt);
+    bg->addWidget(LabelBoltClass, 3, 0);
     bg->addWidget(ComboBox12, 3, 1);
+    // Only EN 1993-1-8 Table 3.4 (the bolts' shear) reads the class; under
+    // the other codes it is greyed with this note (lstNormsChange).
+    LabelBoltClassNote = unusedNote(tr("The bolts' shear resistance is checked under EC3 only"), bolt);
+    bg->addWidget(LabelBoltClassNote, 4, 0, 1, 4);
     bg->setColumnStretch(3, 1); // the edits stay beside their names
-    bg->setRowStretch(4, 1);
+    bg->setRowStretch(5, 1);
     g->addWidget(bolt, 2, 2);
 
     CheckBox6 = new QCheckBox(tr("Check Slenderness Limitation"), TabGeneral);
@@ -506,7 +512,7 @@ void TOptionsDesignDetailsForm::buildSP16Page()
     cg->addWidget(favor, 1, 0);
     g->addWidget(compr, 2, 0, 1, 2);
 
-    RadioGroup2 = new QGroupBox(tr("Calculate coefficient Alfa as for:"), TabSP16);
+    RadioGroup2 = new QGroupBox(tr("Calculate coefficient α as for:"), TabSP16);
     auto *rl = new QVBoxLayout(RadioGroup2);
     RadioGroup2Item0 = radio(tr("Rolled I-section"), RadioGroup2);
     RadioGroup2Item1 = radio(tr("Welded I-section"), RadioGroup2);
@@ -760,6 +766,10 @@ void TOptionsDesignDetailsForm::lstNormsChange()
     // The favourite steel's strengths carry the symbols of the chosen code.
     SelectSteelFrame1->lblFy->setText(YieldStrengthSymbol(std::uint8_t(code)));
     SelectSteelFrame1->lblFu->setText(TensileStrengthSymbol(std::uint8_t(code)));
+    const bool boltShearChecked = code == CodeEC3;
+    LabelBoltClass->setEnabled(boltShearChecked);
+    ComboBox12->setEnabled(boltShearChecked);
+    LabelBoltClassNote->setVisible(!boltShearChecked);
 }
 
 void TOptionsDesignDetailsForm::btnSelectProfileClick()

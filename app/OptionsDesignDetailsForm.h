@@ -54,6 +54,7 @@ public:
     QToolButton *SpeedButton1;
     QRadioButton *RadioButton1, *RadioButton2;
     TLabeledMeasureEdit *LabeledMeasureEdit1, *LabeledMeasureEdit2;
+    QLabel *LabelBoltClass;
     QComboBox *ComboBox12;
     QSlider *tbKoefDrawSection;
     TNumberEdit *edtKoefDrawSection;
@@ -94,6 +95,8 @@ public:
 
     // The notes under the options no check reads (greyed, values kept).
     QLabel *LabelTensionMethodsNote, *LabelAnnexDNote, *LabelLtbNote, *LabelAisiNetNote, *LabelSp260InteractionNote;
+    // Under the bolt class, shown where the code checks no bolt shear.
+    QLabel *LabelBoltClassNote;
 
     TCheckNumberHelper *CheckHelper;
     bool Ok = false;

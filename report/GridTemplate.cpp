@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTableWidget>
 
+#include "CellNotation.h"
 #include "FormatSignificant.h"
 #include "HTMLfile.h"
 #include "ReportData.h"
@@ -18,13 +19,6 @@
 namespace {
 
 const QString GridTemplateType = QStringLiteral("GRIDTEMPLATE");
-
-TExtentedDrawParams CellSignParams()
-{
-    TExtentedDrawParams params;
-    params.FontStep = 1;
-    return params;
-}
 
 // Horizontal alignment of a column: centre before right before left.
 Qt::Alignment ColumnAlignment(TGridCellStyle aStyle)
@@ -245,7 +239,7 @@ int TGridTemplate::TextWidth(int aCol, int aRow) const
     const TGridCellStyle rowStyle = FPage.StyleRows[std::size_t(aRow)];
     if (HasStyle(rowStyle, gsHeader) || !HasStyle(FPage.StyleCols[std::size_t(aCol)], gsExtentedDraw) || cell.AsIs)
         return Grid->fontMetrics().horizontalAdvance(cell.Text) + 4;
-    return MeasureSignText(Grid->font(), cell.Text, CellSignParams()).x() + 4;
+    return MeasureSignText(Grid->font(), cell.Text, ReportCellNotation()).x() + 4;
 }
 
 void TGridTemplate::RecalcSize()
@@ -463,7 +457,7 @@ void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
                               QString(QChar(pass ? 0x2714 : 0x2718)));
         } else if (HasStyle(colStyle, gsExtentedDraw) && !cell.AsIs) {
             QRect rect = textRect;
-            const int needed = MeasureSignText(painter->font(), cell.Text, CellSignParams()).x();
+            const int needed = MeasureSignText(painter->font(), cell.Text, ReportCellNotation()).x();
             if (needed > rect.width()) {
                 // Cut: as much as fits, then "…".
                 const QString ellipsis(QChar(0x2026));
@@ -471,12 +465,12 @@ void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
                 painter->save();
                 painter->setClipRect(QRect(rect.left(), option.rect.top(), std::max(room, 0), option.rect.height()));
                 QRect left = rect;
-                DrawSignTextFormat(*painter, left, cell.Text, tfVerticalCenter | tfSingleLine, CellSignParams());
+                DrawSignTextFormat(*painter, left, cell.Text, tfVerticalCenter | tfSingleLine, ReportCellNotation());
                 painter->restore();
                 painter->drawText(QRect(rect.left() + std::max(room, 0), rect.top(), rect.width(), rect.height()),
                                   Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ellipsis);
             } else {
-                DrawSignTextFormat(*painter, rect, cell.Text, SignTextFormat(colStyle), CellSignParams());
+                DrawSignTextFormat(*painter, rect, cell.Text, SignTextFormat(colStyle), ReportCellNotation());
             }
         } else {
             // A text as it stands that spreads over the cells to its right

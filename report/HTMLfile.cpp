@@ -10,6 +10,7 @@
 #include <QSaveFile>
 #include <QUrl>
 
+#include "CellNotation.h"
 #include "DesktopOpen.h"
 #include "ReportData.h"
 #include "model/Errors.h"
@@ -35,25 +36,27 @@ QString HtmlEscape(const QString &aText)
 
 QString MarkupSubSup(const QString &aText)
 {
+    const TExtentedDrawParams notation = ReportCellNotation();
+    const auto shown = [&](const QString &piece) { return HtmlEscape(SignTextShown(piece, notation)); };
     QString out;
     qsizetype i = 0;
     const qsizetype length = aText.size();
     while (i < length) {
-        const qsizetype dot = aText.indexOf(QLatin1Char('.'), i);
-        const qsizetype caret = aText.indexOf(QLatin1Char('^'), i);
+        const qsizetype dot = FindSign(aText, notation.SubSign, i, notation);
+        const qsizetype caret = FindSign(aText, notation.SupSign, i, notation);
         if (dot < 0 && caret < 0) {
-            out += HtmlEscape(aText.mid(i));
+            out += shown(aText.mid(i));
             break;
         }
         const bool sub = dot >= 0 && (caret < 0 || dot < caret);
         const qsizetype open = sub ? dot : caret;
         const QChar mark = aText[open];
-        qsizetype close = aText.indexOf(mark, open + 1);
+        qsizetype close = FindSign(aText, mark, open + 1, notation);
         if (close < 0)
             close = length;
         const QString tag = sub ? QStringLiteral("SUB") : QStringLiteral("SUP");
-        out += HtmlEscape(aText.mid(i, open - i));
-        out += QLatin1Char('<') + tag + QLatin1Char('>') + HtmlEscape(aText.mid(open + 1, close - open - 1))
+        out += shown(aText.mid(i, open - i));
+        out += QLatin1Char('<') + tag + QLatin1Char('>') + shown(aText.mid(open + 1, close - open - 1))
                + QStringLiteral("</") + tag + QLatin1Char('>');
         i = close + 1;
     }

@@ -68,6 +68,7 @@ QString HtmlEscape(const QString &aText);
 // name), then escaped for the attribute.
 QString PictureLink(const QString &aRelativePath);
 // The notation as markup: "W.y,eff." -> "W<SUB>y,eff</SUB>", "cm^4" ->
-// "cm<SUP>4</SUP>"; a run without its closing mark lasts to the end; all
-// text escaped.
+// "cm<SUP>4</SUP>"; a run without its closing mark lasts to the end; a point
+// between digits and an escaped sign are text (ReportCellNotation); all text
+// escaped.
 QString MarkupSubSup(const QString &aText);

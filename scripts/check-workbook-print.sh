@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Prints the workbooks of the reports through LibreOffice, as a user would,
 # and checks the pages: every page is portrait and no wider than the paper
-# (each sheet fits one page wide), and no page holds a label line without a
-# value (a line of text with no digit next to a line that is only digits
-# would show labels and values split over pages). The books: the workbook of
+# (each sheet fits one page wide), every page shows the page header of its
+# sheet (a sheet that runs onto a second page repeats it), and no page holds
+# a label line without a value (a line of text with no digit next to a line
+# that is only digits would show labels and values split over pages; the
+# header lines are left out of that reading). The books: the workbook of
 # every task (Section, Tension, Column, Beam-Column) under every code (EC3,
 # AISI, SP16, SP260) from real runs, and a Section and a Tension book with
 # every place filled at its longest. Renders every page as PNG for a look
@@ -33,7 +35,13 @@ for book in $books; do
         if awk "BEGIN {exit !($w > $h)}"; then
             echo "  page $p: landscape ($w x $h)"; status=1
         fi
-        text=$(pdftotext -f $p -l $p -layout "$pdf" - | sed '/^[[:space:]]*$/d')
+        page=$(pdftotext -f $p -l $p -layout "$pdf" - | sed '/^[[:space:]]*$/d')
+        # Every page repeats the page header of its sheet.
+        if ! grep -q '^[[:space:]]*Design code' <<<"$page"; then
+            echo "  page $p: no page header"; status=1
+        fi
+        # The checks below read the page without its header lines.
+        text=$(grep -Ev '^[[:space:]]*(Company|Web site|Mail|Program|Date|Design code|Element)([[:space:]]|$)' <<<"$page" || true)
         # A page whose every line is a bare number (values without labels).
         if [ -n "$text" ] && ! grep -q '[[:alpha:]]' <<<"$text"; then
             echo "  page $p: values without labels"; status=1

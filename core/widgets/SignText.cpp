@@ -19,17 +19,29 @@ bool isDigit(const QString &text, qsizetype i)
     return i >= 0 && i < text.size() && text.at(i).isDigit();
 }
 
-// The next sign character at or after `from`; with DecimalPointsAsText one
-// between two digits does not count.
-qsizetype findSign(const QString &text, QChar sign, qsizetype from, const TExtentedDrawParams &params)
+bool escaped(const QString &text, qsizetype i, const TExtentedDrawParams &params)
 {
-    qsizetype i = text.indexOf(sign, from);
-    while (params.DecimalPointsAsText && i >= 0 && isDigit(text, i - 1) && isDigit(text, i + 1))
-        i = text.indexOf(sign, i + 1);
-    return i;
+    return params.EscapedSignsAsText && i > 0 && text.at(i - 1) == QLatin1Char('\\');
 }
 
 } // namespace
+
+qsizetype FindSign(const QString &aText, QChar aSign, qsizetype aFrom, const TExtentedDrawParams &aParams)
+{
+    qsizetype i = aText.indexOf(aSign, aFrom);
+    while (i >= 0 && ((aParams.DecimalPointsAsText && isDigit(aText, i - 1) && isDigit(aText, i + 1))
+                      || escaped(aText, i, aParams)))
+        i = aText.indexOf(aSign, i + 1);
+    return i;
+}
+
+QString SignTextShown(QString aPiece, const TExtentedDrawParams &aParams)
+{
+    if (aParams.EscapedSignsAsText)
+        for (const QChar sign : {aParams.SubSign, aParams.SupSign})
+            aPiece.replace(QStringLiteral("\\") + sign, QString(sign));
+    return aPiece;
+}
 
 QFont TPainterSignCanvas::Font() const
 {
@@ -111,7 +123,8 @@ void DrawSignText(TSignCanvas &aCanvas, const QString &aText, QRect &aRect, int 
             x = (left + right - width) / 2;
     }
 
-    const auto out = [&](int y, const QString &piece) {
+    const auto out = [&](int y, const QString &text) {
+        const QString piece = SignTextShown(text, aParams);
         if (piece.isEmpty())
             return;
         if (!measuring)
@@ -128,8 +141,8 @@ void DrawSignText(TSignCanvas &aCanvas, const QString &aText, QRect &aRect, int 
     const qsizetype n = aText.size();
     qsizetype pos = 0;
     while (pos <= n) {
-        const qsizetype sub = findSign(aText, aParams.SubSign, pos, aParams);
-        const qsizetype sup = findSign(aText, aParams.SupSign, pos, aParams);
+        const qsizetype sub = FindSign(aText, aParams.SubSign, pos, aParams);
+        const qsizetype sup = FindSign(aText, aParams.SupSign, pos, aParams);
         qsizetype open = -1;
         int runTop = 0;
         if (sub >= 0 && (sup < 0 || sub < sup)) {
@@ -145,7 +158,7 @@ void DrawSignText(TSignCanvas &aCanvas, const QString &aText, QRect &aRect, int 
         }
         out(normalTop, aText.mid(pos, open - pos));
         const QChar sign = aText.at(open);
-        const qsizetype close = findSign(aText, sign, open + 1, aParams);
+        const qsizetype close = FindSign(aText, sign, open + 1, aParams);
         const qsizetype end = close < 0 ? n : close;
         run(runTop, aText.mid(open + 1, end - open - 1));
         if (close < 0)

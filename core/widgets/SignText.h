@@ -24,7 +24,17 @@ struct TExtentedDrawParams {
     // sign: for texts that carry formatted numbers, such as range balloons
     // under a locale whose decimal separator is the subscript sign.
     bool DecimalPointsAsText = false;
+    // A sign character after a backslash is text and the backslash is not
+    // shown ("Table Д\.5"): for report texts whose point follows a letter.
+    bool EscapedSignsAsText = false;
 };
+
+// The next sign character aSign at or after aFrom (-1 when none); one that
+// aParams take as text (DecimalPointsAsText, EscapedSignsAsText) does not count.
+qsizetype FindSign(const QString &aText, QChar aSign, qsizetype aFrom, const TExtentedDrawParams &aParams);
+// A piece of text between signs as it shows: with EscapedSignsAsText the
+// backslash before a sign character is dropped.
+QString SignTextShown(QString aPiece, const TExtentedDrawParams &aParams);
 
 // Flags of DrawSignText (values of the usual text-drawing flags); other bits
 // are ignored, so texts are always drawn on one line.

@@ -616,7 +616,9 @@ void BeamColumnPutGeneralData(const TBeamColumnResult &r, TReportTemplate &t)
 {
     Writer w{t, r};
     t.StrAsIs(QStringLiteral("ElementNameBendCompr"), r.ElementName);
-    w.len(QStringLiteral("L"), r.In.L);
+    // The AISI page takes unbraced lengths only: it has no member length.
+    if (r.Norms != CodeAISI)
+        w.len(QStringLiteral("L"), r.In.L);
     w.force(QStringLiteral("Nc"), r.In.N);
     switch (r.Norms) {
     case CodeEC3: generalEC3(w); break;

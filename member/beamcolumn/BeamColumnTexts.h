@@ -37,7 +37,7 @@ public:
     static QString factorKz() { return tr("Invalid range of buckling length factor kz"); }
     static QString limitSlendernessEC() { return tr("Invalid range of Limit Slenderness"); }
     // AISI page.
-    static QString flexuralStrength() { return tr("Invalid range of required flexural stength"); }
+    static QString flexuralStrength() { return tr("Invalid range of required flexural strength"); }
     static QString factorKx() { return tr("Invalid range of Effective length factor Kx"); }
     static QString factorKyAISI() { return tr("Invalid range of Effective length factor Ky"); }
     static QString factorKt() { return tr("Invalid range of Effective length factor Kt"); }

@@ -556,14 +556,14 @@ void TMemberBeamColumnForm::BuildSP16()
     LabeledMeasureEdit18 = measureEdit(d, QStringLiteral("M.eff"), &TDM::mMoments);
     LabeledMeasureEdit22 = measureEdit(d, tr("Moment for calculation of mx (clause 9.2.6)"), &TDM::mMoments);
     HelpButton(QStringLiteral("MemberBeamColumnFMx"), LabeledMeasureEdit22);
-    auto *d5 = new QGroupBox(tr("mef according to Table D.5 SP16"));
+    auto *d5 = new QGroupBox(tr("mef according to Table Д.5 SP16"));
     auto *d5f = formOn(d5);
-    CheckBox3 = new QCheckBox(tr("Defining mef according to Table D.5 (clause 9.2.3)"));
+    CheckBox3 = new QCheckBox(tr("Defining mef according to Table Д.5 (clause 9.2.3)"));
     d5f->addRow(CheckBox3);
     LabeledMeasureEdit20 = measureEdit(d5f, QStringLiteral("M.1"), &TDM::mMoments);
     LabeledMeasureEdit21 = measureEdit(d5f, QStringLiteral("M.2"), &TDM::mMoments);
     d->addRow(d5);
-    auto *fib = new QGroupBox(tr("Calculation of coefficient Fib according to Annex Ж "));
+    auto *fib = new QGroupBox(tr("Calculation of coefficient φb according to Annex Ж"));
     LabeledMeasureEdit23 = measureEdit(formOn(fib), tr("B&uckling length for calculation of fib (clause 8.4.2)"),
                                        &TDM::mLengths);
     HelpButton(QStringLiteral("MemberBeamColumnFfib"), LabeledMeasureEdit23);

@@ -1,5 +1,6 @@
 #include "workbook/RichText.h"
 
+#include "CellNotation.h"
 #include "widgets/SignText.h"
 
 namespace {
@@ -50,7 +51,7 @@ QList<TTextRun> NotationRuns(const QString &aText)
 {
     RunRecorder recorder;
     QRect rect(0, 0, 1000, 1000);
-    DrawSignText(recorder, aText, rect, 0, TExtentedDrawParams{});
+    DrawSignText(recorder, aText, rect, 0, ReportCellNotation());
     return recorder.runs;
 }
 

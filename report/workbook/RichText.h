@@ -1,5 +1,6 @@
 // Texts in the sub/superscript notation of labels and units ("." opens and
-// closes a lowered run, "^" a raised run, an unclosed run lasts to the end)
+// closes a lowered run, "^" a raised run, an unclosed run lasts to the end;
+// a point between digits and an escaped sign are text, as on the screen grid)
 // as rich-text runs for a workbook cell: the markers go, the runs stay.
 #pragma once
 

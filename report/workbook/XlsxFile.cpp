@@ -384,6 +384,21 @@ private:
         worksheet_fit_to_pages(ws, 1, 0);
         if (lastRow >= 0 && lastCol >= 0)
             Check(worksheet_print_area(ws, 0, 0, lxw_row_t(lastRow), lxw_col_t(lastCol)), sheet.name);
+        // A sheet that runs onto further printed pages repeats its page
+        // header (the rows tagged PageHeader at its top) on each of them.
+        const int headerRows = PageHeaderRows(sheet, kept);
+        if (headerRows > 0)
+            Check(worksheet_repeat_rows(ws, 0, lxw_row_t(headerRows - 1)), sheet.name);
+    }
+
+    // The written rows of the page header at the top of a sheet.
+    static int PageHeaderRows(const TWorkbookSheet &aSheet, const std::vector<int> &aKept)
+    {
+        int n = 0;
+        while (n < int(aKept.size()) &&
+               aSheet.rows[aKept[std::size_t(n)]].tag.compare(PageHeaderTag, Qt::CaseInsensitive) == 0)
+            ++n;
+        return n;
     }
 
     static bool Placed(const TSheetPicture &aPicture, const std::vector<int> &aRowOf)

@@ -6,7 +6,8 @@
 // mark and a red cross, title and header rows shaded, column widths from the
 // texts (a longer text wraps), each picture at its cell, its row made tall
 // enough when it would cover the texts below. Every sheet prints portrait,
-// one page wide, its used range and its pictures.
+// one page wide, its used range and its pictures, the rows of its page
+// header (tagged PageHeader) at the top of every printed page.
 #pragma once
 
 #include <QString>
@@ -19,6 +20,9 @@ inline constexpr char16_t PassSignChar = u'\u00FC';
 inline constexpr char16_t FailSignChar = u'\u00FB';
 inline constexpr char16_t PassSignShown = u'\u2714';
 inline constexpr char16_t FailSignShown = u'\u2718';
+
+// The row tag of the page header of a sheet (<lang>/workbook/PageHeader.txt).
+inline const QString PageHeaderTag = QStringLiteral("PageHeader");
 
 // The characters a cell holds at most.
 inline constexpr qsizetype CellTextMax = 32767;

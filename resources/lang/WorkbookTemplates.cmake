@@ -2,7 +2,8 @@
 # /EXCELTEMPLATE/<BOOK>/<SHEET>. The rows come from the screen templates of
 # the same pages (one text serves both): a section page's sheet is its screen
 # template with the language's page header (<lang>/workbook/PageHeader.txt:
-# header variables, "ElementName", "page" and the picture place) after the
+# header variables, "ElementName", "page" and the picture place, in rows
+# tagged PageHeader that every printed page of the sheet repeats) after the
 # column line; the inserted rows (profile, holes, steel) are the screen
 # templates themselves. Sets WORKBOOK_QRC_<lang> to the generated resource list.
 set(WORKBOOK_CODES EC3 AISI SP16 SP260)

@@ -660,7 +660,7 @@
         <translation>Недопустимое значение предельной гибкости</translation>
     </message>
     <message>
-        <source>Invalid range of required flexural stength</source>
+        <source>Invalid range of required flexural strength</source>
         <translation>Недопустимое значение требуемой несущей способности при изгибе</translation>
     </message>
     <message>
@@ -1000,16 +1000,16 @@
         <translation>Момент для вычисления mx (п. 9.2.6)</translation>
     </message>
     <message>
-        <source>mef according to Table D.5 SP16</source>
+        <source>mef according to Table Д.5 SP16</source>
         <translation>mef по таблице Д.5 СП 16</translation>
     </message>
     <message>
-        <source>Defining mef according to Table D.5 (clause 9.2.3)</source>
+        <source>Defining mef according to Table Д.5 (clause 9.2.3)</source>
         <translation>Определение mef по таблице Д.5 (п. 9.2.3)</translation>
     </message>
     <message>
-        <source>Calculation of coefficient Fib according to Annex Ж </source>
-        <translation>Вычисление коэффициента φb по приложению Ж </translation>
+        <source>Calculation of coefficient φb according to Annex Ж</source>
+        <translation>Вычисление коэффициента φb по приложению Ж</translation>
     </message>
     <message>
         <source>B&amp;uckling length for calculation of fib (clause 8.4.2)</source>
@@ -1667,6 +1667,10 @@
         <translation>Недопустимое значение %1</translation>
     </message>
     <message>
+        <source>The bolts&apos; shear resistance is checked under EC3 only</source>
+        <translation>Срез болтов проверяется только по EC3</translation>
+    </message>
+    <message>
         <source>not used: only (7.101) is checked</source>
         <translation>не используется: проверяется только (7.101)</translation>
     </message>
@@ -2007,8 +2011,8 @@
         <translation>Избранное</translation>
     </message>
     <message>
-        <source>Calculate coefficient Alfa as for:</source>
-        <translation>Вычислять коэффициент альфа как для:</translation>
+        <source>Calculate coefficient α as for:</source>
+        <translation>Вычислять коэффициент α как для:</translation>
     </message>
     <message>
         <source>Rolled I-section</source>

@@ -201,6 +201,34 @@ TEST_F(DesignDetailsTest, UnusedOptionsAreGreyedWithTheirNote)
     EXPECT_EQ(prCheckBucklingBeamColumnSP260, 1);
 }
 
+// The bolt class is read by the EC3 tension checks alone (the bolts' shear):
+// under the other codes it is greyed with its note, whichever code the
+// dialog opens with or is switched to; the class chosen stays.
+TEST_F(DesignDetailsTest, BoltClassIsGreyedWithItsNoteWhereNoCheckReadsIt)
+{
+    for (const int opening : {1, 3}) {
+        Norms = std::uint8_t(opening);
+        BoltClassARRAYindex = 4;
+        TOptionsDesignDetailsForm form;
+        form.show();
+        for (const int code : {opening, 1, 2, 3, 4}) {
+            SCOPED_TRACE(std::to_string(opening) + " → " + std::to_string(code));
+            form.lstNorms->setCurrentIndex(form.lstNorms->findData(code));
+            const bool read = code == 1;
+            EXPECT_EQ(form.ComboBox12->isEnabled(), read);
+            EXPECT_EQ(form.LabelBoltClass->isEnabled(), read);
+            EXPECT_EQ(form.LabelBoltClassNote->isVisibleTo(&form), !read);
+            EXPECT_FALSE(form.LabelBoltClassNote->isEnabled());
+            EXPECT_EQ(form.LabelBoltClassNote->text(), QStringLiteral("The bolts' shear resistance is checked under EC3 only"));
+        }
+        form.lstNorms->setCurrentIndex(form.lstNorms->findData(opening));
+        form.btnOkClick();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(BoltClassARRAYindex, 4);
+    }
+    Norms = 1;
+}
+
 TEST_F(DesignDetailsTest, TextThatIsNoNumberEndsOkWithTheConversionError)
 {
     TOptionsDesignDetailsForm form;

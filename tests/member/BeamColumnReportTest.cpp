@@ -243,6 +243,26 @@ TEST(BeamColumnReport, PicturesResolveAndTemplatesServeGridAndWorkbook)
     }
 }
 
+// The AISI input page has unbraced lengths only: its general data shows no
+// member length (a value another task left would be printed there); the
+// other codes print the member length they take.
+TEST(BeamColumnReport, MemberLengthOnTheGeneralDataOfEveryCodeButAisi)
+{
+    DataModuleScope dm;
+    for (const std::uint8_t norms : {CodeEC3, CodeAISI, CodeSP16, CodeSP260}) {
+        SCOPED_TRACE(codeName(norms).toStdString());
+        TBeamColumnResult r;
+        r.Norms = norms;
+        r.In.L = 300;
+        RecordingTemplate general;
+        BeamColumnPutGeneralData(r, general);
+        const bool shown = norms != CodeAISI;
+        EXPECT_EQ(general.find(QStringLiteral("L")) != nullptr, shown);
+        for (const QString lang : {QStringLiteral("EN"), QStringLiteral("RU")})
+            EXPECT_EQ(loadPage(lang, codeName(norms)).FindVar(QStringLiteral("L")) != nullptr, shown) << lang.toStdString();
+    }
+}
+
 // Summary texts: " = 1" passes; a slenderness row compares two numbers.
 TEST(BeamColumnReport, SummaryRatioTextsAndDetailSwitches)
 {

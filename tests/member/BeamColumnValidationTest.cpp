@@ -70,7 +70,7 @@ const Case cases[] = {
     {"C16 single channel load 22", CodeEC3, [](auto &in, auto &) { in.SingleDouble = 1; in.ProfileType = TProfileType::Channel; in.LoadLevel = 22; }, "This case is not implemented"},
     {"C17 limit 49", CodeEC3, [](auto &in, auto &) { in.LambdaUcEC = 49; }, "Invalid range of Limit Slenderness"},
     // Table D, AISI.
-    {"D1 M 0.01", CodeAISI, [](auto &in, auto &) { in.M_AISI = 0.01; }, "Invalid range of required flexural stength"},
+    {"D1 M 0.01", CodeAISI, [](auto &in, auto &) { in.M_AISI = 0.01; }, "Invalid range of required flexural strength"},
     {"D2 Kt", CodeAISI, [](auto &in, auto &) { in.KtAI = 3.1; }, "Invalid range of Effective length factor Kt"},
     {"D3 Ly", CodeAISI, [](auto &in, auto &) { in.LyAI = 20; }, "Invalid range of Unbraced length for bending about Y-axis"},
     {"D4 Lm", CodeAISI, [](auto &in, auto &) { in.Lm = 0; }, "Invalid range of Distance between discrete restraints"},

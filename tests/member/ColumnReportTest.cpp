@@ -6,13 +6,17 @@
 #include <list>
 #include <map>
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QResource>
 
 #include "ColumnFixture.h"
 #include "ReportData.h"
 #include "ReportTestSupport.h"
 #include "column/ColumnReport.h"
+#include "report/workbook/RichText.h"
 #include "report/workbook/WorkbookTemplates.h"
+#include "FormulaPictures.h"
 #include "section/Pictures.h"
 
 using namespace column_test;
@@ -79,11 +83,12 @@ struct Written {
     std::map<int, RecordingTemplate> details;
 };
 
-// Names the result window itself fills on these pages, and the blocks it
-// replaces before the writers run.
+// Names the result window itself fills on these pages, the blocks it
+// replaces before the writers run, and the page header's rows, which the
+// workbook repeats on every printed page.
 const QStringList WindowNames = {"CompanyName", "CompanyWeb", "CompanyMail", "ProductVersion", "Date",
                                  "Norms", "ElementName", "page"};
-const QStringList WindowBlocks = {"SectionParams", "NetSectionParams", "SteelParams", "checks"};
+const QStringList WindowBlocks = {"SectionParams", "NetSectionParams", "SteelParams", "checks", "PageHeader"};
 
 class ColumnReport : public ::testing::TestWithParam<const char *> {
 protected:
@@ -252,6 +257,32 @@ TEST(ColumnReportWriters, SummaryRowsOfTheCodes)
     RecordingTemplate d;
     ColumnCheck(d, 2, *r);
     EXPECT_TRUE(d.calls.empty());
+}
+
+// The summary rows 6 and 7 of the SP 260 pair show one part's force as the
+// detail pages compute it, F·0.5·N (F = 1.1): each summary picture reads as
+// its detail page's formula line, signs of the notation aside, and the
+// shipped picture is the drawing of that formula (its size).
+TEST(ColumnReportWriters, SeparatePartSummaryFormulasShowTheForceFactor)
+{
+    const auto read = [](const QString &aNotation) { return RunsText(NotationRuns(aNotation)); };
+    std::map<QString, QString> formulas;
+    for (const TPlainFormulaPicture &f : FormulaPictures())
+        formulas[f.name] = f.formula;
+    for (const auto &[picture, detail] : {std::pair{"formulaSP260_c_5", 6}, std::pair{"formulaSP260_c_6", 7}}) {
+        SCOPED_TRACE(picture);
+        const QString formula = formulas[QLatin1String(picture)];
+        ASSERT_FALSE(formula.isEmpty());
+        EXPECT_EQ(formula.count(QStringLiteral("F·0.5·N")), 2);
+        QFile page(QStringLiteral(VELMORA_SOURCE_DIR "/resources/lang/EN/templates/MemberColumn_Check_SP260_%1.txt").arg(detail));
+        ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(page.readAll());
+        static const QRegularExpression line(QStringLiteral("Formula: ([^\\n]*)"));
+        const QRegularExpressionMatch m = line.match(text);
+        ASSERT_TRUE(m.hasMatch());
+        EXPECT_EQ(read(formula).toStdString(), read(m.captured(1)).toStdString());
+        EXPECT_EQ(ProgramPicture(QLatin1String(picture)).size(), PlainFormulaPicture(formula).size());
+    }
 }
 
 // The limit slenderness on the general page: an entered limit (EC3) as

@@ -1,7 +1,8 @@
 // The workbook of every task under every code, written as the result
 // window's Excel button writes it (real engine, shipped templates, the
 // pictures the tasks put) and read back from the .xlsx: no picture lies over
-// a cell that holds a value, every sheet carries the page header, and in US
+// a cell that holds a value, every sheet carries the page header and repeats
+// it on every printed page, and in US
 // units every measured value shows at least three significant digits. With
 // VELMORA_PRINT_DIR set the SI books are copied there for
 // scripts/check-workbook-print.sh, which prints them through LibreOffice.
@@ -249,6 +250,16 @@ TEST_P(EveryTaskWorkbook, NoValueUnderAPictureAndTheHeaderOnEverySheet)
             }
             const QStringList sheets = XlsxSheetNames(file);
             ASSERT_GE(sheets.size(), 2);
+            // The printed pages of each sheet repeat its page header: rows 1 to
+            // the design-code row (or the element row below it).
+            QMap<int, int> titleRows; // sheet index -> last repeated row (1-based)
+            static const QRegularExpression titles(
+                QStringLiteral("<definedName name=\"_xlnm.Print_Titles\" localSheetId=\"(\\d+)\">[^<]*!\\$1:\\$(\\d+)<"));
+            for (auto m = titles.globalMatch(XlsxEntry(file, QStringLiteral("xl/workbook.xml"))); m.hasNext();) {
+                const QRegularExpressionMatch t = m.next();
+                titleRows[t.captured(1).toInt()] = t.captured(2).toInt();
+            }
+            EXPECT_EQ(titleRows.size(), sheets.size());
             int pictures = 0;
             for (int s = 1; s <= sheets.size(); ++s) {
                 SCOPED_TRACE(sheets[s - 1].toStdString());
@@ -271,6 +282,12 @@ TEST_P(EveryTaskWorkbook, NoValueUnderAPictureAndTheHeaderOnEverySheet)
                 EXPECT_FALSE(right.value(QStringLiteral("Date")).isEmpty());
                 EXPECT_FALSE(right.value(QStringLiteral("Design code")).isEmpty());
                 EXPECT_TRUE(pageNumber);
+                for (auto it = cells.cbegin(); it != cells.cend(); ++it)
+                    if (it->value == QLatin1String("Design code")) {
+                        const int row = XlsxCellRef(it.key()).row + 1;
+                        EXPECT_GE(titleRows.value(s - 1), row);
+                        EXPECT_LE(titleRows.value(s - 1), row + 1);
+                    }
                 // No value under a picture.
                 pictures += int(XlsxPictureRects(file, s).size());
                 EXPECT_EQ(XlsxValuesUnderPictures(file, s), QStringList());

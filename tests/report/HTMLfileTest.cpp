@@ -101,6 +101,10 @@ TEST(HTMLfileTest, MarkupOfTheNotationEscapesEveryRun)
         {"b.f1", "b<SUB>f1</SUB>"},
         {"N.<&>.^2", "N<SUB>&lt;&amp;&gt;</SUB><SUP>2</SUP>"},
         {"", ""},
+        // Points between digits and escaped signs are text, as on the grid.
+        {"EN 1993-1-3 (6.1)", "EN 1993-1-3 (6.1)"},
+        {"(N.Ed./N.b,Rd.)^0.8^", "(N<SUB>Ed</SUB>/N<SUB>b,Rd</SUB>)<SUP>0.8</SUP>"},
+        {"M.1. (Table Д\\.5)", "M<SUB>1</SUB> (Table Д.5)"},
     };
     for (const auto &[in, out] : cases)
         EXPECT_EQ(MarkupSubSup(QString::fromUtf8(in)).toStdString(), out) << in;

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QDirIterator>
+#include <QFile>
 #include <QRegularExpression>
 #include <QResource>
 
+#include "CellNotation.h"
 #include "ReportData.h"
 #include "ReportTestSupport.h"
 #include "TemplatePage.h"
@@ -179,7 +181,7 @@ TEST_P(ShippedTemplatesTest, SectionPropertyPagesOfEveryTypeAndCode)
 // workbook.
 TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
 {
-    const TExtentedDrawParams signs;
+    const TExtentedDrawParams signs = ReportCellNotation();
     int checked = 0;
     QDirIterator it(QStringLiteral(":/velmorares/GRIDTEMPLATE"), QDir::Files);
     while (it.hasNext()) {
@@ -195,16 +197,19 @@ TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
                 if (HasStyle(rowStyle, gsTitle) || HasStyle(rowStyle, gsHeader))
                     continue; // drawn as plain text
                 const QString text = page.Cell(col, row).Text;
-                // A clause or table number ("EN 1993-1-3 (6.1)", "J3.3.1", "Table D.2") would lose its
-                // dots to subscripts: its points are written as U+2024.
-                static const QRegularExpression clause(
-                    QStringLiteral("\\d\\.\\d|(Table|таблица|Annex|приложение) \\p{Lu}\\.\\d"));
-                EXPECT_FALSE(clause.match(text).hasMatch())
+                // A table number after a letter ("Table Д.5") would lose its
+                // point to a subscript: it is written "Д\.5".
+                static const QRegularExpression table(
+                    QStringLiteral("(Table|таблица|Annex|приложение) \\p{Lu}\\.\\d"));
+                EXPECT_FALSE(table.match(text).hasMatch())
                     << name.toStdString() << " row " << row + 2 << ": " << text.toStdString();
                 bool sub = false, sup = false;
                 for (qsizetype i = 0; i < text.size(); ++i) {
                     const QChar ch = text[i];
-                    const bool opens = (ch == signs.SubSign && !sub) || (ch == signs.SupSign && !sup);
+                    // The signs the notation takes as signs (not a point
+                    // between digits nor an escaped one).
+                    const bool sign = (ch == signs.SubSign || ch == signs.SupSign) && FindSign(text, ch, i, signs) == i;
+                    const bool opens = sign && ((ch == signs.SubSign && !sub) || (ch == signs.SupSign && !sup));
                     if (opens)
                         EXPECT_FALSE(i + 1 == text.size() || text[i + 1].isSpace())
                             << name.toStdString() << " row " << row + 2 << ": " << text.toStdString();
@@ -212,15 +217,50 @@ TEST_P(ShippedTemplatesTest, NoSentenceInTheNotationOpensARun)
                     // "max ≤ λ" low; the sign was meant to close first.
                     if ((sub || sup) && ch.isSpace())
                         ADD_FAILURE() << name.toStdString() << " row " << row + 2 << ", open run: " << text.toStdString();
-                    if (ch == signs.SubSign)
+                    if (sign && ch == signs.SubSign)
                         sub = !sub;
-                    else if (ch == signs.SupSign)
+                    else if (sign && ch == signs.SupSign)
                         sup = !sup;
                 }
             }
         }
     }
     EXPECT_GT(checked, 20);
+}
+
+// Every text of the report and workbook templates writes numbers, clause
+// and table names with the real full stop and Latin or Cyrillic letters as
+// the code prints them, so that a search for "H1.2" or "6.1" finds them: no
+// look-alike of the full stop (one dot leader, small or fullwidth full stop,
+// Armenian or Syriac points) and no word that mixes Latin and Cyrillic
+// letters ("Н1.2" with a Cyrillic Н, "М.x." with a Cyrillic М).
+TEST_P(ShippedTemplatesTest, TextsUseTheRealFullStopAndOneAlphabetPerWord)
+{
+    static const QRegularExpression lookAlike(
+        QStringLiteral("[\\x{2024}\\x{FE52}\\x{FF0E}\\x{0589}\\x{0701}\\x{0702}\\x{A4F8}\\x{2E31}]"));
+    static const QRegularExpression mixed(
+        QStringLiteral("\\p{Latin}[\\p{L}\\d.]*\\p{Cyrillic}|\\p{Cyrillic}[\\p{L}\\d.]*\\p{Latin}"));
+    int texts = 0;
+    for (const QString type : {QStringLiteral("GRIDTEMPLATE"), QStringLiteral("EXCELTEMPLATE")}) {
+        QDirIterator it(QStringLiteral(":/velmorares/") + type, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile file(path);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+            const QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+            ++texts;
+            for (int line = 0; line < lines.size(); ++line) {
+                const QRegularExpressionMatch dot = lookAlike.match(lines[line]);
+                EXPECT_FALSE(dot.hasMatch()) << path.toStdString() << ":" << line + 1 << ": U+"
+                                             << QString::number(dot.captured().isEmpty() ? 0 : dot.captured().at(0).unicode(), 16)
+                                                    .toUpper().toStdString()
+                                             << " in " << lines[line].toStdString();
+                const QRegularExpressionMatch word = mixed.match(lines[line]);
+                EXPECT_FALSE(word.hasMatch()) << path.toStdString() << ":" << line + 1 << ": " << word.captured().toStdString();
+            }
+        }
+    }
+    EXPECT_GT(texts, 100);
 }
 
 // Title rows are drawn as plain text on the page, in the HTML and in the
@@ -266,7 +306,6 @@ TEST_P(ShippedTemplatesTest, AisiPagesCiteOneEdition)
         for (int row = 0; row < page.RowCount(); ++row)
             for (int col = 0; col < page.ColCount(); ++col) {
                 QString text = page.Cell(col, row).Text;
-                text.replace(QChar(0x2024), QLatin1Char('.')); // the clause points of the notation columns
                 const QRegularExpressionMatch m = old.match(text);
                 EXPECT_FALSE(m.hasMatch()) << name.toStdString() << " row " << row + 2 << ": "
                                            << m.captured().toStdString() << " in " << text.toStdString();

@@ -8,7 +8,7 @@
 const TFormulaPicture BeamColumnFormulas[] = {
     {"formulaEC3_bc_1", "N.Ed./N.c,Rd. + M.s,Ed./M.c,y,Rd. ≤ 1"},
     {"formulaEC3_bc_2", "N.Ed./N.c,Rd,net. + M.s,Ed./M.c,y,Rd,net. ≤ 1"},
-    {"formulaEC3_bc_3", "(N.Ed./N.b,Rd.)^0\u20248^ + (M.y,Ed./M.b,Rd.)^0\u20248^ ≤ 1"},
+    {"formulaEC3_bc_3", "(N.Ed./N.b,Rd.)^0.8^ + (M.y,Ed./M.b,Rd.)^0.8^ ≤ 1"},
     {"formulaEC3_bc_4_1", "N.Ed./(χ.y.N.Rk./γ.M1.) + k.yy.M.y,Ed./(χ.LT.M.y,Rk./γ.M1.) + k.yz.M.z,Ed./(M.z,Rk./γ.M1.) ≤ 1"},
     {"formulaEC3_bc_4_2", "N.Ed./(χ.y.N.Rk./γ.M1.) + k.yy.M.y,Ed./(χ.LT.M.y,Rk./γ.M1.) ≤ 1"},
     {"formulaEC3_bc_5_1", "N.Ed./(χ.z.N.Rk./γ.M1.) + k.zy.M.y,Ed./(χ.LT.M.y,Rk./γ.M1.) + k.zz.M.z,Ed./(M.z,Rk./γ.M1.) ≤ 1"},
@@ -19,7 +19,7 @@ const TFormulaPicture BeamColumnFormulas[] = {
     {"formulaSP260_bc_2a", "N/(A.efn.R.y.γ.c.γ.c,c.) + M.x./(W.x,net.R.y.γ.c.) ≤ 1"},
     {"formulaSP260_bc_2b", "N/(A.efn.R.y.γ.c.γ.c,c.) + M/(W.d,net.R.y.γ.c.) ≤ 1"},
     {"formulaSP260_bc_3", "N.1.e.1./(W.1,y.R.y.γ.c.) + N.1./(A.1.R.y.γ.c.) + M.1./(W.1,x.R.y.γ.c.) ≤ 1"},
-    {"formulaSP260_bc_4", "(N/(φ.min.A.e.R.y.γ.c.))^0\u20248^ + (M/(χ.LT.W.eff.R.y.γ.c.))^0\u20248^ ≤ 1"},
+    {"formulaSP260_bc_4", "(N/(φ.min.A.e.R.y.γ.c.))^0.8^ + (M/(χ.LT.W.eff.R.y.γ.c.))^0.8^ ≤ 1"},
 };
 const int BeamColumnFormulaCount = int(sizeof(BeamColumnFormulas) / sizeof(BeamColumnFormulas[0]));
 
@@ -84,14 +84,17 @@ QImage FormulaPicture(const QString &aNotation)
     QFont f = measure.font();
     f.setPixelSize(15);
     measure.setFont(f);
-    const QPoint size = MeasureSignText(measure, aNotation, TExtentedDrawParams{});
+    // Points between digits ("^0.8^") are decimal points.
+    TExtentedDrawParams notation;
+    notation.DecimalPointsAsText = true;
+    const QPoint size = MeasureSignText(measure, aNotation, notation);
     measure.end();
     QImage image = blank(size.x() + 8, size.y() + 6);
     QPainter p(&image);
     p.setFont(f);
     p.setPen(Qt::black);
     QRect r(4, 3, size.x(), size.y());
-    DrawSignText(p, aNotation, r, 0, TExtentedDrawParams{});
+    DrawSignText(p, aNotation, r, 0, notation);
     return image;
 }
 

@@ -8,7 +8,7 @@
 
 struct TPlainFormulaPicture {
     QString name;    // picture name ("formulaSP260_c_1")
-    QString formula; // the formula as it is drawn
+    QString formula; // the formula as it is drawn, "^" around an exponent
 };
 
 // Every formula picture of the member reports.

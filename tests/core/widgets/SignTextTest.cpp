@@ -121,6 +121,19 @@ TEST(SignText, RunsOfTheNotation)
         EXPECT_EQ(draw("5.0 mm", r), plain.pieces);
     }
     {
+        // Report cells: a sign after a backslash is text and its backslash
+        // goes; a backslash before another character stays.
+        TExtentedDrawParams cell;
+        cell.DecimalPointsAsText = true;
+        cell.EscapedSignsAsText = true;
+        Layout e(testFont(), 0);
+        e.normal("M").sub("1").normal(" (Table Д.5), a\\b, x").sup("0.8").normal(" 2^3");
+        EXPECT_EQ(draw("M.1. (Table Д\\.5), a\\b, x^0.8^ 2\\^3", r, 0, cell), e.pieces);
+        Layout off(testFont(), 0);
+        off.normal("Д\\").sub("5");
+        EXPECT_EQ(draw("Д\\.5", r), off.pieces);
+    }
+    {
         Layout e(testFont(), 0);
         e.normal("plain text");
         EXPECT_EQ(draw("plain text", r), e.pieces);

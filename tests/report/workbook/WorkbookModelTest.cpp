@@ -39,6 +39,10 @@ TEST(WorkbookRichText, NotationBecomesRuns)
         {QStringLiteral("γ.M0"), {{QStringLiteral("γ"), S::Normal}, {QStringLiteral("M0"), S::Sub}}},
         {QStringLiteral("kN"), {{QStringLiteral("kN"), S::Normal}}},
         {QStringLiteral("^2"), {{QStringLiteral("2"), S::Super}}},
+        // As on the grid and in the HTML: clause points and escaped signs are text.
+        {QStringLiteral("AISI S100 J3.3.1"), {{QStringLiteral("AISI S100 J3.3.1"), S::Normal}}},
+        {QStringLiteral("φ.e. (Table Д\\.3)"),
+         {{QStringLiteral("φ"), S::Normal}, {QStringLiteral("e"), S::Sub}, {QStringLiteral(" (Table Д.3)"), S::Normal}}},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(NotationRuns(c.text), c.runs) << c.text.toStdString();

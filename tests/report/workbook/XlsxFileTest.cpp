@@ -259,6 +259,34 @@ TEST(XlsxFile, PageSetUpFitsOnePageWideAndPicturesKeepTheirRows)
     EXPECT_FALSE(SheetXml(file, 2).contains(QStringLiteral("customHeight")));
 }
 
+// A sheet that runs onto further printed pages repeats its page header: the
+// written rows tagged PageHeader at its top (a hidden one left out), and
+// nothing on a sheet without one.
+TEST(XlsxFile, EveryPrintedPageRepeatsThePageHeader)
+{
+    QTemporaryDir dir;
+    TWorkbook book;
+    book.sheets.resize(2);
+    TWorkbookSheet &a = book.sheets[0];
+    a.name = QStringLiteral("Checks");
+    for (int r = 0; r < 90; ++r) {
+        a.Cell(r, 0) = Text(QStringLiteral("label %1").arg(r));
+        a.Cell(r, 1) = Number(r);
+        if (r < 4)
+            a.rows[r].tag = QStringLiteral("pageheader");
+    }
+    a.rows[2].hidden = true;
+    a.rows[10].tag = QStringLiteral("PageHeader"); // not at the top: an ordinary row
+    TWorkbookSheet &b = book.sheets[1];
+    b.name = QStringLiteral("Plain");
+    b.Cell(0, 0) = Text(QStringLiteral("no header"));
+    const QString file = dir.filePath(QStringLiteral("titles.xlsx"));
+    WriteWorkbookXlsx(book, file);
+    const QString workbookXml = XlsxEntry(file, QStringLiteral("xl/workbook.xml"));
+    EXPECT_EQ(workbookXml.count(QStringLiteral("_xlnm.Print_Titles")), 1) << workbookXml.toStdString();
+    EXPECT_TRUE(workbookXml.contains(QStringLiteral(">Checks!$1:$3<"))) << workbookXml.toStdString();
+}
+
 // Header and title rows are shown as they stand on screen, so the workbook
 // writes them so too, notation column or not; a plain row of that column
 // keeps its notation.
