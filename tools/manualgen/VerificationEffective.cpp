@@ -16,17 +16,6 @@ namespace verification {
 
 namespace {
 
-namespace slender {
-constexpr double hg = 20, tg = 0.15, bg = 6, cg = 2, r = 0.15, fy = 35, fu = 42;
-constexpr double t = tg;
-} // namespace slender
-
-TProfile SlenderProfile()
-{
-    using namespace slender;
-    return LippedChannelProfile(QStringLiteral("C 200×60×20×1.5"), hg, tg, bg, cg, r);
-}
-
 QString ru(QString aText) { return aText.replace('.', ','); }
 
 // EN 1993-1-5 (4.2), (4.3): ρ of an internal element (ψ = 1) or an outstand.
@@ -67,61 +56,20 @@ TStiffenerPass StiffenerPass(double be2, double ceff, double bcl, double hw, dou
 
 } // namespace
 
-TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uint8_t aNorms)
+TProfile SlenderProfile()
 {
     using namespace slender;
-    TVerificationExample x;
-    const bool ec3 = aNorms == CodeEC3;
+    return LippedChannelProfile(QStringLiteral("C 200×60×20×1.5"), hg, tg, bg, cg, r);
+}
+
+// The slender channel's effective section in uniform compression by hand
+// (EN 1993-1-5 4.4, EN 1993-1-3 5.5.3): under EC3 at f_y with E = 21000,
+// under the SP codes at R_y with E = 20600. Writes its steps into x.
+TSlenderHand SlenderEffectiveByHand(TVerificationExample &x, bool ec3)
+{
+    using namespace slender;
     // E and the stress of the plates: f_y under EC3; R_y = R_yn/γ_m under the SP codes (γ_m = 1.05 for this steel).
     const double Ec = ec3 ? E : ESp, f = ec3 ? fy : fy / 1.05;
-    switch (aNorms) {
-    case CodeEC3:
-        x.id = QStringLiteral("verify-section-effective-ec3");
-        x.title = {"Section, EN 1993-1-3: effective section of a slender lipped channel in uniform compression",
-                   "Сечение, EN 1993-1-3: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии"};
-        break;
-    case CodeSP16:
-        x.id = QStringLiteral("verify-section-effective-sp16");
-        x.title = {"Section, SP 16.13330: effective section of the slender lipped channel in uniform compression at R<sub>y</sub>",
-                   "Сечение, СП 16.13330: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии напряжением R<sub>y</sub>"};
-        break;
-    default:
-        x.id = QStringLiteral("verify-section-effective-sp260");
-        x.title = {"Section, SP 260.1325800: effective section of the slender lipped channel at R<sub>y</sub>, and its net section through web holes",
-                   "Сечение, СП 260.1325800: эффективное сечение тонкостенного швеллера с отгибами при напряжении R<sub>y</sub> и его сечение нетто по отверстиям в стенке"};
-        break;
-    }
-    const TManualText geometry{
-        QStringLiteral("Lipped channel h = 20 cm, b<sub>f1</sub> = b<sub>f2</sub> = 6 cm, c<sub>1</sub> = c<sub>2</sub> = 2 cm, "
-                       "t = 0.15 cm, α<sub>1</sub> = α<sub>2</sub> = 90°, inner bend radius r = 0.15 cm, no coating; "
-                       "f<sub>y</sub> = R<sub>yn</sub> = 35 kN/cm², f<sub>u</sub> = 42 kN/cm²; ν = 0.3; uniform compression."),
-        QStringLiteral("Швеллер с отгибами h = 20 см, b<sub>f1</sub> = b<sub>f2</sub> = 6 см, c<sub>1</sub> = c<sub>2</sub> = 2 см, "
-                       "t = 0,15 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,15 см, без покрытия; "
-                       "f<sub>y</sub> = R<sub>yn</sub> = 35 кН/см², f<sub>u</sub> = 42 кН/см²; ν = 0,3; равномерное сжатие.")};
-    const TManualText holeInputs = aNorms == CodeSP260
-        ? TManualText{QStringLiteral(" Net section: two round holes in the web, d<sub>0</sub> = 1.4 cm, centres 5 cm above and below "
-                                     "mid-height (a<sub>1</sub> = 5 cm from the top face, a<sub>2</sub> = 10 cm between them); no flange holes."),
-                      QStringLiteral(" Сечение нетто: два круглых отверстия в стенке, d<sub>0</sub> = 1,4 см, центры на 5 см выше и ниже середины высоты "
-                                     "(a<sub>1</sub> = 5 см от верхней грани, a<sub>2</sub> = 10 см между ними); отверстий в полках нет.")}
-        : TManualText{};
-    x.inputs = ec3 ? TManualText{geometry.en + QStringLiteral(" E = 21000 kN/cm²; the plates at f<sub>y</sub> (γ<sub>M0</sub> = 1.0)."),
-                                 geometry.ru + QStringLiteral(" E = 21000 кН/см²; пластины при напряжении f<sub>y</sub> (γ<sub>M0</sub> = 1,0).")}
-                   : TManualText{geometry.en + QStringLiteral(" E = 20600 kN/cm²; γ<sub>m</sub> = 1.05 (R<sub>yn</sub> ≥ 35 kN/cm²); the program takes "
-                                                              "the effective widths of EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub>.") + holeInputs.en,
-                                 geometry.ru + QStringLiteral(" E = 20600 кН/см²; γ<sub>m</sub> = 1,05 (R<sub>yn</sub> ≥ 35 кН/см²); программа определяет "
-                                                              "эффективные ширины по EN 1993-1-5 4.4 и EN 1993-1-3 5.5.3 с R<sub>y</sub> вместо f<sub>y</sub>.") + holeInputs.ru};
-    x.note = {QStringLiteral("Plate widths are the notional widths of EN 1993-1-3 5.1(3), measured between the midpoints of the corners. "
-                             "The edge stiffener (Figure 5.8) keeps its bend as the program models it: a quarter circle of centre-line radius "
-                             "r<sub>m</sub> = r + t/2, with the part δ of each notional width that lies in the bend taken off the flat parts; "
-                             "the effective area keeps the bends likewise. The distortional reduction is iterated by EN 1993-1-3 5.5.3.2(10): "
-                             "the first pass is shown step by step, the further passes repeat it with ρ of the flange and the lip at "
-                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> until χ<sub>d</sub> changes by less than 0.1 %."),
-              QStringLiteral("Ширины пластин — условные ширины по EN 1993-1-3 5.1(3), между серединами гибов. Краевой элемент жёсткости "
-                             "(рис. 5.8) сохраняет гиб, как в модели программы: четверть окружности радиуса r<sub>m</sub> = r + t/2 по срединной "
-                             "линии, а часть δ каждой условной ширины, лежащая в гибе, вычитается из прямых участков; эффективная площадь "
-                             "учитывает гибы так же. Понижение по форме потери устойчивости сечения уточняется итерациями по EN 1993-1-3 "
-                             "5.5.3.2(10): первый проход показан подробно, следующие повторяют его с ρ полки и отгиба при "
-                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub>, пока χ<sub>d</sub> не изменится менее чем на 0,1 %.")};
     const double rm = r + t / 2;
     const double gr = step(x, {"EN 1993-1-3 (5.1d): corner width of a 90° bend, r<sub>m</sub> = r + t/2",
                                "EN 1993-1-3 (5.1d): ширина угла гиба 90°, r<sub>m</sub> = r + t/2"},
@@ -261,6 +209,71 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
                                "Смещение центра тяжести в сторону отгибов: сила, приложенная в центре тяжести брутто, действует на "
                                "эффективное сечение с моментом N·e<sub>N</sub> (EN 1993-1-3 6.1.9)"},
                            QStringLiteral("e<sub>N</sub> = x<sub>c,eff</sub> − x<sub>c</sub>"), xe - xg, QStringLiteral("cm"));
+    TSlenderHand o;
+    o.rm = rm, o.delta = delta, o.hw = hw, o.bcl = bcl, o.ccl = ccl;
+    o.he = he, o.be1 = be1, o.be2 = s.be2, o.ceff = s.ceff, o.chiD = chiD;
+    o.rw = rw, o.rf = rf, o.rl = rl;
+    o.Ag = Ag, o.Aeff = Aeff, o.xg = xg, o.xe = xe, o.eN = eN;
+    return o;
+}
+
+TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uint8_t aNorms)
+{
+    using namespace slender;
+    TVerificationExample x;
+    const bool ec3 = aNorms == CodeEC3;
+    switch (aNorms) {
+    case CodeEC3:
+        x.id = QStringLiteral("verify-section-effective-ec3");
+        x.title = {"Section, EN 1993-1-3: effective section of a slender lipped channel in uniform compression",
+                   "Сечение, EN 1993-1-3: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии"};
+        break;
+    case CodeSP16:
+        x.id = QStringLiteral("verify-section-effective-sp16");
+        x.title = {"Section, SP 16.13330: effective section of the slender lipped channel in uniform compression at R<sub>y</sub>",
+                   "Сечение, СП 16.13330: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии напряжением R<sub>y</sub>"};
+        break;
+    default:
+        x.id = QStringLiteral("verify-section-effective-sp260");
+        x.title = {"Section, SP 260.1325800: effective section of the slender lipped channel at R<sub>y</sub>, and its net section through web holes",
+                   "Сечение, СП 260.1325800: эффективное сечение тонкостенного швеллера с отгибами при напряжении R<sub>y</sub> и его сечение нетто по отверстиям в стенке"};
+        break;
+    }
+    const TManualText geometry{
+        QStringLiteral("Lipped channel h = 20 cm, b<sub>f1</sub> = b<sub>f2</sub> = 6 cm, c<sub>1</sub> = c<sub>2</sub> = 2 cm, "
+                       "t = 0.15 cm, α<sub>1</sub> = α<sub>2</sub> = 90°, inner bend radius r = 0.15 cm, no coating; "
+                       "f<sub>y</sub> = R<sub>yn</sub> = 35 kN/cm², f<sub>u</sub> = 42 kN/cm²; ν = 0.3; uniform compression."),
+        QStringLiteral("Швеллер с отгибами h = 20 см, b<sub>f1</sub> = b<sub>f2</sub> = 6 см, c<sub>1</sub> = c<sub>2</sub> = 2 см, "
+                       "t = 0,15 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,15 см, без покрытия; "
+                       "f<sub>y</sub> = R<sub>yn</sub> = 35 кН/см², f<sub>u</sub> = 42 кН/см²; ν = 0,3; равномерное сжатие.")};
+    const TManualText holeInputs = aNorms == CodeSP260
+        ? TManualText{QStringLiteral(" Net section: two round holes in the web, d<sub>0</sub> = 1.4 cm, centres 5 cm above and below "
+                                     "mid-height (a<sub>1</sub> = 5 cm from the top face, a<sub>2</sub> = 10 cm between them); no flange holes."),
+                      QStringLiteral(" Сечение нетто: два круглых отверстия в стенке, d<sub>0</sub> = 1,4 см, центры на 5 см выше и ниже середины высоты "
+                                     "(a<sub>1</sub> = 5 см от верхней грани, a<sub>2</sub> = 10 см между ними); отверстий в полках нет.")}
+        : TManualText{};
+    x.inputs = ec3 ? TManualText{geometry.en + QStringLiteral(" E = 21000 kN/cm²; the plates at f<sub>y</sub> (γ<sub>M0</sub> = 1.0)."),
+                                 geometry.ru + QStringLiteral(" E = 21000 кН/см²; пластины при напряжении f<sub>y</sub> (γ<sub>M0</sub> = 1,0).")}
+                   : TManualText{geometry.en + QStringLiteral(" E = 20600 kN/cm²; γ<sub>m</sub> = 1.05 (R<sub>yn</sub> ≥ 35 kN/cm²); the program takes "
+                                                              "the effective widths of EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub>.") + holeInputs.en,
+                                 geometry.ru + QStringLiteral(" E = 20600 кН/см²; γ<sub>m</sub> = 1,05 (R<sub>yn</sub> ≥ 35 кН/см²); программа определяет "
+                                                              "эффективные ширины по EN 1993-1-5 4.4 и EN 1993-1-3 5.5.3 с R<sub>y</sub> вместо f<sub>y</sub>.") + holeInputs.ru};
+    x.note = {QStringLiteral("Plate widths are the notional widths of EN 1993-1-3 5.1(3), measured between the midpoints of the corners. "
+                             "The edge stiffener (Figure 5.8) keeps its bend as the program models it: a quarter circle of centre-line radius "
+                             "r<sub>m</sub> = r + t/2, with the part δ of each notional width that lies in the bend taken off the flat parts; "
+                             "the effective area keeps the bends likewise. The distortional reduction is iterated by EN 1993-1-3 5.5.3.2(10): "
+                             "the first pass is shown step by step, the further passes repeat it with ρ of the flange and the lip at "
+                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> until χ<sub>d</sub> changes by less than 0.1 %."),
+              QStringLiteral("Ширины пластин — условные ширины по EN 1993-1-3 5.1(3), между серединами гибов. Краевой элемент жёсткости "
+                             "(рис. 5.8) сохраняет гиб, как в модели программы: четверть окружности радиуса r<sub>m</sub> = r + t/2 по срединной "
+                             "линии, а часть δ каждой условной ширины, лежащая в гибе, вычитается из прямых участков; эффективная площадь "
+                             "учитывает гибы так же. Понижение по форме потери устойчивости сечения уточняется итерациями по EN 1993-1-3 "
+                             "5.5.3.2(10): первый проход показан подробно, следующие повторяют его с ρ полки и отгиба при "
+                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub>, пока χ<sub>d</sub> не изменится менее чем на 0,1 %.")};
+    const TSlenderHand sh = SlenderEffectiveByHand(x, ec3);
+    const double rm = sh.rm, hw = sh.hw, bcl = sh.bcl, ccl = sh.ccl, Ag = sh.Ag, Aeff = sh.Aeff, eN = sh.eN, chiD = sh.chiD;
+    const double rw = sh.rw, rf = sh.rf, rl = sh.rl, be1 = sh.be1;
+    struct { double be2, ceff; } s{sh.be2, sh.ceff};
 
     // SP 260: the net section through two web holes.
     const bool holes = aNorms == CodeSP260;

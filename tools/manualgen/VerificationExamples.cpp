@@ -68,6 +68,7 @@ std::vector<TVerificationExample> RunVerificationExamples()
     all.push_back(BeamColumnAISI(engine));
     all.push_back(BeamColumnSP16(engine));
     all.push_back(BeamColumnSP260(engine));
+    all.push_back(ColumnSlenderEC3(engine)); // the eccentric column last: Examples 1–17 keep their numbers
     UseDesignCode(savedNorms);
     return all;
 }
