@@ -415,9 +415,9 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
                            QStringLiteral("m<sub>x</sub> = e·A<sub>eff</sub>/W<sub>eff</sub> = (%1/%2)·%3/%4").arg(n4(M), n4(N), n4(pair.A), n4(pair.W)),
                            (M / N) * pair.A / pair.W, QString());
     const double ly = L / std::sqrt(pair.Iz / pair.A), lc = Pi * std::sqrt(ESp / Ry);
-    step(x, {"Table 21: β = 1 because λ<sub>y</sub> ≤ λ<sub>c</sub> = 3.14·√(E/R<sub>y</sub>) = " + n4(lc),
-             "табл. 21: β = 1, так как λ<sub>y</sub> ≤ λ<sub>c</sub> = 3,14·√(E/R<sub>y</sub>) = " + QString(n4(lc)).replace('.', ',')},
-         QStringLiteral("λ<sub>y</sub> = l<sub>ef,y</sub>/i<sub>y</sub> (gross radius)"), ly, QString());
+    step(x, {"Table 21: β = 1 because λ<sub>y</sub> ≤ λ<sub>c</sub> = 3.14·√(E/R<sub>y</sub>) = " + n4(lc) + "; i<sub>y</sub> of the gross section",
+             "табл. 21: β = 1, так как λ<sub>y</sub> ≤ λ<sub>c</sub> = 3,14·√(E/R<sub>y</sub>) = " + QString(n4(lc)).replace('.', ',') + "; i<sub>y</sub> сечения брутто"},
+         QStringLiteral("λ<sub>y</sub> = l<sub>ef,y</sub>/i<sub>y</sub>"), ly, QString());
     const double alpha = step(x, {"Table 21, 1 &lt; m<sub>x</sub> ≤ 5", "табл. 21, 1 &lt; m<sub>x</sub> ≤ 5"},
                               QStringLiteral("α = 0.65 + 0.05·m<sub>x</sub>"), 0.65 + 0.05 * mx, QString());
     const double c0 = step(x, {"SP 16.13330 9.2.5", "СП 16.13330 9.2.5"}, QStringLiteral("c = β/(1 + α·m<sub>x</sub>)"), 1 / (1 + alpha * mx), QString());

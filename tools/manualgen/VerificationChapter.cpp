@@ -56,7 +56,7 @@ QString Example(const TVerificationExample &x, int aNumber, bool ru)
     for (const TVerifiedValue &v : x.values) {
         const QString unit = v.unit.isEmpty() ? QString() : QStringLiteral(", ") + ManualUnit(v.unit, ru);
         s += QStringLiteral("<tr><td>%1%2</td><td class=\"program\" data-key=\"%3\" data-program=\"%4\">%5</td><td>%6</td><td>%7 %</td></tr>\n")
-                 .arg(v.symbol, unit, v.key, QString::number(v.program, 'g', 17), VerificationNumber(v.program, ru),
+                 .arg(ru && !v.symbolRu.isEmpty() ? v.symbolRu : v.symbol, unit, v.key, QString::number(v.program, 'g', 17), VerificationNumber(v.program, ru),
                       VerificationNumber(v.hand, ru), ManualNumber(100.0 * RelativeDifference(v.program, v.hand), 3, ru));
     }
     s += QStringLiteral("</table>\n</section>\n");

@@ -200,9 +200,9 @@ TSlenderHand SlenderEffectiveByHand(TVerificationExample &x, bool ec3)
     const double Seff = 2 * t * (be1 - delta) * (rm + (be1 - delta) / 2) + 2 * t * arc * xArcWeb
                         + 2 * chiD * t * ((s.be2 - delta) * (bcl - rm - (s.be2 - delta) / 2) + arc * xArcLip + (s.ceff - delta) * bcl);
     const double xe = step(x, {"Effective centroid (the web parts lie on x = 0)", "Центр тяжести эффективного сечения (части стенки на x = 0)"},
-                           QStringLiteral("x<sub>c,eff</sub> = 2t·[(b<sub>e1</sub> − δ)·(r<sub>m</sub> + (b<sub>e1</sub> − δ)/2) + πr<sub>m</sub>/2·r<sub>m</sub>·(1 − 2/π)] + "
+                           QStringLiteral("x<sub>c,eff</sub> = {2t·[(b<sub>e1</sub> − δ)·(r<sub>m</sub> + (b<sub>e1</sub> − δ)/2) + πr<sub>m</sub>/2·r<sub>m</sub>·(1 − 2/π)] + "
                                           "2χ<sub>d</sub>t·[(b<sub>e2</sub> − δ)·(b − r<sub>m</sub> − (b<sub>e2</sub> − δ)/2) + πr<sub>m</sub>/2·(b − r<sub>m</sub>·(1 − 2/π)) + "
-                                          "(c<sub>eff</sub> − δ)·b], divided by A<sub>eff</sub>"),
+                                          "(c<sub>eff</sub> − δ)·b]}/A<sub>eff</sub>"),
                            Seff / Aeff, QStringLiteral("cm"));
     const double eN = step(x, {"Shift of the centroid towards the lips: a force at the gross centroid acts with the moment N·e<sub>N</sub> "
                                "on the effective section (EN 1993-1-3 6.1.9)",
@@ -411,9 +411,9 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
         return x;
     const TEffGeometryLippedChannel &eg = EffGeomLippedChannel;
     compare(x, QStringLiteral("AAg"), QStringLiteral("A"), QStringLiteral("cm²"), SectionGrossProps.Single.AAg, Ag);
-    compare(x, QStringLiteral("he1"), QStringLiteral("web b<sub>1</sub>"), QStringLiteral("cm"), eg.he1, he);
-    compare(x, QStringLiteral("b1e1"), QStringLiteral("flange b<sub>2</sub> (at the web)"), QStringLiteral("cm"), eg.b1e1, b2);
-    compare(x, QStringLiteral("b1e2"), QStringLiteral("flange b<sub>1</sub> (at the lip)"), QStringLiteral("cm"), eg.b1e2, b1);
+    compare(x, QStringLiteral("he1"), TManualText{"web b<sub>1</sub>", "b<sub>1</sub> стенки"}, QStringLiteral("cm"), eg.he1, he);
+    compare(x, QStringLiteral("b1e1"), TManualText{"flange b<sub>2</sub> (at the web)", "b<sub>2</sub> полки (у стенки)"}, QStringLiteral("cm"), eg.b1e1, b2);
+    compare(x, QStringLiteral("b1e2"), TManualText{"flange b<sub>1</sub> (at the lip)", "b<sub>1</sub> полки (у отгиба)"}, QStringLiteral("cm"), eg.b1e2, b1);
     compare(x, QStringLiteral("c1e"), QStringLiteral("d<sub>s</sub>"), QStringLiteral("cm"), eg.c1e, ds);
     compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>e</sub>"), QStringLiteral("cm²"), SectionEffProps.Single.AAeff, Aeff);
     x.effective = {Ag, Aeff, std::min({rw, rho(lf), RI})};

@@ -28,6 +28,7 @@ struct TVerifiedValue {
     QString unit;
     double program = 0.0;
     double hand = 0.0;
+    QString symbolRu; // HTML, where the symbol carries words; empty: symbol
 };
 
 // A design-check row that the program's run performed: its number in the

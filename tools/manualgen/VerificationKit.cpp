@@ -26,7 +26,13 @@ double step(TVerificationExample &x, TManualText what, const QString &formula, d
 void compare(TVerificationExample &x, const QString &key, const QString &symbol, const QString &unit, double program,
              double hand)
 {
-    x.values.push_back({key, symbol, unit, program, hand});
+    x.values.push_back({key, symbol, unit, program, hand, QString()});
+}
+
+void compare(TVerificationExample &x, const QString &key, const TManualText &symbol, const QString &unit, double program,
+             double hand)
+{
+    x.values.push_back({key, symbol.en, unit, program, hand, symbol.ru});
 }
 
 QString GoverningSymbol(int aRow) { return QStringLiteral("η<sub>%1</sub>").arg(aRow); }

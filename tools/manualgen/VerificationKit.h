@@ -38,6 +38,9 @@ double step(TVerificationExample &x, TManualText what, const QString &formula, d
 // Adds a quantity the program computed and its hand value.
 void compare(TVerificationExample &x, const QString &key, const QString &symbol, const QString &unit, double program,
              double hand);
+// The same for a symbol that carries words (English, Russian).
+void compare(TVerificationExample &x, const QString &key, const TManualText &symbol, const QString &unit, double program,
+             double hand);
 // Records whether the program's run ended with a result (aRan) and, when
 // not, the messages it showed; returns aRan.
 bool Ran(TVerificationExample &x, bool aRan, const ScriptedMessageBoxes &aBoxes);
