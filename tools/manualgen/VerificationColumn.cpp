@@ -73,7 +73,7 @@ TVerificationExample ColumnEC3(const TEngineProcedures &aEngine)
                "Колонна, EN 1993-1-3 / EN 1993-1-1: изгибная и изгибно-крутильная формы потери устойчивости"};
     x.inputs = {ColumnInputs.en + QStringLiteral(" γ<sub>M1</sub> = 1.0; G = E/2.6.") + StockyTorsionInputs().en,
                 ColumnInputs.ru + QStringLiteral(" γ<sub>M1</sub> = 1,0; G = E/2,6.") + StockyTorsionInputs().ru};
-    x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (example 1), so A<sub>eff</sub> = A. "
+    x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (Example 1), so A<sub>eff</sub> = A. "
                                                   "EN 1993-1-3 Table 6.3: buckling curve b (α = 0.34) about both axes."),
               GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (пример 1), поэтому A<sub>eff</sub> = A. "
                                                   "EN 1993-1-3 табл. 6.3: кривая устойчивости b (α = 0,34) относительно обеих осей.")};

@@ -263,13 +263,22 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
                              "r<sub>m</sub> = r + t/2, with the part δ of each notional width that lies in the bend taken off the flat parts; "
                              "the effective area keeps the bends likewise. The distortional reduction is iterated by EN 1993-1-3 5.5.3.2(10): "
                              "the first pass is shown step by step, the further passes repeat it with ρ of the flange and the lip at "
-                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> until χ<sub>d</sub> changes by less than 0.1 %."),
+                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> until χ<sub>d</sub> changes by less than 0.1 % (the program "
+                             "iterates to a tighter tolerance, so its χ<sub>d</sub> may differ in the fourth digit)."),
               QStringLiteral("Ширины пластин — условные ширины по EN 1993-1-3 5.1(3), между серединами гибов. Краевой элемент жёсткости "
                              "(рис. 5.8) сохраняет гиб, как в модели программы: четверть окружности радиуса r<sub>m</sub> = r + t/2 по срединной "
                              "линии, а часть δ каждой условной ширины, лежащая в гибе, вычитается из прямых участков; эффективная площадь "
                              "учитывает гибы так же. Понижение по форме потери устойчивости сечения уточняется итерациями по EN 1993-1-3 "
                              "5.5.3.2(10): первый проход показан подробно, следующие повторяют его с ρ полки и отгиба при "
-                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub>, пока χ<sub>d</sub> не изменится менее чем на 0,1 %.")};
+                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub>, пока χ<sub>d</sub> не изменится менее чем на 0,1 % (программа "
+                             "ведёт итерации с меньшим допуском, поэтому её χ<sub>d</sub> может отличаться в четвёртой значащей цифре).")};
+    if (!ec3)
+        x.note = {QStringLiteral("SP 16 and SP 260 have no effective-width rules of their own: the program applies those of EN 1993-1-5 4.4 "
+                                 "and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub> and E = 20600 kN/cm², so the steps are "
+                                 "those of Example 2 at R<sub>y</sub>. ") + x.note.en,
+                  QStringLiteral("В СП 16 и СП 260 нет собственных правил эффективной ширины: программа применяет правила EN 1993-1-5, 4.4, "
+                                 "и EN 1993-1-3, 5.5.3, с R<sub>y</sub> вместо f<sub>y</sub> и E = 20600 кН/см², поэтому шаги — те же, что в "
+                                 "примере 2, при R<sub>y</sub>. ") + x.note.ru};
     const TSlenderHand sh = SlenderEffectiveByHand(x, ec3);
     const double rm = sh.rm, hw = sh.hw, bcl = sh.bcl, ccl = sh.ccl, Ag = sh.Ag, Aeff = sh.Aeff, eN = sh.eN, chiD = sh.chiD;
     const double rw = sh.rw, rf = sh.rf, rl = sh.rl, be1 = sh.be1;
@@ -348,10 +357,13 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
                                "F<sub>y</sub> = 35 кН/см², E = 20300 кН/см²; равномерное сжатие напряжением f = F<sub>y</sub>; без отверстий.")};
     x.note = {QStringLiteral("Flat widths are taken between the bends (w = b<sub>f</sub> − 2·(r + t), d = c − (r + t)); the bends, quarter circles of "
                              "centre-line radius r<sub>m</sub> = r + t/2, are fully effective. The effective widths follow "
-                             "AISI S100 Appendix 1."),
+                             "AISI S100 Appendix 1 at f = F<sub>y</sub>: the web as a uniformly compressed stiffened element, the lips as "
+                             "unstiffened elements (k = 0.43), the flanges as elements with a simple lip edge stiffener, whose rule also "
+                             "reduces the lip."),
               QStringLiteral("Плоские ширины — между гибами (w = b<sub>f</sub> − 2·(r + t), d = c − (r + t)); гибы — четверти окружности радиуса "
                              "r<sub>m</sub> = r + t/2 по срединной линии — полностью эффективны. Эффективные ширины — "
-                             "по приложению 1 AISI S100.")};
+                             "по приложению 1 AISI S100 при f = F<sub>y</sub>: стенка — равномерно сжатый подкреплённый элемент, отгибы — "
+                             "неподкреплённые элементы (k = 0,43), полки — элементы с простым отгибом, правило которых уменьшает и отгиб.")};
     const double f = fy;
     const auto lambda = [&](double aW, double aK) { return 1.052 / std::sqrt(aK) * (aW / t) * std::sqrt(f / EAisi); };
     const auto rho = [](double l) { return l <= 0.673 ? 1.0 : std::min(1.0, (1 - 0.22 / l) / l); };
@@ -372,28 +384,28 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
     const double S = step(x, {"Appendix 1, elements with a simple lip edge stiffener", "Приложение 1, элементы с простым отгибом"}, QStringLiteral("S = 1.28·√(E/f)"), 1.28 * std::sqrt(EAisi / f), QString());
     const double wt = w / t;
     const double t4 = t * t * t * t;
-    const double Ia = step(x, {"Edge stiffener, w/t = " + n4(wt) + " > 0.328·S: the smaller of the two expressions",
-                               "Полка с отгибом, w/t = " + ru(n4(wt)) + " > 0,328·S: меньшее из двух выражений"},
+    const double Ia = step(x, {"Flange with a lip: w/t = " + n4(wt) + " > 0.328·S, the lip's required second moment is the smaller of the two expressions",
+                               "Полка с отгибом: w/t = " + ru(n4(wt)) + " > 0,328·S, требуемый момент инерции отгиба — меньшее из двух выражений"},
                            QStringLiteral("I<sub>a</sub> = min(399·t⁴·(w/t/S − 0.328)³, t⁴·(115·(w/t)/S + 5))"),
                            std::min(399 * t4 * std::pow(wt / S - 0.328, 3), t4 * (115 * wt / S + 5)), QStringLiteral("cm⁴"));
     const double Is = step(x, {"Full lip about its own axis parallel to the flange, θ = 90°", "Полный отгиб относительно своей оси, параллельной полке, θ = 90°"},
                            QStringLiteral("I<sub>s</sub> = d³·t·sin²θ/12"), d * d * d * t / 12, QStringLiteral("cm⁴"));
-    const double RI = step(x, {"Edge stiffener", "Полка с отгибом"}, QStringLiteral("R<sub>I</sub> = min(I<sub>s</sub>/I<sub>a</sub>, 1)"), std::min(Is / Ia, 1.0), QString());
-    const double n = step(x, {"Edge stiffener, not less than 1/3", "Полка с отгибом, не менее 1/3"}, QStringLiteral("n = max(0.582 − (w/t)/(4·S), 1/3)"),
+    const double RI = step(x, {"Flange with a lip: the lip's second moment over the required one", "Полка с отгибом: отношение момента инерции отгиба к требуемому"}, QStringLiteral("R<sub>I</sub> = min(I<sub>s</sub>/I<sub>a</sub>, 1)"), std::min(Is / Ia, 1.0), QString());
+    const double n = step(x, {"Flange with a lip: the exponent of R<sub>I</sub>, not less than 1/3", "Полка с отгибом: показатель степени R<sub>I</sub>, не менее 1/3"}, QStringLiteral("n = max(0.582 − (w/t)/(4·S), 1/3)"),
                           std::max(0.582 - wt / (4 * S), 1.0 / 3), QString());
     const double Dw = cg / w;
-    const double k = step(x, {"Edge stiffener, 0.25 &lt; D/w = " + n4(Dw) + " ≤ 0.8, at most 4",
-                              "Полка с отгибом, 0,25 &lt; D/w = " + ru(n4(Dw)) + " ≤ 0,8, не более 4"},
+    const double k = step(x, {"Flange with a lip: buckling coefficient for 0.25 &lt; D/w = " + n4(Dw) + " ≤ 0.8, at most 4",
+                              "Полка с отгибом: коэффициент устойчивости при 0,25 &lt; D/w = " + ru(n4(Dw)) + " ≤ 0,8, не более 4"},
                           QStringLiteral("k = (4.82 − 5·D/w)·R<sub>I</sub><sup>n</sup> + 0.43"),
                           std::min(4.0, (Dw <= 0.25 ? 3.57 : 4.82 - 5 * Dw) * std::pow(RI, n) + 0.43), QString());
     const double lf = step(x, {"Appendix 1, stiffened elements, with this k", "Приложение 1, подкреплённые элементы, с этим k"}, QStringLiteral("λ = (1.052/√k)·(w/t)·√(f/E)"), lambda(w, k), QString());
     const double b = step(x, {"Effective width of the flange, ρ = (1 − 0.22/λ)/λ = " + n4(rho(lf)), "Эффективная ширина полки, ρ = (1 − 0,22/λ)/λ = " + ru(n4(rho(lf)))},
                           QStringLiteral("b = ρ·w"), rho(lf) * w, QStringLiteral("cm"));
-    const double b1 = step(x, {"Edge stiffener: part next to the lip", "Полка с отгибом: часть у отгиба"}, QStringLiteral("b<sub>1</sub> = (b/2)·R<sub>I</sub>"),
+    const double b1 = step(x, {"Flange with a lip: effective part next to the lip", "Полка с отгибом: эффективная часть у отгиба"}, QStringLiteral("b<sub>1</sub> = (b/2)·R<sub>I</sub>"),
                            b / 2 * RI, QStringLiteral("cm"));
-    const double b2 = step(x, {"Edge stiffener: part next to the web", "Полка с отгибом: часть у стенки"}, QStringLiteral("b<sub>2</sub> = b − b<sub>1</sub>"), b - b1,
+    const double b2 = step(x, {"Flange with a lip: effective part next to the web", "Полка с отгибом: эффективная часть у стенки"}, QStringLiteral("b<sub>2</sub> = b − b<sub>1</sub>"), b - b1,
                            QStringLiteral("cm"));
-    const double ds = step(x, {"Edge stiffener: reduced effective width of the lip", "Полка с отгибом: уменьшенная эффективная ширина отгиба"},
+    const double ds = step(x, {"Flange with a lip: reduced effective width of the lip", "Полка с отгибом: уменьшенная эффективная ширина отгиба"},
                            QStringLiteral("d<sub>s</sub> = d′<sub>s</sub>·R<sub>I</sub>"), std::min(dp * RI, d), QStringLiteral("cm"));
     const double rm = r + t / 2;
     const double Ag = step(x, {"Gross area: the flats and four bends", "Площадь брутто: плоские участки и четыре гиба"},
