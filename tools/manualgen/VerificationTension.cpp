@@ -225,9 +225,13 @@ TVerificationExample TensionSP16(const TEngineProcedures &aEngine)
                            QStringLiteral("R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub>"), fy / 1.05, QStringLiteral("kN/cm²"));
     const double Ru = step(x, {"Design tensile strength", "Расчётное сопротивление по временному сопротивлению"},
                            QStringLiteral("R<sub>u</sub> = R<sub>un</sub>/γ<sub>m</sub>"), fu / 1.05, QStringLiteral("kN/cm²"));
-    step(x, {"SP 16.13330 Table Г.5 (R<sub>bp</sub> = 1.35·R<sub>u</sub>) and Table 41 (γ<sub>b</sub>): e<sub>1</sub>/d<sub>0</sub> = 2.86 and p<sub>1</sub>/d<sub>0</sub> = 3.57 give γ<sub>b</sub> = 1",
-             "СП 16.13330 табл. Г.5 (R<sub>bp</sub> = 1,35·R<sub>u</sub>) и табл. 41 (γ<sub>b</sub>): e<sub>1</sub>/d<sub>0</sub> = 2,86 и p<sub>1</sub>/d<sub>0</sub> = 3,57: γ<sub>b</sub> = 1"},
+    step(x, {"SP 16.13330 Table Г.5 (R<sub>bp</sub> = 1.35·R<sub>u</sub>)", "СП 16.13330 табл. Г.5 (R<sub>bp</sub> = 1,35·R<sub>u</sub>)"},
          QStringLiteral("R<sub>bp</sub> = 1.35·R<sub>u</sub>"), 1.35 * Ru, QStringLiteral("kN/cm²"));
+    const double gammaB = step(x, {"SP 16.13330 Table 41: e<sub>1</sub>/d<sub>0</sub> = 2.86 and p<sub>1</sub>/d<sub>0</sub> = 3.57 lie above the bands (1 from them); "
+                                   "note 1: × 0.9 for a connection of more than one bolt (class B, as the program takes every bolt)",
+                                   "СП 16.13330 табл. 41: e<sub>1</sub>/d<sub>0</sub> = 2,86 и p<sub>1</sub>/d<sub>0</sub> = 3,57 выше диапазонов (1 по ним); "
+                                   "примечание 1: × 0,9 для соединения из нескольких болтов (класс B, как программа принимает любой болт)"},
+                               QStringLiteral("γ<sub>b</sub> = 1·0.9"), 0.9, QString());
     const double An = step(x, {"Net section at the bolts: two holes in each web", "Сечение нетто по болтам: по два отверстия в каждой стенке"},
                            QStringLiteral("A<sub>n</sub> = A<sub>g</sub> − 4·t·d<sub>0</sub> = %1 − 4·%2·%3").arg(n4(Ag), n4(t), n4(d0)),
                            Ag - 4 * t * d0, QStringLiteral("cm²"));
@@ -240,7 +244,7 @@ TVerificationExample TensionSP16(const TEngineProcedures &aEngine)
     const double ratio = Governing(x, 3, {"SP 16.13330 14.2.9 (187): bearing, 6 bolts through the two webs (Σt = 2t)",
                                           "СП 16.13330, 14.2.9, (187): смятие, 6 болтов через две стенки (Σt = 2t)"},
                                    QStringLiteral("N/(R<sub>bp</sub>·d·2t·γ<sub>b</sub>·γ<sub>c</sub>·6)"),
-                                   N / (1.35 * Ru * d * 2 * t * 1 * 1 * 6));
+                                   N / (1.35 * Ru * d * 2 * t * gammaB * 1 * 6));
     const auto r = RunPair(PairOptions(CodeSP16), aEngine, x);
     if (!r)
         return x;
