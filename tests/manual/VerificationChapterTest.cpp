@@ -132,9 +132,10 @@ TEST(VerificationChapter, HandStepsPrintNoChainOfEqualNumbers)
 
 namespace {
 
-// The blocks of every example of a generated chapter, in order: its inputs,
-// its note, each hand step, the governing sentence and each row of the
-// comparison table; each block as the multiset of the numbers it prints
+// The blocks of every example of a generated chapter, in order: its title,
+// its inputs, its note, each hand step, the governing sentence and each row
+// of the comparison table (and, under the key "intro", the paragraphs before
+// the first example); each block as the multiset of the numbers it prints
 // (decimal comma read as a point, tags dropped, so that sub- and
 // superscripts count as the digits they are).
 QMap<QString, QList<QStringList>> NumbersByBlock(const QString &aLanguage)
@@ -144,19 +145,17 @@ QMap<QString, QList<QStringList>> NumbersByBlock(const QString &aLanguage)
     const QString html = QString::fromUtf8(f.readAll());
     static const QRegularExpression example(QStringLiteral(R"re(<section class="example" id="([^"]+)">(.*?)</section>)re"),
                                             QRegularExpression::DotMatchesEverythingOption);
-    static const QRegularExpression block(QStringLiteral(R"re(<p class="(?:inputs|note|governing)"[^>]*>.*?</p>|<tr>.*?</tr>)re"),
+    static const QRegularExpression block(QStringLiteral(R"re(<h2>.*?</h2>|<p class="(?:inputs|note|governing)"[^>]*>.*?</p>|<tr>.*?</tr>)re"),
                                           QRegularExpression::DotMatchesEverythingOption);
+    static const QRegularExpression intro(QStringLiteral(R"re(<p>.*?</p>)re"), QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>|data-[a-z]+=\"[^\"]*\""));
     static const QRegularExpression number(QStringLiteral("−?\\d+(?:[.,]\\d+)*"));
     QMap<QString, QList<QStringList>> out;
-    auto e = example.globalMatch(html);
-    while (e.hasNext()) {
-        const auto m = e.next();
-        QList<QStringList> &blocks = out[m.captured(1)];
-        auto b = block.globalMatch(m.captured(2));
+    const auto collect = [&](const QString &aKey, const QString &aHtml, const QRegularExpression &aBlock) {
+        QList<QStringList> &blocks = out[aKey];
+        auto b = aBlock.globalMatch(aHtml);
         while (b.hasNext()) {
             QString text = b.next().captured(0);
-            text.remove(QRegularExpression(QStringLiteral("<h[23][^>]*>.*?</h[23]>")));
             text.replace(tags, QStringLiteral(" "));
             QStringList numbers;
             auto n = number.globalMatch(text);
@@ -165,6 +164,12 @@ QMap<QString, QList<QStringList>> NumbersByBlock(const QString &aLanguage)
             numbers.sort();
             blocks << numbers;
         }
+    };
+    collect(QStringLiteral("intro"), html.left(html.indexOf(QStringLiteral("<section class=\"example\""))), intro);
+    auto e = example.globalMatch(html);
+    while (e.hasNext()) {
+        const auto m = e.next();
+        collect(m.captured(1), m.captured(2), block);
     }
     return out;
 }

@@ -301,6 +301,7 @@ TVerificationExample ColumnSlenderEC3(const TEngineProcedures &aEngine)
     using namespace slender;
     TVerificationExample x;
     x.id = QStringLiteral("verify-column-eccentric-ec3");
+    x.drawing = QStringLiteral("drawings/VERIFY_SLENDER_CHANNEL.png");
     x.title = {"Column, EN 1993-1-3: the slender channel with the moment N·e<sub>N</sub> of its shifted centroid",
                "Колонна, EN 1993-1-3: тонкостенный швеллер с моментом N·e<sub>N</sub> от смещения центра тяжести"};
     x.inputs = {QStringLiteral("The channel of Example 2 (h = 20 cm, b<sub>f</sub> = 6 cm, c = 2 cm, t = 0.15 cm, r = 0.15 cm, no coating), "

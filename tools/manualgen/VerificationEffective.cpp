@@ -56,6 +56,12 @@ TStiffenerPass StiffenerPass(double be2, double ceff, double bcl, double hw, dou
 
 } // namespace
 
+TGeometry4Draw &SlenderDrawing()
+{
+    static TGeometry4Draw records;
+    return records;
+}
+
 TProfile SlenderProfile()
 {
     using namespace slender;
@@ -279,6 +285,7 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
                   QStringLiteral("В СП 16 и СП 260 нет собственных правил эффективной ширины: программа применяет правила EN 1993-1-5, 4.4, "
                                  "и EN 1993-1-3, 5.5.3, с R<sub>y</sub> вместо f<sub>y</sub> и E = 20600 кН/см², поэтому шаги — те же, что в "
                                  "примере 2, при R<sub>y</sub>. ") + x.note.ru};
+    x.drawing = QStringLiteral("drawings/VERIFY_SLENDER_CHANNEL.png");
     const TSlenderHand sh = SlenderEffectiveByHand(x, ec3);
     const double rm = sh.rm, hw = sh.hw, bcl = sh.bcl, ccl = sh.ccl, Ag = sh.Ag, Aeff = sh.Aeff, eN = sh.eN, chiD = sh.chiD;
     const double rw = sh.rw, rf = sh.rf, rl = sh.rl, be1 = sh.be1;
@@ -317,6 +324,12 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
     CurrentHoleArrangement = savedHoles;
     if (!Ran(x, ran, messages.boxes))
         return x;
+    if (ec3) { // the drawing of the slender channel, as the Section report makes it
+        TGeometry4Draw &drawing = SlenderDrawing();
+        drawing = SectionGeometry4Draw;
+        InitGeometry4Draw(CurrentProfile, drawing);
+        FillGeometryCentres(drawing, SectionGrossProps, SectionEffProps);
+    }
     const TEffGeometryLippedChannel &eg = EffGeomLippedChannel;
     const TEffSectionPropertiesSingle &pe = SectionEffProps.Single;
     if (holes) {
@@ -364,6 +377,7 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
                              "r<sub>m</sub> = r + t/2 по срединной линии — полностью эффективны. Эффективные ширины — "
                              "по приложению 1 AISI S100 при f = F<sub>y</sub>: стенка — равномерно сжатый подкреплённый элемент, отгибы — "
                              "неподкреплённые элементы (k = 0,43), полки — элементы с простым отгибом, правило которых уменьшает и отгиб.")};
+    x.drawing = QStringLiteral("drawings/VERIFY_SLENDER_CHANNEL.png");
     const double f = fy;
     const auto lambda = [&](double aW, double aK) { return 1.052 / std::sqrt(aK) * (aW / t) * std::sqrt(f / EAisi); };
     const auto rho = [](double l) { return l <= 0.673 ? 1.0 : std::min(1.0, (1 - 0.22 / l) / l); };

@@ -12,6 +12,10 @@ TProfile VerificationSingleProfile() { return StockyProfile(); }
 
 const TGeometry4Draw &VerificationSingleDrawing() { return SingleDrawing(); }
 
+TProfile VerificationSlenderProfile() { return SlenderProfile(); }
+
+const TGeometry4Draw &VerificationSlenderDrawing() { return SlenderDrawing(); }
+
 TProfile VerificationBeamColumnProfile()
 {
     return PairProfile({stocky::hg, stocky::tg, stocky::bg, stocky::cg, stocky::r, 0.0});

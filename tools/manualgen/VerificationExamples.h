@@ -73,6 +73,10 @@ std::vector<TVerificationExample> RunVerificationExamples();
 TProfile VerificationSingleProfile();
 // The drawing records the Section example by EC3 left (the engine's transform).
 const TGeometry4Draw &VerificationSingleDrawing();
+// The slender channel of the effective-section and eccentric-column examples
+// and the drawing records of its Section run by EC3.
+TProfile VerificationSlenderProfile();
+const TGeometry4Draw &VerificationSlenderDrawing();
 TProfile VerificationPairProfile();
 TProfile VerificationBeamColumnProfile();
 

@@ -98,6 +98,8 @@ inline constexpr double t = tg; // no coating
 } // namespace slender
 
 TProfile SlenderProfile();
+// The drawing records of its Section run by EC3 (Example 2).
+TGeometry4Draw &SlenderDrawing();
 
 // Its effective section in uniform compression by hand, as Example 2 works
 // it: the effective parts (cm), the reduction factors, the areas, the
