@@ -225,10 +225,11 @@ std::map<std::string, Driver> designDetailsDrivers()
     };
 }
 
-// The appendix row of a range, in both languages.
-QString appendixRow(const QString &aChapter, const TInputRange &aRange)
+// The appendix row of a range (in the table of design code aNorms, when
+// given), in both languages.
+QString appendixRow(const QString &aChapter, const TInputRange &aRange, std::uint8_t aNorms = 0)
 {
-    const QString id = QStringLiteral("<tr data-range=\"%1\">").arg(QString::fromLatin1(aRange.key).replace(QLatin1Char('.'), QLatin1Char('-')));
+    const QString id = QStringLiteral("<tr %1>").arg(AppendixRowId(aRange, aNorms));
     const qsizetype at = aChapter.indexOf(id);
     if (at < 0)
         return {};
@@ -238,14 +239,15 @@ QString appendixRow(const QString &aChapter, const TInputRange &aRange)
 class InputRangesTest : public ProgramFolderTest {
 protected:
     // Tries both bounds of aRange with aDriver and finds each in the appendix.
-    void tryRange(const TInputRange &r, const Driver &d)
+    void tryRange(const TInputRange &r, const Driver &d, std::uint8_t aNorms = 0)
     {
         SCOPED_TRACE(r.key);
         ASSERT_TRUE(d.accepts);
-        const QString rows[] = {appendixRow(english, r), appendixRow(russian, r)};
+        const QString rows[] = {appendixRow(english, r, aNorms), appendixRow(russian, r, aNorms)};
+        const TInputRange listed = aNorms ? AppendixRange(aNorms, r) : r;
         for (const QString &row : rows) {
             ASSERT_FALSE(row.isEmpty()) << "no appendix row";
-            EXPECT_TRUE(row.contains(InputRangeHtml(r, false)) || row.contains(InputRangeHtml(r, true))) << row.toStdString();
+            EXPECT_TRUE(row.contains(InputRangeHtml(listed, false)) || row.contains(InputRangeHtml(listed, true))) << row.toStdString();
         }
         struct Side {
             double table, given;
@@ -287,12 +289,12 @@ TEST_F(InputRangesTest, EveryRangeOfEveryTableIsCheckedAndListed)
         const auto columns = columnDrivers(code);
         for (const TInputRange *r : ColumnInputRanges(code)) {
             ASSERT_TRUE(columns.count(r->key)) << "no driver for " << r->key;
-            tryRange(*r, columns.at(r->key));
+            tryRange(*r, columns.at(r->key), code);
         }
         const auto beamColumns = beamColumnDrivers(code);
         for (const TInputRange *r : BeamColumnInputRanges(code)) {
             ASSERT_TRUE(beamColumns.count(r->key)) << "no driver for " << r->key;
-            tryRange(*r, beamColumns.at(r->key));
+            tryRange(*r, beamColumns.at(r->key), code);
         }
     }
 }
@@ -314,4 +316,27 @@ TEST_F(InputRangesTest, SpacingRulesAreListed)
             for (const TSpacingRule &rule : TensionSpacingRules(code, fy))
                 EXPECT_TRUE(english.contains(QStringLiteral(" ≥ %1·").arg(ManualShortest(rule.factor, false))))
                     << int(code) << " " << rule.factor;
+}
+
+// A range that the pages of several codes share is listed in each code's
+// table with that page's inputs only: no other code's symbol in the row.
+TEST(InputRangesAppendix, EachCodeTableNamesOnlyItsOwnInputs)
+{
+    const QString english = InputRangesChapter(false);
+    struct Case {
+        std::uint8_t code;
+        const TInputRange *range;
+        const char *own, *foreign;
+    } cases[] = {{CodeEC3, &BeamColumnRange::Lcr, "L<sub>cr,LT</sub>", "l<sub>ef"},
+                 {CodeSP16, &BeamColumnRange::Lcr, "l<sub>ef,y</sub>", "L<sub>cr"},
+                 {CodeSP260, &BeamColumnRange::Lcr, "l<sub>ef,TT</sub>", "L<sub>cr,y"},
+                 {CodeEC3, &BeamColumnRange::Factor, "k<sub>z</sub>", "μ"},
+                 {CodeSP260, &BeamColumnRange::Factor, "μ<sub>y</sub>", "k<sub>"}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.range->key) + " in the table of code " + std::to_string(c.code));
+        const QString row = appendixRow(english, *c.range, c.code);
+        ASSERT_FALSE(row.isEmpty());
+        EXPECT_TRUE(row.contains(QString::fromUtf8(c.own))) << row.toStdString();
+        EXPECT_FALSE(row.contains(QString::fromUtf8(c.foreign))) << row.toStdString();
+    }
 }

@@ -30,13 +30,46 @@ QString InputRangeHtml(const TInputRange &r, bool ru)
     return range;
 }
 
+TInputRange AppendixRange(std::uint8_t aNorms, const TInputRange &aRange)
+{
+    // A range that several codes' pages share names, in each code's table,
+    // only the inputs of that code's page.
+    struct Own {
+        std::uint8_t code;
+        const char *key, *symbol, *en, *ru;
+    };
+    static const Own own[] = {
+        {CodeEC3, "bc.Lcr", "L.cr,y., L.cr,z., L.cr,T., L.cr,LT", "Buckling lengths", "Расчётные длины"},
+        {CodeSP16, "bc.Lcr", "l.ef,x., l.ef,y", "Buckling lengths", "Расчётные длины"},
+        {CodeSP260, "bc.Lcr", "l.ef,x., l.ef,y., l.ef,TT., L.cr,LT", "Buckling lengths", "Расчётные длины"},
+        {CodeEC3, "bc.k", "k.y., k.z", "Buckling-length factors", "Коэффициенты расчётной длины"},
+        {CodeSP260, "bc.k", "μ.x., μ.y", "Buckling-length factors", "Коэффициенты расчётной длины"},
+    };
+    TInputRange r = aRange;
+    for (const Own &o : own)
+        if (o.code == aNorms && QLatin1String(o.key) == QLatin1String(aRange.key)) {
+            r.symbol = o.symbol;
+            r.en = o.en;
+            r.ru = o.ru;
+        }
+    return r;
+}
+
+QString AppendixRowId(const TInputRange &aRange, std::uint8_t aNorms)
+{
+    QString id = QStringLiteral("data-range=\"%1\"").arg(QString::fromLatin1(aRange.key).replace(QLatin1Char('.'), QLatin1Char('-')));
+    if (aNorms)
+        id += QStringLiteral(" data-code=\"%1\"").arg(aNorms);
+    return id;
+}
+
 namespace {
 
-QString Row(const TInputRange &r, bool ru)
+QString Row(const TInputRange &aRange, bool ru, std::uint8_t aNorms = 0)
 {
-    return QStringLiteral("<tr data-range=\"%1\"><td>%2</td><td>%3</td><td>%4</td></tr>\n")
-        .arg(QString::fromLatin1(r.key).replace(QLatin1Char('.'), QLatin1Char('-')),
-             SignTextHtml(QString::fromUtf8(ru ? r.ru : r.en)), InputRangeHtml(r, ru),
+    const TInputRange r = aNorms ? AppendixRange(aNorms, aRange) : aRange;
+    return QStringLiteral("<tr %1><td>%2</td><td>%3</td><td>%4</td></tr>\n")
+        .arg(AppendixRowId(aRange, aNorms), SignTextHtml(QString::fromUtf8(ru ? r.ru : r.en)), InputRangeHtml(r, ru),
              ManualUnit(QString::fromUtf8(r.unit), ru));
 }
 
@@ -50,13 +83,13 @@ QString CodeName(std::uint8_t aNorms, bool ru)
     }
 }
 
-template <class Ranges> QString Table(const Ranges &aRanges, bool ru)
+template <class Ranges> QString Table(const Ranges &aRanges, bool ru, std::uint8_t aNorms = 0)
 {
     QString s = QStringLiteral("<table class=\"limits ranges\">\n<tr><th>%1</th><th>%2</th><th>%3</th></tr>\n")
                     .arg(ru ? QStringLiteral("Величина") : QStringLiteral("Input"),
                          ru ? QStringLiteral("Допускается") : QStringLiteral("Accepted"), ru ? QStringLiteral("Ед.") : QStringLiteral("Unit"));
     for (const TInputRange *r : aRanges)
-        s += Row(*r, ru);
+        s += Row(*r, ru, aNorms);
     return s + QStringLiteral("</table>\n");
 }
 
@@ -127,12 +160,12 @@ QString InputRangesChapter(bool ru)
     s += SpacingTable(ru) + QStringLiteral("</section>\n");
     s += QStringLiteral("<section id=\"limits-inputs-column\">\n<h3>%1</h3>\n").arg(ru ? QStringLiteral("Колонна") : QStringLiteral("Column"));
     for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260})
-        s += QStringLiteral("<h4>%1</h4>\n").arg(CodeName(code, ru)) + Table(ColumnInputRanges(code), ru);
+        s += QStringLiteral("<h4>%1</h4>\n").arg(CodeName(code, ru)) + Table(ColumnInputRanges(code), ru, code);
     s += QStringLiteral("</section>\n");
     s += QStringLiteral("<section id=\"limits-inputs-beamcolumn\">\n<h3>%1</h3>\n")
              .arg(ru ? QStringLiteral("Внецентренное сжатие") : QStringLiteral("Beam-Column"));
     for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260})
-        s += QStringLiteral("<h4>%1</h4>\n").arg(CodeName(code, ru)) + Table(BeamColumnInputRanges(code), ru);
+        s += QStringLiteral("<h4>%1</h4>\n").arg(CodeName(code, ru)) + Table(BeamColumnInputRanges(code), ru, code);
     s += QStringLiteral("</section>\n");
     s += QStringLiteral("<section id=\"limits-inputs-design-details\">\n<h3>%1</h3>\n")
              .arg(ru ? QStringLiteral("Параметры расчёта") : QStringLiteral("Design Details"));

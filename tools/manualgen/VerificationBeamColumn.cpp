@@ -45,9 +45,9 @@ namespace {
 
 
 const TManualText PairLtbInputs{
-    QStringLiteral(" Lateral-torsional buckling: C<sub>1</sub> = 1.13, C<sub>2</sub> = 0.45 (mid-span point load), load level at the upper flange "
+    QStringLiteral(" Lateral-torsional buckling: C<sub>1</sub> = 1.13, C<sub>2</sub> = 0.45 (uniformly distributed load: the values of <a href=\"#MemberBeamColumnFC1\">the Beam-Column chapter</a>), load level at the upper flange "
                    "(z<sub>g</sub> = +h/2 = 5 cm from the shear centre), k = k<sub>w</sub> = 1; G = E/2.6."),
-    QStringLiteral(" Устойчивость плоской формы изгиба: C<sub>1</sub> = 1,13, C<sub>2</sub> = 0,45 (сосредоточенная сила в середине пролёта), "
+    QStringLiteral(" Устойчивость плоской формы изгиба: C<sub>1</sub> = 1,13, C<sub>2</sub> = 0,45 (равномерно распределённая нагрузка: значения <a href=\"#MemberBeamColumnFC1\">главы «Внецентренно сжатый элемент»</a>), "
                    "уровень приложения нагрузки — верхний пояс (z<sub>g</sub> = +h/2 = 5 см от центра изгиба), k = k<sub>w</sub> = 1; G = E/2,6.")};
 
 struct TPairLtbHand {
@@ -99,17 +99,25 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
     x.title = {"Beam-column, EN 1993-1-3 / EN 1993-1-1: cross-section resistance and buckling under compression and bending",
                "Внецентренно сжатый элемент, EN 1993-1-3 / EN 1993-1-1: прочность сечения и устойчивость при сжатии с изгибом"};
     constexpr double L = 150, N = 40, M = 200;
-    x.inputs = {QStringLiteral("Two lipped channels back to back without gap, each as in example 1 (h = 10 cm, b<sub>f</sub> = 5 cm, "
+    x.inputs = {QStringLiteral("Two lipped channels back to back without gap, each as in Example 1 (h = 10 cm, b<sub>f</sub> = 5 cm, "
                                "c = 1.5 cm, t = 0.3 cm, r = 0.3 cm); f<sub>y</sub> = 23.5 kN/cm²; L = 150 cm, "
                                "L<sub>cr,y</sub> = L<sub>cr,z</sub> = L<sub>cr,T</sub> = L<sub>cr,LT</sub> = 150 cm; N = 40 kN, "
-                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 kN·cm; γ<sub>M0</sub> = γ<sub>M1</sub> = 1.0; no holes.") + PairLtbInputs.en
+                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 kN·cm; γ<sub>M0</sub> = γ<sub>M1</sub> = 1.0; no holes. "
+                               "Design Details' interaction choice \"Both\" (the default), so the run also performs rows 4 and 5 "
+                               "(EN 1993-1-1 6.3.3 (6.61), (6.62), interaction factors by Method 1 of Annex A), with the Moment Diagram "
+                               "window's default: a point load at mid-span (C<sub>my,0</sub> of Annex A Table A.2). The hand calculation "
+                               "works rows 1 and 3; rows 4 and 5 stay below row 3.") + PairLtbInputs.en
                     + StockyPairTorsionInputs(aEngine).en,
                 QStringLiteral("Два швеллера с отгибами спинками друг к другу без зазора, каждый как в примере 1 (h = 10 см, "
                                "b<sub>f</sub> = 5 см, c = 1,5 см, t = 0,3 см, r = 0,3 см); f<sub>y</sub> = 23,5 кН/см²; L = 150 см, "
                                "L<sub>cr,y</sub> = L<sub>cr,z</sub> = L<sub>cr,T</sub> = L<sub>cr,LT</sub> = 150 см; N = 40 кН, "
-                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 кН·см; γ<sub>M0</sub> = γ<sub>M1</sub> = 1,0; без отверстий.") + PairLtbInputs.ru
+                               "M<sub>y,Ed</sub> = M<sub>y,s,Ed</sub> = 200 кН·см; γ<sub>M0</sub> = γ<sub>M1</sub> = 1,0; без отверстий. "
+                               "Выбор формулы взаимодействия в «Параметрах расчёта» — «Обе» (по умолчанию), поэтому программа выполняет и "
+                               "строки 4 и 5 (EN 1993-1-1 6.3.3 (6.61), (6.62), коэффициенты взаимодействия по методу 1 приложения A) с эпюрой "
+                               "моментов окна «Эпюра моментов» по умолчанию: сосредоточенная сила в середине пролёта (C<sub>my,0</sub> по "
+                               "табл. A.2 приложения A). Ручной расчёт выполняет строки 1 и 3; строки 4 и 5 меньше строки 3.") + PairLtbInputs.ru
                     + StockyPairTorsionInputs(aEngine).ru};
-    x.note = {GrossNote.en + QStringLiteral(" Every plate is fully effective (example 1), so A<sub>eff</sub> = A and "
+    x.note = {GrossNote.en + QStringLiteral(" Every plate is fully effective (Example 1), so A<sub>eff</sub> = A and "
                                                   "W<sub>eff</sub> = W. Buckling curve a about y–y and b about z–z for the pair."),
               GrossNote.ru + QStringLiteral(" Все пластины полностью эффективны (пример 1), поэтому A<sub>eff</sub> = A и "
                                                   "W<sub>eff</sub> = W. Кривая устойчивости a относительно y–y и b относительно z–z для пары.")};
@@ -189,18 +197,18 @@ TVerificationExample BeamColumnSP260(const TEngineProcedures &aEngine)
     x.title = {"Beam-column, SP 260.1325800: strength (7.77) and stability under compression and bending (7.101)",
                "Внецентренно сжатый элемент, СП 260.1325800: прочность (7.77) и устойчивость при сжатии с изгибом (7.101)"};
     constexpr double L = 150, N = 40, M = 200;
-    x.inputs = {QStringLiteral("The pair of example 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = l<sub>ef,T</sub> = 150 cm; N = 40 kN, "
+    x.inputs = {QStringLiteral("The pair of Example 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = l<sub>ef,T</sub> = 150 cm; N = 40 kN, "
                                "M = 200 kN·cm (strength and buckling); γ<sub>c</sub> = 0.9 for both; E = 20600 kN/cm²; "
-                               "γ<sub>m</sub> = 1.025 because R<sub>yn</sub> < 35 kN/cm²; no holes.") + PairLtbInputs.en
+                               "γ<sub>m</sub> = 1.025 because R<sub>yn</sub> &lt; 35 kN/cm²; no holes.") + PairLtbInputs.en
                     + StockyPairTorsionInputs(aEngine).en,
                 QStringLiteral("Пара из примера 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = l<sub>ef,T</sub> = 150 см; N = 40 кН, "
                                "M = 200 кН·см (прочность и устойчивость); γ<sub>c</sub> = 0,9 для обеих проверок; E = 20600 кН/см²; "
-                               "γ<sub>m</sub> = 1,025, так как R<sub>yn</sub> < 35 кН/см²; без отверстий.") + PairLtbInputs.ru
+                               "γ<sub>m</sub> = 1,025, так как R<sub>yn</sub> &lt; 35 кН/см²; без отверстий.") + PairLtbInputs.ru
                     + StockyPairTorsionInputs(aEngine).ru};
     x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A<sub>g</sub>, W<sub>eff</sub> = W). "
                                             "Section type a about x, b about y; φ = 1 below λ̄ = 0.4 (the SP 260 plateau as the program applies it)."),
               GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A<sub>g</sub>, W<sub>eff</sub> = W). "
-                                            "Тип сечения a относительно x, b относительно y; φ = 1 при λ̄ < 0,4 (площадка СП 260, как её применяет программа).")};
+                                            "Тип сечения a относительно x, b относительно y; φ = 1 при λ̄ &lt; 0,4 (площадка СП 260, как её применяет программа).")};
     x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
     const TPairHand pair = StockyPairByHand(x, StockyGrossByHand(x));
     const double Ry = step(x, {"Design strength", "Расчётное сопротивление"},
@@ -267,7 +275,7 @@ TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine)
     x.title = {"Beam-column, AISI S100: the built-up member under compression and bending, H1.2",
                "Внецентренно сжатый элемент, AISI S100: составной элемент при сжатии с изгибом, H1.2"};
     constexpr double L = 150, N = 40, M = 200, a = 30;
-    x.inputs = {QStringLiteral("The pair of example 14; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 cm; "
+    x.inputs = {QStringLiteral("The pair of Example 14; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 cm; "
                                "intermediate fasteners a = 30 cm apart; P = 40 kN, M = 200 kN·cm; C<sub>b</sub> = 1; LRFD; "
                                "E = 20300 kN/cm², G = E/2.6; no holes; Method (a) of F2.1.1 for F<sub>cre</sub>.") + StockyPairTorsionInputs(aEngine).en,
                 QStringLiteral("Пара из примера 14; K<sub>x</sub>L<sub>x</sub> = K<sub>y</sub>L<sub>y</sub> = K<sub>t</sub>L<sub>t</sub> = 150 см; "
@@ -376,14 +384,16 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
     x.title = {"Beam-column, SP 16.13330: strength (106) and stability out of the plane of the moment (111)",
                "Внецентренно сжатый элемент, СП 16.13330: прочность (106) и устойчивость из плоскости действия момента (111)"};
     constexpr double L = 150, N = 40, M = 200;
-    x.inputs = {QStringLiteral("The pair of example 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 cm; N = 40 kN; loading by moments, "
-                               "M = 200 kN·cm for strength and buckling, the strength check for the moment asked; "
+    x.inputs = {QStringLiteral("The pair of Example 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 cm; N = 40 kN; loading by moments, "
+                               "M = 200 kN·cm for strength and buckling, the strength check for the given moment chosen; "
                                "γ<sub>c</sub> = 1.0 for both; γ<sub>m</sub> = 1.05; E = 20600 kN/cm²; no holes; the largest moment in the middle third "
-                               "M<sub>x</sub> = 200 kN·cm; l<sub>ef</sub> of φ<sub>b</sub> 100 cm (not reached: β = 1).") + StockyPairTorsionInputs(aEngine).en,
+                               "M<sub>x</sub> = 200 kN·cm; l<sub>ef</sub> for φ<sub>b</sub> 100 cm (the window's default; not used: β = 1 needs no φ<sub>b</sub> "
+                               "while λ<sub>y</sub> ≤ λ<sub>c</sub>).") + StockyPairTorsionInputs(aEngine).en,
                 QStringLiteral("Пара из примера 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 см; N = 40 кН; нагружение моментами, "
                                "M = 200 кН·см для прочности и устойчивости, проверка прочности на заданный момент включена; "
                                "γ<sub>c</sub> = 1,0 для обеих; γ<sub>m</sub> = 1,05; E = 20600 кН/см²; без отверстий; наибольший момент в средней трети "
-                               "M<sub>x</sub> = 200 кН·см; l<sub>ef</sub> для φ<sub>b</sub> 100 см (не требуется: β = 1).") + StockyPairTorsionInputs(aEngine).ru};
+                               "M<sub>x</sub> = 200 кН·см; l<sub>ef</sub> для φ<sub>b</sub> 100 см (значение окна по умолчанию; не используется: при "
+                               "λ<sub>y</sub> ≤ λ<sub>c</sub> β = 1 без φ<sub>b</sub>).") + StockyPairTorsionInputs(aEngine).ru};
     x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A, W<sub>eff</sub> = W)."),
               GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A, W<sub>eff</sub> = W).")};
     x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
@@ -405,9 +415,9 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
                            QStringLiteral("m<sub>x</sub> = e·A<sub>eff</sub>/W<sub>eff</sub> = (%1/%2)·%3/%4").arg(n4(M), n4(N), n4(pair.A), n4(pair.W)),
                            (M / N) * pair.A / pair.W, QString());
     const double ly = L / std::sqrt(pair.Iz / pair.A), lc = Pi * std::sqrt(ESp / Ry);
-    step(x, {"Table 21: β = 1 because λ<sub>y</sub> ≤ λ<sub>c</sub> = 3.14·√(E/R<sub>y</sub>) = " + n4(lc),
-             "табл. 21: β = 1, так как λ<sub>y</sub> ≤ λ<sub>c</sub> = 3,14·√(E/R<sub>y</sub>) = " + QString(n4(lc)).replace('.', ',')},
-         QStringLiteral("λ<sub>y</sub> = l<sub>ef,y</sub>/i<sub>y</sub> (gross radius)"), ly, QString());
+    step(x, {"Table 21: β = 1 because λ<sub>y</sub> ≤ λ<sub>c</sub> = 3.14·√(E/R<sub>y</sub>) = " + n4(lc) + "; i<sub>y</sub> of the gross section",
+             "табл. 21: β = 1, так как λ<sub>y</sub> ≤ λ<sub>c</sub> = 3,14·√(E/R<sub>y</sub>) = " + QString(n4(lc)).replace('.', ',') + "; i<sub>y</sub> сечения брутто"},
+         QStringLiteral("λ<sub>y</sub> = l<sub>ef,y</sub>/i<sub>y</sub>"), ly, QString());
     const double alpha = step(x, {"Table 21, 1 &lt; m<sub>x</sub> ≤ 5", "табл. 21, 1 &lt; m<sub>x</sub> ≤ 5"},
                               QStringLiteral("α = 0.65 + 0.05·m<sub>x</sub>"), 0.65 + 0.05 * mx, QString());
     const double c0 = step(x, {"SP 16.13330 9.2.5", "СП 16.13330 9.2.5"}, QStringLiteral("c = β/(1 + α·m<sub>x</sub>)"), 1 / (1 + alpha * mx), QString());

@@ -56,7 +56,7 @@ QString Example(const TVerificationExample &x, int aNumber, bool ru)
     for (const TVerifiedValue &v : x.values) {
         const QString unit = v.unit.isEmpty() ? QString() : QStringLiteral(", ") + ManualUnit(v.unit, ru);
         s += QStringLiteral("<tr><td>%1%2</td><td class=\"program\" data-key=\"%3\" data-program=\"%4\">%5</td><td>%6</td><td>%7 %</td></tr>\n")
-                 .arg(v.symbol, unit, v.key, QString::number(v.program, 'g', 17), VerificationNumber(v.program, ru),
+                 .arg(ru && !v.symbolRu.isEmpty() ? v.symbolRu : v.symbol, unit, v.key, QString::number(v.program, 'g', 17), VerificationNumber(v.program, ru),
                       VerificationNumber(v.hand, ru), ManualNumber(100.0 * RelativeDifference(v.program, v.hand), 3, ru));
     }
     s += QStringLiteral("</table>\n</section>\n");
@@ -83,7 +83,10 @@ QString VerificationChapter(const std::vector<TVerificationExample> &aExamples, 
                              "площадь, а смещение центра тяжести e<sub>N</sub> даёт момент N·e<sub>N</sub>. Каждый пример расчёта элемента "
                              "доводит ручной расчёт до проверки, которая определяет результат: η — отношение требуемого к несущей "
                              "способности (для AISI, где строки сводки содержат расчётную прочность, — усилие, делённое на неё); "
-                             "определяющая проверка — строка с наибольшим η. Её номер — номер строки сводки программы.</p>\n")
+                             "определяющая проверка — строка с наибольшим η. Её номер — номер строки сводки программы. В примерах 6–17 "
+                             "сечения не редуцируются (растяжение, а также полностью эффективные швеллер и пара из этого швеллера); пример 18 доводит до определяющей "
+                             "проверки колонну из тонкостенного швеллера примера 2, у которого центр тяжести эффективного сечения "
+                             "смещён, — путь проверок с моментом N·e<sub>N</sub>.</p>\n")
                  .arg(tol)
             : QStringLiteral("<p>Each example gives its inputs, a hand calculation by the formulas of the design code, and "
                              "the values the program computes. The program's values are produced when this manual is "
@@ -97,7 +100,9 @@ QString VerificationChapter(const std::vector<TVerificationExample> &aExamples, 
                              "shift e<sub>N</sub> of the centroid gives the moment N·e<sub>N</sub>. Every member example carries its hand "
                              "calculation to the check that decides the run: η is the ratio of required to available (under AISI, where "
                              "the summary rows hold design strengths, the force divided by the strength); the governing check is the row "
-                             "with the largest η, numbered as in the program's summary.</p>\n")
+                             "with the largest η, numbered as in the program's summary. In Examples 6 to 17 no section is reduced (tension, and the "
+                             "stocky channel and its pair, which are fully effective); Example 18 carries a column of the slender channel of Example 2, whose effective centroid is "
+                             "shifted, to its governing check: the path of the checks with the moment N·e<sub>N</sub>.</p>\n")
                  .arg(tol);
     int number = 1;
     for (const TVerificationExample &x : aExamples)

@@ -16,17 +16,6 @@ namespace verification {
 
 namespace {
 
-namespace slender {
-constexpr double hg = 20, tg = 0.15, bg = 6, cg = 2, r = 0.15, fy = 35, fu = 42;
-constexpr double t = tg;
-} // namespace slender
-
-TProfile SlenderProfile()
-{
-    using namespace slender;
-    return LippedChannelProfile(QStringLiteral("C 200×60×20×1.5"), hg, tg, bg, cg, r);
-}
-
 QString ru(QString aText) { return aText.replace('.', ','); }
 
 // EN 1993-1-5 (4.2), (4.3): ρ of an internal element (ψ = 1) or an outstand.
@@ -67,61 +56,26 @@ TStiffenerPass StiffenerPass(double be2, double ceff, double bcl, double hw, dou
 
 } // namespace
 
-TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uint8_t aNorms)
+TGeometry4Draw &SlenderDrawing()
+{
+    static TGeometry4Draw records;
+    return records;
+}
+
+TProfile SlenderProfile()
 {
     using namespace slender;
-    TVerificationExample x;
-    const bool ec3 = aNorms == CodeEC3;
+    return LippedChannelProfile(QStringLiteral("C 200×60×20×1.5"), hg, tg, bg, cg, r);
+}
+
+// The slender channel's effective section in uniform compression by hand
+// (EN 1993-1-5 4.4, EN 1993-1-3 5.5.3): under EC3 at f_y with E = 21000,
+// under the SP codes at R_y with E = 20600. Writes its steps into x.
+TSlenderHand SlenderEffectiveByHand(TVerificationExample &x, bool ec3)
+{
+    using namespace slender;
     // E and the stress of the plates: f_y under EC3; R_y = R_yn/γ_m under the SP codes (γ_m = 1.05 for this steel).
     const double Ec = ec3 ? E : ESp, f = ec3 ? fy : fy / 1.05;
-    switch (aNorms) {
-    case CodeEC3:
-        x.id = QStringLiteral("verify-section-effective-ec3");
-        x.title = {"Section, EN 1993-1-3: effective section of a slender lipped channel in uniform compression",
-                   "Сечение, EN 1993-1-3: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии"};
-        break;
-    case CodeSP16:
-        x.id = QStringLiteral("verify-section-effective-sp16");
-        x.title = {"Section, SP 16.13330: effective section of the slender lipped channel in uniform compression at R<sub>y</sub>",
-                   "Сечение, СП 16.13330: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии напряжением R<sub>y</sub>"};
-        break;
-    default:
-        x.id = QStringLiteral("verify-section-effective-sp260");
-        x.title = {"Section, SP 260.1325800: effective section of the slender lipped channel at R<sub>y</sub>, and its net section through web holes",
-                   "Сечение, СП 260.1325800: эффективное сечение тонкостенного швеллера с отгибами при напряжении R<sub>y</sub> и его сечение нетто по отверстиям в стенке"};
-        break;
-    }
-    const TManualText geometry{
-        QStringLiteral("Lipped channel h = 20 cm, b<sub>f1</sub> = b<sub>f2</sub> = 6 cm, c<sub>1</sub> = c<sub>2</sub> = 2 cm, "
-                       "t = 0.15 cm, α<sub>1</sub> = α<sub>2</sub> = 90°, inner bend radius r = 0.15 cm, no coating; "
-                       "f<sub>y</sub> = R<sub>yn</sub> = 35 kN/cm², f<sub>u</sub> = 42 kN/cm²; ν = 0.3; uniform compression."),
-        QStringLiteral("Швеллер с отгибами h = 20 см, b<sub>f1</sub> = b<sub>f2</sub> = 6 см, c<sub>1</sub> = c<sub>2</sub> = 2 см, "
-                       "t = 0,15 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,15 см, без покрытия; "
-                       "f<sub>y</sub> = R<sub>yn</sub> = 35 кН/см², f<sub>u</sub> = 42 кН/см²; ν = 0,3; равномерное сжатие.")};
-    const TManualText holeInputs = aNorms == CodeSP260
-        ? TManualText{QStringLiteral(" Net section: two round holes in the web, d<sub>0</sub> = 1.4 cm, centres 5 cm above and below "
-                                     "mid-height (a<sub>1</sub> = 5 cm from the top face, a<sub>2</sub> = 10 cm between them); no flange holes."),
-                      QStringLiteral(" Сечение нетто: два круглых отверстия в стенке, d<sub>0</sub> = 1,4 см, центры на 5 см выше и ниже середины высоты "
-                                     "(a<sub>1</sub> = 5 см от верхней грани, a<sub>2</sub> = 10 см между ними); отверстий в полках нет.")}
-        : TManualText{};
-    x.inputs = ec3 ? TManualText{geometry.en + QStringLiteral(" E = 21000 kN/cm²; the plates at f<sub>y</sub> (γ<sub>M0</sub> = 1.0)."),
-                                 geometry.ru + QStringLiteral(" E = 21000 кН/см²; пластины при напряжении f<sub>y</sub> (γ<sub>M0</sub> = 1,0).")}
-                   : TManualText{geometry.en + QStringLiteral(" E = 20600 kN/cm²; γ<sub>m</sub> = 1.05 (R<sub>yn</sub> ≥ 35 kN/cm²); the program takes "
-                                                              "the effective widths of EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub>.") + holeInputs.en,
-                                 geometry.ru + QStringLiteral(" E = 20600 кН/см²; γ<sub>m</sub> = 1,05 (R<sub>yn</sub> ≥ 35 кН/см²); программа определяет "
-                                                              "эффективные ширины по EN 1993-1-5 4.4 и EN 1993-1-3 5.5.3 с R<sub>y</sub> вместо f<sub>y</sub>.") + holeInputs.ru};
-    x.note = {QStringLiteral("Plate widths are the notional widths of EN 1993-1-3 5.1(3), measured between the midpoints of the corners. "
-                             "The edge stiffener (Figure 5.8) keeps its bend as the program models it: a quarter circle of centre-line radius "
-                             "r<sub>m</sub> = r + t/2, with the part δ of each notional width that lies in the bend taken off the flat parts; "
-                             "the effective area keeps the bends likewise. The distortional reduction is iterated by EN 1993-1-3 5.5.3.2(10): "
-                             "the first pass is shown step by step, the further passes repeat it with ρ of the flange and the lip at "
-                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> until χ<sub>d</sub> changes by less than 0.1 %."),
-              QStringLiteral("Ширины пластин — условные ширины по EN 1993-1-3 5.1(3), между серединами гибов. Краевой элемент жёсткости "
-                             "(рис. 5.8) сохраняет гиб, как в модели программы: четверть окружности радиуса r<sub>m</sub> = r + t/2 по срединной "
-                             "линии, а часть δ каждой условной ширины, лежащая в гибе, вычитается из прямых участков; эффективная площадь "
-                             "учитывает гибы так же. Понижение по форме потери устойчивости сечения уточняется итерациями по EN 1993-1-3 "
-                             "5.5.3.2(10): первый проход показан подробно, следующие повторяют его с ρ полки и отгиба при "
-                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub>, пока χ<sub>d</sub> не изменится менее чем на 0,1 %.")};
     const double rm = r + t / 2;
     const double gr = step(x, {"EN 1993-1-3 (5.1d): corner width of a 90° bend, r<sub>m</sub> = r + t/2",
                                "EN 1993-1-3 (5.1d): ширина угла гиба 90°, r<sub>m</sub> = r + t/2"},
@@ -252,15 +206,90 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
     const double Seff = 2 * t * (be1 - delta) * (rm + (be1 - delta) / 2) + 2 * t * arc * xArcWeb
                         + 2 * chiD * t * ((s.be2 - delta) * (bcl - rm - (s.be2 - delta) / 2) + arc * xArcLip + (s.ceff - delta) * bcl);
     const double xe = step(x, {"Effective centroid (the web parts lie on x = 0)", "Центр тяжести эффективного сечения (части стенки на x = 0)"},
-                           QStringLiteral("x<sub>c,eff</sub> = 2t·[(b<sub>e1</sub> − δ)·(r<sub>m</sub> + (b<sub>e1</sub> − δ)/2) + πr<sub>m</sub>/2·r<sub>m</sub>·(1 − 2/π)] + "
+                           QStringLiteral("x<sub>c,eff</sub> = {2t·[(b<sub>e1</sub> − δ)·(r<sub>m</sub> + (b<sub>e1</sub> − δ)/2) + πr<sub>m</sub>/2·r<sub>m</sub>·(1 − 2/π)] + "
                                           "2χ<sub>d</sub>t·[(b<sub>e2</sub> − δ)·(b − r<sub>m</sub> − (b<sub>e2</sub> − δ)/2) + πr<sub>m</sub>/2·(b − r<sub>m</sub>·(1 − 2/π)) + "
-                                          "(c<sub>eff</sub> − δ)·b], divided by A<sub>eff</sub>"),
+                                          "(c<sub>eff</sub> − δ)·b]}/A<sub>eff</sub>"),
                            Seff / Aeff, QStringLiteral("cm"));
     const double eN = step(x, {"Shift of the centroid towards the lips: a force at the gross centroid acts with the moment N·e<sub>N</sub> "
                                "on the effective section (EN 1993-1-3 6.1.9)",
                                "Смещение центра тяжести в сторону отгибов: сила, приложенная в центре тяжести брутто, действует на "
                                "эффективное сечение с моментом N·e<sub>N</sub> (EN 1993-1-3 6.1.9)"},
                            QStringLiteral("e<sub>N</sub> = x<sub>c,eff</sub> − x<sub>c</sub>"), xe - xg, QStringLiteral("cm"));
+    TSlenderHand o;
+    o.rm = rm, o.delta = delta, o.hw = hw, o.bcl = bcl, o.ccl = ccl;
+    o.he = he, o.be1 = be1, o.be2 = s.be2, o.ceff = s.ceff, o.chiD = chiD;
+    o.rw = rw, o.rf = rf, o.rl = rl;
+    o.Ag = Ag, o.Aeff = Aeff, o.xg = xg, o.xe = xe, o.eN = eN;
+    return o;
+}
+
+TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uint8_t aNorms)
+{
+    using namespace slender;
+    TVerificationExample x;
+    const bool ec3 = aNorms == CodeEC3;
+    switch (aNorms) {
+    case CodeEC3:
+        x.id = QStringLiteral("verify-section-effective-ec3");
+        x.title = {"Section, EN 1993-1-3: effective section of a slender lipped channel in uniform compression",
+                   "Сечение, EN 1993-1-3: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии"};
+        break;
+    case CodeSP16:
+        x.id = QStringLiteral("verify-section-effective-sp16");
+        x.title = {"Section, SP 16.13330: effective section of the slender lipped channel in uniform compression at R<sub>y</sub>",
+                   "Сечение, СП 16.13330: эффективное сечение тонкостенного швеллера с отгибами при равномерном сжатии напряжением R<sub>y</sub>"};
+        break;
+    default:
+        x.id = QStringLiteral("verify-section-effective-sp260");
+        x.title = {"Section, SP 260.1325800: effective section of the slender lipped channel at R<sub>y</sub>, and its net section through web holes",
+                   "Сечение, СП 260.1325800: эффективное сечение тонкостенного швеллера с отгибами при напряжении R<sub>y</sub> и его сечение нетто по отверстиям в стенке"};
+        break;
+    }
+    const TManualText geometry{
+        QStringLiteral("Lipped channel h = 20 cm, b<sub>f1</sub> = b<sub>f2</sub> = 6 cm, c<sub>1</sub> = c<sub>2</sub> = 2 cm, "
+                       "t = 0.15 cm, α<sub>1</sub> = α<sub>2</sub> = 90°, inner bend radius r = 0.15 cm, no coating; "
+                       "f<sub>y</sub> = R<sub>yn</sub> = 35 kN/cm², f<sub>u</sub> = 42 kN/cm²; ν = 0.3; uniform compression."),
+        QStringLiteral("Швеллер с отгибами h = 20 см, b<sub>f1</sub> = b<sub>f2</sub> = 6 см, c<sub>1</sub> = c<sub>2</sub> = 2 см, "
+                       "t = 0,15 см, α<sub>1</sub> = α<sub>2</sub> = 90°, внутренний радиус гиба r = 0,15 см, без покрытия; "
+                       "f<sub>y</sub> = R<sub>yn</sub> = 35 кН/см², f<sub>u</sub> = 42 кН/см²; ν = 0,3; равномерное сжатие.")};
+    const TManualText holeInputs = aNorms == CodeSP260
+        ? TManualText{QStringLiteral(" Net section: two round holes in the web, d<sub>0</sub> = 1.4 cm, centres 5 cm above and below "
+                                     "mid-height (a<sub>1</sub> = 5 cm from the top face, a<sub>2</sub> = 10 cm between them); no flange holes."),
+                      QStringLiteral(" Сечение нетто: два круглых отверстия в стенке, d<sub>0</sub> = 1,4 см, центры на 5 см выше и ниже середины высоты "
+                                     "(a<sub>1</sub> = 5 см от верхней грани, a<sub>2</sub> = 10 см между ними); отверстий в полках нет.")}
+        : TManualText{};
+    x.inputs = ec3 ? TManualText{geometry.en + QStringLiteral(" E = 21000 kN/cm²; the plates at f<sub>y</sub> (γ<sub>M0</sub> = 1.0)."),
+                                 geometry.ru + QStringLiteral(" E = 21000 кН/см²; пластины при напряжении f<sub>y</sub> (γ<sub>M0</sub> = 1,0).")}
+                   : TManualText{geometry.en + QStringLiteral(" E = 20600 kN/cm²; γ<sub>m</sub> = 1.05 (R<sub>yn</sub> ≥ 35 kN/cm²); the program takes "
+                                                              "the effective widths of EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub>.") + holeInputs.en,
+                                 geometry.ru + QStringLiteral(" E = 20600 кН/см²; γ<sub>m</sub> = 1,05 (R<sub>yn</sub> ≥ 35 кН/см²); программа определяет "
+                                                              "эффективные ширины по EN 1993-1-5 4.4 и EN 1993-1-3 5.5.3 с R<sub>y</sub> вместо f<sub>y</sub>.") + holeInputs.ru};
+    x.note = {QStringLiteral("Plate widths are the notional widths of EN 1993-1-3 5.1(3), measured between the midpoints of the corners. "
+                             "The edge stiffener (Figure 5.8) keeps its bend as the program models it: a quarter circle of centre-line radius "
+                             "r<sub>m</sub> = r + t/2, with the part δ of each notional width that lies in the bend taken off the flat parts; "
+                             "the effective area keeps the bends likewise. The distortional reduction is iterated by EN 1993-1-3 5.5.3.2(10): "
+                             "the first pass is shown step by step, the further passes repeat it with ρ of the flange and the lip at "
+                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub> until χ<sub>d</sub> changes by less than 0.1 % (the program "
+                             "iterates to a tighter tolerance, so its χ<sub>d</sub> may differ in the fourth digit)."),
+              QStringLiteral("Ширины пластин — условные ширины по EN 1993-1-3 5.1(3), между серединами гибов. Краевой элемент жёсткости "
+                             "(рис. 5.8) сохраняет гиб, как в модели программы: четверть окружности радиуса r<sub>m</sub> = r + t/2 по срединной "
+                             "линии, а часть δ каждой условной ширины, лежащая в гибе, вычитается из прямых участков; эффективная площадь "
+                             "учитывает гибы так же. Понижение по форме потери устойчивости сечения уточняется итерациями по EN 1993-1-3 "
+                             "5.5.3.2(10): первый проход показан подробно, следующие повторяют его с ρ полки и отгиба при "
+                             "λ<sub>p,red</sub> = λ<sub>p</sub>·√χ<sub>d</sub>, пока χ<sub>d</sub> не изменится менее чем на 0,1 % (программа "
+                             "ведёт итерации с меньшим допуском, поэтому её χ<sub>d</sub> может отличаться в четвёртой значащей цифре).")};
+    if (!ec3)
+        x.note = {QStringLiteral("SP 16 and SP 260 have no effective-width rules of their own: the program applies those of EN 1993-1-5 4.4 "
+                                 "and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub> and E = 20600 kN/cm², so the steps are "
+                                 "those of Example 2 at R<sub>y</sub>. ") + x.note.en,
+                  QStringLiteral("В СП 16 и СП 260 нет собственных правил эффективной ширины: программа применяет правила EN 1993-1-5, 4.4, "
+                                 "и EN 1993-1-3, 5.5.3, с R<sub>y</sub> вместо f<sub>y</sub> и E = 20600 кН/см², поэтому шаги — те же, что в "
+                                 "примере 2, при R<sub>y</sub>. ") + x.note.ru};
+    x.drawing = QStringLiteral("drawings/VERIFY_SLENDER_CHANNEL.png");
+    const TSlenderHand sh = SlenderEffectiveByHand(x, ec3);
+    const double rm = sh.rm, hw = sh.hw, bcl = sh.bcl, ccl = sh.ccl, Ag = sh.Ag, Aeff = sh.Aeff, eN = sh.eN, chiD = sh.chiD;
+    const double rw = sh.rw, rf = sh.rf, rl = sh.rl, be1 = sh.be1;
+    struct { double be2, ceff; } s{sh.be2, sh.ceff};
 
     // SP 260: the net section through two web holes.
     const bool holes = aNorms == CodeSP260;
@@ -295,6 +324,12 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
     CurrentHoleArrangement = savedHoles;
     if (!Ran(x, ran, messages.boxes))
         return x;
+    if (ec3) { // the drawing of the slender channel, as the Section report makes it
+        TGeometry4Draw &drawing = SlenderDrawing();
+        drawing = SectionGeometry4Draw;
+        InitGeometry4Draw(CurrentProfile, drawing);
+        FillGeometryCentres(drawing, SectionGrossProps, SectionEffProps);
+    }
     const TEffGeometryLippedChannel &eg = EffGeomLippedChannel;
     const TEffSectionPropertiesSingle &pe = SectionEffProps.Single;
     if (holes) {
@@ -335,10 +370,14 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
                                "F<sub>y</sub> = 35 кН/см², E = 20300 кН/см²; равномерное сжатие напряжением f = F<sub>y</sub>; без отверстий.")};
     x.note = {QStringLiteral("Flat widths are taken between the bends (w = b<sub>f</sub> − 2·(r + t), d = c − (r + t)); the bends, quarter circles of "
                              "centre-line radius r<sub>m</sub> = r + t/2, are fully effective. The effective widths follow "
-                             "AISI S100 Appendix 1."),
+                             "AISI S100 Appendix 1 at f = F<sub>y</sub>: the web as a uniformly compressed stiffened element, the lips as "
+                             "unstiffened elements (k = 0.43), the flanges as elements with a simple lip edge stiffener, whose rule also "
+                             "reduces the lip."),
               QStringLiteral("Плоские ширины — между гибами (w = b<sub>f</sub> − 2·(r + t), d = c − (r + t)); гибы — четверти окружности радиуса "
                              "r<sub>m</sub> = r + t/2 по срединной линии — полностью эффективны. Эффективные ширины — "
-                             "по приложению 1 AISI S100.")};
+                             "по приложению 1 AISI S100 при f = F<sub>y</sub>: стенка — равномерно сжатый подкреплённый элемент, отгибы — "
+                             "неподкреплённые элементы (k = 0,43), полки — элементы с простым отгибом, правило которых уменьшает и отгиб.")};
+    x.drawing = QStringLiteral("drawings/VERIFY_SLENDER_CHANNEL.png");
     const double f = fy;
     const auto lambda = [&](double aW, double aK) { return 1.052 / std::sqrt(aK) * (aW / t) * std::sqrt(f / EAisi); };
     const auto rho = [](double l) { return l <= 0.673 ? 1.0 : std::min(1.0, (1 - 0.22 / l) / l); };
@@ -359,28 +398,28 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
     const double S = step(x, {"Appendix 1, elements with a simple lip edge stiffener", "Приложение 1, элементы с простым отгибом"}, QStringLiteral("S = 1.28·√(E/f)"), 1.28 * std::sqrt(EAisi / f), QString());
     const double wt = w / t;
     const double t4 = t * t * t * t;
-    const double Ia = step(x, {"Edge stiffener, w/t = " + n4(wt) + " > 0.328·S: the smaller of the two expressions",
-                               "Полка с отгибом, w/t = " + ru(n4(wt)) + " > 0,328·S: меньшее из двух выражений"},
+    const double Ia = step(x, {"Flange with a lip: w/t = " + n4(wt) + " > 0.328·S, the lip's required second moment is the smaller of the two expressions",
+                               "Полка с отгибом: w/t = " + ru(n4(wt)) + " > 0,328·S, требуемый момент инерции отгиба — меньшее из двух выражений"},
                            QStringLiteral("I<sub>a</sub> = min(399·t⁴·(w/t/S − 0.328)³, t⁴·(115·(w/t)/S + 5))"),
                            std::min(399 * t4 * std::pow(wt / S - 0.328, 3), t4 * (115 * wt / S + 5)), QStringLiteral("cm⁴"));
     const double Is = step(x, {"Full lip about its own axis parallel to the flange, θ = 90°", "Полный отгиб относительно своей оси, параллельной полке, θ = 90°"},
                            QStringLiteral("I<sub>s</sub> = d³·t·sin²θ/12"), d * d * d * t / 12, QStringLiteral("cm⁴"));
-    const double RI = step(x, {"Edge stiffener", "Полка с отгибом"}, QStringLiteral("R<sub>I</sub> = min(I<sub>s</sub>/I<sub>a</sub>, 1)"), std::min(Is / Ia, 1.0), QString());
-    const double n = step(x, {"Edge stiffener, not less than 1/3", "Полка с отгибом, не менее 1/3"}, QStringLiteral("n = max(0.582 − (w/t)/(4·S), 1/3)"),
+    const double RI = step(x, {"Flange with a lip: the lip's second moment over the required one", "Полка с отгибом: отношение момента инерции отгиба к требуемому"}, QStringLiteral("R<sub>I</sub> = min(I<sub>s</sub>/I<sub>a</sub>, 1)"), std::min(Is / Ia, 1.0), QString());
+    const double n = step(x, {"Flange with a lip: the exponent of R<sub>I</sub>, not less than 1/3", "Полка с отгибом: показатель степени R<sub>I</sub>, не менее 1/3"}, QStringLiteral("n = max(0.582 − (w/t)/(4·S), 1/3)"),
                           std::max(0.582 - wt / (4 * S), 1.0 / 3), QString());
     const double Dw = cg / w;
-    const double k = step(x, {"Edge stiffener, 0.25 &lt; D/w = " + n4(Dw) + " ≤ 0.8, at most 4",
-                              "Полка с отгибом, 0,25 &lt; D/w = " + ru(n4(Dw)) + " ≤ 0,8, не более 4"},
+    const double k = step(x, {"Flange with a lip: buckling coefficient for 0.25 &lt; D/w = " + n4(Dw) + " ≤ 0.8, at most 4",
+                              "Полка с отгибом: коэффициент устойчивости при 0,25 &lt; D/w = " + ru(n4(Dw)) + " ≤ 0,8, не более 4"},
                           QStringLiteral("k = (4.82 − 5·D/w)·R<sub>I</sub><sup>n</sup> + 0.43"),
                           std::min(4.0, (Dw <= 0.25 ? 3.57 : 4.82 - 5 * Dw) * std::pow(RI, n) + 0.43), QString());
     const double lf = step(x, {"Appendix 1, stiffened elements, with this k", "Приложение 1, подкреплённые элементы, с этим k"}, QStringLiteral("λ = (1.052/√k)·(w/t)·√(f/E)"), lambda(w, k), QString());
     const double b = step(x, {"Effective width of the flange, ρ = (1 − 0.22/λ)/λ = " + n4(rho(lf)), "Эффективная ширина полки, ρ = (1 − 0,22/λ)/λ = " + ru(n4(rho(lf)))},
                           QStringLiteral("b = ρ·w"), rho(lf) * w, QStringLiteral("cm"));
-    const double b1 = step(x, {"Edge stiffener: part next to the lip", "Полка с отгибом: часть у отгиба"}, QStringLiteral("b<sub>1</sub> = (b/2)·R<sub>I</sub>"),
+    const double b1 = step(x, {"Flange with a lip: effective part next to the lip", "Полка с отгибом: эффективная часть у отгиба"}, QStringLiteral("b<sub>1</sub> = (b/2)·R<sub>I</sub>"),
                            b / 2 * RI, QStringLiteral("cm"));
-    const double b2 = step(x, {"Edge stiffener: part next to the web", "Полка с отгибом: часть у стенки"}, QStringLiteral("b<sub>2</sub> = b − b<sub>1</sub>"), b - b1,
+    const double b2 = step(x, {"Flange with a lip: effective part next to the web", "Полка с отгибом: эффективная часть у стенки"}, QStringLiteral("b<sub>2</sub> = b − b<sub>1</sub>"), b - b1,
                            QStringLiteral("cm"));
-    const double ds = step(x, {"Edge stiffener: reduced effective width of the lip", "Полка с отгибом: уменьшенная эффективная ширина отгиба"},
+    const double ds = step(x, {"Flange with a lip: reduced effective width of the lip", "Полка с отгибом: уменьшенная эффективная ширина отгиба"},
                            QStringLiteral("d<sub>s</sub> = d′<sub>s</sub>·R<sub>I</sub>"), std::min(dp * RI, d), QStringLiteral("cm"));
     const double rm = r + t / 2;
     const double Ag = step(x, {"Gross area: the flats and four bends", "Площадь брутто: плоские участки и четыре гиба"},
@@ -398,9 +437,9 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
         return x;
     const TEffGeometryLippedChannel &eg = EffGeomLippedChannel;
     compare(x, QStringLiteral("AAg"), QStringLiteral("A"), QStringLiteral("cm²"), SectionGrossProps.Single.AAg, Ag);
-    compare(x, QStringLiteral("he1"), QStringLiteral("web b<sub>1</sub>"), QStringLiteral("cm"), eg.he1, he);
-    compare(x, QStringLiteral("b1e1"), QStringLiteral("flange b<sub>2</sub> (at the web)"), QStringLiteral("cm"), eg.b1e1, b2);
-    compare(x, QStringLiteral("b1e2"), QStringLiteral("flange b<sub>1</sub> (at the lip)"), QStringLiteral("cm"), eg.b1e2, b1);
+    compare(x, QStringLiteral("he1"), TManualText{"web b<sub>1</sub>", "b<sub>1</sub> стенки"}, QStringLiteral("cm"), eg.he1, he);
+    compare(x, QStringLiteral("b1e1"), TManualText{"flange b<sub>2</sub> (at the web)", "b<sub>2</sub> полки (у стенки)"}, QStringLiteral("cm"), eg.b1e1, b2);
+    compare(x, QStringLiteral("b1e2"), TManualText{"flange b<sub>1</sub> (at the lip)", "b<sub>1</sub> полки (у отгиба)"}, QStringLiteral("cm"), eg.b1e2, b1);
     compare(x, QStringLiteral("c1e"), QStringLiteral("d<sub>s</sub>"), QStringLiteral("cm"), eg.c1e, ds);
     compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>e</sub>"), QStringLiteral("cm²"), SectionEffProps.Single.AAeff, Aeff);
     x.effective = {Ag, Aeff, std::min({rw, rho(lf), RI})};

@@ -12,6 +12,10 @@ TProfile VerificationSingleProfile() { return StockyProfile(); }
 
 const TGeometry4Draw &VerificationSingleDrawing() { return SingleDrawing(); }
 
+TProfile VerificationSlenderProfile() { return SlenderProfile(); }
+
+const TGeometry4Draw &VerificationSlenderDrawing() { return SlenderDrawing(); }
+
 TProfile VerificationBeamColumnProfile()
 {
     return PairProfile({stocky::hg, stocky::tg, stocky::bg, stocky::cg, stocky::r, 0.0});
@@ -68,6 +72,7 @@ std::vector<TVerificationExample> RunVerificationExamples()
     all.push_back(BeamColumnAISI(engine));
     all.push_back(BeamColumnSP16(engine));
     all.push_back(BeamColumnSP260(engine));
+    all.push_back(ColumnSlenderEC3(engine)); // the eccentric column last: Examples 1–17 keep their numbers
     UseDesignCode(savedNorms);
     return all;
 }

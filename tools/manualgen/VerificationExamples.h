@@ -28,6 +28,7 @@ struct TVerifiedValue {
     QString unit;
     double program = 0.0;
     double hand = 0.0;
+    QString symbolRu; // HTML, where the symbol carries words; empty: symbol
 };
 
 // A design-check row that the program's run performed: its number in the
@@ -72,6 +73,10 @@ std::vector<TVerificationExample> RunVerificationExamples();
 TProfile VerificationSingleProfile();
 // The drawing records the Section example by EC3 left (the engine's transform).
 const TGeometry4Draw &VerificationSingleDrawing();
+// The slender channel of the effective-section and eccentric-column examples
+// and the drawing records of its Section run by EC3.
+TProfile VerificationSlenderProfile();
+const TGeometry4Draw &VerificationSlenderDrawing();
 TProfile VerificationPairProfile();
 TProfile VerificationBeamColumnProfile();
 

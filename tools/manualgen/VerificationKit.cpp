@@ -26,7 +26,13 @@ double step(TVerificationExample &x, TManualText what, const QString &formula, d
 void compare(TVerificationExample &x, const QString &key, const QString &symbol, const QString &unit, double program,
              double hand)
 {
-    x.values.push_back({key, symbol, unit, program, hand});
+    x.values.push_back({key, symbol, unit, program, hand, QString()});
+}
+
+void compare(TVerificationExample &x, const QString &key, const TManualText &symbol, const QString &unit, double program,
+             double hand)
+{
+    x.values.push_back({key, symbol.en, unit, program, hand, symbol.ru});
 }
 
 QString GoverningSymbol(int aRow) { return QStringLiteral("η<sub>%1</sub>").arg(aRow); }
@@ -131,9 +137,9 @@ double LippedIxByHand(TVerificationExample &x, double h, double b, double c, dou
 // at distance a from an axis, swept towards the axis' far side, adds
 // t·R·(a²·π/2 + 2·a·R·s + R²·π/4) to the second moment (s = ±1: the arc
 // lies beyond or before its centre).
-TStockyHand StockyGrossByHand(TVerificationExample &x)
+TStockyHand LippedGrossByHand(TVerificationExample &x, double hg, double t, double bg, double cg, double r)
 {
-    using namespace stocky;
+    const double h = hg - t, b = bg - t, c = cg - t / 2;
     TStockyHand g{};
     const double R = r + t / 2;
     step(x, {"Centre-line dimensions and bend radius", "Размеры по срединной линии и радиус гиба"},
@@ -160,6 +166,12 @@ TStockyHand StockyGrossByHand(TVerificationExample &x)
     return g;
 }
 
+TStockyHand StockyGrossByHand(TVerificationExample &x)
+{
+    using namespace stocky;
+    return LippedGrossByHand(x, hg, tg, bg, cg, r);
+}
+
 // EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3.2 for the stocky channel in uniform
 // compression: returns the largest of λp/λp,lim and λd/0.65 (≤ 1: fully
 // effective, χd = 1).
@@ -180,7 +192,7 @@ double StockyEffectivenessByHand(TVerificationExample &x)
                            (c / t) / (28.4 * eps * std::sqrt(0.5)), QString());
     // Edge stiffener: the lip and half the flange (ρ = 1).
     const double be2 = b / 2;
-    const double As = step(x, {"Edge stiffener area, EN 1993-1-3 5.5.3.2(3)", "Площадь краевого элемента жёсткости"},
+    const double As = step(x, {"Edge stiffener area, EN 1993-1-3 5.5.3.2(3)", "Площадь краевого элемента жёсткости, EN 1993-1-3 5.5.3.2(3)"},
                            QStringLiteral("A<sub>s</sub> = t·(b/2 + c)"), t * (be2 + c), QStringLiteral("cm²"));
     const double b1 = step(x, {"Web–flange junction to the stiffener's centroid", "От стенки до центра тяжести элемента"},
                            QStringLiteral("b<sub>1</sub> = [b/2·(b − b/4) + c·b]/(b/2 + c)"),
@@ -198,7 +210,7 @@ double StockyEffectivenessByHand(TVerificationExample &x)
     const double scr = step(x, {"Critical stress of the stiffener, EN 1993-1-3 (5.15)", "Критическое напряжение, EN 1993-1-3 (5.15)"},
                             QStringLiteral("σ<sub>cr,s</sub> = 2·√(K·E·I<sub>s</sub>)/A<sub>s</sub>"),
                             2 * std::sqrt(K * E * Is) / As, QStringLiteral("kN/cm²"));
-    const double ld = step(x, {"EN 1993-1-3 (5.12d): χ<sub>d</sub> = 1 when λ<sub>d</sub> ≤ 0.65", "EN 1993-1-3 (5.12d): χ<sub>d</sub> = 1 при λ<sub>d</sub> ≤ 0,65"},
+    const double ld = step(x, {"EN 1993-1-3 (5.12a): χ<sub>d</sub> = 1 when λ<sub>d</sub> ≤ 0.65", "EN 1993-1-3 (5.12a): χ<sub>d</sub> = 1 при λ<sub>d</sub> ≤ 0,65"},
                            QStringLiteral("λ<sub>d</sub> = √(f<sub>y</sub>/σ<sub>cr,s</sub>)"), std::sqrt(fy / scr), QString());
     return std::max({lw / 0.673, lf / 0.673, ll / 0.748, ld / 0.65});
 }
@@ -273,7 +285,7 @@ TTorsionHand StockyTorsionByHand(TVerificationExample &x, const TStockyHand &g, 
                   QStringLiteral("N<sub>cr,x</sub> = π²·E·I<sub>x</sub>/L²"), Pi * Pi * aE * g.Ix / (aL * aL), QStringLiteral("kN"));
     const double beta = 1 - x0 * x0 / o.i02;
     const double q = o.NcrT / o.NcrX;
-    o.NcrTF = step(x, {"Torsional-flexural buckling, β = 1 − x<sub>0</sub>²/i<sub>0</sub>² = " + n4(b),
+    o.NcrTF = step(x, {"Torsional-flexural buckling, β = 1 − x<sub>0</sub>²/i<sub>0</sub>² = " + n4(beta),
                        "Изгибно-крутильная форма, β = 1 − x<sub>0</sub>²/i<sub>0</sub>² = " + QString(n4(beta)).replace('.', ',')},
                    QStringLiteral("N<sub>cr,TF</sub> = N<sub>cr,x</sub>/(2β)·[1 + N<sub>cr,T</sub>/N<sub>cr,x</sub> − "
                                   "√((1 − N<sub>cr,T</sub>/N<sub>cr,x</sub>)² + 4·(x<sub>0</sub>/i<sub>0</sub>)²·N<sub>cr,T</sub>/N<sub>cr,x</sub>)]"),

@@ -38,6 +38,9 @@ double step(TVerificationExample &x, TManualText what, const QString &formula, d
 // Adds a quantity the program computed and its hand value.
 void compare(TVerificationExample &x, const QString &key, const QString &symbol, const QString &unit, double program,
              double hand);
+// The same for a symbol that carries words (English, Russian).
+void compare(TVerificationExample &x, const QString &key, const TManualText &symbol, const QString &unit, double program,
+             double hand);
 // Records whether the program's run ended with a result (aRan) and, when
 // not, the messages it showed; returns aRan.
 bool Ran(TVerificationExample &x, bool aRan, const ScriptedMessageBoxes &aBoxes);
@@ -87,6 +90,30 @@ extern const TManualText StockyInputs;
 extern const TManualText GrossNote;       // the gross section's model
 extern const TManualText SharpCornerNote; // GrossNote and the plate widths of the slenderness checks
 
+// ---- the slender lipped channel of the effective-section and the eccentric
+// column examples: web, flanges and edge stiffeners all reduced ------------
+namespace slender {
+inline constexpr double hg = 20, tg = 0.15, bg = 6, cg = 2, r = 0.15, fy = 35, fu = 42;
+inline constexpr double t = tg; // no coating
+} // namespace slender
+
+TProfile SlenderProfile();
+// The drawing records of its Section run by EC3 (Example 2).
+TGeometry4Draw &SlenderDrawing();
+
+// Its effective section in uniform compression by hand, as Example 2 works
+// it: the effective parts (cm), the reduction factors, the areas, the
+// centroids from the web's centre line and their shift e_N (cm).
+struct TSlenderHand {
+    double rm, delta, hw, bcl, ccl;
+    double he, be1, be2, ceff, chiD;
+    double rw, rf, rl;
+    double Ag, Aeff, xg, xe, eN;
+};
+// EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 under EC3 at f_y (E = 21000), or
+// under the SP codes at R_y (E = 20600); the steps go into x.
+TSlenderHand SlenderEffectiveByHand(TVerificationExample &x, bool ec3);
+
 // The second moment about the axis of symmetry of a lipped channel of
 // centre-line web h, flanges b, lips c, thickness t and bend radius R (cm),
 // thin-walled with the bends as quarter arcs.
@@ -97,6 +124,9 @@ struct TStockyHand {
 };
 // Gross properties of the stocky channel by hand (centre line, bends as arcs).
 TStockyHand StockyGrossByHand(TVerificationExample &x);
+// The same for a lipped channel of equal flanges keyed in as h, t, b, c, r
+// (outer dimensions, inner bend radius; cm, no coating).
+TStockyHand LippedGrossByHand(TVerificationExample &x, double hg, double t, double bg, double cg, double r);
 // EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3.2 in uniform compression: the largest
 // of λp/λp,lim and λd/0.65 (≤ 1: fully effective, χd = 1).
 double StockyEffectivenessByHand(TVerificationExample &x);
@@ -153,6 +183,8 @@ TVerificationExample ColumnEC3(const TEngineProcedures &aEngine);
 TVerificationExample ColumnAISI(const TEngineProcedures &aEngine);
 TVerificationExample ColumnSP16(const TEngineProcedures &aEngine);
 TVerificationExample ColumnSP260(const TEngineProcedures &aEngine);
+// The slender channel as an EC3 column: the moment N·e_N of its shifted centroid.
+TVerificationExample ColumnSlenderEC3(const TEngineProcedures &aEngine);
 TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine);
 TVerificationExample BeamColumnAISI(const TEngineProcedures &aEngine);
 TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine);

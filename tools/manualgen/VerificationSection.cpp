@@ -69,10 +69,12 @@ TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8
                   GrossNote.ru + QStringLiteral(" Программа вычисляет сечение брутто процедурой эффективного сечения этих норм.")};
     x.drawing = QStringLiteral("drawings/VERIFY_STOCKY_CHANNEL.png");
     const TStockyHand g = StockyGrossByHand(x);
-    const double weight = step(x, {"Mass per metre: steel 7850 kg/m³ and the zinc of 275 g/m² (both faces, 27.5 g/m² "
-                                    "per face and metre of developed line: l = A/t) that the program always adds",
-                                    "Масса погонного метра: сталь 7850 кг/м³ и цинк 275 г/м² (обе стороны, по 27,5 г на "
-                                    "1 м² стороны; l = A/t — развёрнутая длина), который программа всегда добавляет"},
+    const double weight = step(x, {"Mass per metre: steel 7850 kg/m³ (0.785 kg per cm² of area and metre) and the zinc that the "
+                                    "program always adds, 275 g/m² on each of the two faces (550 g/m² in all) of the developed "
+                                    "length l = A/t cm (0.00275 kg per cm of l, face and metre)",
+                                    "Масса погонного метра: сталь 7850 кг/м³ (0,785 кг на см² площади и метр) и цинк, который "
+                                    "программа всегда добавляет: 275 г/м² на каждой из двух сторон (всего 550 г/м²) развёрнутой "
+                                    "длины l = A/t см (0,00275 кг на см длины l, сторону и метр)"},
                                QStringLiteral("m = 0.785·A + 2·0.00275·(A/t)"), 0.785 * g.A + 2 * 0.00275 * g.A / stocky::t,
                                QStringLiteral("kg/m"));
     double Aeff = 0;
@@ -99,7 +101,12 @@ TVerificationExample SectionExample(const TEngineProcedures &aEngine, std::uint8
     compare(x, QStringLiteral("weight"), QStringLiteral("m"), QStringLiteral("kg/m"), pg.weight, weight);
     if (ec3) {
         compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>eff</sub>"), QStringLiteral("cm²"), SectionEffProps.Single.AAeff, Aeff);
-        SingleDrawing() = SectionGeometry4Draw;
+        // The drawing as the Section report makes it: the centroid, the
+        // shear centre and the effective centroid of this run.
+        TGeometry4Draw &drawing = SingleDrawing();
+        drawing = SectionGeometry4Draw;
+        InitGeometry4Draw(CurrentProfile, drawing);
+        FillGeometryCentres(drawing, SectionGrossProps, SectionEffProps);
         StockyProgramGross() = pg;
     }
     return x;

@@ -225,21 +225,31 @@ TVerificationExample TensionSP16(const TEngineProcedures &aEngine)
                            QStringLiteral("R<sub>y</sub> = R<sub>yn</sub>/γ<sub>m</sub>"), fy / 1.05, QStringLiteral("kN/cm²"));
     const double Ru = step(x, {"Design tensile strength", "Расчётное сопротивление по временному сопротивлению"},
                            QStringLiteral("R<sub>u</sub> = R<sub>un</sub>/γ<sub>m</sub>"), fu / 1.05, QStringLiteral("kN/cm²"));
-    step(x, {"SP 16.13330 Table Г.5 (R<sub>bp</sub> = 1.35·R<sub>u</sub>) and Table 41 (γ<sub>b</sub>): e<sub>1</sub>/d<sub>0</sub> = 2.86 and p<sub>1</sub>/d<sub>0</sub> = 3.57 give γ<sub>b</sub> = 1, "
-             "times 0.9 for a connection of more than one bolt (note 1 to Table 41): γ<sub>b</sub> = 0.9",
-             "СП 16.13330 табл. Г.5 (R<sub>bp</sub> = 1,35·R<sub>u</sub>) и табл. 41 (γ<sub>b</sub>): e<sub>1</sub>/d<sub>0</sub> = 2,86 и p<sub>1</sub>/d<sub>0</sub> = 3,57: γ<sub>b</sub> = 1, "
-             "умноженный на 0,9 для соединения из нескольких болтов (примечание 1 к табл. 41): γ<sub>b</sub> = 0,9"},
+    step(x, {"SP 16.13330 Table Г.5 (R<sub>bp</sub> = 1.35·R<sub>u</sub>)", "СП 16.13330 табл. Г.5 (R<sub>bp</sub> = 1,35·R<sub>u</sub>)"},
          QStringLiteral("R<sub>bp</sub> = 1.35·R<sub>u</sub>"), 1.35 * Ru, QStringLiteral("kN/cm²"));
-    step(x, {"Strength of the gross section (row 1), for comparison", "Прочность сечения брутто (строка 1), для сравнения"},
-         QStringLiteral("N/(A<sub>g</sub>·R<sub>y</sub>·γ<sub>c</sub>) = %1/(%2·%3)").arg(n4(N), n4(Ag), n4(Ry)), N / (Ag * Ry * 1.0), QString());
+    const double gammaB = step(x, {"SP 16.13330 Table 41: e<sub>1</sub>/d<sub>0</sub> = 2.86 and p<sub>1</sub>/d<sub>0</sub> = 3.57 lie above the bands (1 from them); "
+                                   "note 1: × 0.9 for a connection of more than one bolt (class B, as the program takes every bolt)",
+                                   "СП 16.13330 табл. 41: e<sub>1</sub>/d<sub>0</sub> = 2,86 и p<sub>1</sub>/d<sub>0</sub> = 3,57 выше диапазонов (1 по ним); "
+                                   "примечание 1: × 0,9 для соединения из нескольких болтов (класс B, как программа принимает любой болт)"},
+                               QStringLiteral("γ<sub>b</sub> = 1·0.9"), 0.9, QString());
+    const double An = step(x, {"Net section at the bolts: two holes in each web", "Сечение нетто по болтам: по два отверстия в каждой стенке"},
+                           QStringLiteral("A<sub>n</sub> = A<sub>g</sub> − 4·t·d<sub>0</sub> = %1 − 4·%2·%3").arg(n4(Ag), n4(t), n4(d0)),
+                           Ag - 4 * t * d0, QStringLiteral("cm²"));
+    const double netRatio = step(x, {"Strength of the net section at the bolts (row 1), SP 16.13330 7.1.1 (5), for comparison; "
+                                     "γ<sub>ct</sub> = 1.1 (Table 1, item 6, R<sub>yn</sub> ≤ 44 kN/cm²)",
+                                     "Прочность сечения нетто по болтам (строка 1), СП 16.13330 7.1.1 (5), для сравнения; "
+                                     "γ<sub>ct</sub> = 1,1 (табл. 1, п. 6, R<sub>yn</sub> ≤ 44 кН/см²)"},
+                                 QStringLiteral("N/(A<sub>n</sub>·R<sub>y</sub>·γ<sub>c</sub>·γ<sub>ct</sub>) = %1/(%2·%3·1.1)").arg(n4(N), n4(An), n4(Ry)),
+                                 N / (An * Ry * 1.0 * 1.1), QString());
     const double ratio = Governing(x, 3, {"SP 16.13330 14.2.9 (187): bearing, 6 bolts through the two webs (Σt = 2t)",
                                           "СП 16.13330, 14.2.9, (187): смятие, 6 болтов через две стенки (Σt = 2t)"},
                                    QStringLiteral("N/(R<sub>bp</sub>·d·2t·γ<sub>b</sub>·γ<sub>c</sub>·6)"),
-                                   N / (1.35 * Ru * d * 2 * t * 0.9 * 1 * 6));
+                                   N / (1.35 * Ru * d * 2 * t * gammaB * 1 * 6));
     const auto r = RunPair(PairOptions(CodeSP16), aEngine, x);
     if (!r)
         return x;
     compare(x, QStringLiteral("Ag"), QStringLiteral("A<sub>g</sub>"), QStringLiteral("cm²"), r->Ag, Ag);
+    compare(x, QStringLiteral("row1"), QStringLiteral("N/(A<sub>n</sub>·R<sub>y</sub>·γ<sub>c</sub>·γ<sub>ct</sub>)"), QString(), r->rows[1].value, netRatio);
     compare(x, QStringLiteral("row3"), QStringLiteral("N/N<sub>bp</sub>"), QString(), r->rows[3].value, ratio);
     return x;
 }

@@ -83,6 +83,7 @@ int main(int argc, char **argv)
         ok &= write(dir.filePath(QStringLiteral("90-verification.html")), VerificationChapter(examples, ru));
     }
     ok &= drawing(drawings, QStringLiteral("VERIFY_STOCKY_CHANNEL"), VerificationSingleProfile(), &VerificationSingleDrawing());
+    ok &= drawing(drawings, QStringLiteral("VERIFY_SLENDER_CHANNEL"), VerificationSlenderProfile(), &VerificationSlenderDrawing());
     ok &= drawing(drawings, QStringLiteral("VERIFY_TENSION_PAIR"), VerificationPairProfile());
     ok &= drawing(drawings, QStringLiteral("VERIFY_BEAMCOLUMN_PAIR"), VerificationBeamColumnProfile());
     ok &= sketch(drawings, QStringLiteral("HOLES_WEB_DIMENSIONS"), WebHolesSketch());

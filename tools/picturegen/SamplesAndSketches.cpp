@@ -89,7 +89,8 @@ Dimensions dimensionsOf(const TProfile &p)
     case TProfileType::LippedChannelPLUS: {
         const auto &g = p.LippedChannelPLUS;
         d = {g.hg, g.bg1, g.bg2, g.cg1, g.cg2, g.tg};
-        d.extra = {QStringLiteral("d.1"), QStringLiteral("d.2"), QStringLiteral("α.1"), QStringLiteral("α.2")};
+        // The dialog's fields of this type are d1, d2 and α3, α4.
+        d.extra = {QStringLiteral("d.1"), QStringLiteral("d.2"), QStringLiteral("α.3"), QStringLiteral("α.4")};
         break;
     }
     case TProfileType::DoubleChannelFlate: {
@@ -200,9 +201,10 @@ QImage ProfileSketch(TProfileType aType)
     const TSectionLayout l = PrepareSectionScale(SectionBox.width(), SectionBox.height(), profile, geometry);
     const Dimensions d = dimensionsOf(profile);
     const double t = d.t, H = d.H - t;
-    // Height at the left.
-    const double xLeft = d.isDouble ? -(d.B1 + d.S / 2 + 0.8) : -1.0;
+    // Height at the left (for the zed left of its lip's dimension, not on it).
     const double x0 = d.zed ? ZedWebOffset(profile.LippedZedFlate) : (d.isDouble ? d.S / 2 + t / 2 : 0.0);
+    // 30 px left of the zed's lip dimension, whose label stands left of it.
+    const double xLeft = d.isDouble ? -(d.B1 + d.S / 2 + 0.8) : d.zed ? x0 + t / 2 - d.B1 - 0.9 - 30.0 / l.GridStep : -1.0;
     dimension(p, toPx(l, xLeft, -t / 2), toPx(l, xLeft, H + t / 2), toPx(l, xLeft, H / 2) + QPoint(-14, -8),
               QStringLiteral("h"));
     // Flange widths: flange 1 below, flange 2 above.
@@ -224,11 +226,12 @@ QImage ProfileSketch(TProfileType aType)
     // Thickness, radius and the other labels.
     label(p, toPx(l, x0, H / 2 + 2) + QPoint(4, 0), QStringLiteral("t"));
     label(p, toPx(l, x0, 0.6) + QPoint(6, -4), QStringLiteral("r"));
-    int y = SketchHeight - 22;
-    int x = 6;
+    // The field names that are not drawn: a column at the right edge, clear
+    // of the dimension labels (b1 below, the lips' c at the right).
+    int y = SketchHeight / 2 - 9 * int(d.extra.size());
     for (const QString &e : d.extra) {
-        label(p, QPoint(x, y), e);
-        x += 28;
+        label(p, QPoint(SketchWidth - 24, y), e);
+        y += 18;
     }
     if (d.isDouble)
         label(p, toPx(l, 0, H / 2) + QPoint(-3, -20), QStringLiteral("S"));
