@@ -24,6 +24,7 @@
 #include "section/select/SelectSteelFrame.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MeasureEdit.h"
+#include "workbook/LanguageFile.h"
 
 using namespace column_test;
 
@@ -31,8 +32,13 @@ namespace {
 
 class MemberComprFormTest : public ::testing::Test {
 protected:
+    // The report templates, so that a run's result window has its pages.
+    LanguageFile language_{QStringLiteral("EN")};
+
     void SetUp() override
     {
+        ASSERT_TRUE(language_.ok());
+        ResourceLibraryHandle = language_.path();
         qputenv("XDG_DATA_HOME", dir_.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
         savedNorms_ = Norms;

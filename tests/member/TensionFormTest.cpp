@@ -33,6 +33,7 @@
 #include "tension/TensionState.h"
 #include "tension/TensionTexts.h"
 #include "widgets/ButtonsFrame.h"
+#include "workbook/LanguageFile.h"
 #include "widgets/EngineMessages.h"
 #include "widgets/MeasureEdit.h"
 
@@ -64,8 +65,13 @@ protected:
         ElementNameTension, CommentaryTension, TensionForce, TypeOfConnection, TypeOfOpenings,
         OpeningsAlongMember, tDesign, TensionResult, TensionGeometry4Draw};
 
+    // The report templates, so that a run's result window has its pages.
+    LanguageFile language{QStringLiteral("EN")};
+
     void SetUp() override
     {
+        ASSERT_TRUE(language.ok());
+        ResourceLibraryHandle = language.path();
         qputenv("XDG_DATA_HOME", data.path().toUtf8()); // an empty steel library
         InstallEngineMessageHandler();
         Norms = 1;
