@@ -94,6 +94,7 @@ public:
 
     // The notes under the options no check reads (greyed, values kept).
     QLabel *LabelTensionMethodsNote, *LabelAnnexDNote, *LabelLtbNote, *LabelAisiNetNote, *LabelSp260InteractionNote;
+    QLabel *LabelKijNote; // under the interaction factors kij, which no one may choose
 
     TCheckNumberHelper *CheckHelper;
     bool Ok = false;

@@ -77,8 +77,8 @@
         <translation>Расположение отверстия не соответствует типу сечения</translation>
     </message>
     <message>
-        <source>Distance &quot; a1 &quot; is very small</source>
-        <translation>Расстояние &quot; a1 &quot; слишком мало</translation>
+        <source>Distance &quot; a1 &quot; is very small: the least value is %1</source>
+        <translation>Расстояние &quot; a1 &quot; слишком мало: наименьшее значение %1</translation>
     </message>
     <message>
         <source>The sum of the distances &quot; a &quot; exceeds a permissible value</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details</source>
-        <translation>Предельная гибкость (таблица 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в главном меню: Параметры - Параметры расчёта</translation>
+        <translation>Предельная гибкость (таблица 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в главном меню: «Настройки - Расчётные параметры»</translation>
     </message>
     <message>
         <source>Fastener spacing exceeds the maximum value 30*ief</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details</source>
-        <translation>Предельная гибкость (табл. 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в Параметры - Параметры расчёта</translation>
+        <translation>Предельная гибкость (табл. 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в меню «Настройки - Расчётные параметры»</translation>
     </message>
     <message>
         <source>Fastener spacing exceeds the maximum value 30*ief</source>
@@ -1677,6 +1677,10 @@
     <message>
         <source>not used: only (7.101) is checked</source>
         <translation>не используется: проверяется только (7.101)</translation>
+    </message>
+    <message>
+        <source>not used: the checks always take the interaction factors of Annex A (Method 1)</source>
+        <translation>не используется: проверки всегда берут коэффициенты взаимодействия по приложению A (метод 1)</translation>
     </message>
     <message>
         <source>not used: the net-section checks of tension members always run</source>

@@ -465,7 +465,9 @@ TEST_F(TensionFormTest, RangeMessageFocusesItsField)
     form.LabeledMeasureEdit4->SetNumber(20); // L: 20 < L ≤ 2000 cm
     form.btnOkClick();
     EXPECT_EQ(reports, 0);
-    EXPECT_EQ(shown(), QStringList{TensionTexts::lengthRange() + QStringLiteral("\nAccepted: 20 < L ≤ 2000 cm")});
+    // In the unit shown beside the field (m).
+    ASSERT_EQ(DM->mLengths->Symbol(), QStringLiteral("m"));
+    EXPECT_EQ(shown(), QStringList{TensionTexts::lengthRange() + QStringLiteral("\nAccepted: 0.2 < L ≤ 20 m")});
     EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit4);
     EXPECT_EQ(form.LabeledMeasureEdit4->selectedText(), form.LabeledMeasureEdit4->text());
     // The λu list takes the focus for its own range.
