@@ -1566,10 +1566,6 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; не является целым числом</translation>
-    </message>
-    <message>
         <source>Bearing resistance: factor k1 is not positive. Dimension p2 leaves too small an edge distance e2 from the outer web bolt lines to the flanges for the hole diameter</source>
         <translation>Несущая способность на смятие: коэффициент k1 не положителен. При размере p2 расстояние e2 от крайних продольных рядов болтов в стенке до полок слишком мало для диаметра отверстия</translation>
     </message>

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "../UnitLabelRoom.h"
 #include <QCoreApplication>
 #include "model/CurrentProfileWork.h"
+#include "model/Errors.h"
 #include "model/ProgramState.h"
 #include "section/EngineProcedures.h"
 #include "section/Pictures.h"
@@ -32,6 +34,7 @@
 #include "tension/TensionScheme.h"
 #include "tension/TensionState.h"
 #include "tension/TensionTexts.h"
+#include "widgets/BalloonHint.h"
 #include "widgets/ButtonsFrame.h"
 #include "workbook/LanguageFile.h"
 #include "widgets/EngineMessages.h"
@@ -452,6 +455,41 @@ TEST_F(TensionFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
         const QStringList signs = SignsWithOpenRuns(form);
         EXPECT_TRUE(signs.isEmpty()) << int(code) << ": " << signs.join(QStringLiteral("; ")).toStdString();
     }
+}
+
+// The number of bolt rows is a whole number: "2.5" typed into it stays as
+// typed, the balloon names what the field takes, and Calculate refuses the
+// text instead of running with 25 rows.
+TEST_F(TensionFormTest, ADecimalMarkInTheRowCountIsRefusedNotDropped)
+{
+    int reports = 0;
+    SetReportRunner([&](TReportForm &) { ++reports; });
+    TMemberTensionForm form;
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    form.Edit3->setFocus();
+    form.Edit3->selectAll();
+    QTest::keyClicks(form.Edit3, QStringLiteral("2.5"));
+    EXPECT_EQ(form.Edit3->text(), QStringLiteral("2.5"));
+    ASSERT_NE(form.Edit3->TypingBalloon(), nullptr);
+    EXPECT_TRUE(form.Edit3->TypingBalloon()->Text().contains(QStringLiteral("positive whole number")));
+    // The conversion error goes to the program's handler, which shows it.
+    try {
+        form.btnOkClick();
+        ADD_FAILURE() << "the text was read";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Invalid character at position 2. Expected positive whole number."));
+    }
+    EXPECT_EQ(reports, 0);
+    EXPECT_NE(TensionRows, 25);
+    EXPECT_EQ(form.focusWidget(), form.Edit3);
+    // Mended, the run goes on with three rows.
+    form.Edit3->selectAll();
+    QTest::keyClicks(form.Edit3, QStringLiteral("3"));
+    EXPECT_EQ(form.Edit3->TypingBalloon(), nullptr);
+    form.btnOkClick();
+    EXPECT_EQ(TensionRows, 3);
 }
 
 // A refused value: the message names the accepted range, and its field
