@@ -396,3 +396,18 @@ TEST(FavouriteLimitSlenderness, IsTheRangeOfTheWindowsThatUseIt)
         EXPECT_EQ(favourite.upperIncluded, window->upperIncluded);
     }
 }
+
+// Every range with a unit names the measure of its field, so that its
+// message can write the range in the unit shown beside the field.
+TEST(RangeUnits, EveryRangeWithAUnitNamesItsFieldsMeasure)
+{
+    std::vector<const TInputRange *> all(TensionInputRanges().begin(), TensionInputRanges().end());
+    all.insert(all.end(), DesignDetailsRanges.begin(), DesignDetailsRanges.end());
+    for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260}) {
+        const auto column = ColumnInputRanges(code), beamColumn = BeamColumnInputRanges(code);
+        all.insert(all.end(), column.begin(), column.end());
+        all.insert(all.end(), beamColumn.begin(), beamColumn.end());
+    }
+    for (const TInputRange *r : all)
+        EXPECT_EQ(*r->unit != '\0', r->measure != nullptr) << r->key;
+}
