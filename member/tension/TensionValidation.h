@@ -77,8 +77,8 @@ struct TSpacingRule {
 // strength band of the steel's aFy. Empty for an unknown code.
 std::span<const TSpacingRule> TensionSpacingRules(int aNorms, double aFy);
 
-// The limit of a spacing rule as its message states it:
-// "Least value: e1 = 1.5·d0 = 2.1 cm".
+// The limit of a spacing rule as its message states it, in the unit of the
+// spacing's field: "Least value: e1 = 1.5·d0 = 2.1 cm" (21 mm, 0.8268 in).
 QString SpacingLimitText(const TSpacingRule &aRule, double aBound);
 
 // True when the run may go on to the section. A refused value gives, when

@@ -1358,8 +1358,8 @@
 <context>
     <name>TMemberTensionForm</name>
     <message>
-        <source>Least value: %1 = %2·%3 = %4 cm</source>
-        <translation>Наименьшее значение: %1 = %2·%3 = %4 см</translation>
+        <source>Least value: %1 = %2·%3 = %4</source>
+        <translation>Наименьшее значение: %1 = %2·%3 = %4</translation>
     </message>
     <message>
         <source>Dimension p1 is below the least spacing of the bolt rows of SP 260.1325800. The calculation cannot go on</source>

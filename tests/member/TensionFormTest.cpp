@@ -439,6 +439,19 @@ TEST_F(TensionFormTest, RefusedTypesAndQuestionsOpenNoResultWindow)
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown()[0].startsWith(TensionTexts::sp260e1() + QStringLiteral("\nLeast value: e1 = 2·d0 = ")));
     EXPECT_DOUBLE_EQ(TensionP1, 5.5);
+
+    // The least value in the unit beside the field: d0 = 1.4 cm, 2·d0 = 28 mm.
+    messages.boxes.clear();
+    DM->mCSDimensions->SetMeasureListIndex(0); // mm
+    messages.boxes.enqueue(MsgResult::No);
+    {
+        TMemberTensionForm form;
+        form.show();
+        form.btnOkClick();
+    }
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown()[0], TensionTexts::sp260e1() + QStringLiteral("\nLeast value: e1 = 2·d0 = 28 mm"));
+    DM->mCSDimensions->SetMeasureListIndex(1);
 }
 
 // Every unit beside its edit, on every code's page: none under the next
