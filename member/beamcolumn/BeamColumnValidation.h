@@ -68,15 +68,18 @@ inline constexpr TInputRange HoleDiameter{"bc.aisi.dh", "d.h", "cm", 0.61, 3.1, 
 inline constexpr TInputRange HoleSpacing{"bc.aisi.s", "s", "cm", 5, NoBound, true, true, nullptr, "max(L.x., L.y.)",
                                          "Spacing of the web holes", "Шаг отверстий в стенке", &TDM::mCSDimensions};
 // Inputs the checks of a code read after the section is known: each check
-// applies its range when it runs.
+// applies its range when it runs. (The descriptions are in the symbol
+// notation, where a point outside a number opens a subscript: the clause,
+// not "Table Д.5", names the source of M1 and M2.)
 inline constexpr TInputRange LefB{"bc.sp16.lefb", "l.ef,b", "cm", 0, 2000, false, true, nullptr, nullptr,
                                   "Buckling length for φ.b. (SP 16 8.4.2)",
                                   "Расчётная длина для вычисления φ.b. (СП 16, п. 8.4.2)", &TDM::mLengths};
 inline constexpr TInputRange M1D5{"bc.sp16.M1", "M.1", "kN·cm", 0, NoBound, false, true, nullptr, nullptr,
-                                  "End moment M.1. of Table Д.5 (the larger in size)",
-                                  "Концевой момент M.1. по таблице Д.5 (больший по величине)", &TDM::mMoments};
+                                  "End moment M.1. for m.ef. by SP 16 9.2.3 (the larger in size)",
+                                  "Концевой момент M.1. для m.ef. по СП 16, п. 9.2.3 (больший по величине)", &TDM::mMoments};
 inline constexpr TInputRange M2D5{"bc.sp16.M2", "M.2", "kN·cm", -NoBound, NoBound, true, true, "−M.1", "M.1",
-                                  "End moment M.2. of Table Д.5", "Концевой момент M.2. по таблице Д.5", &TDM::mMoments};
+                                  "End moment M.2. for m.ef. by SP 16 9.2.3", "Концевой момент M.2. для m.ef. по СП 16, п. 9.2.3",
+                                  &TDM::mMoments};
 inline constexpr TInputRange Psi{"bc.ec3.psi", "ψ", "", -1, 1, true, true, nullptr, nullptr,
                                  "End-moment ratio ψ of the moment diagram (linear)",
                                  "Отношение концевых моментов ψ эпюры моментов (линейной)"};
