@@ -363,6 +363,8 @@ void TOptionsDesignDetailsForm::buildEC3Page()
     auto *kij = radioGroup(tr("Interaction factors kij in 6.3.3(4) "), TabEC3, {
         {&RadioButton19, tr("Method 1 (Annex A)")},
         {&RadioButton20, tr("Method 2 (Annex B)")}});
+    LabelKijNote = unusedNote(tr("not used: the checks always take the interaction factors of Annex A (Method 1)"), kij);
+    kij->layout()->addWidget(LabelKijNote);
     g->addWidget(kij, 2, 1);
 
     auto *ltb = new QGroupBox(tr("Parameters for Lateral torsional buckling"), TabEC3);

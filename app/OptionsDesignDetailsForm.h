@@ -97,6 +97,7 @@ public:
     QLabel *LabelTensionMethodsNote, *LabelAnnexDNote, *LabelLtbNote, *LabelAisiNetNote, *LabelSp260InteractionNote;
     // Under the bolt class, shown where the code checks no bolt shear.
     QLabel *LabelBoltClassNote;
+    QLabel *LabelKijNote; // under the interaction factors kij, which no one may choose
 
     TCheckNumberHelper *CheckHelper;
     bool Ok = false;

@@ -183,13 +183,13 @@ void TOptionsProgramForm::FormShow()
         if (!ResourceLibraryExists(GetExeDir(), code))
             continue;
         lstLang->addItem(QString::fromUtf8(LanguageNames[i]), code);
-        if (Lang == code)
+        if (SettingsLanguage() == code)
             lstLang->setCurrentIndex(lstLang->count() - 1);
     }
-    if (lstLang->findData(Lang) < 0)
+    if (lstLang->findData(SettingsLanguage()) < 0)
         lstLang->setCurrentIndex(-1);
 
-    LangOptions = Lang;
+    LangOptions = SettingsLanguage();
     LangInterface = lblLangInterface->text();
     lblLangNotEqual->setVisible(LangOptions != LangInterface);
 
@@ -256,8 +256,10 @@ void TOptionsProgramForm::ButtonsFrame1btnOkClick()
     if (lstLang->currentIndex() >= 0) {
         const QString code = lstLang->currentData().toString();
         if (code != LangOptions || code != LangInterface) {
-            Lang = code;
-            ApplyLanguage(Lang);
+            // The running program keeps Lang (its templates and resource
+            // file) until it restarts; the settings take the new one.
+            LangNextStart = code == Lang ? QString() : code;
+            ApplyLanguage(code);
             // Both languages at once: the interface may not be in the one just chosen.
             ShowMessage(QStringLiteral("Restart the program to use the selected language.\n") +
                         QString::fromUtf8("Изменение языка будет доступно только после перезагрузки программы!"));

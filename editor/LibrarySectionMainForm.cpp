@@ -107,6 +107,21 @@ void TLibrarySectionMainForm::SelectPosition(int aRow)
     }
 }
 
+void TLibrarySectionMainForm::SelectLibraryFile(const QString &aFileName)
+{
+    QTreeWidget *list = LibraryEditFrame->lstBase;
+    for (int row = 0; row < list->topLevelItemCount(); ++row) {
+        QTreeWidgetItem *item = list->topLevelItem(row);
+        const int index = item->data(0, Qt::UserRole).toInt();
+        if (index >= 0 && std::size_t(index) < SectionBases.size() && SectionBases[std::size_t(index)].FileName == aFileName) {
+            list->setCurrentItem(item);
+            item->setSelected(true);
+            list->scrollToItem(item);
+            return;
+        }
+    }
+}
+
 void TLibrarySectionMainForm::FillNameForm(const TSectionBase &aBase)
 {
     QStringList baseNames, fileNames;
@@ -233,8 +248,10 @@ void TLibrarySectionMainForm::LibraryEditFrameactDuplicateExecute()
     copy.Dim = source.Dim;
     copy.ProfileName = source.ProfileName;
     copy.DimensionMass = source.DimensionMass;
-    if (WriteLibrary(copy))
+    if (WriteLibrary(copy)) {
         InitLibraryList();
+        SelectLibraryFile(copy.FileName);
+    }
 }
 
 void TLibrarySectionMainForm::LibraryEditFrameactEditExecute()
@@ -286,7 +303,9 @@ void TLibrarySectionMainForm::LibraryEditFrameactRenameExecute()
     const QString newPath = SectionLibraryDir() + base.FileName;
     if (oldPath != newPath && !IsSameFile(oldPath, newPath))
         QFile::remove(oldPath);
+    const QString renamed = base.FileName; // the list reloads the records
     InitLibraryList();
+    SelectLibraryFile(renamed);
 }
 
 void TLibrarySectionMainForm::LibraryEditFrameactDeleteExecute()

@@ -42,6 +42,9 @@ public:
     int SelectedBaseIndex() const;
     // Selects the item at a list position, when there is one.
     void SelectPosition(int aRow);
+    // Selects (and scrolls to) the library written to aFileName; nothing when
+    // the list has none.
+    void SelectLibraryFile(const QString &aFileName);
 
 private:
     // Writes a library into the library folder; a failure is shown and

@@ -178,6 +178,18 @@ void TReportForm::setVisible(bool visible)
     QDialog::setVisible(visible);
 }
 
+bool TReportForm::BuildPagesBeforeShowing()
+{
+    if (!FShown) {
+        FShown = true;
+        FormShow();
+    }
+    for (int i = 0; i < ctrlPages->count(); ++i)
+        if (ctrlPages->isTabVisible(i))
+            return true;
+    return false;
+}
+
 void TReportForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
@@ -201,9 +213,9 @@ void TReportForm::done(int r)
 
 void TReportForm::FormShow()
 {
-    // Without a layout the user gave an earlier window, the summary takes
-    // the height of its rows (fitted once the window is laid out).
-    FFitSummary = !LayoutRemembered();
+    // Unless the user has given the summary a height in this run, it takes
+    // the height of its own rows (fitted once the window is laid out).
+    FFitSummary = !SummaryHeightRemembered();
     RestoreBounds();
     if (!::ExportToHTML && !ExcelAvailable())
         ::ExportToHTML = true;
@@ -525,6 +537,10 @@ void ShowReport(QWidget *aOwner, const TReportRequest &aRequest)
     struct Clear {
         ~Clear() { ReportForm = nullptr; }
     } clear;
+    // A page whose template cannot be read has shown its message; a window
+    // with no page at all is not opened.
+    if (!form->BuildPagesBeforeShowing())
+        return;
     if (ReportRunner())
         ReportRunner()(*form);
     else

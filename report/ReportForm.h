@@ -40,6 +40,9 @@ public:
 
     // The first showing builds the pages (FormShow) before the window appears.
     void setVisible(bool visible) override;
+    // Builds the pages now (as the first showing would) and tells whether
+    // any page was built: a window without one is not opened.
+    bool BuildPagesBeforeShowing();
 
     // Handlers.
     void FormShow();
@@ -111,6 +114,8 @@ private:
     void FitPage(QWidget *aPage);
     // True when an earlier window of the run left its layout.
     static bool LayoutRemembered();
+    // True once the user has given the check summary a height in this run.
+    static bool SummaryHeightRemembered();
     // The summary as high as its rows, up to two thirds of its page; the
     // detail below takes the rest.
     void FitSummaryHeight();

@@ -20,6 +20,9 @@ struct TReportLayoutMemory {
     double SavedPanelRatio = 0.0;
     int SavedMasterHeight = 0;
     double SavedMasterRatio = 0.0;
+    // The user moved the splitter under the check summary: its height is
+    // kept; until then every window fits the summary to its own rows.
+    bool MasterHeightByUser = false;
 };
 
 TReportLayoutMemory Layout;
@@ -32,6 +35,8 @@ int RoundEven(double v) { return int(std::nearbyint(v)); }
 void ForgetReportLayout() { Layout = TReportLayoutMemory(); }
 
 bool TReportForm::LayoutRemembered() { return Layout.BoundsSaved; }
+
+bool TReportForm::SummaryHeightRemembered() { return Layout.MasterHeightByUser; }
 
 void TReportForm::FitSummaryHeight()
 {
@@ -122,7 +127,8 @@ void TReportForm::RestoreBounds()
         return;
     Layout.RestoringBounds = true;
     SetPanelWidths(Layout.SavedPanelWidth, nullptr);
-    SetMasterHeight(Layout.SavedMasterHeight);
+    if (Layout.MasterHeightByUser)
+        SetMasterHeight(Layout.SavedMasterHeight);
     setGeometry(Layout.SavedBounds);
     setWindowState(Layout.SavedWindowState);
     SyncSplitter(SplitterGeneral);
@@ -134,7 +140,10 @@ void TReportForm::ResizeProportion()
         return;
     SetPanelWidths(RoundEven(width() * Layout.SavedPanelRatio), nullptr);
     SyncSplitter(SplitterGeneral);
-    SetMasterHeight(RoundEven(height() * Layout.SavedMasterRatio));
+    if (Layout.MasterHeightByUser)
+        SetMasterHeight(RoundEven(height() * Layout.SavedMasterRatio));
+    else if (isVisible() && !FFitSummary)
+        FitSummaryHeight();
 }
 
 void TReportForm::SyncSplitter(QSplitter *aSender)
@@ -159,5 +168,6 @@ void TReportForm::SplitterMoved(QSplitter *aSender)
 void TReportForm::SplitterMasterDetailMoved()
 {
     FMasterHeight = SplitterMasterDetail->sizes().value(0);
+    Layout.MasterHeightByUser = true;
     SaveSplitterPos();
 }

@@ -20,16 +20,18 @@ const QString CurveRolledSections = QStringLiteral("cl6323");
 SettingsFile OpenCommon() { return OpenSettingsIni(GetCommonIniFileName()); }
 
 // The language: a missing one reads as empty, and the validation then gives
-// the interface language's code.
+// the interface language's code. The file keeps the language of the next
+// start, which Program Options may have changed during the run.
 void ReadLanguage(const IniFile &aIni, const QString &aSection, const QString &aKey)
 {
     Lang = ReadSettingText(aIni, aSection, aKey, QString());
     ValidateLanguage(Lang);
+    LangNextStart.clear();
 }
 
 void WriteLanguage(IniFile &aIni, const QString &aSection, const QString &aKey)
 {
-    aIni.writeString(aSection, aKey, Lang);
+    aIni.writeString(aSection, aKey, SettingsLanguage());
 }
 
 // The design code, stored by its name.

@@ -5,6 +5,7 @@
 #include <array>
 
 #include "model/InputRange.h"
+#include "model/UnitsDataModule.h"
 
 namespace DesignDetailsRange {
 inline constexpr TInputRange GammaC{"dd.gammaC", "γ.c", "", 0.5, 3, true, true, nullptr, nullptr,
@@ -22,10 +23,10 @@ inline constexpr TInputRange GammaM2{"dd.gammaM2", "γ.M2", "", 1.0, 1.5, true, 
                                      "Partial factor of net sections at bolt holes (EC3 page)",
                                      "Частный коэффициент для сечений нетто у отверстий (страница EC3)"};
 inline constexpr TInputRange Bolt{"dd.d", "d", "cm", 0.6, 3.0, true, true, nullptr, nullptr, "Bolt diameter",
-                                  "Диаметр болта"};
+                                  "Диаметр болта", &TDM::mCSDimensions};
 inline constexpr TInputRange Hole{"dd.d0", "d.0", "cm", 0.61, 3.1, true, true, nullptr, nullptr,
-                                  "Hole diameter (larger than the bolt's)", "Диаметр отверстия (больше диаметра болта)"};
-inline constexpr TInputRange LimitSlenderness{"dd.lambdaU", "λ.u", "", 20, 500, true, true, nullptr, nullptr,
+                                  "Hole diameter (larger than the bolt's)", "Диаметр отверстия (больше диаметра болта)", &TDM::mCSDimensions};
+inline constexpr TInputRange LimitSlenderness{"dd.lambdaU", "λ.u", "", 50, 700, true, true, nullptr, nullptr,
                                               "Favourite limit slenderness (EC3 and AISI pages)",
                                               "Предельная гибкость по умолчанию (страницы EC3 и AISI)"};
 } // namespace DesignDetailsRange

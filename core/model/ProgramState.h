@@ -11,8 +11,15 @@
 
 #include "model/VelmoraTypes.h"
 
-// Initialised settings.
+// Initialised settings. Lang is the language this run started with: its
+// report templates, its resource file and the names it writes; it does not
+// change until the program restarts.
 inline QString Lang = QStringLiteral("EN");
+// The language Program Options chose for the next start; empty while that
+// is Lang. The settings file stores it, so the next start takes it.
+inline QString LangNextStart;
+// The language the settings hold: the next start's.
+[[nodiscard]] inline QString SettingsLanguage() { return LangNextStart.isEmpty() ? Lang : LangNextStart; }
 inline double koefDrawSection = 1.0;
 inline bool ExportToHTML = false;
 inline bool HTMLExportAllPages = false;

@@ -1,11 +1,14 @@
 #include "widgets/NumberEdit.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScopedValueRollback>
 
 #include "model/Errors.h"
 #include "model/NumberText.h"
+#include "widgets/BalloonHint.h"
 #include "widgets/ControlFocus.h"
 
 namespace {
@@ -13,6 +16,7 @@ namespace {
 constexpr int NumberEditWidth = 71;
 const QChar Minus = QLatin1Char('-');
 const QChar Point = QLatin1Char('.');
+const QChar Comma = QLatin1Char(',');
 
 // The text without leading and trailing blanks and control characters.
 QString trimText(const QString &text)
@@ -76,16 +80,26 @@ TNumberEdit::TNumberEdit(QWidget *parent) : QLineEdit(parent)
     connect(this, &QLineEdit::textChanged, this, [this] {
         if (!FSettingText)
             FTextModified = true;
+        if (FTypingBalloon && TextAcceptable())
+            DropTypingBalloon();
     });
 }
+
+TNumberEdit::~TNumberEdit() { DropTypingBalloon(); }
+
+TBalloonInfo *TNumberEdit::TypingBalloon() const { return FTypingBalloon.data(); }
 
 void TNumberEdit::SetAllowDot(bool Value)
 {
     FAllowDot = Value;
     FDecSepSet.clear();
     FDecSepSet.insert(numtext::DecimalSeparator());
-    if (Value)
+    // Our edits write no group separators, so neither mark has another
+    // meaning in them: either is taken as the decimal mark.
+    if (Value) {
         FDecSepSet.insert(Point);
+        FDecSepSet.insert(Comma);
+    }
 }
 
 double TNumberEdit::GetNumber()
@@ -95,7 +109,13 @@ double TNumberEdit::GetNumber()
     double result = 0.0;
     int errorPosition = CheckFilter();
     if (errorPosition == 0) {
-        const numtext::PointParse p = numtext::ParsePointDecimal(numtext::PointDecimalText(text()));
+        QString pointText = text();
+        for (QChar &ch : pointText)
+            if (FDecSepSet.contains(ch)) {
+                ch = Point; // a second mark stays and stops the conversion
+                break;
+            }
+        const numtext::PointParse p = numtext::ParsePointDecimal(pointText);
         if (!p.ok)
             errorPosition = p.errorPosition;
         else if ((FFilter & nfZero) || p.value != 0.0)
@@ -171,18 +191,67 @@ bool TNumberEdit::CheckFilterChar(QChar ch)
     return false;
 }
 
+QString TNumberEdit::TextBesideSelection() const
+{
+    QString s = text();
+    if (hasSelectedText())
+        s.remove(selectionStart(), selectedText().size());
+    return s;
+}
+
+bool TNumberEdit::TextAcceptable()
+{
+    if (CheckFilter() != 0)
+        return false;
+    int marks = 0;
+    for (const QChar ch : text())
+        marks += FDecSepSet.contains(ch) ? 1 : 0;
+    return marks <= 1;
+}
+
 bool TNumberEdit::FilterKeyPress(QChar ch)
 {
-    if (!FFilterOnTyping)
+    if (!FFilterOnTyping || ch < QLatin1Char(' '))
         return true;
-    if (!CheckFilterChar(ch))
-        return false;
-    if (FDecSepSet.contains(ch) && text().contains(ch))
-        return false;
+    const bool mark = ch == Point || ch == Comma || FDecSepSet.contains(ch);
+    if (mark) {
+        // Kept in the text, so that 2.5 never reads as 25.
+        if ((FFilter & nfWhole) || !FDecSepSet.contains(ch))
+            ShowTypingBalloon(tr("\"%1\" is not accepted here. Expected %2.").arg(ch, FilterDescription(FFilter)));
+        else if (std::any_of(TextBesideSelection().cbegin(), TextBesideSelection().cend(),
+                             [this](QChar c) { return FDecSepSet.contains(c); }))
+            ShowTypingBalloon(tr("The number has a decimal mark already: one is accepted."));
+        return true;
+    }
     const int caret = hasSelectedText() ? selectionStart() : cursorPosition();
-    if (ch == Minus && caret != 0)
+    if (ch == Minus && (FFilter & nfNegative) && caret != 0) {
+        ShowTypingBalloon(tr("\"-\" is accepted at the start of the number only."));
         return false;
+    }
+    if (!CheckFilterChar(ch)) {
+        ShowTypingBalloon(tr("\"%1\" is not accepted here. Expected %2.").arg(ch, FilterDescription(FFilter)));
+        return false;
+    }
     return true;
+}
+
+void TNumberEdit::ShowTypingBalloon(const QString &aText)
+{
+    if (!FTypingBalloon) {
+        FTypingBalloon = new TBalloonInfo(window());
+        FTypingBalloon->SetExtendedDraw(false); // "." and "^" are meant as typed
+        FTypingBalloon->SetText(aText);
+        FTypingBalloon->SetLinkedEdit(this);
+    } else {
+        FTypingBalloon->SetText(aText);
+        if (hasFocus())
+            FTypingBalloon->show();
+    }
+}
+
+void TNumberEdit::DropTypingBalloon()
+{
+    delete FTypingBalloon.data();
 }
 
 void TNumberEdit::keyPressEvent(QKeyEvent *event)
@@ -197,6 +266,15 @@ void TNumberEdit::keyPressEvent(QKeyEvent *event)
         }
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void TNumberEdit::focusOutEvent(QFocusEvent *event)
+{
+    // The balloon of a refused keystroke has been seen; one that names a
+    // fault still in the text stays until the text is mended.
+    if (FTypingBalloon && TextAcceptable())
+        DropTypingBalloon();
+    QLineEdit::focusOutEvent(event);
 }
 
 double TNumberEdit::GetNumberQuietly()

@@ -6,7 +6,10 @@
 #include <functional>
 
 #include <QLineEdit>
+#include <QPointer>
 #include <QSet>
+
+class TBalloonInfo;
 
 // Kinds of number an edit accepts.
 enum TNumberFilter : unsigned {
@@ -35,6 +38,7 @@ public:
     using TProcessingEvent = std::function<void(QObject *sender, bool &Reset)>;
 
     explicit TNumberEdit(QWidget *parent = nullptr);
+    ~TNumberEdit() override;
 
     // The number of the text; raises EConvertError
     // "Invalid character at position %d. Expected %s." when it is none,
@@ -68,11 +72,19 @@ public:
     virtual int CheckFilter();
     virtual bool CheckFilterChar(QChar ch);
 
-    // The key filter: true when the typed character is accepted.
+    // The key filter: true when the typed character goes into the text.
+    // A refused character is named in the field's balloon. A decimal mark
+    // is never dropped: where the field takes none (a whole number) or has
+    // one already, it goes in with the balloon saying so, and reading the
+    // value refuses the text until it is mended.
     bool FilterKeyPress(QChar ch);
+    // The balloon of the last refused keystroke or misplaced decimal mark
+    // (nullptr when there is none); it goes once the text is a number again.
+    TBalloonInfo *TypingBalloon() const;
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
     // Writes the number's text again (after a change of how it is shown);
     // text that the user typed and nobody read yet stays.
     void RefreshText();
@@ -82,6 +94,16 @@ protected:
     bool FErrorOccured = false;
 
 private:
+    // The text with the current selection replaced by nothing: what a typed
+    // character is added to.
+    QString TextBesideSelection() const;
+    // True when the text has no character the field refuses and at most one
+    // decimal mark.
+    bool TextAcceptable();
+    void ShowTypingBalloon(const QString &aText);
+    void DropTypingBalloon();
+
+    QPointer<TBalloonInfo> FTypingBalloon;
     // True when the text changed other than by SetNumber since the last read or set.
     bool FTextModified = false;
     bool FQuietRead = false;

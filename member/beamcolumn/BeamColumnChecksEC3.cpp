@@ -31,7 +31,7 @@ bool equivalentFactor(const TBeamColumnInput &in, double aE, double aIy, double 
     switch (in.MomentDiagramKind) {
     case DiagramLinear: {
         const double psi = in.MomentDiagramPsi;
-        if (!(psi >= -1 && psi <= 1)) {
+        if (!InRange(BeamColumnRange::Psi, psi)) {
             ShowMessage(T::psi());
             return false;
         }
@@ -40,11 +40,11 @@ bool equivalentFactor(const TBeamColumnInput &in, double aE, double aIy, double 
     }
     case DiagramGeneral: {
         const double mx = in.MomentDiagramMoment, delta = in.MomentDiagramDeflection;
-        if (!(mx > 0)) {
+        if (!InRange(BeamColumnRange::DiagramMoment, mx)) {
             ShowMessage(T::diagramMoment());
             return false;
         }
-        if (delta == 0) {
+        if (delta == 0) { // the moment diagram dialog takes δ > 0 (BeamColumnRange::Deflection)
             ShowMessage(T::diagramDeflection());
             return false;
         }

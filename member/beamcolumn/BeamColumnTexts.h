@@ -1,8 +1,11 @@
-// The messages and questions of the beam-column task, translated.
+// The messages and questions of the beam-column task, translated. A message
+// of an input with a range names the range of its table.
 #pragma once
 
 #include <QCoreApplication>
 #include <QString>
+
+#include "beamcolumn/BeamColumnValidation.h"
 
 class BeamColumnTexts {
     Q_DECLARE_TR_FUNCTIONS(TMemberBeamColumnForm)
@@ -59,9 +62,9 @@ public:
     // EC3 checks.
     static QString endRotation() { return tr("Value of Buckling length factor related to rotation at the end section is not consistent with Lateral torsional buckling length.  Do you want to continue?"); }
     static QString nedExceedsNcr() { return tr("NEd exceeds Ncr.The calculation is terminated"); }
-    static QString psi() { return tr("Invalid value of psi-factor from Moment Diagram"); }
-    static QString diagramMoment() { return tr("Invalid range of design bending Moment from Moment Diagram (General case)"); }
-    static QString diagramDeflection() { return tr("Value of member deflection (Moment Diagram: General case) should not be zero"); }
+    static QString psi() { return RangeRefusal(tr("Invalid value of psi-factor from Moment Diagram"), BeamColumnRange::Psi); }
+    static QString diagramMoment() { return RangeRefusal(tr("Invalid range of design bending Moment from Moment Diagram (General case)"), BeamColumnRange::DiagramMoment); }
+    static QString diagramDeflection() { return RangeRefusal(tr("Value of member deflection (Moment Diagram: General case) should not be zero"), BeamColumnRange::Deflection); }
     // AISI checks.
     static QString aisiBuiltUp() { return tr("Intermediate fastener spacing to minimum radius of guration (a/ri) ratio exeeds one-half the governing slenderness ratio of the built-up member (Requirement 1 of Section D.1). Do you want to continue?"); }
     static QString holeWebRatio() { return tr("Calculation of Ae. Web with hole. Width-to-thickness ratio Wweb/t exceeds the maximum value 70 (Appendix 1 Section 1.1.1 AISI Specification). Do you want to continue calculation with input data?"); }
@@ -72,13 +75,13 @@ public:
     static QString cbRange() { return tr("Invalid range of Cb"); }
     static QString individualRatio() { return tr("Individual ratio of interaction equation exceeds unity. Do you want to continue?"); }
     // SP 16 checks.
-    static QString m1m2Zero() { return tr("Invalid value of M1 or M2"); }
-    static QString m1Positive() { return tr("Value of M1 should be positive"); }
-    static QString m1GeM2() { return tr("It must be M1 >= abs(M2)"); }
+    static QString m1m2Zero() { return RangeRefusal(tr("Invalid value of M1 or M2"), BeamColumnRange::M1D5); }
+    static QString m1Positive() { return RangeRefusal(tr("Value of M1 should be positive"), BeamColumnRange::M1D5); }
+    static QString m1GeM2() { return RangeRefusal(tr("It must be M1 >= abs(M2)"), BeamColumnRange::M2D5); }
     static QString mefOver20() { return tr(" mef > 20. Design should be performed as for bending member"); }
     static QString mxZero() { return tr("Value of Mx should not be zero"); }
     static QString mxBelowHalf() { return tr("Moment for calculation of mx is less than half of Mbuckl. SP16 9.2.6 takes the largest moment within the middle third of the member length, but not less than half of the largest moment along the member"); }
-    static QString leffib() { return tr("Invalid range of buckling length for Lateral-Torsional buckling"); }
+    static QString leffib() { return RangeRefusal(tr("Invalid range of buckling length for Lateral-Torsional buckling"), BeamColumnRange::LefB); }
     static QString limitBelowZero() { return tr("Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details"); }
     // SP 260 checks.
     static QString fastenerSpacing30() { return tr("Fastener spacing exceeds the maximum value 30*ief"); }

@@ -208,8 +208,8 @@ std::vector<const TInputRange *> BeamColumnInputRanges(int aNorms)
 {
     switch (aNorms) {
     case CodeSP260: return {&L, &N, &M, &Lcr, &Factor, &GammaC, &Mcr, &EndFactor, &C1, &C2, &PartSpacing};
-    case CodeSP16: return {&L, &N, &Lcr, &GammaC, &Eccentricity, &MomentSP16};
-    case CodeEC3: return {&L, &N, &M, &Lcr, &Factor, &EndFactor, &C1, &C2, &LambdaU};
+    case CodeSP16: return {&L, &N, &Lcr, &GammaC, &Eccentricity, &MomentSP16, &M1D5, &M2D5, &LefB};
+    case CodeEC3: return {&L, &N, &M, &Lcr, &Factor, &EndFactor, &C1, &C2, &LambdaU, &Psi, &DiagramMoment, &Deflection};
     case CodeAISI: return {&L, &N, &MAisi, &KAisi, &LAisi, &FastenerSpacing, &Ctf, &Cm, &HoleDiameter, &HoleSpacing, &LambdaU};
     default: return {&L, &N};
     }

@@ -9,10 +9,12 @@
 
 #include "beamcolumn/BeamColumnPictures.h"
 #include "beamcolumn/BeamColumnState.h"
+#include "beamcolumn/BeamColumnValidation.h"
 #include "model/ProgramState.h"
 #include "model/UnitsDataModule.h"
 #include "section/Pictures.h"
 #include "widgets/ButtonsFrame.h"
+#include "widgets/ControlFocus.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
@@ -104,20 +106,23 @@ void TMBCMomentDiagramForm::ButtonsFrame1btnOkClick()
     const int item = ListView1->row(selected.first());
     if (item == 0) {
         const double psi = NumberEdit1->GetNumber();
-        if (!(psi >= -1 && psi <= 1)) {
-            ShowMessage(tr("Invalid value of a factor"));
+        if (!InRange(BeamColumnRange::Psi, psi)) {
+            ShowMessage(RangeRefusal(tr("Invalid value of a factor"), BeamColumnRange::Psi));
+            FocusFaultyControl(NumberEdit1);
             return;
         }
         BeamColumnRemembered.MomentDiagramPsi = psi;
     } else if (item == 1) {
         const double moment = LabeledMeasureEdit1->GetNumber();
-        if (!(moment > 0)) {
-            ShowMessage(tr("Invalid range of design bending Moment"));
+        if (!InRange(BeamColumnRange::DiagramMoment, moment)) {
+            ShowMessage(RangeRefusal(tr("Invalid range of design bending Moment"), BeamColumnRange::DiagramMoment));
+            FocusFaultyControl(LabeledMeasureEdit1);
             return;
         }
         const double deflection = LabeledMeasureEdit2->GetNumber();
-        if (!(deflection > 0)) {
-            ShowMessage(tr("Invalid range of the member deflection"));
+        if (!InRange(BeamColumnRange::Deflection, deflection)) {
+            ShowMessage(RangeRefusal(tr("Invalid range of the member deflection"), BeamColumnRange::Deflection));
+            FocusFaultyControl(LabeledMeasureEdit2);
             return;
         }
         BeamColumnRemembered.MomentDiagramMoment = moment;

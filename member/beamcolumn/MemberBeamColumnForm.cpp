@@ -667,8 +667,7 @@ void TMemberBeamColumnForm::BuildSP260()
     d->addRow(part);
     page->addWidget(PageControl4);
     connect(LabeledMeasureEdit44, &QLineEdit::textChanged, this, &TMemberBeamColumnForm::LabeledMeasureEdit44Change);
-    connect(RadioButton21, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton7Click);
-    connect(RadioButton24, &QRadioButton::clicked, this, &TMemberBeamColumnForm::RadioButton8Click);
+    connect(RadioButton24, &QRadioButton::toggled, this, &TMemberBeamColumnForm::RadioButton24Click);
     connect(Button5, &QPushButton::clicked, this, &TMemberBeamColumnForm::Button2Click);
     connect(Button6, &QPushButton::clicked, this, &TMemberBeamColumnForm::Button2Click);
 }
@@ -742,6 +741,7 @@ void TMemberBeamColumnForm::FormShow()
     ComboBox2->setEditText(numtext::FloatToStr(LambdaUcEC));
     (prInpBucklLehgthFactor == 2 ? RadioButton8 : RadioButton7)->setChecked(true);
     (prInpBucklLehgthFactorSP260 == 2 ? RadioButton24 : RadioButton21)->setChecked(true);
+    RadioButton24Click();
     if (prInpBucklLehgthFactor == 2) RadioButton8Click();
     else RadioButton7Click();
     (MbEdMode == 2 ? RadioButton10 : RadioButton9)->setChecked(true);
@@ -1004,7 +1004,6 @@ void TMemberBeamColumnForm::RadioButton14Click()
 
 void TMemberBeamColumnForm::RadioButton7Click()
 {
-    if (sender() == RadioButton21 || sender() == RadioButton24) return; // only recorded
     LabeledMeasureEdit24->setEnabled(true);
     LabeledMeasureEdit25->setEnabled(true);
     NumberEdit5->setEnabled(false);
@@ -1013,11 +1012,21 @@ void TMemberBeamColumnForm::RadioButton7Click()
 
 void TMemberBeamColumnForm::RadioButton8Click()
 {
-    if (sender() == RadioButton21 || sender() == RadioButton24) return;
     LabeledMeasureEdit24->setEnabled(false);
     LabeledMeasureEdit25->setEnabled(false);
     NumberEdit5->setEnabled(true);
     NumberEdit7->setEnabled(true);
+}
+
+// SP 260 page: the buckling lengths or the factors μx, μy, whichever is
+// chosen, are live; the others grey, as on the EC3 page.
+void TMemberBeamColumnForm::RadioButton24Click()
+{
+    const bool factors = RadioButton24->isChecked();
+    LabeledMeasureEdit42->setEnabled(!factors);
+    LabeledMeasureEdit41->setEnabled(!factors);
+    NumberEdit27->setEnabled(factors);
+    NumberEdit28->setEnabled(factors);
 }
 
 void TMemberBeamColumnForm::LabeledMeasureEdit28Change()

@@ -134,6 +134,7 @@ public slots:
     void RadioButton6Click();
     void RadioButton7Click();
     void RadioButton8Click();
+    void RadioButton24Click();
     void RadioButton13Click();
     void RadioButton14Click();
     void LabeledMeasureEdit28Change();

@@ -1,13 +1,13 @@
 #include "tension/MemberTensionForm.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -161,8 +161,8 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     LabeledMeasureEdit9 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit9"));
     LabeledMeasureEdit7 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit7"));
     LabeledMeasureEdit8 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit8"));
-    Edit3 = new QLineEdit(construction);
-    Edit3->setValidator(new QIntValidator(0, 99, Edit3));
+    Edit3 = new TNumberEdit(construction);
+    Edit3->SetFilter(nfWhole | nfPositive);
     LabeledMeasureEdit10 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit10"), nfPositive);
     const struct {
         const char *sign;
@@ -260,7 +260,7 @@ void TMemberTensionForm::FormCreate()
     LabeledMeasureEdit8->SetNumber(TensionP1);
     LabeledMeasureEdit9->SetNumber(TensionP2);
     LabeledMeasureEdit10->SetNumber(TensionB1);
-    Edit3->setText(QString::number(TensionRows));
+    Edit3->SetNumber(TensionRows);
     Edit2->setText(CommentaryTension);
     ComboBox1->clear();
     for (double v : TensionLimitSlenderness)
@@ -364,11 +364,7 @@ TTensionInput TMemberTensionForm::ReadInput()
     TensionP1 = in.p1 = LabeledMeasureEdit8->Number();
     TensionP2 = in.p2 = LabeledMeasureEdit9->Number();
     TensionB1 = in.b1 = LabeledMeasureEdit10->Number();
-    bool ok = false;
-    const int rows = Edit3->text().trimmed().toInt(&ok);
-    if (!ok)
-        throw EConvertError(tr("'%1' is not a valid integer value").arg(Edit3->text()));
-    TensionRows = in.n = rows;
+    TensionRows = in.n = int(std::lround(Edit3->Number())); // a whole number: "2.5" is refused when read
     TensionLambdaU = in.LambdaU = numtext::StrToFloat(ComboBox1->currentText());
     CommentaryTension = in.Commentary = Edit2->text();
     in.Connection = TypeOfConnection;

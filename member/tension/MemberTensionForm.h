@@ -19,6 +19,7 @@ class QTabWidget;
 class TButtonsFrame;
 class TDrawSectionFrame;
 class TLabeledMeasureEdit;
+class TNumberEdit;
 class TSelectSteelFrame;
 class TTensionScheme;
 
@@ -32,7 +33,7 @@ public:
     TLabeledMeasureEdit *LabeledMeasureEdit3, *LabeledMeasureEdit5, *LabeledMeasureEdit6, *LabeledMeasureEdit1;
     TLabeledMeasureEdit *LabeledMeasureEdit4;                                            // L
     TLabeledMeasureEdit *LabeledMeasureEdit9, *LabeledMeasureEdit7, *LabeledMeasureEdit8; // p2, e1, p1
-    QLineEdit *Edit3;                                                                    // n
+    TNumberEdit *Edit3;                                                                  // n, a whole number
     TLabeledMeasureEdit *LabeledMeasureEdit10;                                           // b1
     QComboBox *ComboBox1;                                                                // λu
     TSelectSteelFrame *SelectSteelFrame1;

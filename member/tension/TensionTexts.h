@@ -32,7 +32,7 @@ public:
     static QString spP2() { return tr("Distance between longitudinal rows of fasteners across direction of load transfer does not satisfy code requirements"); }
     static QString sp260e1Least() { return tr("Dimension e1 is below the least end distance of SP 260.1325800. The calculation cannot go on"); }
     static QString sp260p1Least() { return tr("Dimension p1 is below the least spacing of the bolt rows of SP 260.1325800. The calculation cannot go on"); }
-    static QString spacingLeast() { return tr("Least value: %1 = %2·%3 = %4 cm"); }
+    static QString spacingLeast() { return tr("Least value: %1 = %2·%3 = %4"); } // %4 in the field's unit
     static QString sp260e1() { return tr("Dimension e1 does not satisfy code requirements. Do you want to continue?"); }
     static QString sp260p1() { return tr("Dimension p1 does not satisfy code requirements. Do you want to continue?"); }
     static QString sp260p2() { return tr("Dimension p2 does not satisfy code requirements. Do you want to continue?"); }

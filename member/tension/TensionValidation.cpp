@@ -122,7 +122,7 @@ QString SpacingLimitText(const TSpacingRule &aRule, double aBound)
         .arg(QString::fromLatin1(names[int(aRule.spacing)]),
              numtext::FloatToStrF(aRule.factor, numtext::DecimalsNeeded(aRule.factor)),
              aRule.base == TSpacingBase::Hole ? QStringLiteral("d0") : QStringLiteral("d"),
-             numtext::FloatToStrF(aBound, numtext::DecimalsNeeded(aBound, 3)));
+             BoundInFieldUnit(aBound, &TDM::mCSDimensions, "cm", true));
 }
 
 std::span<const TSpacingRule> TensionSpacingRules(int aNorms, double aFy)

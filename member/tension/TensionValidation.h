@@ -11,33 +11,34 @@
 #include <QString>
 
 #include "model/InputRange.h"
+#include "model/UnitsDataModule.h"
 #include "tension/TensionInput.h"
 
 // The accepted ranges of the tension inputs (kN/cm², kN, cm); the bounds
 // named by a symbol depend on the hole, the section and the connection.
 namespace TensionRange {
 inline constexpr TInputRange Fy{"tension.fy", "f.y", "kN/cm²", 14, 60, true, true, nullptr, nullptr, "Yield strength",
-                                "Предел текучести"};
+                                "Предел текучести", &TDM::mStresses};
 inline constexpr TInputRange Fu{"tension.fu", "f.u", "kN/cm²", 27, 80, true, true, nullptr, nullptr,
-                                "Tensile strength (above the yield strength)", "Временное сопротивление (больше предела текучести)"};
+                                "Tensile strength (above the yield strength)", "Временное сопротивление (больше предела текучести)", &TDM::mStresses};
 inline constexpr TInputRange N{"tension.N", "N", "kN", 0.1, 10000, false, true, nullptr, nullptr, "Tension force",
-                               "Растягивающая сила"};
+                               "Растягивающая сила", &TDM::mForses};
 inline constexpr TInputRange L{"tension.L", "L", "cm", 20, 2000, false, true, nullptr, nullptr, "Member length",
-                               "Длина элемента"};
+                               "Длина элемента", &TDM::mLengths};
 inline constexpr TInputRange E1{"tension.e1", "e.1", "cm", 0, 20, true, true, "d.0", nullptr,
                                 "End distance (d0: the hole diameter of Design Details)",
-                                "Расстояние до торца (d0 — диаметр отверстия из параметров расчёта)"};
+                                "Расстояние до торца (d0 — диаметр отверстия из параметров расчёта)", &TDM::mCSDimensions};
 inline constexpr TInputRange P1{"tension.p1", "p.1", "cm", 0, 20, true, true, "d.0", nullptr, "Spacing of the bolt rows",
-                                "Шаг рядов болтов"};
+                                "Шаг рядов болтов", &TDM::mCSDimensions};
 inline constexpr TInputRange P2{"tension.p2", "p.2", "cm", 0, NoBound, true, true, "d.0", "h.g. − 2",
                                 "Spacing of two bolt lines in the web (hg: the section height)",
-                                "Расстояние между двумя линиями болтов в стенке (hg — высота сечения)"};
+                                "Расстояние между двумя линиями болтов в стенке (hg — высота сечения)", &TDM::mCSDimensions};
 inline constexpr TInputRange P2ThreeLines{"tension.p2.three", "p.2", "cm", 0, NoBound, true, true, "d.0", "(h.g. − 2)/2",
                                           "Spacing of three bolt lines in the web",
-                                          "Расстояние между тремя линиями болтов в стенке"};
+                                          "Расстояние между тремя линиями болтов в стенке", &TDM::mCSDimensions};
 inline constexpr TInputRange B1{"tension.b1", "b.1", "cm", 0, NoBound, true, true, "1", "b.g. − 1",
                                 "Bolt line in the flanges from the web (bg: the flange width)",
-                                "Расстояние линии болтов в полке от стенки (bg — ширина полки)"};
+                                "Расстояние линии болтов в полке от стенки (bg — ширина полки)", &TDM::mCSDimensions};
 inline constexpr TInputRange Rows{"tension.n", "n", "", 1, 10, true, true, nullptr, nullptr, "Number of bolt rows",
                                   "Число рядов болтов"};
 inline constexpr TInputRange LambdaU{"tension.lambdaU", "λ.u", "", 100, 700, true, true, nullptr, nullptr,
@@ -45,7 +46,7 @@ inline constexpr TInputRange LambdaU{"tension.lambdaU", "λ.u", "", 100, 700, tr
 // The hole diameter of the openings along the member.
 inline constexpr TInputRange OpeningHole{"tension.openings.d", "d", "cm", 0.6, 3.0, true, true, nullptr, nullptr,
                                          "Hole diameter of the openings along the member",
-                                         "Диаметр отверстий ослабления по длине элемента"};
+                                         "Диаметр отверстий ослабления по длине элемента", &TDM::mCSDimensions};
 } // namespace TensionRange
 
 // Every range of the table above, in the order the run checks them.
@@ -77,8 +78,8 @@ struct TSpacingRule {
 // strength band of the steel's aFy. Empty for an unknown code.
 std::span<const TSpacingRule> TensionSpacingRules(int aNorms, double aFy);
 
-// The limit of a spacing rule as its message states it:
-// "Least value: e1 = 1.5·d0 = 2.1 cm".
+// The limit of a spacing rule as its message states it, in the unit of the
+// spacing's field: "Least value: e1 = 1.5·d0 = 2.1 cm" (21 mm, 0.8268 in).
 QString SpacingLimitText(const TSpacingRule &aRule, double aBound);
 
 // True when the run may go on to the section. A refused value gives, when

@@ -365,6 +365,18 @@
         <source>zero</source>
         <translation>ноль</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is not accepted here. Expected %2.</source>
+        <translation>«%1» здесь не принимается. Ожидается %2.</translation>
+    </message>
+    <message>
+        <source>The number has a decimal mark already: one is accepted.</source>
+        <translation>В числе уже есть десятичный разделитель: допускается один.</translation>
+    </message>
+    <message>
+        <source>&quot;-&quot; is accepted at the start of the number only.</source>
+        <translation>«-» допускается только в начале числа.</translation>
+    </message>
 </context>
 <context>
     <name>numtext</name>

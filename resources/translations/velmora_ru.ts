@@ -77,8 +77,8 @@
         <translation>Расположение отверстия не соответствует типу сечения</translation>
     </message>
     <message>
-        <source>Distance &quot; a1 &quot; is very small</source>
-        <translation>Расстояние &quot; a1 &quot; слишком мало</translation>
+        <source>Distance &quot; a1 &quot; is very small: the least value is %1</source>
+        <translation>Расстояние &quot; a1 &quot; слишком мало: наименьшее значение %1</translation>
     </message>
     <message>
         <source>The sum of the distances &quot; a &quot; exceeds a permissible value</source>
@@ -809,7 +809,7 @@
     </message>
     <message>
         <source>Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Main menu - Options - Design Details</source>
-        <translation>Предельная гибкость (таблица 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в главном меню: Параметры - Параметры расчёта</translation>
+        <translation>Предельная гибкость (таблица 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в главном меню: «Настройки - Расчётные параметры»</translation>
     </message>
     <message>
         <source>Fastener spacing exceeds the maximum value 30*ief</source>
@@ -1204,7 +1204,7 @@
     </message>
     <message>
         <source>Limit slenderness (Table 32 SP16) is less than zero. The calculation will be terminated. If You want to continue the calculation, clear the checkbox in Options - Design Details</source>
-        <translation>Предельная гибкость (табл. 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в Параметры - Параметры расчёта</translation>
+        <translation>Предельная гибкость (табл. 32 СП 16) меньше нуля. Расчёт будет прекращён. Чтобы продолжить расчёт, снимите флажок в меню «Настройки - Расчётные параметры»</translation>
     </message>
     <message>
         <source>Fastener spacing exceeds the maximum value 30*ief</source>
@@ -1358,8 +1358,8 @@
 <context>
     <name>TMemberTensionForm</name>
     <message>
-        <source>Least value: %1 = %2·%3 = %4 cm</source>
-        <translation>Наименьшее значение: %1 = %2·%3 = %4 см</translation>
+        <source>Least value: %1 = %2·%3 = %4</source>
+        <translation>Наименьшее значение: %1 = %2·%3 = %4</translation>
     </message>
     <message>
         <source>Dimension p1 is below the least spacing of the bolt rows of SP 260.1325800. The calculation cannot go on</source>
@@ -1570,10 +1570,6 @@
         <translation>Закрыть</translation>
     </message>
     <message>
-        <source>&apos;%1&apos; is not a valid integer value</source>
-        <translation>&apos;%1&apos; не является целым числом</translation>
-    </message>
-    <message>
         <source>Bearing resistance: factor k1 is not positive. Dimension p2 leaves too small an edge distance e2 from the outer web bolt lines to the flanges for the hole diameter</source>
         <translation>Несущая способность на смятие: коэффициент k1 не положителен. При размере p2 расстояние e2 от крайних продольных рядов болтов в стенке до полок слишком мало для диаметра отверстия</translation>
     </message>
@@ -1622,6 +1618,18 @@
     <message>
         <source>zero</source>
         <translation>ноль</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not accepted here. Expected %2.</source>
+        <translation>«%1» здесь не принимается. Ожидается %2.</translation>
+    </message>
+    <message>
+        <source>The number has a decimal mark already: one is accepted.</source>
+        <translation>В числе уже есть десятичный разделитель: допускается один.</translation>
+    </message>
+    <message>
+        <source>&quot;-&quot; is accepted at the start of the number only.</source>
+        <translation>«-» допускается только в начале числа.</translation>
     </message>
 </context>
 <context>
@@ -1673,6 +1681,10 @@
     <message>
         <source>not used: only (7.101) is checked</source>
         <translation>не используется: проверяется только (7.101)</translation>
+    </message>
+    <message>
+        <source>not used: the checks always take the interaction factors of Annex A (Method 1)</source>
+        <translation>не используется: проверки всегда берут коэффициенты взаимодействия по приложению A (метод 1)</translation>
     </message>
     <message>
         <source>not used: the net-section checks of tension members always run</source>

@@ -4,8 +4,10 @@
 
 #include <QCoreApplication>
 
+#include "model/InputRange.h"
 #include "model/ProgramState.h"
 #include "model/ToleranceCompare.h"
+#include "model/UnitsDataModule.h"
 
 namespace {
 
@@ -154,46 +156,56 @@ void ResetHoleArrangement(TSectionHoleArrangement &aArrangement)
     HolesPresent = false;
 }
 
-bool CheckHoleArrangement(const TSectionHoleArrangement &aArrangement, QString &aMessage)
+bool CheckHoleArrangement(const TSectionHoleArrangement &aArrangement, QString &aMessage, THoleField *aField)
 {
+    if (aField)
+        *aField = THoleField::None;
     const THoleGeometry g = currentHoleGeometry();
     if (!g.known)
         return true;
     const TSectionHoleArrangement &a = aArrangement;
     const int n = a.NumberHolesWeb;
-    const auto refuse = [&aMessage](const QString &text) {
+    const auto refuse = [&aMessage, aField](const QString &text, THoleField field = THoleField::None) {
         aMessage = text;
+        if (aField)
+            *aField = field;
         return false;
     };
+    const auto spacingField = [](int k) { return THoleField(int(THoleField::Spacing1) + k); };
     if (g.stiffenedWeb && n == 3)
         return refuse(mismatchMessage());
     if (n > 0) {
         const double d0 = std::max(Hole, a.dia0w);
         const double *s = a.HoleSpacingWeb;
-        if (less(s[0], g.r1 + g.t + d0 / 2))
-            return refuse(HoleArrangementText::tr("Distance \" a1 \" is very small"));
+        // The hole clear of the corner: a1 ≥ r1 + t + d0/2.
+        const double leastA1 = g.r1 + g.t + d0 / 2;
+        if (less(s[0], leastA1))
+            return refuse(HoleArrangementText::tr("Distance \" a1 \" is very small: the least value is %1")
+                              .arg(BoundInFieldUnit(leastA1, &TDM::mCSDimensions, "cm", true)),
+                          THoleField::Spacing1);
         if (greater(s[0] + s[1] + s[2] + s[3] + d0 / 2, g.h - g.r2 - g.t))
-            return refuse(HoleArrangementText::tr("The sum of the distances \" a \" exceeds a permissible value"));
+            return refuse(HoleArrangementText::tr("The sum of the distances \" a \" exceeds a permissible value"),
+                          spacingField(std::clamp(n, 1, 4) - 1));
         if (g.stiffenedWeb && !webHolesClearOfBand(g, a, d0))
             return refuse(mismatchMessage());
         for (int k = 1; k < std::min(n, 4); ++k)
             if (less(s[k], d0))
-                return refuse(HoleArrangementText::tr("Distance between holes is very small"));
+                return refuse(HoleArrangementText::tr("Distance between holes is very small"), spacingField(k));
     }
     const double d0 = std::max(Hole, a.dia0f);
     const double end1 = g.endLessHalfHole ? g.end1 - d0 / 2 : g.end1;
     const double end2 = g.endLessHalfHole ? g.end2 - d0 / 2 : g.end2;
     if (a.prHoleFlange1) {
         if (less(a.bh1, g.r1 + g.t + d0 / 2))
-            return refuse(HoleArrangementText::tr("Distance \" b1 \" is very small"));
+            return refuse(HoleArrangementText::tr("Distance \" b1 \" is very small"), THoleField::Flange1);
         if (!less(a.bh1 + d0 / 2, end1))
-            return refuse(HoleArrangementText::tr("Distance \" b1 \" exceeds a permissible value"));
+            return refuse(HoleArrangementText::tr("Distance \" b1 \" exceeds a permissible value"), THoleField::Flange1);
     }
     if (a.prHoleFlange2) {
         if (less(a.bh2, g.r2 + g.t + d0 / 2))
-            return refuse(HoleArrangementText::tr("Distance \" b2 \" is very small"));
+            return refuse(HoleArrangementText::tr("Distance \" b2 \" is very small"), THoleField::Flange2);
         if (!less(a.bh2 + d0 / 2, end2))
-            return refuse(HoleArrangementText::tr("Distance \" b2 \" exceeds a permissible value"));
+            return refuse(HoleArrangementText::tr("Distance \" b2 \" exceeds a permissible value"), THoleField::Flange2);
     }
     return true;
 }
@@ -218,9 +230,9 @@ TSectionHoleArrangement BuildHoleArrangement(const THoleArrangementInput &aInput
     return a;
 }
 
-bool AcceptHoleArrangement(const TSectionHoleArrangement &aArrangement, QString &aMessage)
+bool AcceptHoleArrangement(const TSectionHoleArrangement &aArrangement, QString &aMessage, THoleField *aField)
 {
-    if (!CheckHoleArrangement(aArrangement, aMessage))
+    if (!CheckHoleArrangement(aArrangement, aMessage, aField))
         return false;
     CurrentHoleArrangement = aArrangement;
     HolesPresent = HoleArrangementHasHoles(aArrangement);

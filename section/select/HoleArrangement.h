@@ -23,7 +23,10 @@ void ResetHoleArrangement(TSectionHoleArrangement &aArrangement);
 // broken. A hole's diameter is the larger of Hole and its own (dia0w in the
 // web, dia0f in the flanges), so a hole larger than the design option is
 // checked at its size.
-bool CheckHoleArrangement(const TSectionHoleArrangement &aArrangement, QString &aMessage);
+// aField, when given, receives the entry the refusal concerns.
+enum class THoleField { None, Spacing1, Spacing2, Spacing3, Spacing4, Flange1, Flange2 };
+bool CheckHoleArrangement(const TSectionHoleArrangement &aArrangement, QString &aMessage,
+                          THoleField *aField = nullptr);
 
 // The entries of the hole dialog, read from its controls.
 struct THoleArrangementInput {
@@ -46,4 +49,5 @@ TSectionHoleArrangement BuildHoleArrangement(const THoleArrangementInput &aInput
 // becomes CurrentHoleArrangement and HolesPresent follows it, and the result
 // is true; when it is refused, the rule's message is given and neither
 // changes.
-bool AcceptHoleArrangement(const TSectionHoleArrangement &aArrangement, QString &aMessage);
+bool AcceptHoleArrangement(const TSectionHoleArrangement &aArrangement, QString &aMessage,
+                           THoleField *aField = nullptr);

@@ -14,6 +14,7 @@
 #include "model/ProgramState.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/ButtonsFrame.h"
+#include "widgets/ControlFocus.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/NumberDropDownBox.h"
@@ -211,8 +212,21 @@ THoleArrangementInput THoleArrangementForm::ReadInput() const
 void THoleArrangementForm::ButtonsFrame1btnOkClick()
 {
     QString message;
-    if (!AcceptHoleArrangement(BuildHoleArrangement(ReadInput()), message)) {
+    THoleField field = THoleField::None;
+    if (!AcceptHoleArrangement(BuildHoleArrangement(ReadInput()), message, &field)) {
         ShowMessage(message);
+        QWidget *entry = nullptr;
+        switch (field) {
+        case THoleField::Spacing1:
+        case THoleField::Spacing2:
+        case THoleField::Spacing3:
+        case THoleField::Spacing4: entry = spacingEdit(int(field) - int(THoleField::Spacing1)); break;
+        case THoleField::Flange1: entry = LabeledMeasureEdit5; break;
+        case THoleField::Flange2: entry = LabeledMeasureEdit6; break;
+        case THoleField::None: break;
+        }
+        if (entry)
+            FocusFaultyControl(entry);
         return;
     }
     accept();

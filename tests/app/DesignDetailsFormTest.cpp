@@ -118,9 +118,10 @@ TEST_F(DesignDetailsTest, BoundsOfTheChecks)
         {"alpha 0 greyed", [](auto &f) { f.NumberEdit12->SetNumber(0); }, true},
         {"alpha 1", [](auto &f) { f.NumberEdit15->SetNumber(1); }, true},
         {"lambda_LT0 0.1, beta 1.0", [](auto &f) { f.NumberEdit16->SetNumber(0.1); f.NumberEdit17->SetNumber(1.0); }, true},
-        {"limit slenderness 20 and 500", [](auto &f) { f.ComboBox1->setEditText("20"); f.ComboBox2->setEditText("500"); }, true},
-        {"limit slenderness 19", [](auto &f) { f.ComboBox1->setEditText("19"); }, false},
-        {"limit slenderness 501", [](auto &f) { f.ComboBox2->setEditText("501"); }, false},
+        // The range the Column and Beam-Column windows accept.
+        {"limit slenderness 50 and 700", [](auto &f) { f.ComboBox1->setEditText("50"); f.ComboBox2->setEditText("700"); }, true},
+        {"limit slenderness 49", [](auto &f) { f.ComboBox1->setEditText("49"); }, false},
+        {"limit slenderness 701", [](auto &f) { f.ComboBox2->setEditText("701"); }, false},
         {"GammaC 0.5 accepted", [](auto &f) { f.NumberEdit19->SetNumber(0.5); f.NumberEdit8->SetNumber(0.5); }, true},
         {"GammaC 0.49 refused", [](auto &f) { f.NumberEdit22->SetNumber(0.49); }, false},
         {"Pan 0.5", [](auto &f) { f.NumberEdit6->SetNumber(0.5); }, true},
@@ -179,6 +180,8 @@ TEST_F(DesignDetailsTest, UnusedOptionsAreGreyedWithTheirNote)
         {form.LabelAisiNetNote, {form.CheckBox9}, "not used: the net-section checks of tension members always run"},
         {form.LabelSp260InteractionNote, {form.RadioButton35, form.RadioButton36, form.RadioButton37},
          "not used: only (7.101) is checked"},
+        {form.LabelKijNote, {form.RadioButton19, form.RadioButton20},
+         "not used: the checks always take the interaction factors of Annex A (Method 1)"},
     };
     for (const auto &r : rows) {
         SCOPED_TRACE(r.text);

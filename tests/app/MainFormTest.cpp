@@ -18,6 +18,8 @@
 #include "Korvane.h"
 #include "files/LanguageOverride.h"
 #include "MainForm.h"
+#include "beamcolumn/BeamColumnTexts.h"
+#include "column/ColumnTexts.h"
 #include "ProgramFolderFixture.h"
 #include "ReportForm.h"
 #include "widgets/ButtonsFrame.h"
@@ -166,6 +168,11 @@ TEST_F(MainFormTest, RussianInterfaceTextsAreEmbedded)
         TMainForm form;
         EXPECT_EQ(form.mnuFile->title(), QString::fromUtf8("&Файл"));
         EXPECT_EQ(form.actUnits->text(), QString::fromUtf8("&Единицы измерения и число знаков после запятой"));
+        // The messages that send the user to Design Details name the menu as it reads.
+        const QString path = form.mnuOptions->title().remove(u'&') + QStringLiteral(" - ") +
+                             form.actDesignDetails->text().remove(u'&');
+        for (const QString &message : {ColumnTexts::table32(), BeamColumnTexts::limitBelowZero()})
+            EXPECT_TRUE(message.contains(path)) << message.toStdString() << " | " << path.toStdString();
     }
     // The interface language code the program options compare with.
     EXPECT_EQ(QCoreApplication::translate("TOptionsProgramForm", "EN"), QStringLiteral("RU"));

@@ -29,6 +29,7 @@ protected:
     {
         ProgramFolderTest::SetUp();
         SetExcelAvailableForTest(true);
+        savedLang = Lang;
         Lang = QStringLiteral("EN");
         ExportToHTML = false;
         HTMLExportAllPages = false;
@@ -37,9 +38,12 @@ protected:
     }
     void TearDown() override
     {
+        Lang = savedLang;
+        LangNextStart.clear();
         SetExcelAvailableForTest(std::nullopt);
         ProgramFolderTest::TearDown();
     }
+    QString savedLang;
     static QStringList offered(const TOptionsProgramForm &form)
     {
         QStringList names;
@@ -83,7 +87,8 @@ TEST_F(OptionsDialogsTest, LanguageOverrideIsWrittenForTheProgramAndPresentSibli
     form.show();
     form.lstLang->setCurrentIndex(form.lstLang->findData(QStringLiteral("EN")));
     form.ButtonsFrame1->btnOk->click();
-    EXPECT_EQ(Lang, QStringLiteral("EN"));
+    EXPECT_EQ(SettingsLanguage(), QStringLiteral("EN"));
+    EXPECT_EQ(Lang, QStringLiteral("RU")) << "the run keeps the language it started with";
     // Portable: the file in the program's data folder, keyed by file name.
     EXPECT_EQ(LanguageOverridesFileName(), dir.filePath(QStringLiteral("data/LanguageOverrides.ini")));
     const IniFile overrides(LanguageOverridesFileName());

@@ -190,6 +190,47 @@ TEST_F(MainForm, DuplicateWritesTheCopyWithoutTheEditor)
     EXPECT_TRUE(column(1).contains(QStringLiteral("PS copy")));
 }
 
+TEST_F(MainForm, DuplicateShowsAndSelectsTheCopySoASecondDuplicateStartsFromIt)
+{
+    open();
+    form->resize(900, 420);
+    form->show();
+    select(QStringLiteral("PS"));
+    steps = {name(-1, QStringLiteral("PS copy"), QStringLiteral("copy"))};
+    form->LibraryEditFrameactDuplicateExecute();
+    ASSERT_TRUE(steps.empty());
+    ASSERT_EQ(list()->selectedItems().size(), 1);
+    EXPECT_EQ(list()->selectedItems().first()->text(1), QStringLiteral("PS copy"));
+    EXPECT_EQ(list()->currentItem(), list()->selectedItems().first());
+    TLibraryEditFrame *frame = form->LibraryEditFrame;
+    for (QAction *a : {frame->actDuplicate, frame->actEdit, frame->actRename, frame->actDelete})
+        EXPECT_TRUE(a->isEnabled()) << a->objectName().toStdString();
+    // The copy's row lies in the visible part of the list.
+    const QRect row = list()->visualItemRect(list()->selectedItems().first());
+    EXPECT_TRUE(list()->viewport()->rect().contains(row.center()));
+
+    // The name dialog of a second Duplicate offers the copy's names; new
+    // names are taken without a word.
+    QString offered;
+    steps = {[&](QDialog &d) {
+        offered = dynamic_cast<TLibrarySectionNameForm &>(d).edtBaseName->currentText();
+        return name(-1, QStringLiteral("PS copy 2"), QStringLiteral("copy2"))(d);
+    }};
+    form->LibraryEditFrameactDuplicateExecute();
+    EXPECT_EQ(offered, QStringLiteral("PS copy"));
+    EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join('|').toStdString();
+    EXPECT_TRUE(libraryFiles().contains(QStringLiteral("copy2.sct")));
+    ASSERT_EQ(list()->selectedItems().size(), 1);
+    EXPECT_EQ(list()->selectedItems().first()->text(2), QStringLiteral("copy2"));
+
+    // Rename selects the renamed library the same way.
+    steps = {name(-1, QStringLiteral("PS third"), QStringLiteral("third"))};
+    form->LibraryEditFrameactRenameExecute();
+    ASSERT_EQ(list()->selectedItems().size(), 1);
+    EXPECT_EQ(list()->selectedItems().first()->text(1), QStringLiteral("PS third"));
+    EXPECT_TRUE(frame->actDuplicate->isEnabled());
+}
+
 TEST_F(MainForm, RenameLeavesOneFileUnderTheNewName)
 {
     open();

@@ -16,7 +16,12 @@
 #include "ManualHtml.h"
 #include "OptionsDesignDetailsForm.h"
 #include "VerificationKit.h"
+#include "beamcolumn/BeamColumnCalculation.h"
+#include "beamcolumn/BeamColumnState.h"
+#include "beamcolumn/BeamColumnTexts.h"
 #include "beamcolumn/BeamColumnValidation.h"
+#include "beamcolumn/MBCMomentDiagramForm.h"
+#include "section/EngineProcedures.h"
 #include "column/ColumnValidation.h"
 #include "common/DesignCodes.h"
 #include "model/DesignDefaults.h"
@@ -191,6 +196,67 @@ std::map<std::string, Driver> beamColumnDrivers(std::uint8_t code)
     };
 }
 
+// The moment diagram dialog: the linear diagram's ψ, the general case's M(x) and δ.
+Driver momentDiagram(int aItem, std::function<void(TMBCMomentDiagramForm &, double)> set)
+{
+    return {[=](double v) {
+        ScopedScriptedMessages quiet;
+        const TBeamColumnInput remembered = BeamColumnRemembered;
+        const int kind = MomentDiagramKind;
+        TMBCMomentDiagramForm form;
+        form.show();
+        form.ListView1->setCurrentRow(aItem);
+        form.NumberEdit1->SetNumber(0.5);
+        form.LabeledMeasureEdit1->SetNumber(100);
+        form.LabeledMeasureEdit2->SetNumber(1);
+        set(form, v);
+        form.ButtonsFrame1btnOkClick();
+        const bool accepted = form.result() == QDialog::Accepted;
+        BeamColumnRemembered = remembered;
+        MomentDiagramKind = kind;
+        return accepted;
+    }};
+}
+
+// A whole SP 16 run of the stocky pair under end moments, for the inputs its
+// checks read once the section is known; accepted unless the check's message
+// names the range.
+Driver beamColumnRunSP16(std::vector<QString (*)()> aMessages, std::function<void(TBeamColumnInput &, double)> set,
+                         double lower = Nan, double upper = Nan)
+{
+    return {[=](double v) {
+                ScopedScriptedMessages messages;
+                TBeamColumnInput in = verification::StockyPairInput(QStringLiteral("ranges"), 300, 40, 200);
+                in.TypeOfLoadingSP = 2;
+                in.M_buckl = in.M_eff = in.M_prochn = in.Mxmx = 200;
+                in.TableD5 = true;
+                in.M1 = 200, in.M2 = 100;
+                in.Leffib = 300;
+                set(in, v);
+                TBeamColumnOptions o;
+                o.Norms = CodeSP16;
+                CalculateBeamColumn(in, o, LoadEngineProcedures());
+                for (const MessageRequest &m : messages.boxes.shown())
+                    for (QString (*message)() : aMessages)
+                        if (m.text == message())
+                            return false;
+                return true;
+            },
+            lower, upper};
+}
+
+std::map<std::string, Driver> checkDrivers()
+{
+    return {
+        {"bc.ec3.psi", momentDiagram(0, [](auto &f, double v) { f.NumberEdit1->SetNumber(v); })},
+        {"bc.ec3.Mx", momentDiagram(1, [](auto &f, double v) { f.LabeledMeasureEdit1->SetNumber(v); })},
+        {"bc.ec3.delta", momentDiagram(1, [](auto &f, double v) { f.LabeledMeasureEdit2->SetNumber(v); })},
+        {"bc.sp16.M1", beamColumnRunSP16({&BeamColumnTexts::m1m2Zero, &BeamColumnTexts::m1Positive}, [](auto &in, double v) { in.M1 = v, in.M2 = 0; })},
+        {"bc.sp16.M2", beamColumnRunSP16({&BeamColumnTexts::m1GeM2}, [](auto &in, double v) { in.M2 = v; }, -200, 200)},
+        {"bc.sp16.lefb", beamColumnRunSP16({&BeamColumnTexts::leffib}, [](auto &in, double v) { in.Leffib = v; })},
+    };
+}
+
 // ---- Design Details -----------------------------------------------------
 Driver designDetails(std::function<void(TOptionsDesignDetailsForm &, double)> set)
 {
@@ -291,7 +357,8 @@ TEST_F(InputRangesTest, EveryRangeOfEveryTableIsCheckedAndListed)
             ASSERT_TRUE(columns.count(r->key)) << "no driver for " << r->key;
             tryRange(*r, columns.at(r->key), code);
         }
-        const auto beamColumns = beamColumnDrivers(code);
+        auto beamColumns = beamColumnDrivers(code);
+        beamColumns.merge(checkDrivers());
         for (const TInputRange *r : BeamColumnInputRanges(code)) {
             ASSERT_TRUE(beamColumns.count(r->key)) << "no driver for " << r->key;
             tryRange(*r, beamColumns.at(r->key), code);
@@ -339,4 +406,33 @@ TEST(InputRangesAppendix, EachCodeTableNamesOnlyItsOwnInputs)
         EXPECT_TRUE(row.contains(QString::fromUtf8(c.own))) << row.toStdString();
         EXPECT_FALSE(row.contains(QString::fromUtf8(c.foreign))) << row.toStdString();
     }
+}
+
+// The favourite limit slenderness of Design Details takes what the Column and
+// Beam-Column windows accept, so a favourite is never refused at Calculate.
+TEST(FavouriteLimitSlenderness, IsTheRangeOfTheWindowsThatUseIt)
+{
+    const TInputRange &favourite = DesignDetailsRange::LimitSlenderness;
+    for (const TInputRange *window : {&ColumnRange::LambdaU, &BeamColumnRange::LambdaU}) {
+        SCOPED_TRACE(window->key);
+        EXPECT_EQ(favourite.lower, window->lower);
+        EXPECT_EQ(favourite.upper, window->upper);
+        EXPECT_EQ(favourite.lowerIncluded, window->lowerIncluded);
+        EXPECT_EQ(favourite.upperIncluded, window->upperIncluded);
+    }
+}
+
+// Every range with a unit names the measure of its field, so that its
+// message can write the range in the unit shown beside the field.
+TEST(RangeUnits, EveryRangeWithAUnitNamesItsFieldsMeasure)
+{
+    std::vector<const TInputRange *> all(TensionInputRanges().begin(), TensionInputRanges().end());
+    all.insert(all.end(), DesignDetailsRanges.begin(), DesignDetailsRanges.end());
+    for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260}) {
+        const auto column = ColumnInputRanges(code), beamColumn = BeamColumnInputRanges(code);
+        all.insert(all.end(), column.begin(), column.end());
+        all.insert(all.end(), beamColumn.begin(), beamColumn.end());
+    }
+    for (const TInputRange *r : all)
+        EXPECT_EQ(*r->unit != '\0', r->measure != nullptr) << r->key;
 }

@@ -205,7 +205,7 @@ TEST(BeamColumnEC3, RowsByOptionHolesAndRefusals)
         in.MomentDiagramPsi = 1.01;
         TBeamColumnResult r;
         EXPECT_FALSE(BeamColumnChecksEC3({in, baseOptions(CodeEC3), st}, section(), r));
-        EXPECT_EQ(msgs.boxes.shown()[0].text, QStringLiteral("Invalid value of psi-factor from Moment Diagram"));
+        EXPECT_EQ(msgs.boxes.shown()[0].text, QStringLiteral("Invalid value of psi-factor from Moment Diagram\nAccepted: -1 ≤ ψ ≤ 1"));
     }
     {
         ScopedScriptedMessages msgs;

@@ -103,6 +103,24 @@ TEST_F(FormFixture, LoadLevelFollowsTheSectionKind)
     EXPECT_EQ(form.PageControl2->currentIndex(), 1);
 }
 
+// SP 260 page: the buckling lengths or the factors μx, μy are live, whichever
+// is chosen; the others grey, as on the EC3 page.
+TEST_F(FormFixture, Sp260BucklingLengthsOrFactorsWhicheverIsChosen)
+{
+    Norms = CodeSP260;
+    useProfile(2);
+    TMemberBeamColumnForm form;
+    form.show();
+    for (QRadioButton *choice : {form.RadioButton21, form.RadioButton24, form.RadioButton21}) {
+        choice->click();
+        const bool factors = choice == form.RadioButton24;
+        EXPECT_EQ(form.NumberEdit27->isEnabled(), factors);
+        EXPECT_EQ(form.NumberEdit28->isEnabled(), factors);
+        EXPECT_EQ(form.LabeledMeasureEdit42->isEnabled(), !factors);
+        EXPECT_EQ(form.LabeledMeasureEdit41->isEnabled(), !factors);
+    }
+}
+
 TEST_F(FormFixture, MomentDiagramRefusesPsiAboveOneAndKeepsTheKind)
 {
     MomentDiagramKind = 3;
@@ -114,7 +132,8 @@ TEST_F(FormFixture, MomentDiagramRefusesPsiAboveOneAndKeepsTheKind)
     dialog.NumberEdit1->setText(QStringLiteral("1.01"));
     dialog.ButtonsFrame1btnOkClick();
     ASSERT_EQ(msgs.boxes.shown().size(), 1u);
-    EXPECT_EQ(msgs.boxes.shown()[0].text, QStringLiteral("Invalid value of a factor"));
+    EXPECT_EQ(msgs.boxes.shown()[0].text, QStringLiteral("Invalid value of a factor\nAccepted: -1 ≤ ψ ≤ 1"));
+    EXPECT_EQ(dialog.focusWidget(), dialog.NumberEdit1);
     EXPECT_EQ(MomentDiagramKind, 3);
     EXPECT_NE(dialog.result(), QDialog::Accepted);
     dialog.NumberEdit1->setText(QStringLiteral("-1"));
@@ -678,9 +697,9 @@ TEST_F(FormFixture, ARefusedValueNamesItsRangeAndFocusesItsField)
         {"EC3 kz", CodeEC3, 2, [](Form &f) -> QWidget * { f.RadioButton8->click(); f.NumberEdit7->SetNumber(3.2); return f.NumberEdit7; },
          &BeamColumnTexts::factorKz, "0.5 ≤ value ≤ 3"},
         {"EC3 Lcr,T", CodeEC3, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit26->SetNumber(10); return f.LabeledMeasureEdit26; },
-         &BeamColumnTexts::bucklingLength, "20 < Lcr ≤ 2000 cm"},
+         &BeamColumnTexts::bucklingLength, "0.2 < Lcr ≤ 20 m"},
         {"EC3 Lcr,LT", CodeEC3, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit27->SetNumber(2500); return f.LabeledMeasureEdit27; },
-         &BeamColumnTexts::bucklingLength, "20 < Lcr ≤ 2000 cm"},
+         &BeamColumnTexts::bucklingLength, "0.2 < Lcr ≤ 20 m"},
         {"EC3 kw", CodeEC3, 2, [](Form &f) -> QWidget * { f.NumberEdit2->SetNumber(1.2); return f.NumberEdit2; },
          &BeamColumnTexts::factorK, "0.5 ≤ value ≤ 1"},
         {"EC3 λu", CodeEC3, 2, [](Form &f) -> QWidget * { f.ComboBox2->setEditText(QStringLiteral("40")); return f.ComboBox2; },
@@ -688,9 +707,9 @@ TEST_F(FormFixture, ARefusedValueNamesItsRangeAndFocusesItsField)
         {"SP260 μy", CodeSP260, 2, [](Form &f) -> QWidget * { f.RadioButton24->click(); f.NumberEdit28->SetNumber(0.4); return f.NumberEdit28; },
          &BeamColumnTexts::miuY, "0.5 ≤ value ≤ 3"},
         {"SP260 lef,TT", CodeSP260, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit45->SetNumber(10); return f.LabeledMeasureEdit45; },
-         &BeamColumnTexts::bucklingLength, "20 < Lcr ≤ 2000 cm"},
+         &BeamColumnTexts::bucklingLength, "0.2 < Lcr ≤ 20 m"},
         {"SP16 lef,y", CodeSP16, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit4->SetNumber(3000); return f.LabeledMeasureEdit4; },
-         &BeamColumnTexts::bucklingLength, "20 < Lcr ≤ 2000 cm"},
+         &BeamColumnTexts::bucklingLength, "0.2 < Lcr ≤ 20 m"},
         {"SP16 γc strength", CodeSP16, 2, [](Form &f) -> QWidget * { f.NumberEdit1->SetNumber(4); return f.NumberEdit1; },
          &BeamColumnTexts::gammaC, "0.5 ≤ γc ≤ 3"},
         {"SP16 single, negative M", CodeSP16, 1,
@@ -702,7 +721,7 @@ TEST_F(FormFixture, ARefusedValueNamesItsRangeAndFocusesItsField)
          },
          &BeamColumnTexts::mbucklZero, "0 < M kN·cm"},
         {"AISI Ly", CodeAISI, 2, [](Form &f) -> QWidget * { f.LabeledMeasureEdit29->SetNumber(10); return f.LabeledMeasureEdit29; },
-         &BeamColumnTexts::lengthY, "20 < value ≤ 2000 cm"},
+         &BeamColumnTexts::lengthY, "0.2 < value ≤ 20 m"},
         {"AISI Kt", CodeAISI, 2, [](Form &f) -> QWidget * { f.NumberEdit16->SetNumber(4); return f.NumberEdit16; },
          &BeamColumnTexts::factorKt, "0.3 ≤ value ≤ 3"},
     };
@@ -720,6 +739,9 @@ TEST_F(FormFixture, ARefusedValueNamesItsRangeAndFocusesItsField)
         ASSERT_FALSE(msgs.boxes.shown().isEmpty());
         EXPECT_EQ(msgs.boxes.shown().back().text.toStdString(),
                   (c.message() + QStringLiteral("\nAccepted: ") + QString::fromUtf8(c.range)).toStdString());
+        // A range with a unit is written in the unit shown beside the field.
+        if (const auto *measured = qobject_cast<const TMeasureEdit *>(field); measured && measured->Measure())
+            EXPECT_TRUE(QString::fromUtf8(c.range).endsWith(QLatin1Char(' ') + measured->Measure()->Symbol())) << c.range;
         EXPECT_TRUE(field->isVisible());
         ASSERT_NE(form.focusWidget(), nullptr);
         EXPECT_TRUE(form.focusWidget() == field || field->isAncestorOf(form.focusWidget()))

@@ -246,10 +246,10 @@ TEST(BeamColumnSP16, RefusedTableD5AndLengths)
         const char *message;
     };
     const Refusal refusals[] = {
-        {0, 0, 150, "Invalid value of M1 or M2"},
-        {-5, 1, 150, "Value of M1 should be positive"},
-        {10, -10.01, 150, "It must be M1 >= abs(M2)"},
-        {10, -10, 0, "Invalid range of buckling length for Lateral-Torsional buckling"},
+        {0, 0, 150, "Invalid value of M1 or M2\nAccepted: 0 < M1 kN·cm"},
+        {-5, 1, 150, "Value of M1 should be positive\nAccepted: 0 < M1 kN·cm"},
+        {10, -10.01, 150, "It must be M1 >= abs(M2)\nAccepted: −M1 ≤ M2 ≤ M1 kN·cm"},
+        {10, -10, 0, "Invalid range of buckling length for Lateral-Torsional buckling\nAccepted: 0 < lef,b ≤ 2000 cm"},
     };
     for (const Refusal &f : refusals) {
         SCOPED_TRACE(f.message);

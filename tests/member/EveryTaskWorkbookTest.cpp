@@ -11,9 +11,15 @@
 #include <algorithm>
 #include <memory>
 
+#include <QDir>
 #include <QEventLoop>
 #include <QFile>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 
 #include "LanguageFile.h"
@@ -30,6 +36,9 @@
 #include "model/ProgramState.h"
 #include "model/UnitsDataModule.h"
 #include "DesktopOpen.h"
+#include "OptionsProgramForm.h"
+#include "files/Folders.h"
+#include "widgets/ButtonsFrame.h"
 #include "ReportForm.h"
 #include "section/Geometry4Draw.h"
 #include "SectionCalculation.h"
@@ -314,6 +323,135 @@ TEST_P(EveryTaskWorkbook, NoValueUnderAPictureAndTheHeaderOnEverySheet)
         }
     if (us) {
         EXPECT_GT(measured, 100);
+    }
+}
+
+// The rows of a result window's check summary that lie outside its visible
+// part ("row 6 at y 212"); none when the summary shows them all.
+QStringList SummaryRowsOutOfSight(const TReportForm &aForm)
+{
+    QStringList out;
+    const QTableWidget *grid = aForm.gridCheckMaster;
+    const QRect viewport = grid->viewport()->rect();
+    for (int r = 0; r < grid->rowCount(); ++r) {
+        if (grid->isRowHidden(r) || grid->rowHeight(r) == 0)
+            continue;
+        const QRect row = grid->visualRect(grid->model()->index(r, 0));
+        if (!viewport.contains(QRect(0, row.y(), 1, row.height())))
+            out << QStringLiteral("row %1 at y %2 of %3").arg(r).arg(row.y()).arg(viewport.height());
+    }
+    if (grid->verticalScrollBar()->isVisible())
+        out << QStringLiteral("vertical scroll bar");
+    return out;
+}
+
+// A second result window of the run fits the summary to its own rows, also
+// when an earlier window of fewer rows set the layout: every task, every
+// code after every other code, at the default size.
+TEST_P(EveryTaskWorkbook, EveryResultWindowShowsAllItsSummaryRows)
+{
+    const TEngineProcedures engine = LoadEngineProcedures();
+    for (const char *task : {"Tension", "Column", "BeamColumn"})
+        for (const Code &first : Codes)
+            for (const Code &second : Codes) {
+                if (&first == &second)
+                    continue;
+                SCOPED_TRACE(std::string(task) + " " + first.name + " then " + second.name);
+                ForgetReportLayout();
+                for (const Code *which : {&first, &second}) {
+                    // The run just before its window, as the program does: the
+                    // window reads the run's design code and profile.
+                    QString why;
+                    const std::optional<TReportRequest> request = RunTask(QLatin1String(task), *which, engine, why);
+                    ASSERT_TRUE(request) << why.toStdString();
+                    ScopedScriptedMessages messages;
+                    TReportForm form;
+                    static_cast<TReportRequest &>(form) = *request;
+                    form.show();
+                    QApplication::processEvents();
+                    ASSERT_EQ(form.ActivePageKind(), rpCheck);
+                    EXPECT_EQ(SummaryRowsOutOfSight(form), QStringList()) << which->name;
+                    form.reject();
+                }
+            }
+    ForgetReportLayout();
+}
+
+// Program Options changes the language for the next start; the running
+// program keeps the language it started with, so a task run after the change
+// opens its result window and exports HTML and the workbook in that language.
+TEST_P(EveryTaskWorkbook, ALanguageChangeBeforeTheRestartBreaksNoReport)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    for (const char *lang : {"EN", "RU"})
+        ASSERT_TRUE(QFile::copy(QStringLiteral(VELMORA_BIN_DIR "/VelmoraRes%1.rcc").arg(QLatin1String(lang)),
+                                folder.filePath(QStringLiteral("VelmoraRes%1.rcc").arg(QLatin1String(lang)))));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("data")));
+    SetExeFileForTest(folder.filePath(QStringLiteral("Velmora")));
+    InitPortableMode({folder.filePath(QStringLiteral("Velmora")), QStringLiteral("-p")}); // overrides stay in the folder
+    struct Restore {
+        ~Restore()
+        {
+            LangNextStart.clear();
+            SetExeFileForTest(QString());
+            InitPortableMode({QStringLiteral("test")});
+        }
+    } restore;
+    {
+        ScopedScriptedMessages messages;
+        TOptionsProgramForm options;
+        options.show();
+        options.lstLang->setCurrentIndex(options.lstLang->findData(QStringLiteral("RU")));
+        options.ButtonsFrame1->btnOk->click();
+        ASSERT_EQ(messages.boxes.shown().size(), 1);
+        EXPECT_TRUE(messages.boxes.shown()[0].text.startsWith(QStringLiteral("Restart the program")));
+        EXPECT_EQ(SettingsLanguage(), QStringLiteral("RU")) << "the settings take the new language";
+        EXPECT_EQ(Lang, QStringLiteral("EN")) << "the run keeps its own";
+        // Opened again before the restart, the dialog shows the language chosen.
+        TOptionsProgramForm again;
+        again.show();
+        EXPECT_EQ(again.lstLang->currentData().toString(), QStringLiteral("RU"));
+        again.reject();
+    }
+    const TEngineProcedures engine = LoadEngineProcedures();
+    for (const char *task : {"Tension", "Column", "BeamColumn"}) {
+        SCOPED_TRACE(task);
+        QString why;
+        const std::optional<TReportRequest> request = RunTask(QLatin1String(task), Codes[0], engine, why);
+        ASSERT_TRUE(request) << why.toStdString();
+        ScopedScriptedMessages messages;
+        // The window, as the task opens it.
+        int windows = 0;
+        SetReportRunner([&](TReportForm &form) {
+            ++windows;
+            form.show();
+            EXPECT_EQ(form.ActivePageKind(), rpCheck);
+            EXPECT_NE(form.gtCheckMaster, nullptr);
+            form.reject();
+        });
+        ShowReport(nullptr, *request);
+        SetReportRunner(nullptr);
+        EXPECT_EQ(windows, 1);
+        // Both exports.
+        const QString book = WriteWorkbook(*request);
+        EXPECT_FALSE(book.isEmpty());
+        if (!book.isEmpty())
+            EXPECT_GE(XlsxSheetNames(book).size(), 2);
+        QStringList opened;
+        SetDesktopOpener([&](const QString &file) { opened.append(file); });
+        {
+            TReportForm form;
+            static_cast<TReportRequest &>(form) = *request;
+            form.show();
+            form.ExportToHTML();
+        }
+        SetDesktopOpener({});
+        ASSERT_EQ(opened.size(), 1);
+        QFile html(opened[0]);
+        ASSERT_TRUE(html.open(QIODevice::ReadOnly));
+        EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains(QStringLiteral("Design results"))); // the page in English
+        EXPECT_TRUE(messages.boxes.shown().isEmpty()) << messages.boxes.shown().value(0).text.toStdString();
     }
 }
 

@@ -24,6 +24,7 @@
 #include "section/select/SelectSteelFrame.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MeasureEdit.h"
+#include "workbook/LanguageFile.h"
 
 using namespace column_test;
 
@@ -31,8 +32,13 @@ namespace {
 
 class MemberComprFormTest : public ::testing::Test {
 protected:
+    // The report templates, so that a run's result window has its pages.
+    LanguageFile language_{QStringLiteral("EN")};
+
     void SetUp() override
     {
+        ASSERT_TRUE(language_.ok());
+        ResourceLibraryHandle = language_.path();
         qputenv("XDG_DATA_HOME", dir_.path().toUtf8());
         qputenv("XDG_CONFIG_HOME", dir_.path().toUtf8());
         savedNorms_ = Norms;
@@ -179,7 +185,7 @@ TEST_F(MemberComprFormTest, CalculateShowsTheReportAndNoToAQuestionShowsNone)
     form->LabeledMeasureEdit1->SetNumber(20);
     form->ButtonsFrame1btnOkClick();
     EXPECT_EQ(reports_, 1);
-    EXPECT_EQ(messages_.boxes.shown().back().text, QStringLiteral("Invalid range of Member Length L\nAccepted: 20 < L ≤ 2000 cm"));
+    EXPECT_EQ(messages_.boxes.shown().back().text, QStringLiteral("Invalid range of Member Length L\nAccepted: 0.2 < L ≤ 20 m"));
     EXPECT_EQ(MemberLength, 20);
 }
 
@@ -235,6 +241,33 @@ void validInputs(TMemberComprForm &f)
 
 } // namespace
 
+// In US units the accepted range is written in the unit beside the field:
+// 20 < L ≤ 2000 cm reads 0.6562 < L ≤ 65.61 ft, rounded inwards so that the
+// bounds written are accepted.
+TEST_F(MemberComprFormTest, AUsRangeMessageNamesTheRangeInTheFieldsUnit)
+{
+    DM->SelectUnitsSystem(TUnitsSystem::USunits);
+    setDouble(true);
+    auto form = open(2);
+    validInputs(*form);
+    ASSERT_EQ(form->LabeledMeasureEdit8->Measure()->Symbol(), QStringLiteral("ft"));
+    form->LabeledMeasureEdit8->SetNumber(10); // Ly = 10 cm
+    form->ButtonsFrame1btnOkClick();
+    EXPECT_EQ(reports_, 0);
+    ASSERT_EQ(messages_.boxes.shown().size(), 1);
+    EXPECT_EQ(messages_.boxes.shown()[0].text.toStdString(),
+              (ColumnTexts::lyRange() + QStringLiteral("\nAccepted: 0.6562 < value ≤ 65.61 ft")).toStdString());
+    // The bounds as written are accepted.
+    for (const double feet : {0.6562, 65.61}) {
+        messages_.boxes.clear();
+        form->LabeledMeasureEdit8->setText(QString::number(feet));
+        form->ButtonsFrame1btnOkClick();
+        for (const MessageRequest &m : messages_.boxes.shown())
+            EXPECT_FALSE(m.text.startsWith(ColumnTexts::lyRange())) << feet;
+    }
+    DM->SelectUnitsSystem(TUnitsSystem::SIunits);
+}
+
 // A refused value names its accepted range, and the field that holds it
 // comes into view with the focus and its text selected, also where one
 // range serves several fields (ky and kz, μx and μy on two pages, the AISI
@@ -268,13 +301,13 @@ TEST_F(MemberComprFormTest, ARefusedValueNamesItsRangeAndFocusesItsField)
          &ColumnTexts::miuYRange, "0.3 ≤ μ ≤ 3"},
         {"SP260 lef,y1", 4, true,
          [](TMemberComprForm &f) -> QWidget * { f.LabeledMeasureEdit18->SetNumber(5); return f.LabeledMeasureEdit18; },
-         &ColumnTexts::partLength, "5 < value ≤ 2000 cm"},
+         &ColumnTexts::partLength, "0.05 < value ≤ 20 m"},
         {"AISI Ly", 2, true,
          [](TMemberComprForm &f) -> QWidget * { f.LabeledMeasureEdit8->SetNumber(20); return f.LabeledMeasureEdit8; },
-         &ColumnTexts::lyRange, "20 < value ≤ 2000 cm"},
+         &ColumnTexts::lyRange, "0.2 < value ≤ 20 m"},
         {"AISI Lt", 2, true,
          [](TMemberComprForm &f) -> QWidget * { f.LabeledMeasureEdit9->SetNumber(2500); return f.LabeledMeasureEdit9; },
-         &ColumnTexts::ltRange, "20 < value ≤ 2000 cm"},
+         &ColumnTexts::ltRange, "0.2 < value ≤ 20 m"},
         {"AISI s above max(Lx, Ly)", 2, true,
          [](TMemberComprForm &f) -> QWidget * {
              f.CheckBox2->setChecked(true);
@@ -296,6 +329,9 @@ TEST_F(MemberComprFormTest, ARefusedValueNamesItsRangeAndFocusesItsField)
         ASSERT_EQ(messages_.boxes.shown().size(), 1);
         EXPECT_EQ(messages_.boxes.shown()[0].text.toStdString(),
                   (c.message() + QStringLiteral("\nAccepted: ") + QString::fromUtf8(c.range)).toStdString());
+        // A range with a unit is written in the unit shown beside the field.
+        if (const auto *measured = qobject_cast<const TMeasureEdit *>(field); measured && measured->Measure())
+            EXPECT_TRUE(QString::fromUtf8(c.range).endsWith(QLatin1Char(' ') + measured->Measure()->Symbol())) << c.range;
         EXPECT_TRUE(field->isVisible());
         ASSERT_NE(form->focusWidget(), nullptr);
         EXPECT_TRUE(form->focusWidget() == field || field->isAncestorOf(form->focusWidget()))

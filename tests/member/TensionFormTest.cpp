@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "../UnitLabelRoom.h"
 #include <QCoreApplication>
 #include "model/CurrentProfileWork.h"
+#include "model/Errors.h"
 #include "model/ProgramState.h"
 #include "section/EngineProcedures.h"
 #include "section/Pictures.h"
@@ -32,7 +34,9 @@
 #include "tension/TensionScheme.h"
 #include "tension/TensionState.h"
 #include "tension/TensionTexts.h"
+#include "widgets/BalloonHint.h"
 #include "widgets/ButtonsFrame.h"
+#include "workbook/LanguageFile.h"
 #include "widgets/EngineMessages.h"
 #include "widgets/MeasureEdit.h"
 
@@ -64,8 +68,13 @@ protected:
         ElementNameTension, CommentaryTension, TensionForce, TypeOfConnection, TypeOfOpenings,
         OpeningsAlongMember, tDesign, TensionResult, TensionGeometry4Draw};
 
+    // The report templates, so that a run's result window has its pages.
+    LanguageFile language{QStringLiteral("EN")};
+
     void SetUp() override
     {
+        ASSERT_TRUE(language.ok());
+        ResourceLibraryHandle = language.path();
         qputenv("XDG_DATA_HOME", data.path().toUtf8()); // an empty steel library
         InstallEngineMessageHandler();
         Norms = 1;
@@ -430,6 +439,19 @@ TEST_F(TensionFormTest, RefusedTypesAndQuestionsOpenNoResultWindow)
     ASSERT_EQ(shown().size(), 1);
     EXPECT_TRUE(shown()[0].startsWith(TensionTexts::sp260e1() + QStringLiteral("\nLeast value: e1 = 2·d0 = ")));
     EXPECT_DOUBLE_EQ(TensionP1, 5.5);
+
+    // The least value in the unit beside the field: d0 = 1.4 cm, 2·d0 = 28 mm.
+    messages.boxes.clear();
+    DM->mCSDimensions->SetMeasureListIndex(0); // mm
+    messages.boxes.enqueue(MsgResult::No);
+    {
+        TMemberTensionForm form;
+        form.show();
+        form.btnOkClick();
+    }
+    ASSERT_EQ(shown().size(), 1);
+    EXPECT_EQ(shown()[0], TensionTexts::sp260e1() + QStringLiteral("\nLeast value: e1 = 2·d0 = 28 mm"));
+    DM->mCSDimensions->SetMeasureListIndex(1);
 }
 
 // Every unit beside its edit, on every code's page: none under the next
@@ -448,6 +470,41 @@ TEST_F(TensionFormTest, UnitLabelsHaveRoomAndSignsCloseTheirRuns)
     }
 }
 
+// The number of bolt rows is a whole number: "2.5" typed into it stays as
+// typed, the balloon names what the field takes, and Calculate refuses the
+// text instead of running with 25 rows.
+TEST_F(TensionFormTest, ADecimalMarkInTheRowCountIsRefusedNotDropped)
+{
+    int reports = 0;
+    SetReportRunner([&](TReportForm &) { ++reports; });
+    TMemberTensionForm form;
+    form.show();
+    form.activateWindow();
+    QApplication::setActiveWindow(&form);
+    form.Edit3->setFocus();
+    form.Edit3->selectAll();
+    QTest::keyClicks(form.Edit3, QStringLiteral("2.5"));
+    EXPECT_EQ(form.Edit3->text(), QStringLiteral("2.5"));
+    ASSERT_NE(form.Edit3->TypingBalloon(), nullptr);
+    EXPECT_TRUE(form.Edit3->TypingBalloon()->Text().contains(QStringLiteral("positive whole number")));
+    // The conversion error goes to the program's handler, which shows it.
+    try {
+        form.btnOkClick();
+        ADD_FAILURE() << "the text was read";
+    } catch (const EConvertError &e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Invalid character at position 2. Expected positive whole number."));
+    }
+    EXPECT_EQ(reports, 0);
+    EXPECT_NE(TensionRows, 25);
+    EXPECT_EQ(form.focusWidget(), form.Edit3);
+    // Mended, the run goes on with three rows.
+    form.Edit3->selectAll();
+    QTest::keyClicks(form.Edit3, QStringLiteral("3"));
+    EXPECT_EQ(form.Edit3->TypingBalloon(), nullptr);
+    form.btnOkClick();
+    EXPECT_EQ(TensionRows, 3);
+}
+
 // A refused value: the message names the accepted range, and its field
 // comes into view with the focus and its text selected.
 TEST_F(TensionFormTest, RangeMessageFocusesItsField)
@@ -459,7 +516,9 @@ TEST_F(TensionFormTest, RangeMessageFocusesItsField)
     form.LabeledMeasureEdit4->SetNumber(20); // L: 20 < L ≤ 2000 cm
     form.btnOkClick();
     EXPECT_EQ(reports, 0);
-    EXPECT_EQ(shown(), QStringList{TensionTexts::lengthRange() + QStringLiteral("\nAccepted: 20 < L ≤ 2000 cm")});
+    // In the unit shown beside the field (m).
+    ASSERT_EQ(DM->mLengths->Symbol(), QStringLiteral("m"));
+    EXPECT_EQ(shown(), QStringList{TensionTexts::lengthRange() + QStringLiteral("\nAccepted: 0.2 < L ≤ 20 m")});
     EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit4);
     EXPECT_EQ(form.LabeledMeasureEdit4->selectedText(), form.LabeledMeasureEdit4->text());
     // The λu list takes the focus for its own range.

@@ -257,6 +257,31 @@ TEST_F(ReportFormTest, TheOpenerShowsTheResultWindow)
     EXPECT_EQ(tabs, (QStringList{QStringLiteral("General Data"), QStringLiteral("Gross cross-section properties")}));
 }
 
+// A run whose templates cannot be read (a resource file of another language
+// than the run's, say) gives the message and no window at all.
+TEST_F(ReportFormTest, TheOpenerOpensNoWindowWithoutAPage)
+{
+    int windows = 0;
+    SetReportRunner([&](TReportForm &form) {
+        ++windows;
+        form.reject();
+    });
+    TReportRequest missing = FixtureRequest(AllPages);
+    missing.ModuleName = QStringLiteral("NoSuchTask");
+    QWidget owner;
+    ShowReport(&owner, missing);
+    EXPECT_EQ(windows, 0);
+    ASSERT_EQ(messages_.boxes.shown().size(), 1);
+    EXPECT_TRUE(messages_.boxes.shown().first().text.contains(QStringLiteral("EN_NoSuchTask_EC3")));
+    EXPECT_EQ(ReportForm, nullptr);
+    // The same opener opens the window of a run whose templates are there.
+    messages_.boxes.clear();
+    ShowReport(&owner, FixtureRequest({rpGeneralData, rpGrossSection}));
+    SetReportRunner(nullptr);
+    EXPECT_EQ(windows, 1);
+    EXPECT_TRUE(messages_.boxes.shown().isEmpty());
+}
+
 TEST_F(ReportFormTest, WorkbookSettingWithoutAWorkbookViewerExportsHTML)
 {
     ::ExportToHTML = false;

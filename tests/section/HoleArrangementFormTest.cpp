@@ -94,7 +94,12 @@ TEST_F(HoleArrangementFormTest, RefusedOkKeepsTheDialogAndTheArrangement)
     form.LabeledMeasureEdit1->SetNumber(0.5);
     form.ButtonsFrame1btnOkClick();
     ASSERT_EQ(messages.boxes.shown().size(), 1);
-    EXPECT_EQ(messages.boxes.shown()[0].text, QStringLiteral("Distance \" a1 \" is very small"));
+    // The least value in the field's unit, and the field takes the focus.
+    const QString least = messages.boxes.shown()[0].text.section(QStringLiteral("the least value is "), 1);
+    EXPECT_TRUE(messages.boxes.shown()[0].text.startsWith(QStringLiteral("Distance \" a1 \" is very small: the least value is ")));
+    EXPECT_TRUE(least.endsWith(QLatin1Char(' ') + DM->mCSDimensions->Symbol())) << least.toStdString();
+    EXPECT_GT(least.section(QLatin1Char(' '), 0, 0).toDouble() * DM->mCSDimensions->Factor(), 0.5);
+    EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit1);
     EXPECT_TRUE(form.isVisible());
     EXPECT_EQ(CurrentHoleArrangement.NumberHolesWeb, 0);
     EXPECT_FALSE(HolesPresent);

@@ -7,7 +7,12 @@
 
 namespace {
 
-const QString a1Small = QStringLiteral("Distance \" a1 \" is very small");
+// a1 below its least value, which the message names (no data module: in cm).
+QString a1SmallAt(const char *aLeast)
+{
+    return QStringLiteral("Distance \" a1 \" is very small: the least value is %1 cm").arg(QLatin1String(aLeast));
+}
+const QString a1Small = a1SmallAt("1.2"); // the lipped channel below, d0 = 1.4
 const QString sumTooLarge = QStringLiteral("The sum of the distances \" a \" exceeds a permissible value");
 const QString mismatch = QStringLiteral("The mismatch between the location of the hole and the section type");
 const QString spacingSmall = QStringLiteral("Distance between holes is very small");
@@ -135,7 +140,7 @@ TEST_F(HoleArrangementTest, LargerOwnDiameterIsCheckedAtItsSize)
     // With d0 = 2.0 the first hole needs 0.3 + 0.2 + 1.0 = 1.5 and the spacing 2.0.
     expectCases({
         {"fits with Hole", web({1.2}, 1.4), {}},
-        {"web hole of 2.0", web({1.2}, 2.0), a1Small},
+        {"web hole of 2.0", web({1.2}, 2.0), a1SmallAt("1.5")},
         {"spacing below the larger hole", web({1.5, 1.9}, 2.0), spacingSmall},
         {"flange hole of 2.0", flanges(true, 1.4, false, 0, 2.0), b1Small},
         {"smaller own hole: Hole rules", web({1.19}, 1.0), a1Small},

@@ -236,7 +236,8 @@ TEST_F(SectionCalculationTest, RefusalsComeInOrder)
     EXPECT_EQ(shownTexts(), QStringList{noHoles});
     webHole(0.5); // too near the flange for this profile
     EXPECT_FALSE(calculate(2, 1, true));
-    EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Distance \" a1 \" is very small")});
+    ASSERT_EQ(shownTexts().size(), 1);
+    EXPECT_TRUE(shownTexts()[0].startsWith(QStringLiteral("Distance \" a1 \" is very small: the least value is ")));
     webHole(5);
     EXPECT_FALSE(calculate(2, 1, true));
     EXPECT_EQ(shownTexts(), QStringList{aisiRefused});

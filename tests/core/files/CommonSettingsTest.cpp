@@ -194,6 +194,22 @@ TEST_F(CommonSettings, GarbageAndOutOfRangeValuesReadAsTheirDefaults)
     EXPECT_TRUE(prFyaAISI) << "any whole number other than 0 is true";
 }
 
+// A language chosen in Program Options is the next start's: the file gets
+// it, the run keeps its own until the settings are read at the next start.
+TEST_F(CommonSettings, TheFileKeepsTheLanguageOfTheNextStart)
+{
+    const QString saved = Lang;
+    Lang = QStringLiteral("EN");
+    LangNextStart = QStringLiteral("RU");
+    SaveCommonSettings();
+    EXPECT_EQ(IniFile(commonPath()).readString("Common", "Lang", ""), QStringLiteral("RU"));
+    EXPECT_EQ(Lang, QStringLiteral("EN"));
+    LoadCommonSettings(); // the next start
+    EXPECT_EQ(Lang, QStringLiteral("RU"));
+    EXPECT_TRUE(LangNextStart.isEmpty());
+    Lang = saved;
+}
+
 TEST_F(CommonSettings, CommonSectionRoundTripAndLanguageValidation)
 {
     Lang = QStringLiteral("RU");

@@ -9,6 +9,7 @@
 
 #include "model/Errors.h"
 #include "LocaleGuard.h"
+#include "widgets/BalloonHint.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/NumberDropDownBox.h"
 #include "widgets/ScrollPage.h"
@@ -143,22 +144,40 @@ TEST_P(NumberEditLocale, KeyFilterAcceptsDigitsSeparatorAndLeadingMinus)
         QTest::keyClicks(edit, keys);
         return edit->text();
     };
+    const auto balloon = [&] { return edit->TypingBalloon() ? edit->TypingBalloon()->Text() : QString(); };
     EXPECT_EQ(typed("", "12" + sep() + "5"), "12" + sep() + "5");
-    EXPECT_EQ(typed("", "1a b+e2"), "12");                     // letters, blanks, '+' refused
-    EXPECT_EQ(typed("", "-7"), "-7");                          // '-' at the start
-    EXPECT_EQ(typed("7", "-"), "7");                           // '-' after the start refused
+    EXPECT_EQ(balloon(), "");
+    EXPECT_EQ(typed("", "1a b+e2"), "12"); // letters, blanks, '+' refused, each with the balloon
+    EXPECT_EQ(typed("", "1a"), "1");
+    EXPECT_EQ(balloon(), "\"a\" is not accepted here. Expected negative or positive number or zero.");
+    EXPECT_EQ(typed("", "-7"), "-7"); // '-' at the start
+    EXPECT_EQ(balloon(), "") << "the balloon goes once the text is a number";
+    EXPECT_EQ(typed("7", "-"), "7"); // '-' after the start refused
+    EXPECT_EQ(balloon(), "\"-\" is accepted at the start of the number only.");
     EXPECT_EQ(typed("7", "-", 0), "-7");
-    EXPECT_EQ(typed("1" + sep() + "5", sep()), "1" + sep() + "5"); // a second separator refused
-    EXPECT_EQ(typed("1.5", "."), "1.5");
-    if (sep() != ".") { // one separator of each kind
-        EXPECT_EQ(typed("1,5", "."), "1,5.");
+    // A second decimal mark of either kind goes in with the balloon; the
+    // read then refuses the text.
+    for (const QString &mark : {sep(), QStringLiteral("."), QStringLiteral(",")}) {
+        EXPECT_EQ(typed("1" + sep() + "5", mark), "1" + sep() + "5" + mark);
+        EXPECT_EQ(balloon(), "The number has a decimal mark already: one is accepted.");
+        EXPECT_THROW(edit->Number(), EConvertError);
     }
+    // Typed over the selection, the mark replaces the one selected.
+    edit->setText("1" + sep() + "5");
+    edit->setSelection(1, 1);
+    QTest::keyClicks(edit, ".");
+    EXPECT_EQ(edit->text(), "1.5");
+    EXPECT_EQ(balloon(), "");
+    EXPECT_DOUBLE_EQ(edit->Number(), 1.5);
 
     edit->SetFilter(nfZero | nfPositive); // no negatives
     EXPECT_EQ(typed("", "-7"), "7");
-    edit->SetFilter(nfWhole | nfPositive); // no separators
-    EXPECT_EQ(typed("", "1" + sep() + "5"), "15");
-    EXPECT_EQ(typed("", "1.5"), "15");
+    edit->SetFilter(nfWhole | nfPositive); // no decimal mark: kept, named, refused when read
+    for (const QString &mark : {sep(), QStringLiteral("."), QStringLiteral(",")}) {
+        EXPECT_EQ(typed("", "1" + mark + "5"), "1" + mark + "5");
+        EXPECT_EQ(balloon(), "\"" + mark + "\" is not accepted here. Expected positive whole number.");
+        EXPECT_THROW(edit->Number(), EConvertError);
+    }
     edit->SetFilterOnTyping(false);
     EXPECT_EQ(typed("", "a-"), "a-");
 }
@@ -324,6 +343,53 @@ TEST_P(NumberEditLocale, DropDownOffersPresetsInTheEditsUnit)
     EXPECT_EQ(box->geometry(), QRect(10, 10, 100 + 21 - 3, 25));
     box->SetAdjustPosition(0);
     EXPECT_EQ(box->width(), 121);
+}
+
+// Typed as a user types them, under an English and a Russian locale, into a
+// real and a whole-number field: either separator gives the decimal value in
+// the real field; the whole-number field keeps the mark, names what it
+// accepts in its balloon and refuses the value. Never a value ten times larger.
+TEST(NumberEditTyping, EitherSeparatorIsTheDecimalMarkOrIsRefusedInWords)
+{
+    struct RestoreLocale {
+        QLocale saved;
+        ~RestoreLocale() { QLocale::setDefault(saved); }
+    } restore;
+    for (const QLocale &locale : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::Russian, QLocale::Russia)}) {
+        QLocale::setDefault(locale);
+        for (const bool whole : {false, true})
+            for (const char *typedText : {"1,5", "2.5", "2,5"}) {
+                const std::string where = locale.name().toStdString() + (whole ? " whole " : " real ") + typedText;
+                QWidget form;
+                auto *edit = new TNumberEdit(&form);
+                edit->SetBeepOnTypingError(false);
+                if (whole)
+                    edit->SetFilter(nfWhole | nfPositive);
+                form.show();
+                form.activateWindow();
+                QApplication::setActiveWindow(&form);
+                edit->setFocus();
+                ASSERT_TRUE(edit->hasFocus()) << where << ": the balloon shows while the field has the focus";
+                edit->selectAll();
+                QTest::keyClicks(edit, QString::fromLatin1(typedText));
+                EXPECT_EQ(edit->text(), QString::fromLatin1(typedText)) << where << ": no character dropped";
+                const double meant = QString::fromLatin1(typedText).replace(',', '.').toDouble();
+                if (!whole) {
+                    EXPECT_DOUBLE_EQ(edit->Number(), meant) << where;
+                    EXPECT_EQ(edit->TypingBalloon(), nullptr) << where;
+                    continue;
+                }
+                ASSERT_NE(edit->TypingBalloon(), nullptr) << where;
+                EXPECT_TRUE(edit->TypingBalloon()->isVisible()) << where;
+                EXPECT_EQ(edit->TypingBalloon()->LinkedEdit(), edit) << where;
+                EXPECT_TRUE(edit->TypingBalloon()->Text().contains(FilterDescription(nfWhole | nfPositive))) << where;
+                EXPECT_THROW(edit->Number(), EConvertError) << where << ": the value is refused";
+                // Mended, the balloon goes and the number reads.
+                edit->setText(QStringLiteral("3"));
+                EXPECT_EQ(edit->TypingBalloon(), nullptr) << where;
+                EXPECT_DOUBLE_EQ(edit->Number(), 3.0) << where;
+            }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, NumberEditLocale, ::testing::Values(PointLocale, CommaLocale),
