@@ -51,6 +51,7 @@
 #include "widgets/MessageBoxes.h"
 #include "workbook/ExcelExport.h"
 #include "workbook/ReportProgressForm.h"
+#include "../ModelessProgress.h"
 
 namespace {
 
@@ -197,14 +198,7 @@ protected:
         Lang = QStringLiteral("EN");
         UnitsSystem = GetParam();
         dataModule_.SelectUnitsSystem(GetParam());
-        SetProgressRunner([](QDialog &d) {
-            QEventLoop loop;
-            QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
-            d.show();
-            if (d.isVisible())
-                loop.exec();
-            return d.result();
-        });
+        SetProgressRunner(RunProgressModeless);
     }
     void TearDown() override
     {

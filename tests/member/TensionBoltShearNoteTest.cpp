@@ -25,6 +25,7 @@
 #include "workbook/ExcelExport.h"
 #include "workbook/ReportProgressForm.h"
 #include "workbook/XlsxFile.h"
+#include "../ModelessProgress.h"
 
 using namespace tension_test;
 
@@ -61,14 +62,7 @@ protected:
         savedAllPages_ = HTMLExportAllPages;
         ::ExportToHTML = true;
         HTMLExportAllPages = true;
-        SetProgressRunner([](QDialog &d) {
-            QEventLoop loop;
-            QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
-            d.show();
-            if (d.isVisible())
-                loop.exec();
-            return d.result();
-        });
+        SetProgressRunner(RunProgressModeless);
     }
     void TearDown() override
     {

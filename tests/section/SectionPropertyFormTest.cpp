@@ -35,6 +35,7 @@
 #include "widgets/EngineMessages.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
+#include "../ModelessProgress.h"
 
 namespace {
 
@@ -270,14 +271,7 @@ TEST_P(SectionReportLanguageTest, EveryPageIsFoundForEveryCode)
     qputenv("XDG_CACHE_HOME", cache.path().toUtf8());
     std::vector<QString> opened;
     SetDesktopOpener([&](const QString &file) { opened.push_back(file); });
-    SetProgressRunner([](QDialog &d) {
-        QEventLoop loop;
-        QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
-        d.show();
-        if (d.isVisible())
-            loop.exec();
-        return d.result();
-    });
+    SetProgressRunner(RunProgressModeless);
     Lang = QLatin1String(GetParam());
     ResourceLibraryHandle = rcc;
     webHole(5);

@@ -25,6 +25,7 @@
 #include "workbook/ExcelTemplate.h"
 #include "workbook/ReportProgressForm.h"
 #include "workbook/XlsxFile.h"
+#include "../../ModelessProgress.h"
 
 namespace {
 
@@ -96,14 +97,7 @@ TEST(PrintCheck, WritesSectionAndTensionWorkbooks)
     ScopedScriptedMessages messages;
     QStringList opened;
     SetDesktopOpener([&](const QString &file) { opened.append(file); });
-    SetProgressRunner([](QDialog &d) {
-        QEventLoop loop;
-        QObject::connect(&d, &QDialog::finished, &loop, &QEventLoop::quit);
-        d.show();
-        if (d.isVisible())
-            loop.exec();
-        return d.result();
-    });
+    SetProgressRunner(RunProgressModeless);
     CurrentSteel = {QStringLiteral("ГОСТ"), LongStandard, QStringLiteral("Класс 350"), 35.0, 42.0};
     CurrentHoleArrangement = {};
     CurrentHoleArrangement.NumberHolesWeb = 2;
