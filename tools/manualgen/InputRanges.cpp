@@ -142,14 +142,16 @@ QString InputRangesChapter(bool ru)
     s += ru ? QStringLiteral("<h2 id=\"limits-inputs\">Допустимые значения исходных данных</h2>\n<p>Эти таблицы построены "
                              "при сборке руководства из тех же таблиц границ, по которым окна проверяют введённые числа. "
                              "Значение за границей программа не принимает: сообщение называет величину и допустимые "
-                             "значения; в окнах «Параметры расчёта», «Растяжение» и в окне отверстий ослабления поле "
+                             "значения в единицах, показанных рядом с полем; в окнах «Параметры расчёта», «Растяжение», "
+                             "«Колонна», «Внецентренно сжатый элемент», в окне отверстий ослабления и в окне «Эпюра моментов» поле "
                              "получает фокус. Границы, зависящие от других данных, записаны их "
                              "обозначением. Где в описании сказано «по величине», учитывается абсолютное значение, знак "
                              "задаёт только направление.</p>\n")
             : QStringLiteral("<h2 id=\"limits-inputs\">Accepted ranges of the inputs</h2>\n<p>These tables are written "
                              "when the manual is built from the same range tables the windows check their numbers "
                              "against. The program refuses a value beyond them: its message names the input and the "
-                             "accepted range; in Design Details, the Tension window and the openings dialog the field "
+                             "accepted range in the unit shown beside the field; in Design Details, the Tension, Column and "
+                             "Beam-Column windows, the openings dialog and the Moment Diagram dialog the field "
                              "takes the focus. Bounds that depend on other inputs are "
                              "written by their symbol. Where a description says \"size\", the absolute value counts and "
                              "the sign only gives the direction.</p>\n");
