@@ -218,8 +218,8 @@ bool TNumberEdit::FilterKeyPress(QChar ch)
         // Kept in the text, so that 2.5 never reads as 25.
         if ((FFilter & nfWhole) || !FDecSepSet.contains(ch))
             ShowTypingBalloon(tr("\"%1\" is not accepted here. Expected %2.").arg(ch, FilterDescription(FFilter)));
-        else if (std::any_of(TextBesideSelection().cbegin(), TextBesideSelection().cend(),
-                             [this](QChar c) { return FDecSepSet.contains(c); }))
+        else if (const QString rest = TextBesideSelection();
+                 std::any_of(rest.cbegin(), rest.cend(), [this](QChar c) { return FDecSepSet.contains(c); }))
             ShowTypingBalloon(tr("The number has a decimal mark already: one is accepted."));
         return true;
     }

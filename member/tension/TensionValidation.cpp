@@ -64,7 +64,7 @@ bool flangeConnection(int aConnection)
     return aConnection == ConnFlanges || aConnection == ConnFlangesWebOneLine || aConnection == ConnFlangesWebTwoLines;
 }
 
-// Step 19: the flange bolt line lies within 1 .. bg − 1 of the web.
+// The flange bolt line lies within 1 .. bg − 1 of the web.
 bool flangeLineInRange(const TTensionInput &in)
 {
     return InRange(TensionRange::B1, in.b1, FlangeLineMargin, in.Geometry.bg - FlangeLineMargin);
