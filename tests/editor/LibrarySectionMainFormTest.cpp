@@ -477,6 +477,11 @@ TEST(EditorTranslation, RussianTextsOfTheEditorAndOfTheCoreItShows)
     EXPECT_EQ(QCoreApplication::translate("TLibrarySectionMainForm", "In loaded Dunmarra occured follow errors:"),
               QStringLiteral("При загрузке Dunmarra возникли следующие ошибки:"));
     EXPECT_EQ(QCoreApplication::translate("FileDataBase", "C-section+"), QStringLiteral("С-профиль+"));
+    EXPECT_EQ(QCoreApplication::translate(
+                  "TLibrarySectionEditForm",
+                  "Profiles outside the limits of their type (kept as read until you edit or delete them):"),
+              QStringLiteral("Профили вне допустимых пределов своего типа (хранятся как прочитаны, пока вы их не "
+                             "исправите или не удалите):"));
     EXPECT_NE(QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1 to %2"),
               QStringLiteral("Numeric value must be from %1 to %2"));
     for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {
