@@ -173,6 +173,28 @@ void TOptionsProgramForm::showEvent(QShowEvent *event)
     if (!event->spontaneous())
         FormShow();
     QDialog::showEvent(event);
+    FitHeightToContents();
+}
+
+void TOptionsProgramForm::resizeEvent(QResizeEvent *event)
+{
+    QDialog::resizeEvent(event);
+    FitHeightToContents();
+}
+
+void TOptionsProgramForm::FitHeightToContents()
+{
+    // The wrapped texts need more lines in a narrower window, and the note
+    // on the language and the choices of the HTML export come and go: the
+    // least height is that of the contents at the present width.
+    QLayout *grid = layout();
+    grid->activate();
+    const int needed = std::max(grid->totalHeightForWidth(width()), grid->totalMinimumSize().height());
+    if (needed == minimumHeight())
+        return;
+    setMinimumHeight(needed);
+    if (height() < needed)
+        resize(width(), needed);
 }
 
 void TOptionsProgramForm::FormShow()
@@ -212,7 +234,12 @@ void TOptionsProgramForm::FormShow()
     rbExportTab->setChecked(!HTMLExportAllPages);
 }
 
-void TOptionsProgramForm::rbExportToHTMLClick() { panelHTML->setVisible(rbExportToHTML->isChecked()); }
+void TOptionsProgramForm::rbExportToHTMLClick()
+{
+    panelHTML->setVisible(rbExportToHTML->isChecked());
+    if (isVisible())
+        FitHeightToContents();
+}
 
 void TOptionsProgramForm::chkSumatraPDFClick()
 {

@@ -63,8 +63,12 @@ public:
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // At least as high as the contents need at the window's width.
+    void FitHeightToContents();
+
     QString LangOptions;
     QString LangInterface;
 };

@@ -14,10 +14,12 @@
 
 #include "section/Pictures.h"
 #include "LibraryColumns.h"
+#include "ProfilesOutsideLimits.h"
 #include "model/DimensionRules.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/ButtonsFrame.h"
 #include "widgets/CheckNumberHelper.h"
+#include "widgets/InfoMessageForm.h"
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/SignLabel.h"
@@ -222,6 +224,37 @@ void TLibrarySectionEditForm::SetBase(const TSectionBase &aBase)
     edtTcoat->SetNumber(aBase.tco);
     FHanded = aBase;
     GetBase(FHanded);
+}
+
+QStringList TLibrarySectionEditForm::ProfilesOutsideLimitsLines() const
+{
+    // Plain text: the notation of a label or bound ("b.f1", "b.1./4") as read.
+    const auto plain = [](QString aNotation) {
+        return aNotation.remove(QLatin1Char('.')).remove(QLatin1Char('^'));
+    };
+    QStringList lines;
+    const auto &columns = LibraryColumns(ProfileType);
+    for (const TProfileOutsideLimits &profile : ProfilesOutsideLimits(FHanded)) {
+        for (const TDimensionFailure &f : profile.failures) {
+            TLabeledMeasureEdit *edit = DimensionEditByIndex(f.field);
+            const QString field = std::size_t(f.field) < columns.size() ? plain(columns[std::size_t(f.field)].label)
+                                                                        : QString();
+            const QString message = f.flatPart == TFlatPart::None
+                                        ? RangeMessage(edit, f.lower, f.upper, plain(f.lowerText), plain(f.upperText))
+                                        : FlatLengthMessage(edit, f.flatPart, f.lower);
+            lines << tr("%1: %2: %3").arg(profile.name, field, message);
+        }
+    }
+    return lines;
+}
+
+void TLibrarySectionEditForm::NameProfilesOutsideLimits()
+{
+    const QStringList lines = ProfilesOutsideLimitsLines();
+    if (!lines.isEmpty())
+        ShowInfoMessage(this, tr("Warning"),
+                        tr("Profiles outside the limits of their type (kept as read until you edit or delete them):"),
+                        lines, false);
 }
 
 void TLibrarySectionEditForm::GetBase(TSectionBase &aBase) const

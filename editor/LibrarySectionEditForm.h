@@ -44,6 +44,13 @@ public:
 
     // Shows the library: type, base name, comment, coating and its profiles.
     void SetBase(const TSectionBase &aBase);
+    // The lines that name every profile of the handed library outside the
+    // limits of its type, one failed rule a line ("C100: t: Numeric value
+    // must be from 0.07 cm to 0.4 cm"); empty when every row keeps them.
+    QStringList ProfilesOutsideLimitsLines() const;
+    // Names those profiles in the information window, shown once the form
+    // is; such rows stay as read until the user edits or deletes them.
+    void NameProfilesOutsideLimits();
     // Profiles, comment and coating into aBase; type, base name and file
     // name stay as they are.
     void GetBase(TSectionBase &aBase) const;

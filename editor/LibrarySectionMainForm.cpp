@@ -178,6 +178,7 @@ void TLibrarySectionMainForm::EditSectionBase(TSectionBase &aBase, const QString
     const int position = list->currentItem() ? list->indexOfTopLevelItem(list->currentItem()) : -1;
     EditForm->setWindowTitle(aCaption);
     EditForm->SetBase(aBase);
+    EditForm->NameProfilesOutsideLimits();
     // A write that fails (a folder without write access, a full disk) has
     // shown its message: the form opens again with every profile typed, to
     // save again or cancel. The record changes only when its file is written.

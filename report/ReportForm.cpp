@@ -4,9 +4,7 @@
 #include <cmath>
 #include <memory>
 
-#include <QGuiApplication>
 #include <QHeaderView>
-#include <QScreen>
 #include <QLabel>
 #include <QSplitter>
 #include <QTabWidget>
@@ -20,6 +18,7 @@
 #include "model/ProgramState.h"
 #include "widgets/ButtonsFrame.h"
 #include "widgets/MessageBoxes.h"
+#include "widgets/WindowOnScreen.h"
 
 namespace {
 
@@ -73,18 +72,7 @@ void CentreOnScreen(QWidget &aWindow, const QWidget &aOwner)
 {
     QRect bounds(QPoint(), aWindow.size());
     bounds.moveCenter(aOwner.geometry().center());
-    QScreen *screen = QGuiApplication::screenAt(aOwner.geometry().center());
-    if (!screen)
-        screen = aOwner.screen();
-    if (screen) {
-        const QRect frame = aOwner.frameGeometry(), inner = aOwner.geometry();
-        const QMargins margins(inner.left() - frame.left(), inner.top() - frame.top(), frame.right() - inner.right(),
-                               frame.bottom() - inner.bottom());
-        const QRect area = screen->availableGeometry().marginsRemoved(margins);
-        bounds.moveLeft(std::max(area.left(), std::min(bounds.left(), area.right() + 1 - bounds.width())));
-        bounds.moveTop(std::max(area.top(), std::min(bounds.top(), area.bottom() + 1 - bounds.height())));
-    }
-    aWindow.setGeometry(bounds);
+    aWindow.setGeometry(KeptWithin(bounds, ClientAreaOnScreen(bounds.center(), aOwner, FrameMargins(aOwner))));
 }
 
 } // namespace

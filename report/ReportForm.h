@@ -112,8 +112,6 @@ private:
     void SetPanelWidths(int aWidth, QSplitter *aExcept);
     void SetMasterHeight(int aHeight);
     void FitPage(QWidget *aPage);
-    // True when an earlier window of the run left its layout.
-    static bool LayoutRemembered();
     // True once the user has given the check summary a height in this run.
     static bool SummaryHeightRemembered();
     // The summary as high as its rows, up to two thirds of its page; the

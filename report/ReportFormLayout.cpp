@@ -8,6 +8,7 @@
 #include <QTableWidget>
 
 #include "ReportForm.h"
+#include "widgets/WindowOnScreen.h"
 
 namespace {
 
@@ -15,6 +16,7 @@ struct TReportLayoutMemory {
     bool BoundsSaved = false;
     bool RestoringBounds = false;
     QRect SavedBounds;
+    QMargins SavedFrame; // the window manager's frame around those bounds
     Qt::WindowStates SavedWindowState;
     int SavedPanelWidth = 0;
     double SavedPanelRatio = 0.0;
@@ -33,8 +35,6 @@ int RoundEven(double v) { return int(std::nearbyint(v)); }
 } // namespace
 
 void ForgetReportLayout() { Layout = TReportLayoutMemory(); }
-
-bool TReportForm::LayoutRemembered() { return Layout.BoundsSaved; }
 
 bool TReportForm::SummaryHeightRemembered() { return Layout.MasterHeightByUser; }
 
@@ -107,8 +107,10 @@ void TReportForm::SaveBounds()
         return;
     }
     Layout.SavedWindowState = windowState();
-    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)))
+    if (!(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))) {
         Layout.SavedBounds = geometry();
+        Layout.SavedFrame = FrameMargins(*this);
+    }
     SaveSplitterPos();
     Layout.BoundsSaved = true;
 }
@@ -129,7 +131,10 @@ void TReportForm::RestoreBounds()
     SetPanelWidths(Layout.SavedPanelWidth, nullptr);
     if (Layout.MasterHeightByUser)
         SetMasterHeight(Layout.SavedMasterHeight);
-    setGeometry(Layout.SavedBounds);
+    // Within the screen: a window left partly beyond its edge (or larger
+    // than it) reopens moved, and where need be shrunk, onto it.
+    setGeometry(KeptWithin(Layout.SavedBounds,
+                           ClientAreaOnScreen(Layout.SavedBounds.center(), *this, Layout.SavedFrame)));
     setWindowState(Layout.SavedWindowState);
     SyncSplitter(SplitterGeneral);
 }

@@ -114,6 +114,25 @@ inline QStringList ClippedCaptions(QWidget &aWindow)
     return faults;
 }
 
+// Visible texts lower than they need: a word-wrapped label lower than its
+// lines at its width, a check box or radio button lower than its caption.
+inline QStringList SqueezedTexts(QWidget &aWindow)
+{
+    QStringList faults;
+    for (QWidget *w : aWindow.findChildren<QWidget *>()) {
+        if (!w->isVisible())
+            continue;
+        int needed = 0;
+        if (auto *label = qobject_cast<QLabel *>(w); label && label->wordWrap() && !label->text().isEmpty())
+            needed = label->heightForWidth(label->width());
+        else if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w))
+            needed = w->sizeHint().height();
+        if (needed > w->height())
+            faults << DescribeWidget(w) + QStringLiteral(" is %1 px high for %2 px of text").arg(w->height()).arg(needed);
+    }
+    return faults;
+}
+
 // Runs a check on every page of every tab widget of the window in turn (the
 // controls of hidden pages are not shown, so not seen otherwise).
 template <typename Check>
@@ -303,7 +322,8 @@ inline QStringList SizeFaults(QWidget &aWindow)
 inline QStringList MinimumSizeFaults(QWidget &aWindow)
 {
     ShrinkToMinimum(aWindow);
-    return OnEveryPage(aWindow, [](QWidget &w) { return OverlappingSiblings(w) + ClippedCaptions(w); });
+    return OnEveryPage(aWindow,
+                       [](QWidget &w) { return OverlappingSiblings(w) + ClippedCaptions(w) + SqueezedTexts(w); });
 }
 
 // Tab reaches every control once and comes back, on every page.

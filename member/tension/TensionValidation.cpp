@@ -115,11 +115,31 @@ bool spacingRules(const TTensionInput &in, const TTensionOptions &o, const TInpu
 
 } // namespace
 
+namespace {
+
+// The symbol of a spacing in the messages. A switch with no default: a
+// spacing added to the enumeration without its symbol does not compile.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic error "-Wswitch"
+const char *SpacingSymbol(TBoltSpacing aSpacing)
+{
+    switch (aSpacing) {
+    case TBoltSpacing::E1: return "e1";
+    case TBoltSpacing::P1: return "p1";
+    case TBoltSpacing::P2: return "p2";
+    case TBoltSpacing::E2: return "e2";
+    case TBoltSpacing::E2Flange: return "e2";
+    }
+    return "";
+}
+#pragma GCC diagnostic pop
+
+} // namespace
+
 QString SpacingLimitText(const TSpacingRule &aRule, double aBound)
 {
-    static const char *const names[] = {"e1", "p1", "p2", "e2", "e2"};
     return T::spacingLeast()
-        .arg(QString::fromLatin1(names[int(aRule.spacing)]),
+        .arg(QString::fromLatin1(SpacingSymbol(aRule.spacing)),
              numtext::FloatToStrF(aRule.factor, numtext::DecimalsNeeded(aRule.factor)),
              aRule.base == TSpacingBase::Hole ? QStringLiteral("d0") : QStringLiteral("d"),
              BoundInFieldUnit(aBound, &TDM::mCSDimensions, "cm", true));

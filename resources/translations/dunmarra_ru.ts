@@ -269,6 +269,18 @@
         <source>The library has been changed. Save the changes?</source>
         <translation>Библиотека изменена. Сохранить изменения?</translation>
     </message>
+    <message>
+        <source>%1: %2: %3</source>
+        <translation>%1: %2: %3</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Предупреждение</translation>
+    </message>
+    <message>
+        <source>Profiles outside the limits of their type (kept as read until you edit or delete them):</source>
+        <translation>Профили вне допустимых пределов своего типа (хранятся как прочитаны, пока вы их не исправите или не удалите):</translation>
+    </message>
 </context>
 <context>
     <name>TLibrarySectionMainForm</name>

@@ -20,6 +20,7 @@
 #include "ProgramFolderFixture.h"
 #include "model/ProgramState.h"
 #include "model/VersionInfo.h"
+#include "../WindowFit.h"
 
 namespace {
 
@@ -229,4 +230,43 @@ TEST_F(OptionsDialogsTest, AboutBoxShowsTheVersionOfTheBuild)
     about.mnuCopy2Click();
     EXPECT_EQ(QApplication::clipboard()->text(), about.txtMail->text());
     about.grab().save(QStringLiteral("/tmp/velmora-about.png"));
+}
+
+// After a language change the dialog shows the note that the interface and
+// the settings differ; with the HTML export its two choices show as well. In
+// either interface language every text is whole, also when the export target
+// is switched while the dialog is open.
+TEST_F(OptionsDialogsTest, AfterALanguageChangeTheNoteAndTheExportChoicesShowWhole)
+{
+    addResourceLibrary(QStringLiteral("EN"));
+    addResourceLibrary(QStringLiteral("RU"));
+    for (const QString interface : {QStringLiteral("EN"), QStringLiteral("RU")}) {
+        SCOPED_TRACE(interface.toStdString());
+        if (interface == QLatin1String("RU"))
+            ASSERT_TRUE(InstallInterfaceTranslation(*QCoreApplication::instance(), interface));
+        Lang = interface;
+        LangNextStart.clear();
+        ExportToHTML = true;
+        {
+            TOptionsProgramForm change;
+            change.show();
+            change.lstLang->setCurrentIndex(change.lstLang->findData(interface == QLatin1String("EN") ? "RU" : "EN"));
+            change.ButtonsFrame1->btnOk->click();
+            ASSERT_EQ(change.result(), QDialog::Accepted);
+        }
+        TOptionsProgramForm again;
+        again.show();
+        QApplication::processEvents();
+        EXPECT_TRUE(again.lblLangNotEqual->isVisible());
+        EXPECT_TRUE(again.rbExportTab->isVisible());
+        const auto faults = [&again] {
+            QApplication::processEvents();
+            return SqueezedTexts(again) + ClippedCaptions(again) + OverlappingSiblings(again);
+        };
+        EXPECT_TRUE(faults().isEmpty()) << faults().join(u'\n').toStdString();
+        again.rbExportToExcel->setChecked(true);
+        again.rbExportToHTML->setChecked(true);
+        EXPECT_TRUE(faults().isEmpty()) << "switched to HTML: " << faults().join(u'\n').toStdString();
+        again.reject();
+    }
 }

@@ -15,6 +15,7 @@
 #include "LibrarySectionEditForm.h"
 #include "LibrarySectionMainForm.h"
 #include "LibrarySectionNameForm.h"
+#include "widgets/CheckNumberHelper.h"
 #include "widgets/MeasureEdit.h"
 
 namespace {
@@ -363,6 +364,92 @@ TEST_F(MainForm, CancelAfterAFailedSaveLeavesTheLibraryAsItWas)
     EXPECT_EQ(f.readAll(), before);
 }
 
+// A library written elsewhere may hold rows outside the limits of its type
+// (t 0, t −0.1, h 1E300): opening it names each such profile with the range
+// it breaks, in the words of the field's balloon; the rows stay as read, so
+// a save writes every row that was read, until the user applies a corrected
+// row (or deletes it).
+TEST_F(MainForm, OpeningALibraryNamesTheProfilesOutsideTheLimitsAndKeepsThemAsRead)
+{
+    const QByteArray rows = "\"C100\" 10 0.15 5 5 1.5 1.5 90 90 0.3\r\n"
+                            "\"T0\" 10 0 5 5 1.5 1.5 90 90 0.3\r\n"
+                            "\"Tneg\" 10 -0.1 5 5 1.5 1.5 90 90 0.3\r\n"
+                            "\"Huge\" 1E300 0.15 5 5 1.5 1.5 90 90 0.3\r\n";
+    const QByteArray asRead = "\xEF\xBB\xBF" "LippedChannelFlate\r\nOdd\r\nsome comment\r\n0\r\n" + rows;
+    writeLibrary(QStringLiteral("odd.sct"), asRead);
+    open();
+    const auto named = [this] {
+        QStringList texts;
+        for (TMessageForm *w : form->EditForm->findChildren<TMessageForm *>())
+            texts << w->windowTitle() << w->txtTitle->text() << w->memoMessages->toPlainText().split(u'\n');
+        return texts;
+    };
+    const auto saveAsItStands = [](QDialog &d) {
+        auto &e = dynamic_cast<TLibrarySectionEditForm &>(d);
+        e.EditControlFrame1btnOkClick();
+        return e.result();
+    };
+
+    // Opened and saved at once: the file is written back as it was read.
+    select(QStringLiteral("Odd"));
+    QStringList shown;
+    steps = {[&](QDialog &d) {
+        shown = named();
+        return saveAsItStands(d);
+    }};
+    form->LibraryEditFrameactEditExecute();
+    ASSERT_TRUE(steps.empty());
+    EXPECT_EQ(shown, (QStringList{QStringLiteral("Warning"),
+                                  QStringLiteral("Profiles outside the limits of their type (kept as read until you "
+                                                 "edit or delete them):"),
+                                  QStringLiteral("T0: t: Numeric value must be from 0.07 cm to 0.4 cm"),
+                                  QStringLiteral("Tneg: t: Numeric value must be from 0.07 cm to 0.4 cm"),
+                                  QStringLiteral("Huge: h: Numeric value must be from 8 cm to 45 cm")}));
+    EXPECT_EQ(readLibrary(QStringLiteral("odd.sct")), asRead);
+    EXPECT_TRUE(messages.boxes.shown().isEmpty());
+
+    // Opened again: one row corrected by Apply, one left out of its limits
+    // and refused at Apply (it stays as read), one deleted.
+    select(QStringLiteral("Odd"));
+    steps = {[&](QDialog &d) {
+        auto &e = dynamic_cast<TLibrarySectionEditForm &>(d);
+        const auto selectProfile = [&e](const QString &name) {
+            e.lbProfileNames->setCurrentItem(e.lbProfileNames->findItems(name, Qt::MatchExactly).value(0));
+        };
+        selectProfile(QStringLiteral("T0"));
+        e.DimensionEditByIndex(1)->SetNumber(0.12);
+        e.btnChangeClick();
+        selectProfile(QStringLiteral("Tneg"));
+        e.btnChangeClick(); // still −0.1: refused with its balloon
+        EXPECT_FALSE(e.Balloons->isEmpty());
+        selectProfile(QStringLiteral("Huge"));
+        e.btnDeleteClick();
+        return saveAsItStands(d);
+    }};
+    form->LibraryEditFrameactEditExecute();
+    ASSERT_TRUE(steps.empty());
+    EXPECT_EQ(readLibrary(QStringLiteral("odd.sct")),
+              QByteArray("\xEF\xBB\xBF" "LippedChannelFlate\r\nOdd\r\nsome comment\r\n0\r\n"
+                         "\"C100\" 10 0.15 5 5 1.5 1.5 90 90 0.3\r\n"
+                         "\"T0\" 10 0.12 5 5 1.5 1.5 90 90 0.3\r\n"
+                         "\"Tneg\" 10 -0.1 5 5 1.5 1.5 90 90 0.3\r\n"));
+}
+
+// A library within the limits opens without a word.
+TEST_F(MainForm, ALibraryWithinTheLimitsOpensWithoutAWord)
+{
+    open();
+    select(QStringLiteral("PS"));
+    int windows = -1;
+    steps = {[&](QDialog &d) {
+        windows = int(form->EditForm->findChildren<TMessageForm *>().size());
+        return int(QDialog::Rejected);
+    }};
+    form->LibraryEditFrameactEditExecute();
+    EXPECT_EQ(windows, 0);
+    EXPECT_EQ(loadWindowsShown, 0);
+}
+
 TEST_F(MainForm, ABadFileShowsTheLoadWindowOncePerReload)
 {
     writeLibrary(QStringLiteral("bad.sct"), "Nonsense\r\n");
@@ -390,6 +477,11 @@ TEST(EditorTranslation, RussianTextsOfTheEditorAndOfTheCoreItShows)
     EXPECT_EQ(QCoreApplication::translate("TLibrarySectionMainForm", "In loaded Dunmarra occured follow errors:"),
               QStringLiteral("При загрузке Dunmarra возникли следующие ошибки:"));
     EXPECT_EQ(QCoreApplication::translate("FileDataBase", "C-section+"), QStringLiteral("С-профиль+"));
+    EXPECT_EQ(QCoreApplication::translate(
+                  "TLibrarySectionEditForm",
+                  "Profiles outside the limits of their type (kept as read until you edit or delete them):"),
+              QStringLiteral("Профили вне допустимых пределов своего типа (хранятся как прочитаны, пока вы их не "
+                             "исправите или не удалите):"));
     EXPECT_NE(QCoreApplication::translate("TCheckNumberHelper", "Numeric value must be from %1 to %2"),
               QStringLiteral("Numeric value must be from %1 to %2"));
     for (QTranslator *t : QCoreApplication::instance()->findChildren<QTranslator *>()) {

@@ -60,12 +60,13 @@ double stressedModulus(const TEffSectionPropertiesSingle &eff, hc::MinorCase whi
     return which == hc::MinorCase::WebAtStress ? eff.WWylefteff : eff.WWyrighteff;
 }
 
-// Cycles found by a review of the passes (E 20339.5), creeping past a switch
-// of flange 2, and flanges compressed at both ends, each with the value the
-// review's own S100 iteration gave for the modulus where F acts (0: none
-// under the present flange rule). The landed passes returned for them:
-// 14.765, 6.915, 3.7418; x̄ 7.140 (AAeff +6.9 %); 17.039, 7.4203.
-TEST(LippedAisiMinorAxisFixedPoint, TheReviewedCasesReturnTheFixedPointOrTheCyclesMostConservativeState)
+// Sections at the switches of the plate rules (E 20339.5): three whose
+// passes cycle, one whose x̄ creeps past flange 2's λ = 0.673, and two with
+// flange 2 compressed at both ends. `independent` is the modulus where F
+// acts by an S100 iteration to the fixed point (B2.1, B2.3) made apart from
+// the engine and from HandCalcAISIMinorAxis.h, to which the hand calculation
+// must come within 0.05 % (0: no independent value of that modulus).
+TEST(LippedAisiMinorAxisFixedPoint, CyclesCreepAndBothEndsCompressedGiveTheFixedPointOrTheCyclesMostConservativeState)
 {
     struct Case {
         const char *what;
@@ -73,7 +74,7 @@ TEST(LippedAisiMinorAxisFixedPoint, TheReviewedCasesReturnTheFixedPointOrTheCycl
         TGeometryFullSectionLippedChannel g;
         double f;
         bool cycles;
-        double reviewed;
+        double independent;
     };
     const Case cases[] = {
         {"lips compressed, 400x120x10x1.5, F 32.2825: a cycle of period 6", hc::MinorCase::LipsCompressed,
@@ -97,8 +98,8 @@ TEST(LippedAisiMinorAxisFixedPoint, TheReviewedCasesReturnTheFixedPointOrTheCycl
             ASSERT_GE(ref.period, 5);
         }
         const double refModulus = hc::stressedFibreModulus(ref.state, k.which);
-        if (k.reviewed > 0.0) {
-            EXPECT_NEAR(refModulus, k.reviewed, 5e-4 * k.reviewed); // the reference itself
+        if (k.independent > 0.0) {
+            EXPECT_NEAR(refModulus, k.independent, 5e-4 * k.independent); // the hand calculation itself
         }
         MessageCapture capture;
         const MinorRun engine = run(exportOf(k.which), k.g, k.f);
@@ -163,10 +164,10 @@ TEST(LippedAisiMinorAxisFixedPoint, AStressSweepNeverExceedsTheReference)
 // compressed side: at the engine's x̄ its flat ends lie la ≤ 0 and lw from
 // the neutral axis, F at the lip face of flange 1. By hand, B2.3 with both
 // ends compressed: f1 = F·lw/(x_F − x̄), ψ = |la|/lw ≈ 0.56, k = 4 + 2(1 −
-// ψ)³ + 2(1 − ψ) ≈ 5.1 (the tension form gave 14.3 and kept the flange
-// whole), be by B2.1, be/(3 − ψ) next to the web and the rest of be next to
-// the lip. The review's iteration with this form: AAeff 3.3046, WWylefteff
-// 14.564.
+// ψ)³ + 2(1 − ψ) ≈ 5.1 (not the form of an end in tension, 14.3, which
+// keeps the flange whole), be by B2.1, be/(3 − ψ) next to the web and the
+// rest of be next to the lip. AAeff 3.3046 cm² and WWylefteff 14.564 cm³:
+// the independent S100 iteration with this form.
 TEST(LippedAisiMinorAxisFixedPoint, AFlangeCompressedAtBothEndsTakesTheFormOfUniformCompression)
 {
     const TGeometryFullSectionLippedChannel g = channel(40, 0.1, 17.9, 5.37, 13.333, 0.7, 0.1);

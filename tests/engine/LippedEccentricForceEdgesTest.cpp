@@ -26,9 +26,8 @@ struct Section {
     const char *name;
     TGeometryFullSectionLippedChannel g;
 };
-// Slender flanges with short lips (the check once gave up to 2.2 times the
-// axial force's area at a centric force), and a stockier pair of flanges
-// with long lips.
+// Slender flanges with short lips, whose stiffeners the check reduces at a
+// centric force, and a stockier pair of flanges with long lips.
 const Section kSections[] = {
     {"300x120x10x0.8", {30.0, 0.08, 12.0, 12.0, 1.0, 1.0, 90, 90, 0.2, 0.2, 0.2, 0.2}},
     {"200x80x20x1.0", {20.0, 0.1, 8.0, 8.0, 2.0, 2.0, 90, 90, 0.2, 0.2, 0.2, 0.2}},
@@ -108,11 +107,11 @@ TEST(LippedEccentricForceEdges, TheDistortionalCheckNeverAddsArea)
 // A centric force (Ecc 0, M 0) is the axial force with its centroid shift,
 // with and without the check: the areas agree within 2 % (the two cases
 // settle by their own cycles). On the first section at N = 30.95 kN the
-// check once gave 1.204 cm² against the axial force's 0.519 cm². The second
+// stiffener is reduced and the area stays that of the axial force, below
+// 0.6 cm². The second
 // section's slender web moves the centroid towards the lips, so that the web
 // end is the more compressed: both cases then run the flange's passes at χd
-// times the web-end stress (the axial force once took the lip-side stress
-// there, and the two parted by up to 12 %).
+// times the web-end stress, the flange's governing stress.
 TEST(LippedEccentricForceEdges, ACentricForceIsTheAxialForce)
 {
     for (const Section &s : kSections) {
@@ -136,9 +135,10 @@ TEST(LippedEccentricForceEdges, ACentricForceIsTheAxialForce)
 }
 
 // The axial force with its centroid shift at the edges of its check: N from
-// 0.05 to 0.35·A·fy in fine steps (the check once added up to 1.23 % on the
-// second section between 0.16 and 0.24·A·fy, 2.3 % on a 250x100x25x1.2 at
-// fy 45), wherever both runs' standing fibre stresses stay within fy. With a
+// 0.05 to 0.35·A·fy in steps of 0.0025·A·fy (fine enough to cross the loads
+// at which the standing cycle gains or loses a reduced stiffener, as on the
+// second section between 0.16 and 0.24·A·fy and on a 250x100x25x1.2 at fy
+// 45), wherever both runs' standing fibre stresses stay within fy. With a
 // stiffener reduced in the standing cycle, the area with the check is at
 // most the area without it. Where none stays reduced, that cycle is the one
 // without the check, and the two runs stop within the settling tolerance of
@@ -186,8 +186,8 @@ TEST(LippedEccentricForceEdges, TheAxialForcesCheckNeverAddsArea)
 
 // The lip side the more compressed, χd just below 1: (5.17) with σR/σs above
 // 1 leaves the stiffener's reduced area no smaller than at first, so the
-// stiffener keeps the plates of its first evaluation at σR and t (before,
-// its passes' wider plates stood at t). By hand, EN 1993-1-5 Table 4.1 (ψ =
+// stiffener keeps the plates of its first evaluation at σR and t. By hand,
+// EN 1993-1-5 Table 4.1 (ψ =
 // σL/σR, the part next to the lip 2·beff/(5 − ψ)) and Table 4.2 with EN
 // 1993-1-3 5.5.3.2(5) for the lip (c/b ≤ 0.35: kσ = 0.5).
 TEST(LippedEccentricForceEdges, AStiffenerWhoseReducedAreaIsNoSmallerKeepsItsFirstPlates)
@@ -226,8 +226,8 @@ TEST(LippedEccentricForceEdges, AStiffenerWhoseReducedAreaIsNoSmallerKeepsItsFir
 // the more compressed, χd below 1 and σR/σs above 1 in (5.17) leave both
 // stiffeners' reduced areas no smaller than at first, so they keep the
 // plates of their first evaluation and t, and the area with the distortional
-// check is that without it, 1.29943 cm² by a review's own calculation (the
-// passes' wider plates at t gave 1.32555).
+// check is that without it: 1.29943 cm², by an independent calculation of
+// EN 1993-1-3 5.5.3.2 with those plates, made apart from the engine.
 TEST(LippedEccentricForceEdges, TheForceWithMomentsKeepsAStiffenerWhoseReducedAreaIsNoSmaller)
 {
     ActionInputs in = inputs({10.0, 0.06, 6.0, 6.0, 2.0, 2.0, 90, 90, 0.3, 0.3, 0.3, 0.3}, 1, 6.8778, 1.20);

@@ -11,6 +11,7 @@
 
 #include "DesktopOpen.h"
 #include "ExcelAvailable.h"
+#include "ExportCapture.h"
 #include "GridTemplate.h"
 #include "HTMLfile.h"
 #include "LanguageFile.h"
@@ -54,10 +55,6 @@ protected:
     {
         savedNorms_ = Norms;
         savedLang_ = Lang;
-        savedCache_ = qgetenv("XDG_CACHE_HOME");
-        qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
-        SetExcelAvailableForTest(false);
-        SetDesktopOpener([this](const QString &f) { opened_ << f; });
         savedHtml_ = ::ExportToHTML;
         savedAllPages_ = HTMLExportAllPages;
         ::ExportToHTML = true;
@@ -67,31 +64,19 @@ protected:
     void TearDown() override
     {
         SetProgressRunner({});
-        SetDesktopOpener(nullptr);
-        SetExcelAvailableForTest(std::nullopt);
         ::ExportToHTML = savedHtml_;
         HTMLExportAllPages = savedAllPages_;
         ResourceLibraryHandle.clear();
         Lang = savedLang_;
         Norms = savedNorms_;
-        if (savedCache_.isNull())
-            qunsetenv("XDG_CACHE_HOME");
-        else
-            qputenv("XDG_CACHE_HOME", savedCache_);
     }
 
-    static QString ReadText(const QString &path)
-    {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(f.readAll());
-    }
+    static QString ReadText(const QString &path) { return ScopedExportCapture::ReadText(path); }
 
     ScopedDataModule dm_;
     ScopedScriptedMessages messages_;
-    QTemporaryDir cache_;
-    QByteArray savedCache_;
-    QStringList opened_;
+    ScopedExportCapture export_;
+    QStringList &opened_ = export_.opened;
     std::uint8_t savedNorms_ = 1;
     QString savedLang_;
     bool savedHtml_ = false, savedAllPages_ = false;

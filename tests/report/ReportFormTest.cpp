@@ -1,7 +1,9 @@
 // The result window with the fixture task, offscreen.
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
 #include <QProcess>
+#include <QScreen>
 #include <QTest>
 #include <QSplitter>
 #include <QTabWidget>
@@ -9,6 +11,7 @@
 
 #include "DesktopOpen.h"
 #include "ExcelAvailable.h"
+#include "ExportCapture.h"
 #include "FixtureTask.h"
 #include "ReportForm.h"
 #include "ReportTestSupport.h"
@@ -23,22 +26,12 @@ class ReportFormTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        savedCache_ = qgetenv("XDG_CACHE_HOME");
-        qputenv("XDG_CACHE_HOME", cache_.path().toUtf8());
         SetFixtureState();
         ForgetReportLayout();
-        SetExcelAvailableForTest(false);
-        SetDesktopOpener([this](const QString &f) { opened_ << f; });
         ::ExportToHTML = true;
         HTMLExportAllPages = true;
     }
-    void TearDown() override
-    {
-        SetDesktopOpener(nullptr);
-        SetExcelAvailableForTest(std::nullopt);
-        ResourceLibraryHandle.clear();
-        qputenv("XDG_CACHE_HOME", savedCache_);
-    }
+    void TearDown() override { ResourceLibraryHandle.clear(); }
 
     // A window for the request, shown offscreen (its pages are built).
     std::unique_ptr<TReportForm> Show(const TReportRequest &request)
@@ -54,18 +47,12 @@ protected:
         return form.ctrlPages->isTabVisible(ReportPageIndex[std::size_t(kind - 1)]);
     }
 
-    static QString ReadText(const QString &path)
-    {
-        QFile f(path);
-        f.open(QIODevice::ReadOnly);
-        return QString::fromUtf8(f.readAll());
-    }
+    static QString ReadText(const QString &path) { return ScopedExportCapture::ReadText(path); }
 
     ScopedDataModule dm_;
     ScopedScriptedMessages messages_;
-    QTemporaryDir cache_;
-    QByteArray savedCache_;
-    QStringList opened_;
+    ScopedExportCapture export_;
+    QStringList &opened_ = export_.opened;
 };
 
 const TReportPages AllPages{rpGeneralData, rpGrossSection, rpEffSection, rpEffSection2, rpNetSection, rpCheck};
@@ -216,7 +203,7 @@ TEST_F(ReportFormTest, SecondWindowOpensWithTheLayoutOfTheFirst)
     QRect bounds;
     {
         auto first = Show(FixtureRequest(AllPages));
-        first->setGeometry(40, 50, 900, 600);
+        first->setGeometry(40, 50, 700, 500); // within the 800 × 600 offscreen screen
         first->SplitterGeneral->setSizes({900 - 330, 330});
         first->SplitterMoved(first->SplitterGeneral);
         EXPECT_EQ(first->panelNetSection->width(), 330); // every section splitter follows
@@ -234,6 +221,44 @@ TEST_F(ReportFormTest, SecondWindowOpensWithTheLayoutOfTheFirst)
     second->resize(1200, 600);
     second->resize(1800, 600);
     EXPECT_NEAR(second->panelGeneral->width(), 1800 * 330.0 / bounds.width(), 2);
+}
+
+// A remembered geometry is kept within the screen's available area, the
+// window manager's frame included: a window the user left partly beyond the
+// right edge (as 1300 px at x 114 on a 1366 px screen) or the bottom edge
+// reopens moved back at its size; one larger than the screen reopens shrunk
+// to it.
+TEST_F(ReportFormTest, ARememberedGeometryIsKeptWithinTheScreen)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    struct Case {
+        const char *what;
+        QRect left; // as the user left the first window
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"beyond the right edge", QRect(area.left() + 114, area.top() + 20, area.width() - 66, area.height() - 60), false},
+        {"beyond the bottom edge", QRect(area.left() + 30, area.top() + 200, area.width() / 2, area.height() - 100), false},
+        {"larger than the screen", QRect(area.left() - 30, area.top() - 20, area.width() + 200, area.height() + 150), true},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.what);
+        ForgetReportLayout();
+        {
+            auto first = Show(FixtureRequest(AllPages));
+            first->setGeometry(k.left);
+            ASSERT_EQ(first->geometry(), k.left);
+            first->reject();
+        }
+        auto second = Show(FixtureRequest(AllPages));
+        const QRect frame = second->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << frame.x() << ' ' << frame.y() << ' ' << frame.width() << ' ' << frame.height();
+        if (k.shrinks)
+            EXPECT_EQ(frame.size(), area.size());
+        else
+            EXPECT_EQ(second->size(), k.left.size());
+        second->reject();
+    }
 }
 
 TEST_F(ReportFormTest, TheOpenerShowsTheResultWindow)
