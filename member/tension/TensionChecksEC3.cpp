@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/SpacingLimits.h"
 #include "model/VelmoraTypes.h"
 #include "tension/BoltResistanceEC3.h"
 #include "tension/TensionChecks.h"
@@ -21,8 +22,8 @@ double reductionBeta(int n, double p1, double d0)
 {
     const double low = n == 2 ? 0.4 : 0.5;
     const double high = 0.7;
-    if (p1 <= 2.5 * d0) return low;
-    if (p1 >= 5 * d0) return high;
+    if (!SpacingAbove(p1, 2.5, d0)) return low;
+    if (!SpacingBelow(p1, 5, d0)) return high;
     return low + (high - low) * (p1 - 2.5 * d0) / (2.5 * d0);
 }
 

@@ -2,6 +2,7 @@
 // Forces in kN, areas in cm², stresses in kN/cm².
 #include <algorithm>
 
+#include "common/SpacingLimits.h"
 #include "tension/TensionChecks.h"
 #include "tension/TensionTexts.h"
 #include "widgets/MessageBoxes.h"
@@ -42,18 +43,20 @@ double netRatioSP16(const TTensionContext &x, double aArea, double aGammaCt)
 
 bool BearingFactorSP(double Ryn, double e1, double p1, double d0, double &gammaB)
 {
-    if (2 * d0 > p1) { ShowMessage(TensionTexts::spP1()); return false; }
-    if (1.5 * d0 > e1) { ShowMessage(TensionTexts::spE1()); return false; }
+    // The least spacings and the bands of Table 41 by the same comparison:
+    // a spacing typed at a limit passes the refusal and takes the band.
+    if (SpacingBelow(p1, 2, d0)) { ShowMessage(TensionTexts::spP1()); return false; }
+    if (SpacingBelow(e1, 1.5, d0)) { ShowMessage(TensionTexts::spE1()); return false; }
     const double e = e1 / d0, p = p1 / d0;
-    const bool eBand = 1.5 <= e && e <= 2, pBand = 2 <= p && p <= 2.5;
+    const bool eBand = SpacingWithin(e1, 1.5, 2, d0), pBand = SpacingWithin(p1, 2, 2.5, d0);
     if (Ryn < 28.5) {
         gammaB = std::min(eBand ? 0.4 * e + 0.2 : 1.0, pBand ? 0.4 * p : 1.0);
     } else if (Ryn <= 37.5) {
         gammaB = std::min(eBand ? 0.5 * e : 1.0, pBand ? 0.5 * p - 0.25 : 1.0);
     } else {
         gammaB = 1.0;
-        if (3 * d0 > p1) { ShowMessage(TensionTexts::spP1()); return false; }
-        if (2.5 * d0 > e1) { ShowMessage(TensionTexts::spE1()); return false; }
+        if (SpacingBelow(p1, 3, d0)) { ShowMessage(TensionTexts::spP1()); return false; }
+        if (SpacingBelow(e1, 2.5, d0)) { ShowMessage(TensionTexts::spE1()); return false; }
     }
     return true;
 }
@@ -64,7 +67,9 @@ double FlangeConnectionFactorSP(int n, double e1, double d0, double Aout, double
     if (n == 1) {
         beta = 1.7;
         gamma = 0.05;
-        alpha = e1 < 1.5 * d0 ? 0.65 : e1 > 2 * d0 ? 1.0 : 0.85 + 0.15 * (e1 - 1.5 * d0) / (0.5 * d0);
+        alpha = SpacingBelow(e1, 1.5, d0)   ? 0.65
+                : SpacingAbove(e1, 2, d0) ? 1.0
+                                          : 0.85 + 0.15 * (e1 - 1.5 * d0) / (0.5 * d0);
     } else if (n == 2) {
         beta = 1.77;
         gamma = 0.19;
@@ -78,9 +83,9 @@ double FlangeConnectionFactorSP(int n, double e1, double d0, double Aout, double
 double MelnikovBearingRatio(const TTensionContext &x, TTensionResult &r, const QString &nameB1, const QString &nameB2)
 {
     const double e1 = x.in.e1, d0 = x.o.Hole;
-    const double Rbp_ = (e1 < 2 * d0 ? 1.17 : 1.48) * x.s.Run;
+    const double Rbp_ = (SpacingBelow(e1, 2, d0) ? 1.17 : 1.48) * x.s.Run;
     const double gB1 = x.c.nbolt > 1 ? 0.9 : 1.0;
-    const double gB2 = e1 < 3 * d0 ? 0.25 * e1 / d0 + 0.5 : 1.25;
+    const double gB2 = SpacingBelow(e1, 3, d0) ? 0.25 * e1 / d0 + 0.5 : 1.25;
     r.v.set("Rbp_", Rbp_);
     r.v.set(nameB1, gB1);
     r.v.set(nameB2, gB2);

@@ -1370,12 +1370,12 @@
         <translation>Размер e1 меньше наименьшего расстояния до торца по СП 260.1325800. Расчёт не может быть продолжен</translation>
     </message>
     <message>
-        <source>Invalid range of yield strength. Numerical value of yield strength must be in the range from 140 N/mm2 to 600 N/mm2</source>
-        <translation>Неверное значение предела текучести. Предел текучести должен быть в пределах от 140 Н/мм2 до 600 Н/мм2</translation>
+        <source>Invalid range of yield strength. Numerical value of yield strength must be in the range from %1 to %2</source>
+        <translation>Неверное значение предела текучести. Предел текучести должен быть в пределах от %1 до %2</translation>
     </message>
     <message>
-        <source>Invalid range of tensile strength. Numerical value of tensile strength must be in the range from 270 N/mm2 to 800 N/mm2</source>
-        <translation>Неверное значение временного сопротивления. Временное сопротивление должно быть в пределах от 270 Н/мм2 до 800 Н/мм2</translation>
+        <source>Invalid range of tensile strength. Numerical value of tensile strength must be in the range from %1 to %2</source>
+        <translation>Неверное значение временного сопротивления. Временное сопротивление должно быть в пределах от %1 до %2</translation>
     </message>
     <message>
         <source>Invalid range of yield strength or tensile strength</source>
