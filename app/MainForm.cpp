@@ -145,7 +145,7 @@ void TMainForm::FormCreate()
     CorrectMenuFile();
     InitDesignDetails();
     LoadUnitsSettings();
-    LoadProgramSettings();
+    LoadProgramSettings(&FReplacedSettings);
     CorrectNorms(Norms);
     LoadCommonSettings();
     if (UnitsSystem == TUnitsSystem::USunits)
@@ -171,6 +171,8 @@ void TMainForm::FormShow()
 {
     if (ResourceLibraryHandle.isEmpty())
         ShowMessage(tr("Can not load resource library"));
+    if (!FReplacedSettings.empty())
+        ShowMessage(ReplacedSettingsText(FReplacedSettings));
     CorrectMenuMember();
 }
 

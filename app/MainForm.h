@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 
+#include "files/SettingsFile.h"
 #include "model/DesignDefaults.h"
 
 class QAction;
@@ -81,6 +82,9 @@ protected:
 private:
     void createActions();
     bool shownOnce_ = false;
+    // The stored settings that start-up did not take, named once when the
+    // window is first shown.
+    TReplacedSettings FReplacedSettings;
 };
 
 // The main window of the program, set while it exists.

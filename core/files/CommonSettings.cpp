@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 
 #include "files/Folders.h"
+#include "model/DesignDetailsRanges.h"
 #include "model/ProductNames.h"
 #include "model/ProgramState.h"
 #include "files/SettingsFile.h"
@@ -22,11 +23,12 @@ SettingsFile OpenCommon() { return OpenSettingsIni(GetCommonIniFileName()); }
 // The language: a missing one reads as empty, and the validation then gives
 // the interface language's code. The file keeps the language of the next
 // start, which Program Options may have changed during the run.
-void ReadLanguage(const IniFile &aIni, const QString &aSection, const QString &aKey)
+bool ReadLanguage(const IniFile &aIni, const QString &aSection, const QString &aKey)
 {
     Lang = ReadSettingText(aIni, aSection, aKey, QString());
     ValidateLanguage(Lang);
     LangNextStart.clear();
+    return true;
 }
 
 void WriteLanguage(IniFile &aIni, const QString &aSection, const QString &aKey)
@@ -34,10 +36,15 @@ void WriteLanguage(IniFile &aIni, const QString &aSection, const QString &aKey)
     aIni.writeString(aSection, aKey, SettingsLanguage());
 }
 
-// The design code, stored by its name.
-void ReadDesignCode(const IniFile &aIni, const QString &aSection, const QString &aKey)
+// The design code, stored by its name; a name of no code gives EC3, as the
+// start-up's repair of the code would.
+bool ReadDesignCode(const IniFile &aIni, const QString &aSection, const QString &aKey)
 {
     Norms = NormsIndex(ReadSettingText(aIni, aSection, aKey, DesignCodeName(Norms)));
+    if (Norms != 0)
+        return true;
+    Norms = FirstDesignCode;
+    return false;
 }
 
 void WriteDesignCode(IniFile &aIni, const QString &aSection, const QString &aKey)
@@ -46,11 +53,13 @@ void WriteDesignCode(IniFile &aIni, const QString &aSection, const QString &aKey
 }
 
 // The buckling-curve rule: a text other than the two rules keeps the setting.
-void ReadCurveRule(const IniFile &aIni, const QString &aSection, const QString &aKey)
+bool ReadCurveRule(const IniFile &aIni, const QString &aSection, const QString &aKey)
 {
     const QString curve = ReadSettingText(aIni, aSection, aKey, LTbucklCurveEC);
-    if (curve == CurveGeneralCase || curve == CurveRolledSections)
-        LTbucklCurveEC = curve;
+    if (curve != CurveGeneralCase && curve != CurveRolledSections)
+        return false;
+    LTbucklCurveEC = curve;
+    return true;
 }
 
 void WriteCurveRule(IniFile &aIni, const QString &aSection, const QString &aKey)
@@ -73,9 +82,9 @@ constexpr SettingBinding DesignDetailsKeys[] = {
     {"Norms", "prASDLRFD", SettingChoice{&prASDLRFD, 0, 2}},
     {"TypeOfForming", "TypeOfForming", SettingChoice{&TypeOfForming, 1, 2}},
 
-    {"EC3", "GammaM0", &GammaM0},
-    {"EC3", "GammaM1", &GammaM1},
-    {"EC3", "GammaM2", &GammaM2},
+    {"EC3", "GammaM0", &GammaM0, &DesignDetailsRange::GammaM0},
+    {"EC3", "GammaM1", &GammaM1, &DesignDetailsRange::GammaM1},
+    {"EC3", "GammaM2", &GammaM2, &DesignDetailsRange::GammaM2},
     {"EC3", "prFyaEC3", &prFyaEC3},
     {"EC3", "AnnexD", &AnnexD},
     {"EC3", "BoltClassARRAYindex", SettingChoice{&BoltClassARRAYindex, 0, LastBoltClassIndex}},
@@ -93,7 +102,7 @@ constexpr SettingBinding DesignDetailsKeys[] = {
     {"AISI", "prBoltTwoWashers", &prBoltTwoWashers},
     {"AISI", "prFyaAISI", &prFyaAISI},
 
-    {"SP", "GammaM", &GammaM},
+    {"SP", "GammaM", &GammaM, &DesignDetailsRange::GammaM},
     {"SP", "VersionCalcComprSP16", SettingChoice{&VersionCalcComprSP16, 1, 2}},
     {"SP", "TypeDvytavrFib", SettingChoice{&TypeDvytavrFib, 1, 2}},
 
@@ -183,10 +192,10 @@ void SaveCommonSettings()
     file.Save();
 }
 
-void LoadDesignDetailsCommon()
+void LoadDesignDetailsCommon(TReplacedSettings *aReplaced)
 {
     const SettingsFile file = OpenCommon();
-    ReadSettings(file.Ini, DesignDetailsKeys);
+    ReadSettings(file.Ini, DesignDetailsKeys, aReplaced, GetCommonIniFileName());
 }
 
 void SaveDesignDetailsCommon()

@@ -11,6 +11,7 @@
 
 #include <QString>
 
+#include "files/SettingsFile.h"
 #include "model/UnitsDataModule.h"
 
 // The design code of a code name ("EC3", "AISI", "СП16", "СП260"), 1..4;
@@ -34,8 +35,10 @@ void SaveCommonSettings();
 
 // The common design options ("Norms", "TypeOfForming", "EC3", "AISI", "SP",
 // "FavoriteSteel", "Graphics"); called first by the program settings' load
-// and save.
-void LoadDesignDetailsCommon();
+// and save. The partial factors are read within the ranges that Design
+// Details checks; a stored value out of its range or unreadable keeps the
+// setting's value (its default at start-up) and is added to aReplaced.
+void LoadDesignDetailsCommon(TReplacedSettings *aReplaced = nullptr);
 void SaveDesignDetailsCommon();
 
 // What the section-library editor reads of the common file: units, decimal

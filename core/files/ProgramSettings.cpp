@@ -7,6 +7,7 @@
 
 #include "files/CommonSettings.h"
 #include "files/Folders.h"
+#include "model/DesignDetailsRanges.h"
 #include "model/NumberText.h"
 #include "model/ProgramState.h"
 #include "files/SettingsFile.h"
@@ -20,9 +21,10 @@ constexpr int LastProfileType = ProfileTypeCount - 1;
 // The favourite profile's geometry reals, stored for library profiles too,
 // so that the favourite comes back with its dimensions even when its library
 // has changed. A missing list reads as zeros.
-void ReadProfileData(const IniFile &aIni, const QString &aSection, const QString &aKey)
+bool ReadProfileData(const IniFile &aIni, const QString &aSection, const QString &aKey)
 {
     TextToFloatArray(ReadSettingText(aIni, aSection, aKey, QString()), FavoriteProfile.data, GeometryReals - 1);
+    return true;
 }
 
 void WriteProfileData(IniFile &aIni, const QString &aSection, const QString &aKey)
@@ -51,35 +53,35 @@ constexpr SettingBinding ProgramKeys[] = {
     {"General", "TechAndGilbertFactor", &TechAndGilbertFactor},
     {"General", "SlendernessLimCheck", &SlendernessLimCheck},
 
-    {"Diameters", "Bolt", &Bolt},
+    {"Diameters", "Bolt", &Bolt, &DesignDetailsRange::Bolt},
     // The diameter as entered; the working one is derived from it.
-    {"Diameters", "Hole", &HoleEntered},
+    {"Diameters", "Hole", &HoleEntered, &DesignDetailsRange::Hole},
 
     {"SP", "BearingMelnikovInst", &BearingMelnikovInst},
     {"SP", "prCalcTensionFormula_6", &prCalcTensionFormula_6},
-    {"SP", "GammaCc", &GammaCc},
-    {"SP", "GammaCten", &GammaCten},
-    {"SP", "GammaCcomFavor", &GammaCcomFavor},
+    {"SP", "GammaCc", &GammaCc, &DesignDetailsRange::GammaC},
+    {"SP", "GammaCten", &GammaCten, &DesignDetailsRange::GammaC},
+    {"SP", "GammaCcomFavor", &GammaCcomFavor, &DesignDetailsRange::GammaC},
 
-    {"SP260", "GammaCsp260comFavor", &GammaCsp260comFavor},
-    {"SP260", "GammaCsp260strengthFavor", &GammaCsp260strengthFavor},
+    {"SP260", "GammaCsp260comFavor", &GammaCsp260comFavor, &DesignDetailsRange::GammaC},
+    {"SP260", "GammaCsp260strengthFavor", &GammaCsp260strengthFavor, &DesignDetailsRange::GammaC},
     {"SP260", "DetermMcrSP260", SettingChoice{&DetermMcrSP260, 1, 2}},
     {"SP260", "DetermMcrSP260_One", SettingChoice{&DetermMcrSP260_One, 1, 2}},
     {"SP260", "prInpBucklLehgthFactorSP260", SettingChoice{&prInpBucklLehgthFactorSP260, 1, 2}},
     {"SP260", "prPerformCheckStrengthNetSectionSP260", &prPerformCheckStrengthNetSectionSP260},
-    {"SP260", "GammaCc260", &GammaCc260},
+    {"SP260", "GammaCc260", &GammaCc260, &DesignDetailsRange::GammaC},
     {"SP260", "prCheckBucklingBeamColumnSP260", SettingChoice{&prCheckBucklingBeamColumnSP260, 1, 3}},
     {"SP260", "prCalcTensionSP260_7_7_2_4", &prCalcTensionSP260_7_7_2_4},
     {"SP260", "BearingMelnikovInstSP260", &BearingMelnikovInstSP260},
 
     {"EC3", "prPerformCheckStrengthNetSectionEC", &prPerformCheckStrengthNetSectionEC},
-    {"EC3", "LambdaUcECfavor", &LambdaUcECfavor},
+    {"EC3", "LambdaUcECfavor", &LambdaUcECfavor, &DesignDetailsRange::LimitSlenderness},
     {"EC3", "DetermMcr", SettingChoice{&DetermMcr, 1, 2}},
     {"EC3", "prInpBucklLehgthFactor", SettingChoice{&prInpBucklLehgthFactor, 1, 2}},
     {"EC3", "prCheckBucklingBeamColumnEC", SettingChoice{&prCheckBucklingBeamColumnEC, 1, 3}},
 
     {"AISI", "prPerformCheckStrengthNetSectionAISI", &prPerformCheckStrengthNetSectionAISI},
-    {"AISI", "LambdaUcAISIfavor", &LambdaUcAISIfavor},
+    {"AISI", "LambdaUcAISIfavor", &LambdaUcAISIfavor, &DesignDetailsRange::LimitSlenderness},
     {"AISI", "prMethodFe", SettingChoice{&prMethodFe, 1, 2}},
 };
 
@@ -105,11 +107,24 @@ void TextToFloatArray(const QString &aText, double *aValues, int aHigh)
     }
 }
 
-void LoadProgramSettings()
+void LoadProgramSettings(TReplacedSettings *aReplaced)
 {
-    LoadDesignDetailsCommon();
+    LoadDesignDetailsCommon(aReplaced);
     const SettingsFile file = OpenSettingsIni(GetIniFileName());
-    ReadSettings(file.Ini, ProgramKeys);
+    const double bolt = Bolt, hole = HoleEntered;
+    ReadSettings(file.Ini, ProgramKeys, aReplaced, GetIniFileName());
+    // Design Details takes a hole larger than the bolt only: a stored pair
+    // that is not keeps both diameters as they were.
+    if (Bolt >= HoleEntered && bolt < hole) {
+        const QString section = QStringLiteral("Diameters");
+        for (const auto &[key, kept] : {std::pair{QStringLiteral("Bolt"), bolt}, std::pair{QStringLiteral("Hole"), hole}})
+            if (aReplaced && std::none_of(aReplaced->begin(), aReplaced->end(),
+                                          [&](const TReplacedSetting &r) { return r.section == section && r.key == key; }))
+                aReplaced->push_back({GetIniFileName(), section, key, file.Ini.readString(section, key, QString()),
+                                      numtext::FloatToStr(kept)});
+        Bolt = bolt;
+        HoleEntered = hole;
+    }
     // Not stored: a double profile is known by its type.
     FavoriteProfile.SingleDouble = IsDoubleProfile(FavoriteProfile.ProfileType) ? 2 : 1;
 }

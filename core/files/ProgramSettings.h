@@ -7,12 +7,18 @@
 
 #include <QString>
 
+#include "files/SettingsFile.h"
+
 // The common design options, then "FavoriteProfile", "General", "Diameters",
 // "SP", "SP260", "EC3", "AISI". The favourite profile comes back with its
 // 16 geometry reals (stored for library profiles too) and its single/double
 // flag derived from its type; a type outside the profile types keeps the
 // current one. The stored "Hole" is the entered diameter (HoleEntered).
-void LoadProgramSettings();
+// The condition factors, diameters and favourite limit slendernesses are
+// read within the ranges that Design Details checks (with the hole larger
+// than the bolt); a stored value out of its range or unreadable keeps the
+// setting's value (its default at start-up) and is added to aReplaced.
+void LoadProgramSettings(TReplacedSettings *aReplaced = nullptr);
 // The same keys; then HoleDiaFar := the entered hole diameter. Throws
 // VelmoraError when a file cannot be written.
 void SaveProgramSettings();

@@ -4,8 +4,12 @@
 #include <variant>
 
 #include <QCoreApplication>
+#include <QStringList>
+
+#include <cmath>
 
 #include "model/Errors.h"
+#include "model/NumberText.h"
 #include "files/Folders.h"
 
 SettingsFile::SettingsFile(const QString &aFileName)
@@ -74,21 +78,48 @@ QString ReadSettingText(const IniFile &aIni, const QString &aSection, const QStr
     return aIni.readString(aSection, aKey, aDefault);
 }
 
-void ReadSettings(const IniFile &aIni, std::span<const SettingBinding> aBindings)
+void ReadSettings(const IniFile &aIni, std::span<const SettingBinding> aBindings, TReplacedSettings *aReplaced,
+                  const QString &aFile)
 {
     for (const SettingBinding &b : aBindings) {
         const QString section = QString::fromLatin1(b.section);
         const QString key = QString::fromLatin1(b.key);
-        std::visit(Overloaded{
-                       [&](bool *v) { *v = ReadSettingBool(aIni, section, key, *v); },
-                       [&]<typename T>(const SettingChoice<T> &c) {
-                           *c.value = T(ReadSettingChoice(aIni, section, key, int(*c.value), c.low, c.high));
-                       },
-                       [&](double *v) { *v = ReadSettingFloat(aIni, section, key, *v); },
-                       [&](QString *v) { *v = ReadSettingText(aIni, section, key, *v); },
-                       [&](const SettingConversion &c) { c.read(aIni, section, key); },
-                   },
-                   b.value);
+        // True when the stored value, if any, was taken.
+        const bool taken = std::visit(
+            Overloaded{
+                [&](bool *v) {
+                    const auto stored = StoredInteger(aIni, section, key);
+                    if (stored) *v = *stored != 0;
+                    return stored.has_value();
+                },
+                [&]<typename T>(const SettingChoice<T> &c) {
+                    const auto stored = StoredInteger(aIni, section, key);
+                    if (!stored || *stored < c.low || *stored > c.high) return false;
+                    *c.value = T(*stored);
+                    return true;
+                },
+                [&](double *v) {
+                    double stored = 0.0;
+                    if (!numtext::StrToFloatAnySep(ReadSettingText(aIni, section, key, QString()), stored) ||
+                        !(b.range ? InRange(*b.range, stored) : std::isfinite(stored)))
+                        return false;
+                    *v = stored;
+                    return true;
+                },
+                [&](QString *v) {
+                    *v = ReadSettingText(aIni, section, key, *v);
+                    return true;
+                },
+                [&](const SettingConversion &c) { return c.read(aIni, section, key); },
+            },
+            b.value);
+        if (taken || !aIni.valueExists(section, key) || !aReplaced)
+            continue;
+        // The value kept, written as the file would hold it.
+        IniFile kept;
+        WriteSettings(kept, std::span<const SettingBinding>(&b, 1));
+        aReplaced->push_back({aFile, section, key, aIni.readString(section, key, QString()),
+                              kept.readString(section, key, QString())});
     }
 }
 
@@ -106,4 +137,15 @@ void WriteSettings(IniFile &aIni, std::span<const SettingBinding> aBindings)
                    },
                    b.value);
     }
+}
+
+QString ReplacedSettingsText(const TReplacedSettings &aReplaced)
+{
+    QStringList lines;
+    for (const TReplacedSetting &r : aReplaced)
+        lines << QStringLiteral("%1 [%2] %3 = %4 → %5").arg(r.file, r.section, r.key, r.stored, r.used);
+    return QCoreApplication::translate("OptionsSave",
+                                       "These stored settings are out of range or unreadable and are replaced by "
+                                       "their defaults:\n%1\nThe files keep them until Options - Design Details is closed with OK.")
+        .arg(lines.join(QLatin1Char('\n')));
 }

@@ -15,10 +15,12 @@
 #include <cstdint>
 #include <span>
 #include <variant>
+#include <vector>
 
 #include <QString>
 
 #include "files/IniFile.h"
+#include "model/InputRange.h"
 #include "model/VelmoraTypes.h"
 
 class SettingsFile {
@@ -63,23 +65,41 @@ template <typename T>
 SettingChoice(T *, int, int) -> SettingChoice<T>;
 
 // A key whose value has its own reading and writing: a name stored for a
-// code, a validated text, a list of numbers.
+// code, a validated text, a list of numbers. The reading returns false when
+// a stored value was not taken (the setting keeps or takes its default).
 struct SettingConversion {
-    void (*read)(const IniFile &aIni, const QString &aSection, const QString &aKey);
+    bool (*read)(const IniFile &aIni, const QString &aSection, const QString &aKey);
     void (*write)(IniFile &aIni, const QString &aSection, const QString &aKey);
 };
 
 // One key bound to the program-wide variable that holds it: a Boolean, a
 // choice, a real, a text, or a conversion. A missing value, one that does not
-// parse or a choice out of its range keeps the variable's value.
+// parse, a choice out of its range, or a real outside its range (the range
+// its field checks, where it has one; else any finite number) keeps the
+// variable's value.
 struct SettingBinding {
     const char *section;
     const char *key;
     std::variant<bool *, SettingChoice<int>, SettingChoice<std::uint8_t>, SettingChoice<TProfileType>, double *,
                  QString *, SettingConversion>
         value;
+    const TInputRange *range = nullptr;
 };
 
-// Reads, or writes, every key of aBindings in the table's order.
-void ReadSettings(const IniFile &aIni, std::span<const SettingBinding> aBindings);
+// A stored value that was not taken, out of its range or unreadable: the
+// file, section and key, the text stored and the value the setting keeps.
+struct TReplacedSetting {
+    QString file, section, key, stored, used;
+};
+using TReplacedSettings = std::vector<TReplacedSetting>;
+
+// The message that names the replaced settings, one line each:
+// "VelmoraCommon.INI [EC3] GammaM0 = 0 → 1".
+QString ReplacedSettingsText(const TReplacedSettings &aReplaced);
+
+// Reads, or writes, every key of aBindings in the table's order. Every
+// stored value that a read does not take is added to aReplaced, when given,
+// with the file name aFile.
+void ReadSettings(const IniFile &aIni, std::span<const SettingBinding> aBindings,
+                  TReplacedSettings *aReplaced = nullptr, const QString &aFile = QString());
 void WriteSettings(IniFile &aIni, std::span<const SettingBinding> aBindings);

@@ -6,6 +6,7 @@
 
 #include "model/Measure.h"
 #include "model/NumberText.h"
+#include "model/ToleranceCompare.h"
 #include "model/UnitsDataModule.h"
 
 namespace {
@@ -20,8 +21,18 @@ QString plain(const char *aNotation)
 }
 
 
-bool above(double v, double bound, bool included) { return included ? v >= bound : v > bound; }
-bool below(double v, double bound, bool included) { return included ? v <= bound : v < bound; }
+// A value at a bound within the tolerance of the range checks is at the
+// bound: the bound passes when it is included and fails when it is not.
+bool above(double v, double bound, bool included)
+{
+    const int c = CompareWithTolerance(v, bound);
+    return included ? c >= 0 : c > 0;
+}
+bool below(double v, double bound, bool included)
+{
+    const int c = CompareWithTolerance(v, bound);
+    return included ? c <= 0 : c < 0;
+}
 
 // The unit a range is written in: the one its field shows, else the base unit.
 struct ShownUnit {
@@ -79,7 +90,7 @@ QString boundText(double aValue, const char *aName, double aGiven, const ShownUn
 
 bool InRange(const TInputRange &r, double v, double aLower, double aUpper)
 {
-    return above(v, aLower, r.lowerIncluded) && below(v, aUpper, r.upperIncluded);
+    return std::isfinite(v) && above(v, aLower, r.lowerIncluded) && below(v, aUpper, r.upperIncluded);
 }
 
 bool InRange(const TInputRange &r, double v) { return InRange(r, v, r.lower, r.upper); }

@@ -29,7 +29,10 @@ struct TInputRange {
     TMeasureOfDM measure = nullptr; // the measure of the input's field, for a range with a unit
 };
 
-// True when aValue lies in the range with its constant bounds.
+// True when aValue, a finite number, lies in the range with its constant
+// bounds; a value within the tolerance of CompareWithTolerance of a bound is
+// at that bound (so a value typed at an included bound is accepted however
+// its conversion rounded).
 bool InRange(const TInputRange &aRange, double aValue);
 // True when aValue lies in the range with the bounds given by the check
 // (for a range whose bounds depend on other inputs).

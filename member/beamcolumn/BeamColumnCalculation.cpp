@@ -98,7 +98,7 @@ std::optional<TBeamColumnResult> CalculateBeamColumn(TBeamColumnInput &in, const
         ShowMessage(QString::fromUtf8(error.what()));
         return std::nullopt;
     }
-    if (!completed)
+    if (!completed || RefuseUnsoundRow(r.rows, [&](int aRow) { return BeamColumnCheckName(o.Norms, aRow); }))
         return std::nullopt;
     sectionsForPages(sec, r);
     return r;

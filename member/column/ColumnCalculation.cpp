@@ -44,7 +44,7 @@ std::optional<TColumnResult> CheckColumn(const TColumnInput &aInput, const TColu
     case CodeSP260: done = ColumnChecksSP260(c, r); break;
     default: break;
     }
-    if (!done)
+    if (!done || RefuseUnsoundRow(r.rows, [&](int aRow) { return ColumnCheckName(aOptions.Norms, aRow); }))
         return std::nullopt;
     r.v.set("GammaMsp", aOptions.Norms == CodeSP260 ? s.GammaMspMember : aOptions.GammaM);
     return r;

@@ -99,7 +99,7 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
         TNumberFilters filter;
     } pages[] = {
         {"EC", tr("Design tension &Force"), QStringLiteral("N.Ed"), &LabeledMeasureEdit3, "LabeledMeasureEdit3", nfZero | nfPositive},
-        {"AISI", tr("Tension Load "), QStringLiteral("P"), &LabeledMeasureEdit5, "LabeledMeasureEdit5", nfPositive},
+        {"AISI", tr("Tension Load "), QStringLiteral("P"), &LabeledMeasureEdit5, "LabeledMeasureEdit5", nfZero | nfPositive},
         {"SP16", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit6, "LabeledMeasureEdit6", DefaultNumberFilter},
         {"SP260", tr("Design tension &Force"), QStringLiteral("N"), &LabeledMeasureEdit1, "LabeledMeasureEdit1", DefaultNumberFilter},
     };
@@ -123,7 +123,8 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     });
 
     auto *member = new QGridLayout;
-    LabeledMeasureEdit4 = measureEdit(this, DM->mLengths, QStringLiteral("LabeledMeasureEdit4"), nfPositive);
+    // A zero is read, so that the run refuses it with the field's range.
+    LabeledMeasureEdit4 = measureEdit(this, DM->mLengths, QStringLiteral("LabeledMeasureEdit4"), nfZero | nfPositive);
     auto *lengthLabel = new QLabel(tr("Member &Length"), this);
     lengthLabel->setBuddy(LabeledMeasureEdit4);
     member->addWidget(lengthLabel, 0, 0);
@@ -162,8 +163,9 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     LabeledMeasureEdit7 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit7"));
     LabeledMeasureEdit8 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit8"));
     Edit3 = new TNumberEdit(construction);
-    Edit3->SetFilter(nfWhole | nfPositive);
-    LabeledMeasureEdit10 = measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit10"), nfPositive);
+    Edit3->SetFilter(nfWhole | nfZero | nfPositive);
+    LabeledMeasureEdit10 =
+        measureEdit(construction, DM->mCSDimensions, QStringLiteral("LabeledMeasureEdit10"), nfZero | nfPositive);
     const struct {
         const char *sign;
         QWidget *edit;

@@ -95,7 +95,7 @@ std::optional<TTensionResult> CalculateTension(const TTensionInput &in, const TT
     case CodeSP260: completed = TensionChecksSP260(x, r); break;
     default: break;
     }
-    if (!completed)
+    if (!completed || RefuseUnsoundRow(r.rows, [&](int aRow) { return TensionCheckName(o.Norms, aRow); }))
         return std::nullopt;
     return r;
 }

@@ -32,8 +32,8 @@ bool BearingFactorSP(double aRyn, double aE1, double aP1, double aD0, double &aG
 // SP 16 formula (6) coefficient γc1 of a flange connection (SP 260 7.7.2.4).
 double FlangeConnectionFactorSP(int aRows, double aE1, double aD0, double aAout, double aAnetQuarter);
 // The Melnikov Institute bearing check: fills Rbp_, the two factors under the
-// given names and returns the ratio.
-double MelnikovBearingRatio(const TTensionContext &aContext, TTensionResult &aResult, const QString &aNameB1,
-                            const QString &aNameB2);
+// given names and returns the resistance of the bolts, kN.
+double MelnikovBearingResistance(const TTensionContext &aContext, TTensionResult &aResult, const QString &aNameB1,
+                                  const QString &aNameB2);
 // Largest slenderness max(L/ix, L/iy) into aName, when the option asks.
 void TensionSlenderness(const TTensionContext &aContext, TTensionResult &aResult, const QString &aName);

@@ -28,8 +28,7 @@ double available(TTensionResult &r, const char *suffix, double nominal, const TA
 
 void row(TTensionResult &r, int i, const char *name, double resistance)
 {
-    r.rows[i] = {true, resistance};
-    r.v.set(QString::fromLatin1(name), resistance);
+    SetTensionRow(r, i, name, resistance, resistance);
 }
 
 // J3.3.1 Table J3.3.1-1: bearing factor C by d/t.

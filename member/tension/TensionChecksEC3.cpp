@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "common/SpacingLimits.h"
 #include "model/VelmoraTypes.h"
 #include "tension/BoltResistanceEC3.h"
 #include "tension/TensionChecks.h"
@@ -21,15 +22,15 @@ double reductionBeta(int n, double p1, double d0)
 {
     const double low = n == 2 ? 0.4 : 0.5;
     const double high = 0.7;
-    if (p1 <= 2.5 * d0) return low;
-    if (p1 >= 5 * d0) return high;
+    if (!SpacingAbove(p1, 2.5, d0)) return low;
+    if (!SpacingBelow(p1, 5, d0)) return high;
     return low + (high - low) * (p1 - 2.5 * d0) / (2.5 * d0);
 }
 
-void row(TTensionResult &r, int i, const char *name, double ratio)
+// Row i: the ratio N/aResistance.
+void row(TTensionResult &r, int i, const char *name, double N, double aResistance)
 {
-    r.rows[i] = {true, ratio};
-    r.v.set(QString::fromLatin1(name), ratio);
+    SetTensionRow(r, i, name, N / aResistance, aResistance);
 }
 
 } // namespace
@@ -49,13 +50,13 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
     // 1. EN 1993-1-3 6.1.2 eq. (6.1): gross section.
     const double NtgRd = (o.prFyaEC3 ? x.fya : fy) * x.Ag / gM0;
     r.v.set("NtgRd", NtgRd);
-    row(r, 1, "checkEC3136_1", N / NtgRd);
+    row(r, 1, "checkEC3136_1", N, NtgRd);
 
     // 2. EN 1993-1-1 6.2.3 eq. (6.7): net section at the openings along the member.
     if (in.OpeningsAlongMember) {
         const double NtnfarRd = NetFarFactor * r.v["Anetfar"] * fu / gM2;
         r.v.set("NtnfarRd", NtnfarRd);
-        row(r, 2, "checkEC3netfar", N / NtnfarRd);
+        row(r, 2, "checkEC3netfar", N, NtnfarRd);
     }
 
     // 3. Net section at the bolts.
@@ -64,7 +65,7 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
         // EN 1993-1-3 8.4 Table 8.4.
         const double NtnRd = std::min(Anet * fu / gM2, x.c.FnRd);
         r.v.set("NtnRd", NtnRd);
-        row(r, 3, "checkEC3net", N / NtnRd);
+        row(r, 3, "checkEC3net", N, NtnRd);
     } else if (in.n == 1) {
         ShowMessage(TensionTexts::ec3OneRow());
     } else {
@@ -73,7 +74,7 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
         const double NtrRd = beta * Anet * fu / gM2;
         r.v.set("bta", beta);
         r.v.set("NtrRd", NtrRd);
-        row(r, 3, "checkEC3net", N / NtrRd);
+        row(r, 3, "checkEC3net", N, NtrRd);
     }
 
     // 4. Bearing, both channels: the bearing resistance of each bolt in one
@@ -133,7 +134,7 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
     r.v.set("FbRdSum", FbRdSum);
     r.v.set("FbRdOwnMax", group.FbRdOwnMax);
     r.v.set("NtbRd", NtbRd);
-    row(r, 4, "checkEC3bearing", N / NtbRd);
+    row(r, 4, "checkEC3bearing", N, NtbRd);
 
     // 5. EN 1993-1-8 3.10.2 eq. (3.9), (3.10): block tearing, both channels.
     if (x.c.blockTearing) {
@@ -142,7 +143,7 @@ bool TensionChecksEC3(const TTensionContext &x, TTensionResult &r)
         r.v.set("ant", ant);
         r.v.set("anv", anv);
         r.v.set("NtbsRd", NtbsRd);
-        row(r, 5, "checkEC3183_9", N / NtbsRd);
+        row(r, 5, "checkEC3183_9", N, NtbsRd);
     }
 
     TensionSlenderness(x, r, QStringLiteral("LambdaMaxEC"));

@@ -31,3 +31,9 @@ QString TensionCheckName(std::uint8_t aNorms, int aRow)
 }
 
 int TensionSlendernessRow(std::uint8_t aNorms) { return aNorms == CodeSP260 ? 7 : 6; }
+
+void SetTensionRow(TTensionResult &r, int aRow, const char *aName, double aValue, double aResistance)
+{
+    r.rows[aRow] = {true, aValue, true, aResistance};
+    r.v.set(QString::fromLatin1(aName), aValue);
+}

@@ -49,6 +49,11 @@ struct TTensionResult {
     std::array<TCheckRow, 4> additional{};
 };
 
+// Row aRow performed: its value (a ratio; under AISI the available strength)
+// under its report name aName, and the resistance the ratio divides by (the
+// row's own value under AISI).
+void SetTensionRow(TTensionResult &aResult, int aRow, const char *aName, double aValue, double aResistance);
+
 // Names of the summary rows per code and row (1-based); empty where the code
 // has no such row.
 QString TensionCheckName(std::uint8_t aNorms, int aRow);

@@ -2,6 +2,7 @@
 
 #include "common/DesignCodes.h"
 #include "common/MemberQuestions.h"
+#include "common/SpacingLimits.h"
 #include "tension/TensionConnection.h"
 #include "tension/TensionTexts.h"
 #include "model/NumberText.h"
@@ -59,6 +60,13 @@ bool refuse(const QString &aText)
     return false;
 }
 
+// A steel strength's refusal, its range in the unit of the steel frame's field.
+QString strengthRefusal(const QString &aText, const TInputRange &aRange)
+{
+    return aText.arg(BoundInFieldUnit(aRange.lower, aRange.measure, aRange.unit, true),
+                     BoundInFieldUnit(aRange.upper, aRange.measure, aRange.unit, false));
+}
+
 bool flangeConnection(int aConnection)
 {
     return aConnection == ConnFlanges || aConnection == ConnFlangesWebOneLine || aConnection == ConnFlangesWebTwoLines;
@@ -95,8 +103,9 @@ bool spacingRules(const TTensionInput &in, const TTensionOptions &o, const TInpu
 {
     for (const TSpacingRule &rule : TensionSpacingRules(o.Norms, in.fy)) {
         double value = 0;
-        const double bound = rule.factor * (rule.base == TSpacingBase::Hole ? o.Hole : o.Bolt);
-        if (!spacingValue(in, rule.spacing, value) || value >= bound) continue;
+        const double base = rule.base == TSpacingBase::Hole ? o.Hole : o.Bolt;
+        const double bound = rule.factor * base;
+        if (!spacingValue(in, rule.spacing, value) || !SpacingBelow(value, rule.factor, base)) continue;
         const QString text = rule.message() + QLatin1Char('\n') + SpacingLimitText(rule, bound);
         switch (rule.action) {
         case TSpacingAction::Inform: ShowMessage(text); break;
@@ -176,8 +185,8 @@ bool ValidateTension(const TTensionInput &in, const TTensionOptions &o, const TI
         return refuse(RangeRefusal(aText, aRange, aLower, aUpper));
     };
     const double d0 = o.Hole;
-    if (!InRange(Fy, in.fy)) return refused = &Fy, refuse(T::yieldRange());
-    if (!InRange(Fu, in.fu)) return refused = &Fu, refuse(T::tensileRange());
+    if (!InRange(Fy, in.fy)) return refused = &Fy, refuse(strengthRefusal(T::yieldRange(), Fy));
+    if (!InRange(Fu, in.fu)) return refused = &Fu, refuse(strengthRefusal(T::tensileRange(), Fu));
     if (in.fy >= in.fu) return refused = &Fy, refuse(T::yieldTensile());
     if (!InRange(N, in.N)) return refuseRange(T::forceRange(), N);
     if (!InRange(L, in.L)) return refuseRange(T::lengthRange(), L);

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
+    <name>CheckRow</name>
+    <message>
+        <source>value %1, resistance %2</source>
+        <translation>значение %1, несущая способность %2</translation>
+    </message>
+    <message>
+        <source>value %1</source>
+        <translation>значение %1</translation>
+    </message>
+    <message>
+        <source>Check %1 &quot;%2&quot; gives no finite, non-negative number (%3): the calculation is refused. Check the design options (Options - Design Details) and the inputs.</source>
+        <translation>Проверка %1 «%2» не даёт конечного неотрицательного числа (%3): расчёт не выполняется. Проверьте расчётные параметры («Настройки - Расчётные параметры») и исходные данные.</translation>
+    </message>
+</context>
+<context>
     <name>FlatLengthRefusal</name>
     <message>
         <source>The profile %1 has no section: the flat part of %2 has zero or negative length, its dimension must be greater than %3. Choose or correct the profile</source>
@@ -133,6 +148,14 @@
     <message>
         <source>Cannot create file &quot;%1&quot;.</source>
         <translation>Не удаётся создать файл &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>These stored settings are out of range or unreadable and are replaced by their defaults:
+%1
+The files keep them until Options - Design Details is closed with OK.</source>
+        <translation>Эти сохранённые параметры вне допустимого диапазона или не читаются и заменены значениями по умолчанию:
+%1
+Файлы хранят их до закрытия окна «Настройки - Расчётные параметры» кнопкой OK.</translation>
     </message>
 </context>
 <context>
@@ -1370,12 +1393,12 @@
         <translation>Размер e1 меньше наименьшего расстояния до торца по СП 260.1325800. Расчёт не может быть продолжен</translation>
     </message>
     <message>
-        <source>Invalid range of yield strength. Numerical value of yield strength must be in the range from 140 N/mm2 to 600 N/mm2</source>
-        <translation>Неверное значение предела текучести. Предел текучести должен быть в пределах от 140 Н/мм2 до 600 Н/мм2</translation>
+        <source>Invalid range of yield strength. Numerical value of yield strength must be in the range from %1 to %2</source>
+        <translation>Неверное значение предела текучести. Предел текучести должен быть в пределах от %1 до %2</translation>
     </message>
     <message>
-        <source>Invalid range of tensile strength. Numerical value of tensile strength must be in the range from 270 N/mm2 to 800 N/mm2</source>
-        <translation>Неверное значение временного сопротивления. Временное сопротивление должно быть в пределах от 270 Н/мм2 до 800 Н/мм2</translation>
+        <source>Invalid range of tensile strength. Numerical value of tensile strength must be in the range from %1 to %2</source>
+        <translation>Неверное значение временного сопротивления. Временное сопротивление должно быть в пределах от %1 до %2</translation>
     </message>
     <message>
         <source>Invalid range of yield strength or tensile strength</source>

@@ -54,7 +54,7 @@ TEST_F(MainFormTest, UsUnitsWithAisiTakeTheUsDefaultsOverTheStoredOnes)
 TEST_F(MainFormTest, UsUnitsWithAnotherCodeKeepTheStoredValues)
 {
     writeFile(QStringLiteral("data/VelmoraCommon.INI"), "[Units]\nUnitsSystem=US\n\n[Norms]\nNorms=EC3\n");
-    writeFile(QStringLiteral("data/Velmora.INI"), "[Diameters]\nBolt=2\n");
+    writeFile(QStringLiteral("data/Velmora.INI"), "[Diameters]\nBolt=2\nHole=2.2\n");
     TMainForm form;
     EXPECT_EQ(Norms, 1);
     EXPECT_DOUBLE_EQ(Bolt, 2.0);
@@ -149,6 +149,33 @@ TEST_F(MainFormTest, MissingResourceLibraryIsReportedOnceWhenFirstShown)
     ASSERT_EQ(messages.boxes.shown().size(), 1);
     EXPECT_EQ(messages.boxes.shown()[0].text, QStringLiteral("Can not load resource library"));
     EXPECT_TRUE(ResourceLibraryHandle.isEmpty());
+}
+
+// Settings edited by hand out of their ranges, or unreadable, are replaced
+// by their defaults, and the first showing of the window names them in one
+// message (the files stay as they are).
+TEST_F(MainFormTest, DamagedSettingsAreReplacedAndNamedOnceWhenFirstShown)
+{
+    addResourceLibrary(QStringLiteral("EN"));
+    writeFile(QStringLiteral("data/VelmoraCommon.INI"), "[EC3]\nGammaM0=0\n");
+    writeFile(QStringLiteral("data/Velmora.INI"), "[Diameters]\nHole=-5\n[General]\nPanFactor=0.7\n[AISI]\nprMethodFe=two\n");
+    TMainForm form;
+    EXPECT_TRUE(messages.boxes.shown().isEmpty()); // nothing at creation
+    EXPECT_EQ(GammaM0, 1.0);
+    EXPECT_EQ(Hole, 1.4);
+    EXPECT_EQ(prMethodFe, 1);
+    EXPECT_EQ(PanFactor, 0.7);
+    form.show();
+    form.hide();
+    form.show();
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_EQ(messages.boxes.shown()[0].text,
+              QStringLiteral("These stored settings are out of range or unreadable and are replaced by their defaults:\n"
+                             "VelmoraCommon.INI [EC3] GammaM0 = 0 → 1\n"
+                             "Velmora.INI [Diameters] Hole = -5 → 1.4\n"
+                             "Velmora.INI [AISI] prMethodFe = two → 1\n"
+                             "The files keep them until Options - Design Details is closed with OK."));
+    EXPECT_EQ(readFile(QStringLiteral("data/VelmoraCommon.INI")), QByteArray("[EC3]\nGammaM0=0\n"));
 }
 
 TEST_F(MainFormTest, ResourceLibraryOfTheLanguageIsRegistered)

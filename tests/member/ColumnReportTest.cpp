@@ -38,7 +38,11 @@ const Case Cases[] = {
     {"EC3 no shift, holes, Mcr entered", 1, false, 0,
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &p, TColumnSection &) { p.HolesPresent = true, o.DetermMcr = 2, i.McrINP = 500; }},
     {"EC3 fully effective, no slenderness check", 1, false, 0,
-     [](TColumnInput &, TColumnOptions &o, TColumnProfile &, TColumnSection &s) { s.Eff.Single.AAeff = 7, o.SlendernessLimCheck = false; }},
+     // fully effective: Nc,Rd by EN 1993-1-3 (6.2) takes fya, which a run's
+     // section carries (here fya = fy, no gain)
+     [](TColumnInput &, TColumnOptions &o, TColumnProfile &, TColumnSection &s) {
+         s.Eff.Single.AAeff = 7, o.SlendernessLimCheck = false, s.fya = 35;
+     }},
     {"EC3 shift with holes", 1, false, -0.3,
      [](TColumnInput &, TColumnOptions &, TColumnProfile &p, TColumnSection &s) { p.HolesPresent = true, s.Wz1 = 8.2; }},
     {"EC3 double", 1, true, 0, none},
@@ -63,10 +67,12 @@ const Case Cases[] = {
     {"SP260 single", 4, false, 0,
      [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) { o.DetermMcrSP260 = 2, i.McrINP = 400; }},
     {"SP260 shift, flexural x-x governs φmin", 4, false, 0.3,
-     [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) {
+     [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &s) {
+         s.EffBend.Single = singleEff(0.3); // the moduli of the strength with N·eN
          o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 6, i.miuY = 0.01, i.miuTF = 0.01; }},
     {"SP260 shift, torsional-flexural governs φmin", 4, false, 0.3,
-     [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &) {
+     [](TColumnInput &i, TColumnOptions &o, TColumnProfile &, TColumnSection &s) {
+         s.EffBend.Single = singleEff(0.3);
          o.DetermMcrSP260 = 2, i.McrINP = 400, i.miuX = 0.01, i.miuY = 0.01, i.miuTF = 20; }},
     {"SP260 shift", 4, false, 0.3,
      [](TColumnInput &, TColumnOptions &o, TColumnProfile &, TColumnSection &s) { s.EffBend.Single = singleEff(0.3), o.SlendernessLimCheck = false; }},

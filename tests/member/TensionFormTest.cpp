@@ -29,6 +29,7 @@
 #include "section/Pictures.h"
 #include "tension/MTTypeOfConnectForm.h"
 #include "tension/MTTypeOfOpeningsForm.h"
+#include "SelectSteelFrame.h"
 #include "tension/MemberTensionForm.h"
 #include "tension/TensionConstruction.h"
 #include "tension/TensionScheme.h"
@@ -492,7 +493,7 @@ TEST_F(TensionFormTest, ADecimalMarkInTheRowCountIsRefusedNotDropped)
         form.btnOkClick();
         ADD_FAILURE() << "the text was read";
     } catch (const EConvertError &e) {
-        EXPECT_EQ(e.message(), QStringLiteral("Invalid character at position 2. Expected positive whole number."));
+        EXPECT_EQ(e.message(), QStringLiteral("Invalid character at position 2. Expected positive whole number or zero."));
     }
     EXPECT_EQ(reports, 0);
     EXPECT_NE(TensionRows, 25);
@@ -528,6 +529,59 @@ TEST_F(TensionFormTest, RangeMessageFocusesItsField)
     form.btnOkClick();
     EXPECT_EQ(firstLines(), QStringList{TensionTexts::lambdaRange()});
     EXPECT_TRUE(form.ComboBox1->isAncestorOf(form.focusWidget()) || form.focusWidget() == form.ComboBox1);
+}
+
+// A zero typed into a field that takes no zero is refused with the field's
+// range, as any other value out of range, not as a character of the text.
+TEST_F(TensionFormTest, AZeroIsRefusedWithTheFieldsRange)
+{
+    int reports = 0;
+    SetReportRunner([&](TReportForm &) { ++reports; });
+    TMemberTensionForm form;
+    form.show();
+    form.LabeledMeasureEdit4->setText(QStringLiteral("0"));
+    form.btnOkClick();
+    EXPECT_EQ(shown(), QStringList{TensionTexts::lengthRange() + QStringLiteral("\nAccepted: 0.2 < L ≤ 20 m")});
+    EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit4);
+    messages.boxes.clear();
+    form.LabeledMeasureEdit4->SetNumber(300);
+    form.Edit3->setText(QStringLiteral("0"));
+    form.btnOkClick();
+    EXPECT_EQ(shown(), QStringList{TensionTexts::rowsRange() + QStringLiteral("\nAccepted: 1 ≤ n ≤ 10")});
+    EXPECT_EQ(reports, 0);
+}
+
+// The yield- and tensile-strength refusals name their range in the unit of
+// the steel frame's fields: 14..60 kN/cm², and in ksi 14/0.6895 = 20.305
+// and 60/0.6895 = 87.020, rounded to four digits into the range.
+TEST_F(TensionFormTest, SteelStrengthRefusalsNameTheRangeInTheFieldsUnit)
+{
+    int reports = 0;
+    SetReportRunner([&](TReportForm &) { ++reports; });
+    TMemberTensionForm form;
+    form.show();
+    ASSERT_EQ(DM->mStresses->Symbol(), QStringLiteral("kN/cm^2"));
+    form.SelectSteelFrame1->edtFy->SetNumber(13.9);
+    form.btnOkClick();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Invalid range of yield strength. Numerical value of yield strength must "
+                                                  "be in the range from 14 kN/cm² to 60 kN/cm²")});
+    EXPECT_EQ(form.focusWidget(), form.SelectSteelFrame1->edtFy);
+
+    DM->SelectUnitsSystem(TUnitsSystem::USunits);
+    DM->mStresses->SetMeasureListIndex(1);
+    ASSERT_EQ(DM->mStresses->Symbol(), QStringLiteral("ksi"));
+    messages.boxes.clear();
+    form.SelectSteelFrame1->edtFy->SetNumber(61);
+    form.btnOkClick();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Invalid range of yield strength. Numerical value of yield strength must "
+                                                  "be in the range from 20.31 ksi to 87.01 ksi")});
+    messages.boxes.clear();
+    form.SelectSteelFrame1->edtFy->SetNumber(35);
+    form.SelectSteelFrame1->edtFu->SetNumber(81);
+    form.btnOkClick();
+    EXPECT_EQ(shown(), QStringList{QStringLiteral("Invalid range of tensile strength. Numerical value of tensile strength "
+                                                  "must be in the range from 39.16 ksi to 116 ksi")});
+    EXPECT_EQ(reports, 0);
 }
 
 // A number typed into the λu list is taken as typed: "50" is not completed

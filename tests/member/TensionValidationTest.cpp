@@ -22,10 +22,11 @@ struct Case {
     bool completes;       // a result comes back
 };
 
+// Without a data module the ranges are written in the base unit.
 const QString YieldRange = QStringLiteral(
-    "Invalid range of yield strength. Numerical value of yield strength must be in the range from 140 N/mm2 to 600 N/mm2");
+    "Invalid range of yield strength. Numerical value of yield strength must be in the range from 14 kN/cm² to 60 kN/cm²");
 const QString TensileRange = QStringLiteral("Invalid range of tensile strength. Numerical value of tensile strength must "
-                                            "be in the range from 270 N/mm2 to 800 N/mm2");
+                                            "be in the range from 27 kN/cm² to 80 kN/cm²");
 
 } // namespace
 

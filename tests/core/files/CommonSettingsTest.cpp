@@ -178,9 +178,9 @@ TEST_F(CommonSettings, GarbageAndOutOfRangeValuesReadAsTheirDefaults)
     const CommonOptions other = otherOptions();
     other.apply();
     LoadDesignDetailsCommon();
-    EXPECT_EQ(Norms, 0) << "no code of that name; start-up repairs it to EC3";
+    EXPECT_EQ(Norms, 1) << "no code of that name: EC3, the code start-up repairs any other to";
     CommonOptions expected = other;
-    expected.norms = 0;
+    expected.norms = 1;
     expected.steel.StandardGroup = QStringLiteral("EN");
     expected.gammaM0 = 1.1; // "1,1": either decimal separator reads
     expected.expectCurrent();

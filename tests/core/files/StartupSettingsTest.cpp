@@ -9,13 +9,13 @@
 namespace {
 
 // The main window's start-up order of the settings.
-void StartUp(TDM &dm)
+void StartUp(TDM &dm, TReplacedSettings *aReplaced = nullptr)
 {
     FavoriteProfile = TProfile{};
     CurrentProfile = TProfile{};
     InitDesignDetails();
     LoadUnitsSettings(&dm);
-    LoadProgramSettings();
+    LoadProgramSettings(aReplaced);
     if (Norms < 1 || Norms > 4)
         Norms = 1;
     LoadCommonSettings();
@@ -130,4 +130,64 @@ TEST_F(StartupSettings, SavedOptionsComeBackAfterARestart)
     EXPECT_EQ(GeomLippedChannel.hg, 15);
     EXPECT_EQ(GeomLippedChannel.bg1, 6.5);
     EXPECT_EQ(GeomLippedChannel.r22, 0.3);
+}
+
+// Values edited by hand out of the ranges of their Design Details fields, or
+// no number at all, take their defaults; the start-up names each of them
+// with the file, the text stored and the value used; every other value is
+// read, and nothing is written to the files.
+TEST_F(StartupSettings, StoredValuesOutOfRangeOrUnreadableTakeTheirDefaults)
+{
+    const QByteArray common = "[Norms]\nNorms=EC3\n\n[EC3]\nGammaM0=0\nGammaM2=1.3\nMethodBeamColumnEC=7\n\n"
+                              "[SP]\nGammaM=1.1\n\n[Mine]\nKey=kept\n";
+    const QByteArray program = "[Diameters]\nBolt=1.6\nHole=-5\n\n[EC3]\nLambdaUcECfavor=abc\n\n"
+                               "[SP]\nGammaCten=0.95\nGammaCcomFavor=3.5\nBearingMelnikovInst=yes\n";
+    writeCommon(common);
+    writeProgram(program);
+    TDM dm;
+    TReplacedSettings replaced;
+    StartUp(dm, &replaced);
+    // The defaults: γM0 1.0, d0 1.4 (with it d = 1.6 is no longer smaller:
+    // the pair keeps both defaults), λu 200, γc 0.8, kij Method 1, no
+    // additional bearing check.
+    EXPECT_EQ(GammaM0, 1.0);
+    EXPECT_EQ(Bolt, 1.2);
+    EXPECT_EQ(HoleEntered, 1.4);
+    EXPECT_EQ(Hole, 1.4);
+    EXPECT_EQ(HoleDiaFar, 1.4);
+    EXPECT_EQ(LambdaUcECfavor, 200);
+    EXPECT_EQ(LambdaUcEC, 200);
+    EXPECT_EQ(GammaCcomFavor, 0.8);
+    EXPECT_EQ(MethodBeamColumnEC, 1);
+    EXPECT_FALSE(BearingMelnikovInst);
+    // The values within their ranges are read.
+    EXPECT_EQ(GammaM2, 1.3);
+    EXPECT_EQ(GammaM, 1.1);
+    EXPECT_EQ(GammaCten, 0.95);
+    QStringList lines;
+    for (const TReplacedSetting &r : replaced)
+        lines << QStringLiteral("%1 [%2] %3 = %4 → %5").arg(r.file, r.section, r.key, r.stored, r.used);
+    const QString c = GetCommonIniFileName(), p = GetIniFileName();
+    EXPECT_EQ(lines, (QStringList{c + QStringLiteral(" [EC3] GammaM0 = 0 → 1"),
+                                  c + QStringLiteral(" [EC3] MethodBeamColumnEC = 7 → 1"),
+                                  p + QStringLiteral(" [Diameters] Hole = -5 → 1.4"),
+                                  p + QStringLiteral(" [SP] BearingMelnikovInst = yes → 0"),
+                                  p + QStringLiteral(" [SP] GammaCcomFavor = 3.5 → 0.8"),
+                                  p + QStringLiteral(" [EC3] LambdaUcECfavor = abc → 200"),
+                                  p + QStringLiteral(" [Diameters] Bolt = 1.6 → 1.2")}));
+    const QString message = ReplacedSettingsText(replaced);
+    for (const QString &line : lines)
+        EXPECT_TRUE(message.contains(line)) << line.toStdString();
+    EXPECT_EQ(readFile(GetUserDataDir() + GetCommonIniFileName()), common);
+    EXPECT_EQ(readFile(GetUserDataDir() + GetIniFileName()), program);
+
+    // Files within every range: nothing is named.
+    writeCommon("[EC3]\nGammaM0=1.5\n");
+    writeProgram("[Diameters]\nBolt=0.6\nHole=0.61\n");
+    TDM again;
+    replaced.clear();
+    StartUp(again, &replaced);
+    EXPECT_TRUE(replaced.empty());
+    EXPECT_EQ(GammaM0, 1.5);
+    EXPECT_EQ(HoleEntered, 0.61);
 }
