@@ -388,12 +388,12 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
                                "M = 200 kN·cm for strength and buckling, the strength check for the given moment chosen; "
                                "γ<sub>c</sub> = 1.0 for both; γ<sub>m</sub> = 1.05; E = 20600 kN/cm²; no holes; the largest moment in the middle third "
                                "M<sub>x</sub> = 200 kN·cm; l<sub>ef</sub> for φ<sub>b</sub> 100 cm (the window's default; not used: φ<sub>b</sub> enters c "
-                               "only through (113) and (114), for m<sub>x</sub> &gt; 5).") + StockyPairTorsionInputs(aEngine).en,
+                               "only through (113) and (114), for m<sub>x</sub> &gt; 5)."),
                 QStringLiteral("Пара из примера 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 см; N = 40 кН; нагружение моментами, "
                                "M = 200 кН·см для прочности и устойчивости, проверка прочности на заданный момент включена; "
                                "γ<sub>c</sub> = 1,0 для обеих; γ<sub>m</sub> = 1,05; E = 20600 кН/см²; без отверстий; наибольший момент в средней трети "
                                "M<sub>x</sub> = 200 кН·см; l<sub>ef</sub> для φ<sub>b</sub> 100 см (значение окна по умолчанию; не используется: φ<sub>b</sub> "
-                               "входит в c только через (113) и (114), при m<sub>x</sub> &gt; 5).") + StockyPairTorsionInputs(aEngine).ru};
+                               "входит в c только через (113) и (114), при m<sub>x</sub> &gt; 5).")};
     x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A, W<sub>eff</sub> = W)."),
               GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A, W<sub>eff</sub> = W).")};
     x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
