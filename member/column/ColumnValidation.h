@@ -21,7 +21,7 @@ inline constexpr TInputRange N{"column.N", "N", "kN", 0.1, 100000, false, true, 
                                "Сжимающая сила", &TDM::mForses};
 inline constexpr TInputRange MuSP{"column.sp.mu", "μ", "", 0.3, 3, true, true, nullptr, nullptr,
                                   "Buckling-length factors μx, μy", "Коэффициенты расчётной длины μx, μy"};
-inline constexpr TInputRange MuTF{"column.sp260.muTF", "μ.TF", "", 0.5, 2, true, true, nullptr, nullptr,
+inline constexpr TInputRange MuTF{"column.sp260.muTF", "k.T", "", 0.5, 2, true, true, nullptr, nullptr,
                                   "Torsional buckling-length factor", "Коэффициент расчётной длины при кручении"};
 inline constexpr TInputRange GammaC{"column.sp.gammaC", "γ.c", "", 0.5, 3, true, true, nullptr, nullptr,
                                     "Condition factors (buckling, strength)",

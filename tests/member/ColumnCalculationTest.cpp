@@ -77,6 +77,11 @@ TEST(ColumnValidation, RulesBoundsAndMessagesInOrder)
         else
             EXPECT_FALSE(m) << c.what << ": " << m->toStdString();
     }
+    // The SP 260 torsional factor's range names it as the window labels it.
+    TColumnInput in = baseInput();
+    in.miuTF = 2.01;
+    EXPECT_EQ(ValidateColumnInput(in, baseOptions(4), 1).value_or(QString()).section(QLatin1Char('\n'), 1),
+              QStringLiteral("Accepted: 0.5 ≤ kT ≤ 2"));
 }
 
 class ColumnSectionStep : public ::testing::Test {

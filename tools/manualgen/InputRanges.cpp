@@ -93,6 +93,21 @@ template <class Ranges> QString Table(const Ranges &aRanges, bool ru, std::uint8
     return s + QStringLiteral("</table>\n");
 }
 
+namespace {
+
+// The input range of a spacing that has its own field.
+const TInputRange *SpacingRange(TBoltSpacing aSpacing)
+{
+    switch (aSpacing) {
+    case TBoltSpacing::E1: return &TensionRange::E1;
+    case TBoltSpacing::P1: return &TensionRange::P1;
+    case TBoltSpacing::P2: return &TensionRange::P2;
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 // The least bolt spacings of each code as the tension run applies them.
 QString SpacingTable(bool ru)
 {
@@ -116,10 +131,21 @@ QString SpacingTable(bool ru)
     for (const Band &b : bands)
         for (const TSpacingRule &rule : TensionSpacingRules(b.code, b.fy)) {
             QString action;
-            switch (rule.action) {
-            case TSpacingAction::Inform: action = ru ? QStringLiteral("сообщение, расчёт продолжается") : QStringLiteral("a message, the run goes on"); break;
-            case TSpacingAction::Refuse: action = ru ? QStringLiteral("расчёт прекращается") : QStringLiteral("the run ends"); break;
-            case TSpacingAction::Ask: action = ru ? QStringLiteral("вопрос, продолжить ли расчёт") : QStringLiteral("a question whether to go on"); break;
+            // The range of the input refuses a value below d0 before any
+            // spacing rule runs, so a rule at 1·d0 or less never acts itself.
+            const TInputRange *own = SpacingRange(rule.spacing);
+            if (own && rule.base == TSpacingBase::Hole && own->lowerIncluded && own->lowerName
+                && QByteArrayView(own->lowerName) == "d.0" && rule.factor <= 1.0) {
+                const QString range = SignTextHtml(QStringLiteral("d.0")) + QStringLiteral(" ≤ ")
+                                      + SignTextHtml(QString::fromUtf8(own->symbol));
+                action = ru ? QStringLiteral("расчёт прекращается: значение раньше отклоняет диапазон поля (%1)").arg(range)
+                            : QStringLiteral("the run ends: the field's range (%1) refuses the value first").arg(range);
+            } else {
+                switch (rule.action) {
+                case TSpacingAction::Inform: action = ru ? QStringLiteral("сообщение, расчёт продолжается") : QStringLiteral("a message, the run goes on"); break;
+                case TSpacingAction::Refuse: action = ru ? QStringLiteral("расчёт прекращается") : QStringLiteral("the run ends"); break;
+                case TSpacingAction::Ask: action = ru ? QStringLiteral("вопрос, продолжить ли расчёт") : QStringLiteral("a question whether to go on"); break;
+                }
             }
             // The flange lines' e2 stands beside the web lines' one.
             const QString flangeLines = rule.spacing != TBoltSpacing::E2Flange ? QString()

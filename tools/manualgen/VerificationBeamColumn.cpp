@@ -148,9 +148,9 @@ TVerificationExample BeamColumnEC3(const TEngineProcedures &aEngine)
                              QStringLiteral("λ̄<sub>T</sub> = √(A·f<sub>y</sub>/N<sub>cr,T</sub>)"), std::sqrt(A * fy / lt.NcrT), QString());
     const double chiT = ChiByHand(x, {"EN 1993-1-1 (6.49), curve b", "EN 1993-1-1 (6.49), кривая b"}, QStringLiteral("χ<sub>T</sub>"), 0.34, lamT);
     const double chiMin = std::min({chiY, chiZ, chiT});
-    const double nbRd = step(x, {"EN 1993-1-1 (6.47), the smallest of χ<sub>y</sub>, χ<sub>z</sub>, χ<sub>T</sub>",
-                                 "EN 1993-1-1 (6.47), наименьший из χ<sub>y</sub>, χ<sub>z</sub>, χ<sub>T</sub>"},
-                             QStringLiteral("N<sub>b,Rd</sub> = %1·A·f<sub>y</sub>/γ<sub>M1</sub>").arg(n4(chiMin)), chiMin * A * fy, QStringLiteral("kN"));
+    const double nbRd = step(x, {"EN 1993-1-1 (6.48), the smallest of χ<sub>y</sub>, χ<sub>z</sub>, χ<sub>T</sub>; A<sub>eff</sub> = A",
+                                 "EN 1993-1-1 (6.48), наименьший из χ<sub>y</sub>, χ<sub>z</sub>, χ<sub>T</sub>; A<sub>eff</sub> = A"},
+                             QStringLiteral("N<sub>b,Rd</sub> = %1·A<sub>eff</sub>·f<sub>y</sub>/γ<sub>M1</sub>").arg(n4(chiMin)), chiMin * A * fy, QStringLiteral("kN"));
     const double lamLT = step(x, {"EN 1993-1-1 6.3.2.2, elastic modulus (class 3)", "EN 1993-1-1 6.3.2.2, упругий момент сопротивления (класс 3)"},
                               QStringLiteral("λ̄<sub>LT</sub> = √(W·f<sub>y</sub>/M<sub>cr</sub>)"), std::sqrt(W * fy / lt.Mcr), QString());
     const double chiLT = ChiByHand(x, {"EN 1993-1-1 (6.56), general case, curve b", "EN 1993-1-1 (6.56), общий случай, кривая b"},
@@ -387,13 +387,13 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
     x.inputs = {QStringLiteral("The pair of Example 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 cm; N = 40 kN; loading by moments, "
                                "M = 200 kN·cm for strength and buckling, the strength check for the given moment chosen; "
                                "γ<sub>c</sub> = 1.0 for both; γ<sub>m</sub> = 1.05; E = 20600 kN/cm²; no holes; the largest moment in the middle third "
-                               "M<sub>x</sub> = 200 kN·cm; l<sub>ef</sub> for φ<sub>b</sub> 100 cm (the window's default; not used: β = 1 needs no φ<sub>b</sub> "
-                               "while λ<sub>y</sub> ≤ λ<sub>c</sub>).") + StockyPairTorsionInputs(aEngine).en,
+                               "M<sub>x</sub> = 200 kN·cm; l<sub>ef</sub> for φ<sub>b</sub> 100 cm (the window's default; not used: φ<sub>b</sub> enters c "
+                               "only through (113) and (114), for m<sub>x</sub> &gt; 5)."),
                 QStringLiteral("Пара из примера 14; l<sub>ef,x</sub> = l<sub>ef,y</sub> = 150 см; N = 40 кН; нагружение моментами, "
                                "M = 200 кН·см для прочности и устойчивости, проверка прочности на заданный момент включена; "
                                "γ<sub>c</sub> = 1,0 для обеих; γ<sub>m</sub> = 1,05; E = 20600 кН/см²; без отверстий; наибольший момент в средней трети "
-                               "M<sub>x</sub> = 200 кН·см; l<sub>ef</sub> для φ<sub>b</sub> 100 см (значение окна по умолчанию; не используется: при "
-                               "λ<sub>y</sub> ≤ λ<sub>c</sub> β = 1 без φ<sub>b</sub>).") + StockyPairTorsionInputs(aEngine).ru};
+                               "M<sub>x</sub> = 200 кН·см; l<sub>ef</sub> для φ<sub>b</sub> 100 см (значение окна по умолчанию; не используется: φ<sub>b</sub> "
+                               "входит в c только через (113) и (114), при m<sub>x</sub> &gt; 5).")};
     x.note = {GrossNote.en + QStringLiteral(" The section is fully effective (A<sub>eff</sub> = A, W<sub>eff</sub> = W)."),
               GrossNote.ru + QStringLiteral(" Сечение полностью эффективно (A<sub>eff</sub> = A, W<sub>eff</sub> = W).")};
     x.drawing = QStringLiteral("drawings/VERIFY_BEAMCOLUMN_PAIR.png");
@@ -414,30 +414,17 @@ TVerificationExample BeamColumnSP16(const TEngineProcedures &aEngine)
                                "СП 16.13330 9.2.4: относительный эксцентриситет для проверки из плоскости, e = M<sub>x</sub>/N (смещения центра тяжести нет)"},
                            QStringLiteral("m<sub>x</sub> = e·A<sub>eff</sub>/W<sub>eff</sub> = (%1/%2)·%3/%4").arg(n4(M), n4(N), n4(pair.A), n4(pair.W)),
                            (M / N) * pair.A / pair.W, QString());
-    const double ly = L / std::sqrt(pair.Iz / pair.A), lc = Pi * std::sqrt(ESp / Ry);
-    step(x, {"Table 21: β = 1 because λ<sub>y</sub> ≤ λ<sub>c</sub> = 3.14·√(E/R<sub>y</sub>) = " + n4(lc) + "; i<sub>y</sub> of the gross section",
-             "табл. 21: β = 1, так как λ<sub>y</sub> ≤ λ<sub>c</sub> = 3,14·√(E/R<sub>y</sub>) = " + QString(n4(lc)).replace('.', ',') + "; i<sub>y</sub> сечения брутто"},
+    const double ly = L / std::sqrt(pair.Iz / pair.A), lc = 3.14 * std::sqrt(ESp / Ry);
+    step(x, {"Table 21: β = 1 because λ̄<sub>y</sub> ≤ 3.14, that is λ<sub>y</sub> ≤ λ<sub>c</sub> = 3.14·√(E/R<sub>y</sub>) = " + n4(lc)
+                 + " (the program compares λ̄<sub>y</sub> with 3.14); i<sub>y</sub> of the gross section",
+             "табл. 21: β = 1, так как λ̄<sub>y</sub> ≤ 3,14, то есть λ<sub>y</sub> ≤ λ<sub>c</sub> = 3,14·√(E/R<sub>y</sub>) = "
+                 + QString(n4(lc)).replace('.', ',') + " (программа сравнивает λ̄<sub>y</sub> с 3,14); i<sub>y</sub> сечения брутто"},
          QStringLiteral("λ<sub>y</sub> = l<sub>ef,y</sub>/i<sub>y</sub>"), ly, QString());
     const double alpha = step(x, {"Table 21, 1 &lt; m<sub>x</sub> ≤ 5", "табл. 21, 1 &lt; m<sub>x</sub> ≤ 5"},
                               QStringLiteral("α = 0.65 + 0.05·m<sub>x</sub>"), 0.65 + 0.05 * mx, QString());
-    const double c0 = step(x, {"SP 16.13330 9.2.5", "СП 16.13330 9.2.5"}, QStringLiteral("c = β/(1 + α·m<sub>x</sub>)"), 1 / (1 + alpha * mx), QString());
-    const TGrossSectionPropertiesDouble &pg = StockyPairProgramGross(aEngine);
-    const double hf = hg - t, Ah2 = pair.A * hf * hf;
-    const double mu = step(x, {"SP 16.13330 9.2.5: 8ω = 2 for the pair, h = h<sub>g</sub> − t between the flanges' centre lines, I<sub>t</sub> of the pair "
-                               "(stated in the inputs)",
-                               "СП 16.13330 9.2.5: 8ω = 2 для пары, h = h<sub>g</sub> − t между срединными линиями полок, I<sub>t</sub> пары "
-                               "(указан в исходных данных)"},
-                           QStringLiteral("μ = 8ω + 0.156·I<sub>t</sub>·λ<sub>y</sub>²/(A·h²)"), 2 + 0.156 * pg.IIt * ly * ly / Ah2, QString());
-    const double rhoC = (pair.Iy + pair.Iz) / Ah2;
-    const double dC = 4 * rhoC / mu;
-    const double q = M / (N * hf);
-    const double cmax = step(x, {"SP 16.13330 9.2.5: ρ = (I<sub>x</sub> + I<sub>y</sub>)/(A·h²) = " + n4(rhoC) + " (shear centre at the centroid), δ = 4ρ/μ = " + n4(dC),
-                                 "СП 16.13330 9.2.5: ρ = (I<sub>x</sub> + I<sub>y</sub>)/(A·h²) = " + QString(n4(rhoC)).replace('.', ',')
-                                     + " (центр изгиба в центре тяжести), δ = 4ρ/μ = " + QString(n4(dC)).replace('.', ',')},
-                             QStringLiteral("c<sub>max</sub> = 2/[1 + δ + √((1 − δ)² + (16/μ)·(M<sub>x</sub>/(N·h))²)]"),
-                             2 / (1 + dC + std::sqrt((1 - dC) * (1 - dC) + 16 / mu * q * q)), QString());
-    const double c = step(x, {"c is not taken above c<sub>max</sub>", "c не более c<sub>max</sub>"}, QStringLiteral("c = min(c, c<sub>max</sub>)"),
-                          std::min(c0, cmax), QString());
+    const double c = step(x, {"SP 16.13330 9.2.5; c<sub>max</sub> of 9.2.5 limits c only above λ̄<sub>y</sub> = 3.14, so it does not apply here",
+                              "СП 16.13330 9.2.5; c<sub>max</sub> по 9.2.5 ограничивает c только при λ̄<sub>y</sub> более 3,14, поэтому здесь не применяется"},
+                          QStringLiteral("c = β/(1 + α·m<sub>x</sub>)"), 1 / (1 + alpha * mx), QString());
     const double phiY = PhiByHand(x, 0.04, 0.09, lbY, QStringLiteral("b"), QStringLiteral("y"));
     Governing(x, RowSP16_111, {"SP 16.13330 (111), stability out of the plane of the moment",
                                "СП 16.13330 (111), устойчивость из плоскости действия момента"},

@@ -93,7 +93,7 @@ TVerificationExample ColumnEC3(const TEngineProcedures &aEngine)
                             0.5 * (1 + 0.34 * (lb - 0.2) + lb * lb), QString());
     const double chi = step(x, {"Reduction factor", "Коэффициент понижения"},
                             QStringLiteral("χ = 1/(Φ + √(Φ² − λ̄<sub>z</sub>²))"), 1 / (phi + std::sqrt(phi * phi - lb * lb)), QString());
-    const double nb = step(x, {"EN 1993-1-1 (6.47)", "EN 1993-1-1 (6.47)"},
+    const double nb = step(x, {"EN 1993-1-1 (6.48)", "EN 1993-1-1 (6.48)"},
                            QStringLiteral("N<sub>b,Rd</sub> = χ·A<sub>eff</sub>·f<sub>y</sub>/γ<sub>M1</sub>"), chi * g.A * fy / 1.0,
                            QStringLiteral("kN"));
     step(x, {"Flexural buckling (row 5), for comparison", "Изгибная форма (строка 5), для сравнения"},
@@ -110,7 +110,7 @@ TVerificationExample ColumnEC3(const TEngineProcedures &aEngine)
     const double chiT = step(x, {"Reduction factor of torsional-flexural buckling", "Коэффициент понижения изгибно-крутильной формы"},
                              QStringLiteral("χ<sub>T</sub> = 1/(Φ<sub>T</sub> + √(Φ<sub>T</sub>² − λ̄<sub>T</sub>²))"),
                              1 / (phiT + std::sqrt(phiT * phiT - lbT * lbT)), QString());
-    const double nbT = step(x, {"EN 1993-1-1 (6.47)", "EN 1993-1-1 (6.47)"},
+    const double nbT = step(x, {"EN 1993-1-1 (6.48)", "EN 1993-1-1 (6.48)"},
                             QStringLiteral("N<sub>b,T,Rd</sub> = χ<sub>T</sub>·A<sub>eff</sub>·f<sub>y</sub>/γ<sub>M1</sub>"), chiT * g.A * fy / 1.0,
                             QStringLiteral("kN"));
     Governing(x, 6, {"torsional-flexural buckling, EN 1993-1-3 6.2.3", "изгибно-крутильная форма потери устойчивости, EN 1993-1-3 6.2.3"},
@@ -388,7 +388,7 @@ TVerificationExample ColumnSlenderEC3(const TEngineProcedures &aEngine)
     const double chi = step(x, {"EN 1993-1-1 (6.49), curve b, at the larger slenderness λ̄ = " + n4(lb) + ": Φ = 0.5·[1 + 0.34·(λ̄ − 0.2) + λ̄²]",
                                 "EN 1993-1-1 (6.49), кривая b, при большей гибкости λ̄ = " + QString(n4(lb)).replace('.', ',') + ": Φ = 0,5·[1 + 0,34·(λ̄ − 0,2) + λ̄²]"},
                             QStringLiteral("χ = 1/(Φ + √(Φ² − λ̄²))"), chiB(lb), QString());
-    const double nbF = step(x, {"EN 1993-1-1 (6.47), flexural buckling", "EN 1993-1-1 (6.47), изгибная форма"},
+    const double nbF = step(x, {"EN 1993-1-1 (6.48), flexural buckling", "EN 1993-1-1 (6.48), изгибная форма"},
                             QStringLiteral("N<sub>b,Rd</sub> = χ·A<sub>eff</sub>·f<sub>y</sub>/γ<sub>M1</sub>"), chi * e.Aeff * fy, QStringLiteral("kN"));
     // Torsion: the centre line with sharp corners (web a, flanges b, lips c).
     const double a = hg - t, b = bg - t, c = cg - t / 2;

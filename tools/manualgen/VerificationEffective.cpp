@@ -254,15 +254,21 @@ TVerificationExample SectionEffective(const TEngineProcedures &aEngine, std::uin
                        "f<sub>y</sub> = R<sub>yn</sub> = 35 кН/см², f<sub>u</sub> = 42 кН/см²; ν = 0,3; равномерное сжатие.")};
     const TManualText holeInputs = aNorms == CodeSP260
         ? TManualText{QStringLiteral(" Net section: two round holes in the web, d<sub>0</sub> = 1.4 cm, centres 5 cm above and below "
-                                     "mid-height (a<sub>1</sub> = 5 cm from the top face, a<sub>2</sub> = 10 cm between them); no flange holes."),
+                                     "mid-height (a<sub>1</sub> = 5 cm from the outer face of the first (lower) flange, a<sub>2</sub> = 10 cm between them); no flange holes."),
                       QStringLiteral(" Сечение нетто: два круглых отверстия в стенке, d<sub>0</sub> = 1,4 см, центры на 5 см выше и ниже середины высоты "
-                                     "(a<sub>1</sub> = 5 см от верхней грани, a<sub>2</sub> = 10 см между ними); отверстий в полках нет.")}
+                                     "(a<sub>1</sub> = 5 см от наружной грани первой (нижней) полки, a<sub>2</sub> = 10 см между ними); отверстий в полках нет.")}
         : TManualText{};
+    // SP 260 fixes γm by Ryn; SP 16 takes the γm of Design Details (its default 1.05).
+    const TManualText gammaM = aNorms == CodeSP260
+        ? TManualText{QStringLiteral("γ<sub>m</sub> = 1.05 (SP 260: R<sub>yn</sub> ≥ 35 kN/cm²)"),
+                      QStringLiteral("γ<sub>m</sub> = 1,05 (СП 260: R<sub>yn</sub> ≥ 35 кН/см²)")}
+        : TManualText{QStringLiteral("γ<sub>m</sub> = 1.05 of Design Details (its default)"),
+                      QStringLiteral("γ<sub>m</sub> = 1,05 из «Параметров расчёта» (значение по умолчанию)")};
     x.inputs = ec3 ? TManualText{geometry.en + QStringLiteral(" E = 21000 kN/cm²; the plates at f<sub>y</sub> (γ<sub>M0</sub> = 1.0)."),
                                  geometry.ru + QStringLiteral(" E = 21000 кН/см²; пластины при напряжении f<sub>y</sub> (γ<sub>M0</sub> = 1,0).")}
-                   : TManualText{geometry.en + QStringLiteral(" E = 20600 kN/cm²; γ<sub>m</sub> = 1.05 (R<sub>yn</sub> ≥ 35 kN/cm²); the program takes "
+                   : TManualText{geometry.en + QStringLiteral(" E = 20600 kN/cm²; ") + gammaM.en + QStringLiteral("; the program takes "
                                                               "the effective widths of EN 1993-1-5 4.4 and EN 1993-1-3 5.5.3 with R<sub>y</sub> in place of f<sub>y</sub>.") + holeInputs.en,
-                                 geometry.ru + QStringLiteral(" E = 20600 кН/см²; γ<sub>m</sub> = 1,05 (R<sub>yn</sub> ≥ 35 кН/см²); программа определяет "
+                                 geometry.ru + QStringLiteral(" E = 20600 кН/см²; ") + gammaM.ru + QStringLiteral("; программа определяет "
                                                               "эффективные ширины по EN 1993-1-5 4.4 и EN 1993-1-3 5.5.3 с R<sub>y</sub> вместо f<sub>y</sub>.") + holeInputs.ru};
     x.note = {QStringLiteral("Plate widths are the notional widths of EN 1993-1-3 5.1(3), measured between the midpoints of the corners. "
                              "The edge stiffener (Figure 5.8) keeps its bend as the program models it: a quarter circle of centre-line radius "
@@ -427,6 +433,27 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
     const double Aeff = step(x, {"Effective area", "Эффективная площадь"},
                              QStringLiteral("A<sub>e</sub> = t·(ρ<sub>w</sub>·h + 2·(b<sub>1</sub> + b<sub>2</sub>) + 2·d<sub>s</sub> + 4·πr<sub>m</sub>/2)"),
                              t * (2 * he + 2 * (b1 + b2) + 2 * ds + 2 * Pi * rm), QStringLiteral("cm²"));
+    // Centroids from the web's centre line (x = 0): the flange's centre line
+    // at b = bf − t, the lip's at x = b, a quarter arc's centroid
+    // rm·(1 − 2/π) from its straight ends' line; the reduced lip keeps its
+    // part next to the bend.
+    const double bcl = bg - t, arc = Pi / 2 * rm;
+    const double xArcWeb = rm * (1 - 2 / Pi), xArcLip = bcl - rm * (1 - 2 / Pi);
+    const double xg = step(x, {"Gross centroid from the web's centre line (flanges' centre line b = b<sub>f</sub> − t, the lips on x = b)",
+                               "Центр тяжести брутто от срединной линии стенки (срединная линия полок b = b<sub>f</sub> − t, отгибы на x = b)"},
+                           QStringLiteral("x<sub>c</sub> = 2t·[w·b/2 + d·b + πr<sub>m</sub>/2·r<sub>m</sub>·(1 − 2/π) + πr<sub>m</sub>/2·(b − r<sub>m</sub>·(1 − 2/π))]/A"),
+                           2 * t * (w * bcl / 2 + d * bcl + arc * xArcWeb + arc * xArcLip) / Ag, QStringLiteral("cm"));
+    const double xe = step(x, {"Effective centroid: b<sub>2</sub> from the web's bend, b<sub>1</sub> up to the lip's bend, d<sub>s</sub> next to the lip's bend",
+                               "Центр тяжести эффективного сечения: b<sub>2</sub> от гиба у стенки, b<sub>1</sub> до гиба у отгиба, d<sub>s</sub> у гиба отгиба"},
+                           QStringLiteral("x<sub>c,e</sub> = 2t·[b<sub>2</sub>·(r<sub>m</sub> + b<sub>2</sub>/2) + b<sub>1</sub>·(b − r<sub>m</sub> − b<sub>1</sub>/2) + "
+                                          "πr<sub>m</sub>/2·r<sub>m</sub>·(1 − 2/π) + πr<sub>m</sub>/2·(b − r<sub>m</sub>·(1 − 2/π)) + d<sub>s</sub>·b]/A<sub>e</sub>"),
+                           2 * t * (b2 * (rm + b2 / 2) + b1 * (bcl - rm - b1 / 2) + arc * xArcWeb + arc * xArcLip + ds * bcl) / Aeff,
+                           QStringLiteral("cm"));
+    const double eN = step(x, {"Shift of the centroid towards the lips: a force at the gross centroid acts with the moment N·e<sub>N</sub> "
+                               "on the effective section",
+                               "Смещение центра тяжести в сторону отгибов: сила, приложенная в центре тяжести брутто, действует на "
+                               "эффективное сечение с моментом N·e<sub>N</sub>"},
+                           QStringLiteral("e<sub>N</sub> = x<sub>c,e</sub> − x<sub>c</sub>"), xe - xg, QStringLiteral("cm"));
 
     ScopedScriptedMessages messages;
     UseDesignCode(CodeAISI);
@@ -442,6 +469,8 @@ TVerificationExample SectionEffectiveAISI(const TEngineProcedures &aEngine)
     compare(x, QStringLiteral("b1e2"), TManualText{"flange b<sub>1</sub> (at the lip)", "b<sub>1</sub> полки (у отгиба)"}, QStringLiteral("cm"), eg.b1e2, b1);
     compare(x, QStringLiteral("c1e"), QStringLiteral("d<sub>s</sub>"), QStringLiteral("cm"), eg.c1e, ds);
     compare(x, QStringLiteral("AAeff"), QStringLiteral("A<sub>e</sub>"), QStringLiteral("cm²"), SectionEffProps.Single.AAeff, Aeff);
+    compare(x, QStringLiteral("eeNx"), QStringLiteral("e<sub>N</sub>"), QStringLiteral("cm"), std::fabs(SectionEffProps.Single.eeNx),
+            std::fabs(eN));
     x.effective = {Ag, Aeff, std::min({rw, rho(lf), RI})};
     return x;
 }

@@ -52,8 +52,8 @@ const TManualText PairInputs{
                    "d<sub>0</sub> = 1.4 cm; limit slenderness λ<sub>u</sub> = 400; no openings along the member."),
     QStringLiteral("Два швеллера с отгибами спинками друг к другу, каждый h = 20 см, b<sub>f</sub> = 7 см, c = 1,5 см, "
                    "t = 0,2 см, внутренний радиус гиба r = 0,3 см, без покрытия; f<sub>y</sub> = 35 кН/см², "
-                   "f<sub>u</sub> = 51 кН/см²; N = 200 кН, L = 300 см; крепление через обе стенки, два ряда болтов поперёк "
-                   "(соединение 2), n = 3 ряда вдоль, e<sub>1</sub> = 4 см, p<sub>1</sub> = 5 см, p<sub>2</sub> = 6 см, "
+                   "f<sub>u</sub> = 51 кН/см²; N = 200 кН, L = 300 см; крепление через обе стенки, две линии болтов "
+                   "(соединение 2), n = 3 ряда вдоль элемента, e<sub>1</sub> = 4 см, p<sub>1</sub> = 5 см, p<sub>2</sub> = 6 см, "
                    "болты d = 1,2 см в отверстиях d<sub>0</sub> = 1,4 см; предельная гибкость λ<sub>u</sub> = 400; ослаблений по длине нет.")};
 
 const TManualText PairNote{
@@ -131,7 +131,7 @@ TVerificationExample TensionEC3(const TEngineProcedures &aEngine)
                            QStringLiteral("N<sub>b,Rd</sub> = 2·6·2.5·α<sub>b</sub>·k<sub>t</sub>·f<sub>u</sub>·d·t/γ<sub>M2</sub>"),
                            2 * 6 * 2.5 * ab * 1 * fu * d * t / 1.25, QStringLiteral("kN"));
     const double ant = step(x, {"Net area in tension of the block: the web between the two bolt lines, both channels",
-                                "Площадь нетто блока при растяжении: стенка между двумя рядами болтов, оба швеллера"},
+                                "Площадь нетто блока при растяжении: стенка между двумя линиями болтов, оба швеллера"},
                             QStringLiteral("A<sub>nt</sub> = 2·(p<sub>2</sub> − d<sub>0</sub>)·t = 2·(%1 − %2)·%3").arg(n4(p2), n4(d0), n4(t)),
                             2 * (p2 - d0) * t, QStringLiteral("cm²"));
     const double anv = step(x, {"Net area in shear: two shear lines in each channel, from the end through the 3 rows",
@@ -164,8 +164,10 @@ TVerificationExample TensionAISI(const TEngineProcedures &aEngine)
     x.id = QStringLiteral("verify-tension-aisi");
     x.title = {"Tension, AISI S100 (LRFD): yielding of the gross section, bearing and block shear rupture",
                "Растяжение, AISI S100 (LRFD): текучесть сечения брутто, смятие и разрыв блока"};
-    x.inputs = {PairInputs.en + QStringLiteral(" LRFD; average yield strength not used; bolts with washers under head and nut."),
-                PairInputs.ru + QStringLiteral(" LRFD; средний предел текучести не учитывается; шайбы под головкой и гайкой.")};
+    x.inputs = {PairInputs.en + QStringLiteral(" The required tension strength is P = 200 kN (the window's P, the force N above); "
+                                               "LRFD; average yield strength not used; bolts with washers under head and nut."),
+                PairInputs.ru + QStringLiteral(" Требуемая несущая способность при растяжении P = 200 кН (P окна, усилие N выше); "
+                                               "LRFD; средний предел текучести не учитывается; шайбы под головкой и гайкой.")};
     x.note = PairNote;
     x.drawing = QStringLiteral("drawings/VERIFY_TENSION_PAIR.png");
     const double Ag = PairAreaByHand(x);
@@ -186,7 +188,7 @@ TVerificationExample TensionAISI(const TEngineProcedures &aEngine)
                             QStringLiteral("A<sub>nv</sub> = 2·2·[e<sub>1</sub> − d<sub>0</sub>/2 + (n − 1)·(p<sub>1</sub> − d<sub>0</sub>)]·t"),
                             2 * 2 * (e1 - d0 / 2 + (n - 1) * (p1 - d0)) * t, QStringLiteral("cm²"));
     const double ant = step(x, {"Net area in tension: the web between the bolt lines, both channels",
-                                "Площадь нетто при растяжении: стенка между рядами болтов, оба швеллера"},
+                                "Площадь нетто при растяжении: стенка между линиями болтов, оба швеллера"},
                             QStringLiteral("A<sub>nt</sub> = 2·(p<sub>2</sub> − d<sub>0</sub>)·t"), 2 * (p2 - d0) * t, QStringLiteral("cm²"));
     const double pbs = step(x, {"Block shear rupture, AISI S100 J6.3 (J6.3-1), (J6.3-2), φ = 0.65",
                                 "Разрыв блока, AISI S100 J6.3 (J6.3-1), (J6.3-2), φ = 0,65"},
@@ -195,7 +197,7 @@ TVerificationExample TensionAISI(const TEngineProcedures &aEngine)
                             0.65 * std::min(0.6 * fy * agv + fu * ant, 0.6 * fu * anv + fu * ant), QStringLiteral("kN"));
     Governing(x, 5, {"block shear rupture",
                      "разрыв блока"},
-              QStringLiteral("T<sub>u</sub>/(φ·R<sub>n</sub>) = %1/%2").arg(n4(N), n4(pbs)), N / pbs);
+              QStringLiteral("P/(φ·R<sub>n</sub>) = %1/%2").arg(n4(N), n4(pbs)), N / pbs);
     TTensionOptions o = PairOptions(CodeAISI);
     o.prASDLRFD = 1;
     o.prFyaAISI = false;
