@@ -65,7 +65,10 @@ double stressedModulus(const TEffSectionPropertiesSingle &eff, hc::MinorCase whi
 // flange 2 compressed at both ends. `independent` is the modulus where F
 // acts by an S100 iteration to the fixed point (B2.1, B2.3) made apart from
 // the engine and from HandCalcAISIMinorAxis.h, to which the hand calculation
-// must come within 0.05 % (0: no independent value of that modulus).
+// must come within 0.05 % (0: no independent value of that modulus). For the
+// web at the given stress, whose flange 1 is compressed at its web end only,
+// it is the web-compressed fixed point at the lip-side stress that puts 45 on
+// the web (41.62): one stress state, one section (S100 B2.3).
 TEST(LippedAisiMinorAxisFixedPoint, CyclesCreepAndBothEndsCompressedGiveTheFixedPointOrTheCyclesMostConservativeState)
 {
     struct Case {
@@ -88,7 +91,7 @@ TEST(LippedAisiMinorAxisFixedPoint, CyclesCreepAndBothEndsCompressedGiveTheFixed
         {"web compressed, flange 2 compressed at both ends, F 30", hc::MinorCase::WebCompressed,
          channel(40, 0.1, 17.9, 5.37, 13.333, 0.7, 0.1), 30.0, false, 0.0},
         {"web at the given stress, flange 2 compressed at both ends, F 45", hc::MinorCase::WebAtStress,
-         channel(10, 0.07, 17.9, 7.16, 3.333, 0.7, 0.1), 45.0, false, 7.1724},
+         channel(10, 0.07, 17.9, 7.16, 3.333, 0.7, 0.1), 45.0, false, 7.0811},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);
