@@ -1,6 +1,7 @@
 #include "GridTemplate.h"
 
 #include <QEvent>
+#include <QResizeEvent>
 #include <QHeaderView>
 #include <QPainter>
 #include <QRegularExpression>
@@ -39,6 +40,43 @@ bool SpansColumns(const TTemplatePage &aPage, int aCol, int aRow)
     return right.Link && right.Link->colBeg == 1 && right.Link->rowBeg == 0;
 }
 
+// The spaces at which a text may break into lines: in the notation, those
+// outside every sub- and superscript run (the run a sign opens ends at the
+// next sign of its kind, as the notation is drawn).
+std::vector<qsizetype> BreakSpaces(const QString &aText, bool aNotation)
+{
+    const TExtentedDrawParams params = ReportCellNotation();
+    std::vector<qsizetype> spaces;
+    qsizetype pos = 0;
+    while (pos < aText.size()) {
+        qsizetype open = -1;
+        if (aNotation) {
+            const qsizetype sub = FindSign(aText, params.SubSign, pos, params);
+            const qsizetype sup = FindSign(aText, params.SupSign, pos, params);
+            open = sub >= 0 && (sup < 0 || sub < sup) ? sub : sup;
+        }
+        const qsizetype end = open < 0 ? aText.size() : open;
+        for (qsizetype i = pos; i < end; ++i)
+            if (aText[i] == QLatin1Char(' '))
+                spaces.push_back(i);
+        if (open < 0)
+            break;
+        const qsizetype close = FindSign(aText, aText[open], open + 1, params);
+        if (close < 0)
+            break; // an unclosed run lasts to the end
+        pos = close + 1;
+    }
+    return spaces;
+}
+
+// Whether a column holds labels (left-aligned texts), not values or signs.
+// A column that only takes the slack is none, unless it is marked left.
+bool LabelColumn(TGridCellStyle aStyle)
+{
+    return !HasStyle(aStyle, gsRight) && !HasStyle(aStyle, gsCenter) && !HasStyle(aStyle, gsSpecSign)
+           && (!HasStyle(aStyle, gsExpandable) || HasStyle(aStyle, gsLeft));
+}
+
 TTextFormat SignTextFormat(TGridCellStyle aStyle)
 {
     TTextFormat format = tfVerticalCenter | tfSingleLine;
@@ -47,6 +85,25 @@ TTextFormat SignTextFormat(TGridCellStyle aStyle)
     else if (HasStyle(aStyle, gsRight))
         format |= tfRight;
     return format;
+}
+
+// One line of a text in the notation, in its column's alignment; a line
+// wider than its room shows as much as fits, then "…".
+void DrawNotationLine(QPainter &aPainter, const QRect &aRect, const QString &aLine, TGridCellStyle aColStyle)
+{
+    QRect rect = aRect;
+    if (MeasureSignText(aPainter.font(), aLine, ReportCellNotation()).x() <= rect.width()) {
+        DrawSignTextFormat(aPainter, rect, aLine, SignTextFormat(aColStyle), ReportCellNotation());
+        return;
+    }
+    const QString ellipsis(QChar(0x2026));
+    const int room = std::max(rect.width() - aPainter.fontMetrics().horizontalAdvance(ellipsis), 0);
+    aPainter.save();
+    aPainter.setClipRect(QRect(rect.left(), rect.top(), room, rect.height()));
+    DrawSignTextFormat(aPainter, rect, aLine, tfVerticalCenter | tfSingleLine, ReportCellNotation());
+    aPainter.restore();
+    aPainter.drawText(QRect(aRect.left() + room, aRect.top(), aRect.width(), aRect.height()),
+                      Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ellipsis);
 }
 
 } // namespace
@@ -75,6 +132,8 @@ TGridTemplate::TGridTemplate(QObject *aOwner, QTableWidget *aGrid, const QString
     Grid->horizontalHeader()->setMinimumSectionSize(1);
     Grid->verticalHeader()->setDefaultSectionSize(2 * Grid->fontMetrics().height());
     Grid->installEventFilter(this);
+    // A scroll bar that comes or goes changes the room inside the frame.
+    Grid->viewport()->installEventFilter(this);
 }
 
 TGridTemplate::~TGridTemplate()
@@ -90,8 +149,15 @@ TGridTemplate::~TGridTemplate()
 
 bool TGridTemplate::eventFilter(QObject *aWatched, QEvent *aEvent)
 {
-    if (Grid && aWatched == Grid && aEvent->type() == QEvent::Resize)
-        RecalcSize();
+    if (Grid && aEvent->type() == QEvent::Resize) {
+        if (aWatched == Grid)
+            RecalcSize();
+        else if (aWatched == Grid->viewport()) {
+            const auto *resize = static_cast<QResizeEvent *>(aEvent);
+            if (resize->size().width() != resize->oldSize().width())
+                RecalcSize();
+        }
+    }
     return false;
 }
 
@@ -195,7 +261,6 @@ void TGridTemplate::SyncGrid()
     Grid->clearSpans();
     Grid->setColumnCount(FPage.ColCount());
     Grid->setRowCount(FPage.RowCount());
-    const int defaultHeight = Grid->verticalHeader()->defaultSectionSize();
     for (int r = 0; r < FPage.RowCount(); ++r) {
         const bool title = HasStyle(FPage.StyleRows[std::size_t(r)], gsTitle);
         for (int c = 0; c < FPage.ColCount(); ++c) {
@@ -228,9 +293,89 @@ void TGridTemplate::SyncGrid()
         }
         if (title && FPage.ColCount() > 1)
             Grid->setSpan(r, 0, 1, FPage.ColCount());
-        const int height = FPage.RowHeights[std::size_t(r)];
-        Grid->setRowHeight(r, std::max(height, defaultHeight));
+        Grid->setRowHeight(r, RowHeightNeeded(r));
     }
+}
+
+int TGridTemplate::PieceWidth(int aCol, int aRow, const QString &aPiece) const
+{
+    const TPageCell &cell = FPage.Cell(aCol, aRow);
+    const TGridCellStyle rowStyle = FPage.StyleRows[std::size_t(aRow)];
+    if (HasStyle(rowStyle, gsHeader) || !HasStyle(FPage.StyleCols[std::size_t(aCol)], gsExtentedDraw) || cell.AsIs)
+        return Grid->fontMetrics().horizontalAdvance(aPiece);
+    return MeasureSignText(Grid->font(), aPiece, ReportCellNotation()).x();
+}
+
+int TGridTemplate::TextRoom(int aCol, int aRow) const
+{
+    int room = 0;
+    for (int k = aCol; k < aCol + FPage.OverflowColumns(aCol, aRow) && k < FPage.ColCount(); ++k)
+        room += Grid->columnWidth(k);
+    return room - 4; // the text is drawn 2 pixels in from either side
+}
+
+QStringList TGridTemplate::WrappedLines(int aCol, int aRow) const
+{
+    if (!FPage.Loaded() || aCol < 0 || aRow < 0 || aCol >= FPage.ColCount() || aRow >= FPage.RowCount())
+        return {};
+    const TGridCellStyle rowStyle = FPage.StyleRows[std::size_t(aRow)];
+    const TGridCellStyle colStyle = FPage.StyleCols[std::size_t(aCol)];
+    const TPageCell &cell = FPage.Cell(aCol, aRow);
+    if (HasStyle(rowStyle, gsTitle) || cell.Text.startsWith(BitmapText))
+        return {};
+    const int room = TextRoom(aCol, aRow);
+    const bool wraps = Grid->wordWrap() && !HasStyle(rowStyle, gsHeader)
+                       && (LabelColumn(colStyle) || FPage.OverflowColumns(aCol, aRow) > 1);
+    if (!wraps || PieceWidth(aCol, aRow, cell.Text) <= room)
+        return {cell.Text};
+    const bool notation = HasStyle(colStyle, gsExtentedDraw) && !cell.AsIs;
+    // Words, each up to a space at which the text may break: as many on a
+    // line as fit.
+    QStringList lines;
+    qsizetype lineStart = 0, lastBreak = -1;
+    for (const qsizetype space : BreakSpaces(cell.Text, notation)) {
+        if (lastBreak >= lineStart && PieceWidth(aCol, aRow, cell.Text.mid(lineStart, space - lineStart)) > room) {
+            lines << cell.Text.mid(lineStart, lastBreak - lineStart);
+            lineStart = lastBreak + 1;
+        }
+        lastBreak = space;
+    }
+    if (lastBreak >= lineStart && PieceWidth(aCol, aRow, cell.Text.mid(lineStart)) > room) {
+        lines << cell.Text.mid(lineStart, lastBreak - lineStart);
+        lineStart = lastBreak + 1;
+    }
+    lines << cell.Text.mid(lineStart);
+    return lines;
+}
+
+QStringList TGridTemplate::ShownLines(int aCol, int aRow) const
+{
+    QStringList lines = WrappedLines(aCol, aRow);
+    const int room = TextRoom(aCol, aRow);
+    const QString ellipsis(QChar(0x2026));
+    for (QString &line : lines) {
+        if (PieceWidth(aCol, aRow, line) <= room)
+            continue;
+        // As much as fits before the "…" (the notation is cut where it is drawn).
+        const int before = room - Grid->fontMetrics().horizontalAdvance(ellipsis);
+        while (!line.isEmpty() && PieceWidth(aCol, aRow, line) > before)
+            line.chop(1);
+        line += ellipsis;
+    }
+    return lines;
+}
+
+int TGridTemplate::RowHeightNeeded(int aRow) const
+{
+    int height = std::max(FPage.RowHeights[std::size_t(aRow)], Grid->verticalHeader()->defaultSectionSize());
+    qsizetype lines = 1;
+    for (int c = 0; c < FPage.ColCount(); ++c)
+        lines = std::max(lines, WrappedLines(c, aRow).size());
+    // Lines of text with half a line's room above and below, as a single
+    // line has in a row of the default height.
+    if (lines > 1)
+        height = std::max(height, int(lines + 1) * Grid->fontMetrics().height());
+    return height;
 }
 
 int TGridTemplate::TextWidth(int aCol, int aRow) const
@@ -326,14 +471,13 @@ void TGridTemplate::RecalcSize()
     }
     // Still too wide: the label columns (left-aligned texts) give way down to
     // two fifths of the grid, widest first; a label cut shows "…" and its
-    // whole text as a tip.
+    // whole text as a tip (in a grid that wraps words, it breaks into lines).
     const int labelMin = client * 2 / 5;
     while (total > client) {
         int widest = -1;
         for (int c = 0; c < FPage.ColCount(); ++c) {
             const TGridCellStyle style = FPage.StyleCols[std::size_t(c)];
-            if (HasStyle(style, gsRight) || HasStyle(style, gsCenter) || HasStyle(style, gsSpecSign)
-                || HasStyle(style, gsExpandable) || widths[std::size_t(c)] <= labelMin)
+            if (!LabelColumn(style) || widths[std::size_t(c)] <= labelMin)
                 continue;
             if (widest < 0 || widths[std::size_t(c)] > widths[std::size_t(widest)])
                 widest = c;
@@ -352,8 +496,7 @@ void TGridTemplate::RecalcSize()
         int widest = -1;
         for (int c = 0; c < FPage.ColCount(); ++c) {
             const TGridCellStyle style = FPage.StyleCols[std::size_t(c)];
-            if (HasStyle(style, gsRight) || HasStyle(style, gsCenter) || HasStyle(style, gsSpecSign)
-                || HasStyle(style, gsExpandable) || widths[std::size_t(c)] <= labelFloor)
+            if (!LabelColumn(style) || widths[std::size_t(c)] <= labelFloor)
                 continue;
             if (widest < 0 || widths[std::size_t(c)] > widths[std::size_t(widest)])
                 widest = c;
@@ -373,6 +516,10 @@ void TGridTemplate::RecalcSize()
         widths[std::size_t(expandable)] += client - total - 1;
     for (int c = 0; c < FPage.ColCount(); ++c)
         Grid->setColumnWidth(c, widths[std::size_t(c)]);
+    // Rows as high as the lines of their wrapped texts.
+    for (int r = 0; r < FPage.RowCount(); ++r)
+        if (Grid->rowHeight(r) != RowHeightNeeded(r))
+            Grid->setRowHeight(r, RowHeightNeeded(r));
     // The whole text as a tip wherever the cell cuts it.
     for (int r = 0; r < FPage.RowCount(); ++r) {
         if (HasStyle(FPage.StyleRows[std::size_t(r)], gsTitle))
@@ -383,7 +530,7 @@ void TGridTemplate::RecalcSize()
             if (!item || cell.Text.startsWith(BitmapText) || cell.Text.trimmed().isEmpty() || cell.AsIs
                 || FPage.OverflowColumns(c, r) > 1)
                 continue;
-            const bool cut = TextWidth(c, r) > widths[std::size_t(c)];
+            const bool cut = ShownLines(c, r).join(QLatin1Char(' ')) != cell.Text;
             const bool notation = HasStyle(FPage.StyleCols[std::size_t(c)], gsExtentedDraw)
                                   && !HasStyle(FPage.StyleRows[std::size_t(r)], gsHeader);
             item->setToolTip(!cut ? QString() : notation ? QStringLiteral("<p>%1</p>").arg(MarkupSubSup(cell.Text))
@@ -455,30 +602,26 @@ void TGridTemplateDelegate::paint(QPainter *painter, const QStyleOptionViewItem 
                 painter->setPen(pass ? QColor(0, 128, 0) : QColor(255, 0, 0));
             painter->drawText(textRect, ColumnAlignment(colStyle) | Qt::AlignVCenter,
                               QString(QChar(pass ? 0x2714 : 0x2718)));
-        } else if (HasStyle(colStyle, gsExtentedDraw) && !cell.AsIs) {
-            QRect rect = textRect;
-            const int needed = MeasureSignText(painter->font(), cell.Text, ReportCellNotation()).x();
-            if (needed > rect.width()) {
-                // Cut: as much as fits, then "…".
-                const QString ellipsis(QChar(0x2026));
-                const int room = rect.width() - painter->fontMetrics().horizontalAdvance(ellipsis);
-                painter->save();
-                painter->setClipRect(QRect(rect.left(), option.rect.top(), std::max(room, 0), option.rect.height()));
-                QRect left = rect;
-                DrawSignTextFormat(*painter, left, cell.Text, tfVerticalCenter | tfSingleLine, ReportCellNotation());
-                painter->restore();
-                painter->drawText(QRect(rect.left() + std::max(room, 0), rect.top(), rect.width(), rect.height()),
-                                  Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, ellipsis);
-            } else {
-                DrawSignTextFormat(*painter, rect, cell.Text, SignTextFormat(colStyle), ReportCellNotation());
-            }
         } else {
-            // A text as it stands that spreads over the cells to its right
-            // begins beside its label; a text wider than its room is cut with "…".
-            const bool spread = page.OverflowColumns(c, r) > 1;
-            const Qt::Alignment align = cell.AsIs && spread ? Qt::AlignLeft : ColumnAlignment(colStyle);
-            const QString shown = painter->fontMetrics().elidedText(cell.Text, Qt::ElideRight, textRect.width());
-            painter->drawText(textRect, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+            // The text on its lines (one, unless the grid wraps words), the
+            // lines together centred in the row's height.
+            const QStringList lines = FTemplate->WrappedLines(c, r);
+            const int lineHeight = lines.size() > 1 ? painter->fontMetrics().height() : textRect.height();
+            const int top = textRect.top() + (textRect.height() - int(lines.size()) * lineHeight) / 2;
+            for (qsizetype i = 0; i < lines.size(); ++i) {
+                const QRect lineRect(textRect.left(), top + int(i) * lineHeight, textRect.width(), lineHeight);
+                if (HasStyle(colStyle, gsExtentedDraw) && !cell.AsIs)
+                    DrawNotationLine(*painter, lineRect, lines[i], colStyle);
+                else {
+                    // A text as it stands that spreads over the cells to its
+                    // right begins beside its label; a text wider than its
+                    // room is cut with "…".
+                    const bool spread = page.OverflowColumns(c, r) > 1;
+                    const Qt::Alignment align = cell.AsIs && spread ? Qt::AlignLeft : ColumnAlignment(colStyle);
+                    const QString shown = painter->fontMetrics().elidedText(lines[i], Qt::ElideRight, lineRect.width());
+                    painter->drawText(lineRect, align | Qt::AlignVCenter | Qt::TextSingleLine, shown);
+                }
+            }
         }
     }
     painter->restore();

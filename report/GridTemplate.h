@@ -32,6 +32,13 @@ public:
 
     // Column widths from the contents; the last expandable column takes the slack.
     void RecalcSize();
+    // The lines a text cell shows at the grid's present column widths: its
+    // text on one line when it fits. In a grid that wraps words
+    // (QTableView::wordWrap) a label, or a text spread over the empty cells
+    // to its right, breaks at its spaces (never inside a sub- or superscript
+    // run) into lines that fit, and its row grows to hold them. A line that
+    // still does not fit ends in "…". Empty for titles and pictures.
+    QStringList ShownLines(int aCol, int aRow) const;
     // First row of the block, -1 when absent.
     int GetRow(const QString &aName) const { return FPage.GetRow(aName); }
 
@@ -49,6 +56,17 @@ protected:
     void SyncGrid();
     // The width the cell's text needs (notation drawn as such).
     int TextWidth(int aCol, int aRow) const;
+    // The width of a piece of the cell's text (notation drawn as such).
+    int PieceWidth(int aCol, int aRow, const QString &aPiece) const;
+    // The room for the cell's text: the columns it spans, less the margins.
+    int TextRoom(int aCol, int aRow) const;
+    // The cell's text as the lines it is drawn in, each whole (a line may be
+    // wider than the room: a word that does not fit alone).
+    QStringList WrappedLines(int aCol, int aRow) const;
+    // The height of the row: its pictures' and the default, or its lines'.
+    int RowHeightNeeded(int aRow) const;
+
+    friend class TGridTemplateDelegate;
 
     QString hRes;
     QPointer<QTableWidget> Grid;

@@ -390,6 +390,9 @@ void TReportForm::BuildCheckPages()
 {
     const QString lang = ReportLanguage();
     gtCheckMaster = NewTemplate(gridCheckMaster);
+    // The names of the checks read whole: a name wider than its room breaks
+    // into lines.
+    gridCheckMaster->setWordWrap(true);
     gtCheckMaster->LoadTemplate({lang, ModuleName, QStringLiteral("Check"), NormsName(), QStringLiteral("main")});
     OnCheck(*gtCheckMaster, 0);
     gridCheckDetail->hide();
@@ -404,6 +407,9 @@ void TReportForm::BuildCheckPages()
     } else {
         gtCheckMaster->Del(QStringLiteral("Additionally"));
     }
+    // The row before which the workbook puts the detail pages is no row of
+    // the summary on screen.
+    gtCheckMaster->Del(QStringLiteral("checks"));
     gridCheckMasterClick();
 }
 

@@ -46,13 +46,17 @@ void TReportForm::FitSummaryHeight()
     const int total = SplitterMasterDetail->height() - SplitterMasterDetail->handleWidth();
     if (total <= 0)
         return;
-    int rows = 0;
-    for (int r = 0; r < gridCheckMaster->rowCount(); ++r)
-        if (!gridCheckMaster->isRowHidden(r))
-            rows += gridCheckMaster->rowHeight(r);
-    SetMasterHeight(std::min(rows + 2 * gridCheckMaster->frameWidth(), total * 2 / 3));
-    SaveSplitterPos();
-    gtCheckMaster->RecalcSize();
+    // Twice: names that break into lines at the width the first height left
+    // (a scroll bar beside rows that did not fit) may take fewer at the next.
+    for (int pass = 0; pass < 2; ++pass) {
+        int rows = 0;
+        for (int r = 0; r < gridCheckMaster->rowCount(); ++r)
+            if (!gridCheckMaster->isRowHidden(r))
+                rows += gridCheckMaster->rowHeight(r);
+        SetMasterHeight(std::min(rows + 2 * gridCheckMaster->frameWidth(), total * 2 / 3));
+        SaveSplitterPos();
+        gtCheckMaster->RecalcSize();
+    }
 }
 
 QSplitter *TReportForm::SectionSplitter(int aIndex) const

@@ -1,3 +1,5 @@
+// The result window of every task under every code at its default size, in
+// English and Russian: every summary row in sight, every check name whole.
 // The workbook of every task under every code, written as the result
 // window's Excel button writes it (real engine, shipped templates, the
 // pictures the tasks put) and read back from the .xlsx: no picture lies over
@@ -23,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include "LanguageFile.h"
+#include "tests/report/ReportTestSupport.h"
+#include "CellNotation.h"
 #include "VerificationKit.h"
 #include "XlsxReadBack.h"
 #include "beamcolumn/BeamColumnCalculation.h"
@@ -63,9 +67,11 @@ const Code Codes[] = {{CodeEC3, "EC3"}, {CodeAISI, "AISI"}, {CodeSP16, "SP16"}, 
 const char *const Tasks[] = {"Section", "Tension", "Column", "BeamColumn"};
 
 // The request of one task's run under the code chosen, or none (with the
-// messages of the refusal in aWhy).
+// messages of the refusal in aWhy). With aMoreRows the run brings rows the
+// first one lacks: a tension with openings and every optional check, a column
+// of a slender single channel (its centroid shifts).
 std::optional<TReportRequest> RunTask(const QString &aTask, const Code &aCode, const TEngineProcedures &aEngine,
-                                      QString &aWhy)
+                                      QString &aWhy, bool aMoreRows = false)
 {
     using namespace verification;
     ScopedScriptedMessages messages;
@@ -93,7 +99,14 @@ std::optional<TReportRequest> RunTask(const QString &aTask, const Code &aCode, c
         TTensionInput in = TensionPairInput();
         in.N = 400; // beyond the bearing resistance: failing rows with their signs
         CurrentSteel = TSteel{{}, {}, QStringLiteral("S350"), in.fy, in.fu};
-        const auto r = CalculateTension(in, TensionOptionsFromState(), EngineTensionSection(aEngine));
+        TTensionOptions options = TensionOptionsFromState();
+        if (aMoreRows) {
+            in.Openings = 1;
+            in.HoleDiaFar = 1.8;
+            options.prCalcTensionFormula_6 = options.BearingMelnikovInst = true;
+            options.prCalcTensionSP260_7_7_2_4 = options.BearingMelnikovInstSP260 = true;
+        }
+        const auto r = CalculateTension(in, options, EngineTensionSection(aEngine));
         if (!r)
             return refused();
         TGeometry4Draw geometry;
@@ -103,13 +116,13 @@ std::optional<TReportRequest> RunTask(const QString &aTask, const Code &aCode, c
     }
     if (aTask == QLatin1String("Column")) {
         static std::optional<TColumnResult> result; // the request's callbacks read it
-        CurrentProfile = StockyProfile();
+        CurrentProfile = aMoreRows ? SlenderProfile() : StockyProfile();
         ApplyCurrentProfile();
         TColumnInput in;
         in.ElementName = QStringLiteral("Column K1");
-        in.fy = stocky::fy;
-        in.fu = stocky::fu;
-        in.L = in.Lx = in.Ly = in.Lt = in.Lm = 300;
+        in.fy = aMoreRows ? slender::fy : stocky::fy;
+        in.fu = aMoreRows ? slender::fu : stocky::fu;
+        in.L = in.Lx = in.Ly = in.Lt = in.Lm = aMoreRows ? 100 : 300;
         in.N = 80;
         in.ky = in.kz = in.kT = in.Kx = in.Ky = in.Kt = in.miuX = in.miuY = in.miuTF = 1;
         in.GammaCcom = 1.0;
@@ -320,6 +333,17 @@ TEST_P(EveryTaskWorkbook, NoValueUnderAPictureAndTheHeaderOnEverySheet)
     }
 }
 
+// The result window of a run, shown as the task shows it (its pages built,
+// the design results in front).
+std::unique_ptr<TReportForm> OpenResultWindow(const TReportRequest &aRequest)
+{
+    auto form = std::make_unique<TReportForm>();
+    static_cast<TReportRequest &>(*form) = aRequest;
+    form->show();
+    QApplication::processEvents();
+    return form;
+}
+
 // The rows of a result window's check summary that lie outside its visible
 // part ("row 6 at y 212"); none when the summary shows them all.
 QStringList SummaryRowsOutOfSight(const TReportForm &aForm)
@@ -359,13 +383,10 @@ TEST_P(EveryTaskWorkbook, EveryResultWindowShowsAllItsSummaryRows)
                     const std::optional<TReportRequest> request = RunTask(QLatin1String(task), *which, engine, why);
                     ASSERT_TRUE(request) << why.toStdString();
                     ScopedScriptedMessages messages;
-                    TReportForm form;
-                    static_cast<TReportRequest &>(form) = *request;
-                    form.show();
-                    QApplication::processEvents();
-                    ASSERT_EQ(form.ActivePageKind(), rpCheck);
-                    EXPECT_EQ(SummaryRowsOutOfSight(form), QStringList()) << which->name;
-                    form.reject();
+                    const std::unique_ptr<TReportForm> form = OpenResultWindow(*request);
+                    ASSERT_EQ(form->ActivePageKind(), rpCheck);
+                    EXPECT_EQ(SummaryRowsOutOfSight(*form), QStringList()) << which->name;
+                    form->reject();
                 }
             }
     ForgetReportLayout();
@@ -447,6 +468,98 @@ TEST_P(EveryTaskWorkbook, ALanguageChangeBeforeTheRestartBreaksNoReport)
         EXPECT_TRUE(QString::fromUtf8(html.readAll()).contains(QStringLiteral("Design results"))); // the page in English
         EXPECT_TRUE(messages.boxes.shown().isEmpty()) << messages.boxes.shown().value(0).text.toStdString();
     }
+}
+
+// The lines a summary cell shows, each measured as the grid draws it (in the
+// sub/superscript notation where the column uses it), against the room
+// inside the cell; a name read whole has its text on those lines.
+QStringList CheckNamesCut(const TReportForm &aForm, const QString &aWhere)
+{
+    QStringList out;
+    const TGridTemplate &t = *aForm.gtCheckMaster;
+    const TTemplatePage &page = t.Page();
+    const QTableWidget *grid = aForm.gridCheckMaster;
+    const QFontMetrics fm = grid->fontMetrics();
+    for (int r = 0; r < page.RowCount(); ++r) {
+        const TGridCellStyle rowStyle = page.StyleRows[std::size_t(r)];
+        if (HasStyle(rowStyle, gsTitle) || HasStyle(rowStyle, gsHeader))
+            continue;
+        for (int c = 0; c < page.ColCount(); ++c) {
+            const TPageCell &cell = page.Cell(c, r);
+            if (cell.Text.trimmed().isEmpty() || cell.Text.startsWith(BitmapText))
+                continue;
+            const bool notation = HasStyle(page.StyleCols[std::size_t(c)], gsExtentedDraw) && !cell.AsIs;
+            const QStringList lines = t.ShownLines(c, r);
+            const QRect rect = grid->visualRect(grid->model()->index(r, c));
+            const QString where = QStringLiteral("%1 row %2 \"%3\"").arg(aWhere).arg(r).arg(cell.Text);
+            if (lines.join(QLatin1Char(' ')) != cell.Text)
+                out << where + QStringLiteral(" shown as \"%1\"").arg(lines.join(QStringLiteral(" / ")));
+            for (const QString &line : lines) {
+                const int width = notation ? MeasureSignText(grid->font(), line, ReportCellNotation()).x()
+                                           : fm.horizontalAdvance(line);
+                if (width > rect.width() - 4)
+                    out << where + QStringLiteral(": \"%1\" %2 px in %3").arg(line).arg(width).arg(rect.width() - 4);
+            }
+            if (rect.height() < int(lines.size()) * fm.height())
+                out << where + QStringLiteral(": %1 lines in %2 px").arg(lines.size()).arg(rect.height());
+        }
+    }
+    // The summary ends with a check, not with an empty row.
+    int last = page.RowCount() - 1;
+    bool empty = last >= 0;
+    for (int c = 0; last >= 0 && c < page.ColCount(); ++c)
+        empty = empty && page.Cell(c, last).Text.trimmed().isEmpty() && !page.Cell(c, last).Picture;
+    if (empty)
+        out << aWhere + QStringLiteral(": an empty last row");
+    return out;
+}
+
+// Every summary row's check name reads whole at the result window's default
+// size, in English and in Russian, under every task and code: on one line,
+// or broken into lines in a row as high as they are; no summary ends with an
+// empty row.
+TEST_P(EveryTaskWorkbook, EveryCheckNameReadsWholeAtTheDefaultSize)
+{
+    const TEngineProcedures engine = LoadEngineProcedures();
+    LanguageFile russian{QStringLiteral("RU")};
+    ASSERT_TRUE(russian.ok());
+    int names = 0;
+    for (const char *lang : {"EN", "RU"}) {
+        Lang = QLatin1String(lang);
+        ResourceLibraryHandle = Lang == QLatin1String("EN") ? language_.path() : russian.path();
+        for (const char *task : {"Tension", "Column", "BeamColumn"})
+            for (const Code &code : Codes)
+                for (const bool moreRows : {false, true}) {
+                    if (moreRows && QLatin1String(task) == QLatin1String("BeamColumn"))
+                        continue;
+                    const QString where = QStringLiteral("%1 %2 %3%4").arg(QLatin1String(lang), QLatin1String(task),
+                                                                           QLatin1String(code.name),
+                                                                           moreRows ? QStringLiteral(" (more rows)") : QString());
+                    SCOPED_TRACE(where.toStdString());
+                    ForgetReportLayout();
+                    QString why;
+                    const std::optional<TReportRequest> request =
+                        RunTask(QLatin1String(task), code, engine, why, moreRows);
+                    ASSERT_TRUE(request) << why.toStdString();
+                    ScopedScriptedMessages messages;
+                    const std::unique_ptr<TReportForm> form = OpenResultWindow(*request);
+                    ASSERT_EQ(form->size(), QSize(792, 541));
+                    ASSERT_EQ(form->ActivePageKind(), rpCheck);
+                    ASSERT_NE(form->gtCheckMaster, nullptr);
+                    EXPECT_EQ(CheckNamesCut(*form, where).join(QLatin1Char('\n')).toStdString(), "");
+                    EXPECT_EQ(SummaryRowsOutOfSight(*form), QStringList());
+                    names += form->gtCheckMaster->Page().RowCount();
+                    if (!ShotDir().isEmpty() && GetParam() == TUnitsSystem::SIunits)
+                        form->grab().save(ShotDir() + QStringLiteral("/summary_%1_%2_%3%4.png")
+                                                         .arg(QLatin1String(lang), QLatin1String(task),
+                                                              QLatin1String(code.name), moreRows ? QStringLiteral("_more") : QString()));
+                    form->reject();
+                }
+    }
+    EXPECT_GT(names, 100);
+    Lang = QStringLiteral("EN");
+    ResourceLibraryHandle = language_.path();
+    ForgetReportLayout();
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, EveryTaskWorkbook, ::testing::Values(TUnitsSystem::SIunits, TUnitsSystem::USunits),

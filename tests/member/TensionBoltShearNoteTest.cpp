@@ -36,10 +36,10 @@ struct Texts {
     const char *lang, *line, *note;
 };
 const Texts Languages[] = {
-    {"EN", "Bolt shear: not checked under this code — check the bolts separately",
-     "The bolts' shear resistance is checked under EC3 only"},
-    {"RU", "Срез болтов: по этим нормам не проверяется — проверьте болты отдельно",
-     "Срез болтов проверяется только по EC3"},
+    {"EN", "Bolt shear and edge distances across the load: not checked under this code — check them separately",
+     "Under this code bolt shear and edge distances across the load are not checked — check them separately"},
+    {"RU", "Срез болтов и расстояния до краёв поперёк усилия: по этим нормам не проверяются — проверьте их отдельно",
+     "По этим нормам срез болтов и расстояния до краёв поперёк усилия не проверяются — проверьте их отдельно"},
 };
 
 struct Code {

@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QTableWidget>
 
+#include "CellNotation.h"
 #include "GridTemplate.h"
 #include "ReportData.h"
 #include "ReportTestSupport.h"
@@ -81,4 +82,74 @@ TEST(GridTemplateTest, GridShowsThePageAndPaintsSignsTitlesAndSpannedPictures)
     EXPECT_TRUE(HasColour(shot, cellRect(4, 4), IsBlue)); // the picture reaches the third row
     const QColor title = shot.pixelColor(cellRect(0, 4).topRight() + QPoint(-2, 2));
     EXPECT_EQ(title, grid.palette().color(QPalette::ToolTipBase));
+}
+
+// A summary grid that wraps words: a check name wider than its column breaks
+// at its spaces, never inside a subscript run, into lines that each fit, in a
+// row as high as the lines; the value and the sign stay whole beside it.
+// Without wrapping the same name is cut with "…".
+TEST(GridTemplateTest, ANarrowLabelBreaksIntoLinesInAGridThatWrapsWords)
+{
+    ScopedDataModule dm;
+    TemplateFolder folder;
+    folder.add(QStringLiteral("Summary"), QStringLiteral("\tL\tLE\tR\tCS\n"
+                                                         "Header\tNo\tCheck\tRatio\tResult\n"
+                                                         "1\t1\tStability out of the plane of the moment λ.x y. (SP 16 (111))\t[r1]\t[ok1]\n"
+                                                         "2\t2\tStrength\t[r2]\t[ok2]\n"));
+    const QString name = QStringLiteral("Stability out of the plane of the moment λ.x y. (SP 16 (111))");
+    for (const bool wrap : {false, true}) {
+        SCOPED_TRACE(wrap ? "wraps" : "one line");
+        QTableWidget grid;
+        grid.resize(300, 200);
+        TGridTemplate t(nullptr, &grid, folder.handle());
+        grid.setWordWrap(wrap);
+        t.LoadTemplate({QStringLiteral("Summary")});
+        t.Str(QStringLiteral("r1"), QStringLiteral("1.490 > 1"));
+        t.Str(QStringLiteral("ok1"), CheckSignText(false));
+        t.Str(QStringLiteral("r2"), QStringLiteral("0.615 < 1"));
+        t.Str(QStringLiteral("ok2"), CheckSignText(true));
+        grid.show();
+        t.RecalcSize();
+        const QFontMetrics fm = grid.fontMetrics();
+        const int room = grid.columnWidth(1) - 4;
+        ASSERT_LT(room, MeasureSignText(grid.font(), name, ReportCellNotation()).x());
+        EXPECT_GE(grid.columnWidth(2) - 4, fm.horizontalAdvance(QStringLiteral("1.490 > 1")));
+        const QStringList lines = t.ShownLines(1, 1);
+        if (!wrap) {
+            ASSERT_EQ(lines.size(), 1);
+            EXPECT_TRUE(lines[0].endsWith(QChar(0x2026))) << lines[0].toStdString();
+            EXPECT_EQ(grid.rowHeight(1), grid.rowHeight(2));
+            continue;
+        }
+        ASSERT_GE(lines.size(), 3);
+        // At every width the lines hold the name and fit, whichever of its
+        // spaces the breaks fall on.
+        for (int width = 240; width <= 420; width += 4) {
+            grid.resize(width, 200);
+            t.RecalcSize();
+            const QStringList at = t.ShownLines(1, 1);
+            EXPECT_EQ(at.join(QLatin1Char(' ')), name) << width;
+            for (const QString &line : at) {
+                EXPECT_LE(MeasureSignText(grid.font(), line, ReportCellNotation()).x(), grid.columnWidth(1) - 4)
+                    << width << " " << line.toStdString();
+                EXPECT_EQ(line.count(QLatin1Char('.')) % 2, 0) << width << " a subscript run split: " << line.toStdString();
+            }
+            EXPECT_GE(grid.rowHeight(1), int(at.size()) * fm.height()) << width;
+        }
+        grid.resize(300, 200);
+        t.RecalcSize();
+        EXPECT_EQ(grid.rowHeight(2), grid.verticalHeader()->defaultSectionSize()); // a name that fits keeps one line
+        EXPECT_EQ(t.ShownLines(1, 2), QStringList{QStringLiteral("Strength")});
+        // Drawn on its lines: ink near the top and near the bottom of the cell.
+        const QImage shot = grid.grab().toImage();
+        if (!ShotDir().isEmpty())
+            shot.save(ShotDir() + QStringLiteral("/grid_template_wrapped.png"));
+        const QRect cell = QRect(grid.columnViewportPosition(1), grid.rowViewportPosition(1), grid.columnWidth(1),
+                                 grid.rowHeight(1))
+                               .translated(grid.viewport()->pos());
+        const auto dark = [](QColor c) { return c.lightness() < 100; };
+        const int quarter = cell.height() / 4;
+        EXPECT_TRUE(HasColour(shot, QRect(cell.left() + 2, cell.top() + 2, cell.width() - 4, quarter), dark));
+        EXPECT_TRUE(HasColour(shot, QRect(cell.left() + 2, cell.bottom() - quarter, cell.width() - 4, quarter - 2), dark));
+    }
 }
