@@ -501,7 +501,9 @@ KORVANE_API void LippedChannelFullEffSectionBendYcomprWebAISI(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
     double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,
     TEffGeometryLippedChannel *EffGeom, int32_t *FullyEffective, TEffSectionPropertiesSingle *Eff);
-/* Minor-axis bending, web compressed at the stress F itself, computed once. */
+/* Minor-axis bending, web compressed at the stress F itself, computed once;
+ * the flanges take their stress from F at the web's outer face and are
+ * compressed at their web end. */
 KORVANE_API void LippedChannelFullEffSectionBendYcomprWebAISI_(
     const TGeometryFullSectionLippedChannel *Geometry, uint8_t HoleFlag, const THoleDataAISI *Holes,
     double E, double Nu, double F, double Tcoat, TGrossSectionPropertiesSingle *Gross,

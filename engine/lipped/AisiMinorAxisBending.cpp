@@ -58,6 +58,17 @@ Real flangeLipFace(const AisiCase &c, Side side, Real bm)
     return lipLeansInwards(c.work, side) ? lipSideOutline(c.work, side) : c.t / 2.0L + bm;
 }
 
+// How far the lip-side end of a flat flange lies inside t/2 + bm −
+// tan(β/2)·(r + tg), bm the flange–lip mid-line intersection: tg/2·(1 −
+// tan(β/2)) (the end itself lies at bm − tan(β/2)·(r + tg/2) on the
+// mid-line); none with the lip at 90°.
+Real lipEndInset(const TGeometryFullSectionLippedChannel &g, Side side, Real beta)
+{
+    if ((side == Side::One ? g.Alfa1 : g.Alfa2) == kRightAngle)
+        return 0.0L;
+    return static_cast<Real>(g.tg) / 2.0L * (1.0L - std::tan(beta / 2.0L));
+}
+
 // B2.3 on a flange under the stress gradient of minor-axis bending, the
 // neutral axis at xBar from the web mid-line.
 void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSectionLippedChannel &g, Real xBar,
@@ -68,8 +79,10 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
     const Real lipFibre = std::max(sideFibre(c, g, Side::One, halfT + static_cast<Real>(c.work.xP12)),
                                    sideFibre(c, g, Side::Two, halfT + static_cast<Real>(c.work.xP22)));
     const Real tg = g.tg;
-    const Real la = halfT + (s.bm - xBar) - std::tan(s.beta / 2.0L) * (s.rLip + tg); // to the lip-side end
-    const Real lw = halfT + xBar - (s.rWeb + tg);                                   // to the web-side end
+    // From the neutral axis to the two ends of the flat flange, both less the
+    // coating's half.
+    const Real la = halfT + (s.bm - xBar) - std::tan(s.beta / 2.0L) * (s.rLip + tg) - lipEndInset(g, s.side, s.beta);
+    const Real lw = halfT + xBar - (s.rWeb + tg);
     // The flange's more compressed end: the lip end with the lips
     // compressed, the web end otherwise. A flange whose flat part lies
     // wholly on the tension side of the neutral axis is whole; no plate rule
@@ -87,26 +100,29 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
     // compressed as well) taken as the edge support of a stiffened element.
     const bool bothCompressed = which == MinorAxisCase::LipsCompressed ? lw <= 0.0L : la <= 0.0L;
     Real stress, psi;
+    // F lies at the lip-side fibre (web compressed) or at the web (web at the
+    // given stress).
+    const Real webLever = webSide ? lipFibre - xBar : halfT + xBar;
     if (which != MinorAxisCase::LipsCompressed && la <= 0.0L) {
         // The whole flat flange on the web's (compressed) side of the neutral
         // axis: B2.3 with both ends compressed, at the stress of the web end,
-        // ψ = f2/f1 = |la|/lw. F lies at the lip-side fibre (web compressed)
-        // or at the web (web at the given stress).
-        const Real lever = webSide ? lipFibre - xBar : halfT + xBar;
-        stress = c.f * lw / lever;
-        psi = std::fabs(la / lw);
-    } else if (webSide) {
-        // F at the lip-side fibre farthest from the neutral axis.
-        const Real fa = c.f * la / (lipFibre - xBar);
+        // ψ = f2/f1 = |la|/lw, at most 1 (a coating may leave la + lw short
+        // of 0 on a vanishing flat flange).
+        stress = c.f * lw / webLever;
+        psi = std::min(1.0L, std::fabs(la / lw));
+    } else if (which != MinorAxisCase::LipsCompressed) {
+        // The web end compressed, the lip end in tension: f1 at the web end,
+        // ψ = |f2/f1| = la/lw.
+        const Real fa = c.f * la / webLever;
         const Real fb = fa * lw / la;
         stress = fb;
         psi = std::fabs(fa / fb);
     } else {
         // The stress of the lip end; with the lips compressed and lw ≤ 0 the
-        // web end is compressed too, ψ = f2/f1 = |lw|/la.
+        // web end is compressed too, ψ = f2/f1 = |lw|/la, at most 1.
         const Real fa = c.f * la / (flangeLipFace(c, s.side, s.bm) - xBar);
         stress = fa;
-        psi = std::fabs(lw / la);
+        psi = bothCompressed ? std::min(1.0L, std::fabs(lw / la)) : std::fabs(lw / la);
     }
     const aisi::FarEnd far = bothCompressed ? aisi::FarEnd::Compression : aisi::FarEnd::Tension;
     const aisi::AisiPlate plate = aisi::plateRule(s.w, aisi::stiffenedGradientK(psi, far), c.t, stress, c.K);

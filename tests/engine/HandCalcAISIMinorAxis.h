@@ -15,14 +15,14 @@
 //     lips are in tension and whole; each flange is B2.3 compressed at its web end, its
 //     stress from F at that same fibre, and whole when λ ≤ 0.673;
 //   - web compressed at the given stress: F is the web's own stress (B2.1 at F once); the
-//     flanges take their stress and ψ at the lip face, by this procedure's rule, and are
-//     split from the web end, the more compressed one (the mirrored split of the
-//     web-compressed case).
+//     flanges are B2.3 compressed at their web end as in the web-compressed case, their
+//     stress from F at the web's outer face, f·lw/(t/2 + x̄).
 //
 // B2.3 on a flange of flat width w whose flat ends lie la (lip end) and lw (web end) from
-// the neutral axis, the outer face of the lip at D = t/2 + bm − x̄ (web compressed: the
-// lip-side extreme fibre); a flange wholly on the tension side is whole, and one wholly on
-// the compressed web side is taken at its web end:
+// the neutral axis (both less half the coating), F acting at D from it: the outer face of
+// the lip, t/2 + bm − x̄ (lips compressed), the lip-side extreme fibre (web compressed) or
+// the web's outer face, t/2 + x̄ (web at the given stress); a flange wholly on the tension
+// side is whole:
 //   compressed end stress f1 = f·la/D (lip end) or f·lw/D (web end);
 //   other end in tension: ψ = |f2/f1| = lw/la or la/lw;  k = 4 + 2(1 + ψ)³ + 2(1 + ψ);
 //   be by B2.1 on w at f1; b1 = be/(3 + ψ) at the compressed end; b2 = be − b1
@@ -30,7 +30,7 @@
 //   length (lw or la); what is left of w is ineffective, none when b1 + b2 + tension length
 //   reach w (then b2 takes w − b1);
 //   both ends compressed (the other end beyond the axis on the compressed side; its lip
-//   compressed too and taken as the edge support): ψ = f2/f1 = |la|/lw or |lw|/la,
+//   compressed too and taken as the edge support): ψ = f2/f1 = |la|/lw or |lw|/la, at most 1,
 //   k = 4 + 2(1 − ψ)³ + 2(1 − ψ) (4 at ψ = 1, uniform compression), b1 = be/(3 − ψ),
 //   b2 = be − b1, no tension length.
 // The neutral axis x̄ is that of the effective section, found by repeating the flange (and,
@@ -157,8 +157,7 @@ inline double lipFaceForWeb(const Channel &c, const Flats &g)
 {
     return std::max(sideFibre(c, g, 1, c.bg1 - g.t / 2.0), sideFibre(c, g, 2, c.bg2 - g.t / 2.0));
 }
-// F of the lips-compressed case (and the given-stress case's flanges) at a flange's own
-// lip face, bm + t/2, or at the outer face of its bend where its lip leans inwards.
+// F of the lips-compressed case at a flange's own lip face, bm + t/2, or at the outer face of its bend where its lip leans inwards.
 inline double ownLipFace(const Channel &c, const Flats &g, int side, double bm)
 {
     return (side == 1 ? c.alfa1 : c.alfa2) < 90.0 ? outlineFarthest(c, g, side) : g.t / 2.0 + bm;
@@ -172,29 +171,35 @@ inline FlangeParts gradientFlange(const Channel &c, const Flats &g, int side, Mi
     const double w = side == 1 ? g.w1 : g.w2;
     const double th = side == 1 ? g.th1 : g.th2;
     const double bm = flangeTip(c, side == 1 ? c.bg1 : c.bg2, th);
-    const double rWeb = side == 1 ? c.r11 : c.r21, rLip = side == 1 ? c.r12 : c.r22;
-    const double la = t / 2.0 + bm - xBar - std::tan(th / 2.0) * (rLip + c.tg);
+    const double rWeb = side == 1 ? c.r11 : c.r21;
+    // The flat flange runs on the mid-line from x = rm(web) to rm(web) + w; both of its ends
+    // are measured from the neutral axis less half the coating (lw: t/2 + x̄ − (r + tg)).
+    const double rmWeb = rWeb + c.tg / 2.0;
+    const double la = rmWeb + w - xBar - (c.tg - t) / 2.0;
     const double lw = t / 2.0 + xBar - (rWeb + c.tg);
     // A flange wholly on the tension side of the neutral axis is whole.
     if ((which == MinorCase::LipsCompressed ? la : lw) <= 0.0)
         return {w / 2.0, w / 2.0, 0.0};
-    // A web-compressed flange wholly on the compressed side (la ≤ 0) is taken at its web end.
+    // With the web compressed the web end is the more compressed one, the lip end in
+    // tension (la > 0) or compressed too (la ≤ 0).
     const bool bothCompressed = which != MinorCase::LipsCompressed && la <= 0.0;
-    bool webEnd = which == MinorCase::WebCompressed || bothCompressed; // the end whose stress is used
-    const bool splitAtWeb = which != MinorCase::LipsCompressed;        // the end the split starts from
-    // F at the lip face of this flange (lips compressed, web at the given stress), at the
-    // lip-side extreme fibre (web compressed), or at the web (web at the given stress, both
-    // ends compressed).
+    const bool webEnd = which != MinorCase::LipsCompressed; // the end whose stress is used
+    const bool splitAtWeb = webEnd;                         // the end the split starts from
+    // F at the lip face of this flange (lips compressed), at the lip-side extreme fibre (web
+    // compressed), or at the web (web at the given stress).
     double outer = ownLipFace(c, g, side, bm) - xBar;
     if (which == MinorCase::WebCompressed)
         outer = lipFibreForFlanges(c, g) - xBar;
-    else if (bothCompressed)
+    else if (which == MinorCase::WebAtStress)
         outer = t / 2.0 + xBar;
     const double f1 = f * (webEnd ? lw : la) / outer;
     // Both ends compressed: the lips-compressed flange with lw ≤ 0, or the web-side one.
     const bool farEndCompressed = bothCompressed || (which == MinorCase::LipsCompressed && lw <= 0.0);
-    // ψ = f2/f1 with compression positive: negative where the far end is in tension.
-    const double psi = (farEndCompressed ? 1.0 : -1.0) * std::fabs(webEnd ? la / lw : lw / la);
+    // ψ = f2/f1 with compression positive: negative where the far end is in tension; a
+    // compressed far end is never the more compressed one (a coating can leave la + lw a
+    // little below 0 on a vanishing flat flange).
+    const double ratio = std::fabs(webEnd ? la / lw : lw / la);
+    const double psi = farEndCompressed ? std::min(1.0, ratio) : -ratio;
     const double k = 4.0 + 2.0 * std::pow(1.0 - psi, 3) + 2.0 * (1.0 - psi);
     double lambda = 0.0;
     const double be = effectiveWidth(k, w, f1, e, nu, t, &lambda);

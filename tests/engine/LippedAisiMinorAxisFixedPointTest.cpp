@@ -64,7 +64,11 @@ double stressedModulus(const TEffSectionPropertiesSingle &eff, hc::MinorCase whi
 // of flange 2, and flanges compressed at both ends, each with the value the
 // review's own S100 iteration gave for the modulus where F acts (0: none
 // under the present flange rule). The landed passes returned for them:
-// 14.765, 6.915, 3.7418; x̄ 7.140 (AAeff +6.9 %); 17.039, 7.4203.
+// 14.765, 6.915, 3.7418; x̄ 7.140 (AAeff +6.9 %); 17.039, 7.4203. The web
+// at the given stress with flange 1 compressed at its web end only: the
+// web-compressed iteration at the lip-side stress that puts 45 on the web
+// (41.62) gives the same section, 7.0811 (the lip-side form of flange 1 gave
+// 7.1724).
 TEST(LippedAisiMinorAxisFixedPoint, TheReviewedCasesReturnTheFixedPointOrTheCyclesMostConservativeState)
 {
     struct Case {
@@ -87,7 +91,7 @@ TEST(LippedAisiMinorAxisFixedPoint, TheReviewedCasesReturnTheFixedPointOrTheCycl
         {"web compressed, flange 2 compressed at both ends, F 30", hc::MinorCase::WebCompressed,
          channel(40, 0.1, 17.9, 5.37, 13.333, 0.7, 0.1), 30.0, false, 0.0},
         {"web at the given stress, flange 2 compressed at both ends, F 45", hc::MinorCase::WebAtStress,
-         channel(10, 0.07, 17.9, 7.16, 3.333, 0.7, 0.1), 45.0, false, 7.1724},
+         channel(10, 0.07, 17.9, 7.16, 3.333, 0.7, 0.1), 45.0, false, 7.0811},
     };
     for (const Case &k : cases) {
         SCOPED_TRACE(k.what);

@@ -205,27 +205,35 @@ TEST(LippedAisiMinorAxisHandCalc, AnUnsettledIterationKeepsTheMostConservativeSt
 }
 
 // With the web compressed F acts at the lips' face: of a cycle the state
-// with the smallest modulus there stands (two states; seven, where the
+// with the smallest modulus there stands (two states; six, where the
 // smallest is neither of the last two passes).
 TEST(LippedAisiMinorAxisHandCalc, AnUnsettledWebCompressedIterationKeepsTheSmallestLipFaceModulus)
 {
     struct Cycling {
         const char *what;
         TGeometryFullSectionLippedChannel g;
+        double f;
         int period;
     };
     const Cycling cases[] = {
-        {"200 x 120/192 x 12/10.8, 0.7 mm", {20.0, 0.07, 12.0, 19.2, 1.2, 1.08, 90, 90, 0.3, 0.3, 0.3, 0.3}, 2},
-        {"400 x 75/120, lips at 105°", {40.0, 0.07, 7.5, 12.0, 2.475, 2.2275, 105, 105, 0.05, 0.05, 0.05, 0.05}, 7},
+        {"200 x 120/192 x 12/10.8, 0.7 mm, F 60", {20.0, 0.07, 12.0, 19.2, 1.2, 1.08, 90, 90, 0.3, 0.3, 0.3, 0.3}, 60.0,
+         2},
+        {"400 x 75/120, lips at 105°, F 60.25",
+         {40.0, 0.07, 7.5, 12.0, 2.475, 2.2275, 105, 105, 0.05, 0.05, 0.05, 0.05}, 60.25, 6},
     };
     for (const Cycling &k : cases) {
         SCOPED_TRACE(k.what);
         const hc::Channel c = handChannel(k.g);
-        const CapStates states = capStates(c, kE, 60.0, hc::MinorCase::WebCompressed);
-        ASSERT_EQ(hc::minorAxisBending(c, hc::MinorCase::WebCompressed, kE, kNu, 60.0).passes, 50);
+        const CapStates states = capStates(c, kE, k.f, hc::MinorCase::WebCompressed);
+        ASSERT_EQ(hc::minorAxisBending(c, hc::MinorCase::WebCompressed, kE, kNu, k.f).passes, 50);
         ASSERT_EQ(states.period, k.period);
+        const hc::MinorResult last = hc::minorAxisBending(c, hc::MinorCase::WebCompressed, kE, kNu, k.f);
+        const hc::MinorResult beforeLast = hc::minorAxisBending(c, hc::MinorCase::WebCompressed, kE, kNu, k.f, nullptr, 49);
+        if (k.period > 2) {
+            EXPECT_LT(states.smallest.seRight, std::min(last.seRight, beforeLast.seRight));
+        }
         MessageCapture capture;
-        const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprWebAISI, k.g, 60.0, 0, kNoHoles);
+        const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprWebAISI, k.g, k.f, 0, kNoHoles);
         EXPECT_TRUE(capture.messages().empty());
         expectEqualsHand(engine, states.smallest, hc::flats(c).h);
     }
