@@ -1,10 +1,11 @@
 // A seeded random sweep of the single lipped channel over every range of the
 // profile window: each drawn section goes through every export of the
 // family that a window reaches (the Section task's EC, SP and AISI effective
-// sections of the four load conditions, the column's axial force, its AISI
-// web-compressed section at a given stress and its effective net area, the
-// net section) and ends in a value with finite, positive areas and moduli or
-// in a named refusal, never in an arithmetic error. The AISI web-compressed
+// sections of the four load conditions with their drawing transforms, the
+// column's axial force, its AISI web-compressed section at a given stress
+// and its effective net area, the net section) and ends in a value with
+// finite, positive areas and moduli or in a named refusal, never in an
+// arithmetic error. The AISI web-compressed
 // section at F and the same procedure's `_` form at the web-side stress of
 // that run describe one stress state: the `_` form returns the same section
 // (within 1 % where the web-compressed passes settle at a fixed point, by the
@@ -24,6 +25,7 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -41,7 +43,7 @@ namespace hc = handcalc_aisi;
 
 constexpr double kPi = 3.14159265358979323846;
 constexpr std::uint64_t kSeed = 20261213;
-constexpr int kSections = 3000;
+constexpr int kSections = 4000;
 
 // Moduli of elasticity the main program passes by code, kN/cm².
 constexpr double kEurocodeE = 21000.0, kSPE = 20600.0, kAisiE = 20339.5, kNu = 0.3;
@@ -141,13 +143,16 @@ double drawAngle(Draw &d)
     return d.between(60.0, 120.0);
 }
 
-// A flange: uniform over 3..20, or just above the width its bends take.
+// A flange: uniform over 3..20, or just above the width its bends take
+// (most of the flanges the range leaves no flat part move there too).
 double drawFlange(Draw &d, double t, double r, double alfa)
 {
     const double limit = flangeLimit(t, r, alfa);
-    if (d.chance(0.25))
-        return std::max(3.0, limit * (1.0 + std::pow(10.0, d.between(-6.0, -1.5))));
-    return d.range(3.0, 20.0);
+    const double justAbove = std::max(3.0, limit * (1.0 + std::pow(10.0, d.between(-6.0, -1.5))));
+    if (d.chance(0.3))
+        return justAbove;
+    const double b = d.range(3.0, 20.0);
+    return b <= limit && d.chance(0.7) ? justAbove : b;
 }
 
 // A lip: uniform over 0.5..h/3, or just above the length its bend takes.
@@ -173,6 +178,12 @@ Section drawSection(Draw &d)
     g.bg2 = d.chance(0.4) ? g.bg1 : drawFlange(d, g.tg, r, g.Alfa2);
     if (g.Alfa1 == 90.0 && d.chance(0.1)) // a flat flange of a few hundredths down to nothing
         g.bg1 = 2.0 * (r + g.tg) + d.range(0.0, 0.05);
+    if (r + g.tg > 1.1 && d.chance(0.6)) {
+        // Under an inward lip the bends of a large radius take more than the
+        // least flange: a flat flange of hundredths of a centimetre.
+        g.Alfa1 = d.between(60.0, 70.0);
+        g.bg1 = std::max(3.0, flangeLimit(g.tg, r, g.Alfa1) * (1.0 + std::pow(10.0, d.between(-6.0, -2.0))));
+    }
     g.cg1 = drawLip(d, g.hg, g.tg, r, g.Alfa1);
     g.cg2 = d.chance(0.4) ? g.cg1 : drawLip(d, g.hg, g.tg, r, g.Alfa2);
     s.Tcoat = d.chance(0.4) ? 0.0 : d.between(0.0, 0.005);
@@ -200,6 +211,16 @@ bool goodEffective(const TEffSectionPropertiesSingle &e)
     return positive(e.AAeff) && positive(e.IIxeff) && positive(e.IIyeff) && positive(e.WWxdowneff)
         && positive(e.WWxupeff) && positive(e.WWylefteff) && positive(e.WWyrighteff) && std::isfinite(e.XXceff)
         && std::isfinite(e.YYceff);
+}
+
+// The drawing transforms' widths and corner quantities: finite, none
+// negative beyond the rounding of a difference (an ineffective part of
+// −2e-16 cm).
+template <class Record>
+bool finiteWidths(const Record &r)
+{
+    const auto fields = fieldsOf(r);
+    return std::all_of(fields.begin(), fields.end(), [](double v) { return std::isfinite(v) && v >= -1e-12; });
 }
 
 // The refusals an export may give besides the window's two: the AISI lip
@@ -319,7 +340,12 @@ void sweepEurocodeAndSP(const Section &s, Draw &d, Tally &tally)
             expectValueOrNamedRefusal(s, std::string(what) + suffix, code.family, [&] {
                 fn(&s.g, 1, sc.stressMode, code.E, kNu, sc.fy, sc.gammaM0, sc.sigma, s.Tcoat, &r.gross, &r.geom,
                    &r.full, &r.eff);
-                return r.good();
+                if (!r.good())
+                    return false;
+                TGeometryEffSectionLippedChannelUni uni{};
+                TGeometrySectionLippedChannelAdd add{};
+                LippedChannelTransformC(&r.geom, &uni, &add);
+                return finiteWidths(uni) && finiteWidths(add);
             }, tally);
             return r;
         };
@@ -330,7 +356,12 @@ void sweepEurocodeAndSP(const Section &s, Draw &d, Tally &tally)
         expectValueOrNamedRefusal(s, "BendX" + suffix, code.family, [&] {
             code.bendX(&s.g, 1, sc.stressMode, code.E, kNu, sc.fy, sc.gammaM0, sc.sigma, s.Tcoat, &bend.gross,
                        &bend.geom, &bend.full, &bend.eff);
-            return bend.good();
+            if (!bend.good())
+                return false;
+            TGeometryEffSectionLippedChannelUni uni{};
+            TGeometrySectionLippedChannelAdd add{};
+            LippedChannelTransform(&s.g, &bend.geom, &uni, &add);
+            return finiteWidths(uni) && finiteWidths(add);
         }, tally);
         // The column: the effective net area of the uniform-compression
         // section, and the axial force (SP 16's force form) up to A·Ry.
@@ -365,7 +396,12 @@ void sweepAisi(const Section &s, Draw &d, Tally &tally, int &identities, int &se
         Run<TEffGeometryLippedChannel> r;
         expectValueOrNamedRefusal(s, std::string(what) + suffix + " at " + std::to_string(stress), Family::Aisi, [&] {
             fn(&s.g, 0, &kNoAisiHoles, kAisiE, kNu, stress, s.Tcoat, &r.gross, &r.geom, &r.full, &r.eff);
-            return r.good();
+            if (!r.good())
+                return false;
+            TGeometryEffSectionLippedChannelUni uni{};
+            TGeometrySectionLippedChannelAdd add{};
+            LippedChannelTransformCAISI(&r.geom, &uni, &add);
+            return finiteWidths(uni) && finiteWidths(add);
         }, tally);
         return r;
     };
@@ -376,7 +412,12 @@ void sweepAisi(const Section &s, Draw &d, Tally &tally, int &identities, int &se
         expectValueOrNamedRefusal(s, "BendXAISI mode " + std::to_string(mode) + suffix, Family::Aisi, [&] {
             LippedChannelFullEffSectionBendXAISI(&s.g, mode, 0, kAisiE, kNu, F, s.Tcoat, &kNoAisiHoles, &bend.gross,
                                                  &bend.geom, &bend.full, &bend.eff);
-            return bend.good();
+            if (!bend.good())
+                return false;
+            TGeometryEffSectionLippedChannelUni uni{};
+            TGeometrySectionLippedChannelAdd add{};
+            LippedChannelTransformAISI(&s.g, &bend.geom, &uni, &add);
+            return finiteWidths(uni) && finiteWidths(add);
         }, tally);
     }
     const Run<TEffGeometryLippedChannel> web = minor("BendYcomprWebAISI", LippedChannelFullEffSectionBendYcomprWebAISI, F);
@@ -430,7 +471,7 @@ TEST(LippedWindowSweep, EverySectionTheWindowRangesAllowEndsInAValueOrANamedRefu
         sweepEurocodeAndSP(s, d, tally);
         sweepAisi(s, d, tally, identities, settledIdentities);
         sweepNetSection(s, tally);
-        if (::testing::Test::HasFailure() && getenv("SWEEP_ALL") == nullptr) {
+        if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "stopped at section " << i << ": " << s.text;
             break;
         }
