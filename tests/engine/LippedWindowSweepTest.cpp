@@ -223,6 +223,16 @@ bool finiteWidths(const Record &r)
     return std::all_of(fields.begin(), fields.end(), [](double v) { return std::isfinite(v) && v >= -1e-12; });
 }
 
+// A drawing transform's outputs, finite widths.
+template <class Transform>
+bool drawsFinite(Transform &&transform)
+{
+    TGeometryEffSectionLippedChannelUni uni{};
+    TGeometrySectionLippedChannelAdd add{};
+    transform(&uni, &add);
+    return finiteWidths(uni) && finiteWidths(add);
+}
+
 // The refusals an export may give besides the window's two: the AISI lip
 // beyond the edge-stiffener range of B4, the SP reduced-stress form's
 // negative reduction factor.
@@ -342,10 +352,7 @@ void sweepEurocodeAndSP(const Section &s, Draw &d, Tally &tally)
                    &r.full, &r.eff);
                 if (!r.good())
                     return false;
-                TGeometryEffSectionLippedChannelUni uni{};
-                TGeometrySectionLippedChannelAdd add{};
-                LippedChannelTransformC(&r.geom, &uni, &add);
-                return finiteWidths(uni) && finiteWidths(add);
+                return drawsFinite([&](auto *uni, auto *add) { LippedChannelTransformC(&r.geom, uni, add); });
             }, tally);
             return r;
         };
@@ -358,10 +365,7 @@ void sweepEurocodeAndSP(const Section &s, Draw &d, Tally &tally)
                        &bend.geom, &bend.full, &bend.eff);
             if (!bend.good())
                 return false;
-            TGeometryEffSectionLippedChannelUni uni{};
-            TGeometrySectionLippedChannelAdd add{};
-            LippedChannelTransform(&s.g, &bend.geom, &uni, &add);
-            return finiteWidths(uni) && finiteWidths(add);
+            return drawsFinite([&](auto *uni, auto *add) { LippedChannelTransform(&s.g, &bend.geom, uni, add); });
         }, tally);
         // The column: the effective net area of the uniform-compression
         // section, and the axial force (SP 16's force form) up to A·Ry.
@@ -398,10 +402,7 @@ void sweepAisi(const Section &s, Draw &d, Tally &tally, int &identities, int &se
             fn(&s.g, 0, &kNoAisiHoles, kAisiE, kNu, stress, s.Tcoat, &r.gross, &r.geom, &r.full, &r.eff);
             if (!r.good())
                 return false;
-            TGeometryEffSectionLippedChannelUni uni{};
-            TGeometrySectionLippedChannelAdd add{};
-            LippedChannelTransformCAISI(&r.geom, &uni, &add);
-            return finiteWidths(uni) && finiteWidths(add);
+            return drawsFinite([&](auto *uni, auto *add) { LippedChannelTransformCAISI(&r.geom, uni, add); });
         }, tally);
         return r;
     };
@@ -414,10 +415,7 @@ void sweepAisi(const Section &s, Draw &d, Tally &tally, int &identities, int &se
                                                  &bend.geom, &bend.full, &bend.eff);
             if (!bend.good())
                 return false;
-            TGeometryEffSectionLippedChannelUni uni{};
-            TGeometrySectionLippedChannelAdd add{};
-            LippedChannelTransformAISI(&s.g, &bend.geom, &uni, &add);
-            return finiteWidths(uni) && finiteWidths(add);
+            return drawsFinite([&](auto *uni, auto *add) { LippedChannelTransformAISI(&s.g, &bend.geom, uni, add); });
         }, tally);
     }
     const Run<TEffGeometryLippedChannel> web = minor("BendYcomprWebAISI", LippedChannelFullEffSectionBendYcomprWebAISI, F);
