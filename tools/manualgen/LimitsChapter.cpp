@@ -104,12 +104,12 @@ QString LipReachRulesHtml(TProfileType aType, bool ru)
         QStringLiteral("lip-rules"),
         ru ? QStringLiteral("Затем отгиб, наклонённый к стенке (α &lt; 90°), не должен доходить до неё: ни одна точка "
                             "отгиба, включая внутренний угол его торца, не ближе t/2 к оси стенки (в окне выбора "
-                            "профиля и в редакторе библиотек; b — ширина полки до наружной грани отгиба, c — отгиб "
-                            "от наружной грани полки):")
+                            "профиля и в редакторе библиотек; b — ширина полки от наружной грани стенки до наружной "
+                            "грани отгиба, c — длина отгиба от наружной грани полки):")
            : QStringLiteral("Then a lip leaning towards the web (α &lt; 90°) must stop short of it: no point of the "
                             "lip, the inner corner of its cut end included, nearer the web's mid-line than t/2 (the "
-                            "profile window and the library editor alike; b is the flange to the lip's outer face, c "
-                            "the lip from the flange's outer face):"),
+                            "profile window and the library editor alike; b is the flange's width from the web's outer "
+                            "face to the lip's outer face, c the lip's length from the flange's outer face):"),
         items);
 }
 
