@@ -18,7 +18,8 @@
 // nothing (narrower than the window's 3 cm) for the engine as a library.
 // Which sections the window refuses (a plate of no flat part, an inward lip
 // that reaches the web) is written out here from the outline, and the engine
-// must refuse exactly those, by name.
+// must refuse exactly those, by name. The back-to-back pair of the same
+// window page goes through its own exports the same way.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -484,6 +485,166 @@ TEST(LippedWindowSweep, EverySectionTheWindowRangesAllowEndsInAValueOrANamedRefu
               << ", reach " << tally.reachRefusals << ", own " << tally.ownRefusals << ", sections refused "
               << refusedSections << "/" << kSections << ", identities " << identities << " (settled "
               << settledIdentities << ")\n";
+}
+
+// ---- the back-to-back pair ------------------------------------------------------
+
+struct Pair {
+    TGeometryDoubleLippedChannel g{};
+    double Tcoat = 0.0;
+    Verdict verdict = Verdict::Value;
+    std::string text;
+};
+
+// The pair's plates meet at right angles: the web and the flange take r + t
+// at each end, the lip at its corner.
+Pair drawPair(Draw &d)
+{
+    Pair p;
+    TGeometryDoubleLippedChannel &g = p.g;
+    g.hg = d.range(8.0, 40.0);
+    g.tg = d.range(0.07, 0.4);
+    g.r = d.chance(0.3) ? 1.0 : d.range(0.1, 1.0);
+    g.bg = d.range(3.0, 20.0);
+    const double lipLimit = g.r + g.tg;
+    g.cg = d.chance(0.25) ? std::max(0.5, lipLimit * (1.0 + std::pow(10.0, d.between(-6.0, -1.5))))
+                          : d.range(0.5, g.hg / 3.0, 0.3);
+    g.S = d.range(0.0, 40.0);
+    p.Tcoat = d.chance(0.4) ? 0.0 : d.between(0.0, 0.005);
+    const double flats[] = {g.hg - 2 * lipLimit, g.bg - 2 * lipLimit, g.cg - lipLimit};
+    for (double f : flats)
+        if (std::fabs(f) < 1e-9)
+            p.verdict = Verdict::Either;
+        else if (f < 0.0 && p.verdict == Verdict::Value)
+            p.verdict = Verdict::NoFlatPart;
+    std::ostringstream text;
+    text.precision(17);
+    text << "pair {" << g.hg << ", " << g.tg << ", " << g.bg << ", " << g.cg << ", r " << g.r << ", S " << g.S
+         << "} Tcoat " << p.Tcoat;
+    p.text = text.str();
+    return p;
+}
+
+struct PairRun {
+    TGrossSectionPropertiesDouble gross = sentinelRecord<TGrossSectionPropertiesDouble>();
+    TEffGeometryDoubleLippedChannel geom = sentinelRecord<TEffGeometryDoubleLippedChannel>();
+    int32_t full = -5;
+    TEffSectionPropertiesDouble eff = sentinelRecord<TEffSectionPropertiesDouble>();
+    bool good() const
+    {
+        return positive(gross.AAg) && positive(gross.IIxg) && positive(gross.IIyg) && positive(gross.WWxg)
+            && positive(gross.WWyg) && positive(eff.AAeff) && positive(eff.IIxeff) && positive(eff.IIyeff)
+            && positive(eff.WWxdowneff) && positive(eff.WWxupeff) && positive(eff.WWyeff) && (full == 0 || full == 1);
+    }
+    bool drawn(void (*transform)(const TEffGeometryDoubleLippedChannel *, TGeometryEffDoubleLippedChannelUni *,
+                                 TGeometryEffDoubleLippedChannelAdd *)) const
+    {
+        TGeometryEffDoubleLippedChannelUni uni{};
+        TGeometryEffDoubleLippedChannelAdd add{};
+        transform(&geom, &uni, &add);
+        return finiteWidths(uni) && finiteWidths(add);
+    }
+};
+
+using PairStressExport = void (*)(const TGeometryDoubleLippedChannel *, uint8_t, int32_t, double, double, double,
+                                  double, double, double, TGrossSectionPropertiesDouble *,
+                                  TEffGeometryDoubleLippedChannel *, int32_t *, TEffSectionPropertiesDouble *);
+
+void sweepPair(const Pair &p, Draw &d, Tally &tally)
+{
+    // Section, column and beam-column: EC and SP stress cases with the
+    // effective net area, the force with eccentricity and moment.
+    const struct {
+        const char *name;
+        Family family;
+        double E;
+        PairStressExport uniform, bendX;
+    } codes[] = {
+        {"EC", Family::Eurocode, kEurocodeE, DoubleLippedChannelFullEffSectionUniformCompEC,
+         DoubleLippedChannelFullEffSectionBendXEC},
+        {"SP", Family::SP, kSPE, DoubleLippedChannelFullEffSectionUniformCompSP, DoubleLippedChannelFullEffSectionBendXSP},
+    };
+    Section s; // the text and verdict of the pair, for the shared checks
+    s.verdict = p.verdict;
+    s.text = p.text;
+    for (const auto &code : codes) {
+        const double fy = d.range(23.5, 45.0);
+        const double gammaM0 = code.family == Family::Eurocode && d.chance(0.3) ? d.between(1.0, 1.5) : 1.0;
+        const double cap = code.family == Family::Eurocode ? fy / gammaM0 : fy;
+        const double sigma = d.chance(0.3) ? cap : d.between(0.01, 1.0) * cap;
+        const int32_t mode = d.chance(0.5) ? 1 : 0;
+        const std::string suffix = std::string(" ") + code.name + " fy " + std::to_string(fy) + " σ "
+            + std::to_string(sigma) + " mode " + std::to_string(mode);
+        PairRun uniform, bend;
+        expectValueOrNamedRefusal(s, "pair UniformComp" + suffix, code.family, [&] {
+            code.uniform(&p.g, 1, mode, code.E, kNu, fy, gammaM0, sigma, p.Tcoat, &uniform.gross, &uniform.geom,
+                         &uniform.full, &uniform.eff);
+            return uniform.good() && uniform.drawn(DoubleLippedChannelTransform);
+        }, tally);
+        expectValueOrNamedRefusal(s, "pair BendX" + suffix, code.family, [&] {
+            code.bendX(&p.g, 1, mode, code.E, kNu, fy, gammaM0, sigma, p.Tcoat, &bend.gross, &bend.geom, &bend.full,
+                       &bend.eff);
+            return bend.good() && bend.drawn(DoubleLippedChannelTransform);
+        }, tally);
+        if (uniform.full == 0 || uniform.full == 1) {
+            double net = kSentinel;
+            expectValueOrNamedRefusal(s, "pair EffNetSectionProperties" + suffix, Family::Other, [&] {
+                DoubleLippedChannelEffNetSectionProperties(&p.g, &uniform.geom, &kNoHoles, p.Tcoat, &net);
+                return positive(net);
+            }, tally);
+        }
+        if (uniform.gross.AAg != kSentinel) {
+            const double N = d.between(0.02, 0.8) * uniform.gross.AAg * fy;
+            const double Ecc = d.chance(0.3) ? 0.0 : d.between(-0.5, 0.5) * p.g.hg;
+            const double M = d.chance(0.3) ? 0.0 : d.between(-0.3, 0.3) * uniform.gross.WWxg * fy;
+            PairRun force;
+            expectValueOrNamedRefusal(s, "pair EM_41 N " + std::to_string(N) + " Ecc " + std::to_string(Ecc) + " M "
+                                         + std::to_string(M) + suffix,
+                                      Family::Other, [&] {
+                DoubleLippedChannelFullEffSectionEM_41(&p.g, 1, &force.gross, code.E, kNu, N, Ecc, M, fy, 1.0, p.Tcoat,
+                                                       &force.geom, &force.full, &force.eff);
+                return force.good() && force.drawn(DoubleLippedChannelTransform);
+            }, tally);
+        }
+    }
+    const double F = d.range(1.0, 45.0);
+    PairRun uniform, bend;
+    expectValueOrNamedRefusal(s, "pair UniformCompAISI F " + std::to_string(F), Family::Aisi, [&] {
+        DoubleLippedChannelFullEffSectionUniformCompAISI(&p.g, 0, &kNoAisiHoles, kAisiE, kNu, F, p.Tcoat, &uniform.geom,
+                                                         &uniform.gross, &uniform.full, &uniform.eff);
+        return uniform.good() && uniform.drawn(DoubleLippedChannelTransformAISI);
+    }, tally);
+    expectValueOrNamedRefusal(s, "pair BendXAISI F " + std::to_string(F), Family::Aisi, [&] {
+        DoubleLippedChannelFullEffSectionBendXAISI(&p.g, 1, 0, kAisiE, kNu, F, p.Tcoat, &kNoAisiHoles, &bend.geom,
+                                                   &bend.gross, &bend.full, &bend.eff);
+        return bend.good() && bend.drawn(DoubleLippedChannelTransformAISI);
+    }, tally);
+    TNetSectionPropertiesDouble net = sentinelRecord<TNetSectionPropertiesDouble>();
+    expectValueOrNamedRefusal(s, "pair NetSectionProperties", Family::Other, [&] {
+        DoubleLippedChannelNetSectionProperties(&p.g, &kNoHoles, &net, 0.0, 0.0, p.Tcoat);
+        return positive(net.AAnet) && positive(net.IIxnet) && positive(net.IIynet) && positive(net.WWxdownnet)
+            && positive(net.WWxupnet) && positive(net.WWynet);
+    }, tally);
+}
+
+// The back-to-back pair over the ranges of its page of the window: every
+// export its windows reach, a value or a named refusal.
+TEST(LippedWindowSweep, EveryPairTheWindowRangesAllowEndsInAValueOrANamedRefusal)
+{
+    Draw d(kSeed);
+    Tally tally;
+    for (int i = 0; i < kSections / 2; ++i) {
+        const Pair p = drawPair(d);
+        sweepPair(p, d, tally);
+        if (::testing::Test::HasFailure()) {
+            ADD_FAILURE() << "stopped at pair " << i << ": " << p.text;
+            break;
+        }
+    }
+    EXPECT_GT(tally.flatRefusals, 0);
+    EXPECT_GT(tally.values, tally.calls / 2);
+    std::cout << "pair calls " << tally.calls << ", values " << tally.values << ", flat " << tally.flatRefusals
+              << ", own " << tally.ownRefusals << "\n";
 }
 
 } // namespace
