@@ -7,7 +7,8 @@ namespace korvane::forcecase {
 // EN 1993-1-3 5.5.3.2(3)
 StiffenerStress stiffenerStress(Real lipSideFibreStress, Real centroidStress)
 {
-    return {std::max(lipSideFibreStress, centroidStress), centroidStress};
+    const Real larger = std::max(lipSideFibreStress, centroidStress);
+    return {larger > 0.0L ? larger : 0.0L, centroidStress};
 }
 
 // EN 1993-1-3 5.5.3.2(12), eq. (5.17), with the stress at the stiffener

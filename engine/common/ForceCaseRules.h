@@ -37,7 +37,9 @@ struct StiffenerStress {
 // EN 1993-1-3 5.5.3.2(3): the stiffener is checked at the larger of the
 // lip-side fibre stress and its own centroid's stress. Where the web side
 // is the more compressed, the centroid stress exceeds the lip-side one; the
-// reduced area then equals χd·As and stays continuous through χd = 1.
+// reduced area then equals χd·As and stays continuous through χd = 1. A
+// stiffener with both in tension is not compressed and does not buckle:
+// sigmaD is 0, so λd = 0 and χd = 1 (and its t stands, reducedThickness).
 StiffenerStress stiffenerStress(Real lipSideFibreStress, Real centroidStress);
 
 // EN 1993-1-3 (5.17) with the stress at the stiffener: As,red =

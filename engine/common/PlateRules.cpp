@@ -35,6 +35,12 @@ constexpr Real kK4Quadratic = 9.78L;
 constexpr Real kK6Factor = 5.98L;
 constexpr Real kK6LowestPsi = -3.0L;
 
+// EN 1993-1-5 Table 4.2, the free edge the more compressed.
+constexpr Real kOutstandFreeEdgeConstant = 0.57L;
+constexpr Real kOutstandFreeEdgeLinear = 0.21L;
+constexpr Real kOutstandFreeEdgeQuadratic = 0.07L;
+constexpr Real kOutstandLowestPsi = -3.0L;
+
 // 12(1 − ν²) of the plate's flexural rigidity.
 Real plateRigidityDivisor(Real nu) { return 12.0L * (1.0L - nu * nu); }
 
@@ -95,6 +101,13 @@ Real kSigmaInternalByRange(Real psi)
     if (psi > kK6LowestPsi)
         return kSigmaK6(psi);
     return kSigmaK6(kK6LowestPsi);
+}
+
+// EN 1993-1-5 Table 4.2
+Real kSigmaOutstandFreeEdge(Real psi)
+{
+    const Real p = psi > kOutstandLowestPsi ? psi : kOutstandLowestPsi;
+    return kOutstandFreeEdgeConstant - kOutstandFreeEdgeLinear * p + kOutstandFreeEdgeQuadratic * p * p;
 }
 
 // EN 1993-1-3 5.5.3.2(5)
@@ -226,6 +239,15 @@ LipParts splitOutstand(Real b, Real rho)
 {
     const Real ce = rho * b;
     return {ce, b - ce};
+}
+
+// EN 1993-1-5 Table 4.2
+LipParts splitOutstandFreeEdge(Real b, Real rho, Real psi)
+{
+    if (psi >= 0.0L)
+        return splitOutstand(b, rho);
+    const Real ineffective = (1.0L - rho) * b / (1.0L - psi);
+    return {b - ineffective, ineffective};
 }
 
 } // namespace korvane::plate

@@ -50,6 +50,14 @@ Real edgeFoldRatio(Real cp, Real bp, Real alpha);
 // above the standard's 0.6 the same formula goes on.
 Real kSigmaEdgeFold(Real ratio);
 
+// --- Buckling factor of an outstand, EN 1993-1-5 Table 4.2 -----------------
+
+// The free edge the more compressed, ψ = σ(supported edge)/σ(free edge):
+// kσ = 0.57 − 0.21ψ + 0.07ψ² for 1 ≥ ψ ≥ −3 (0.43 at ψ = 1, 0.85 at ψ = −1).
+// Below −3, where the table ends, its value at −3 (a larger factor would be
+// unconservative).
+Real kSigmaOutstandFreeEdge(Real psi);
+
 // --- Plate slenderness, EN 1993-1-5 4.4(2) ----------------------------------
 
 // λp = sqrt(12(1 − ν²)·fy/(π²·E·kσ))·b/t. fy enters as passed (the yield
@@ -137,5 +145,11 @@ struct LipParts {
     Real ineffective; // ci = b − ce, at the free edge
 };
 LipParts splitOutstand(Real b, Real rho);
+// An outstand whose free edge is the more compressed: with ψ ≥ 0 as
+// splitOutstand; with a stress reversal (ψ < 0) only the length
+// bc = b/(1 − ψ) at the free edge is compressed, beff = ρ·bc lies next to
+// the zero-stress point and the part in tension is effective, so the
+// ineffective part (1 − ρ)·bc is at the free edge.
+LipParts splitOutstandFreeEdge(Real b, Real rho, Real psi);
 
 } // namespace korvane::plate

@@ -25,6 +25,8 @@ FlangeCase flangeCase(Real sigmaL, Real sigmaJ)
             return sigmaJ >= 0.0L ? FlangeCase::A : FlangeCase::B;
         return FlangeCase::C;
     }
+    if (!(sigmaJ > 0.0L))
+        return FlangeCase::FlangeInTension;
     return sigmaL >= 0.0L ? FlangeCase::D : FlangeCase::E;
 }
 
@@ -89,13 +91,35 @@ void writeCaseParts(ChannelSide &s, const EccentricSide &c, Real beff)
     }
 }
 
-// A lip's effective part, no shorter than the part of its notional width in
-// the lip corner, no longer than the lip.
-void writeLipParts(ChannelSide &s, Real rho)
+// A lip's effective part from its corner, no shorter than the part of its
+// notional width in the lip corner, no longer than the lip.
+void writeLipEffective(ChannelSide &s, Real effectivePart)
 {
-    const Real effective = std::max(rho * s.cp, static_cast<Real>(s.deltaLip));
+    const Real effective = std::max(effectivePart, static_cast<Real>(s.deltaLip));
     s.lipEffective = stored(std::min(effective, static_cast<Real>(s.cp)));
     s.lipIneffective = stored(static_cast<Real>(s.cp) - s.lipEffective);
+}
+
+void writeLipParts(ChannelSide &s, Real rho) { writeLipEffective(s, rho * s.cp); }
+
+// The lip of a flange wholly in tension stiffens no compressed edge: no edge
+// fold and no distortional step. It is whole unless its free end lies in
+// the compressed zone (a lip leaning outwards); then it is an outstand with
+// its free edge the more compressed, ψ = σJ/σ(free end) ≤ 0, reduced at the
+// stress of its free end, its ineffective part at the free edge (EN 1993-1-5
+// 4.4(2), Table 4.2).
+void writeLipOnFlangeInTension(const PlateDesign &base, const EccentricCycle &cycle, EccentricSide &c,
+                               ChannelSide &s, Real t)
+{
+    const Real freeEnd = cycle.line.at(s.lipTipX);
+    c.lipTipStress = stored(freeEnd);
+    if (!(freeEnd > 0.0L)) {
+        writeLipParts(s, 1.0L);
+        return;
+    }
+    c.lipPsi = stored(c.sigmaJ / freeEnd);
+    c.lip = *reduceOutstandElement(atActingStress(base, freeEnd), s.cp, t, plate::kSigmaOutstandFreeEdge(c.lipPsi));
+    writeLipEffective(s, plate::splitOutstandFreeEdge(s.cp, c.lip.rho, c.lipPsi).effective);
 }
 
 // EN 1993-1-3 5.5.3.2(10): the flange at λp·sqrt(χd·σ1/(fy/γM0)) and the lip
@@ -145,6 +169,12 @@ void treatSide(const PlateDesign &base, uint8_t DistFlag, const LippedChannelGro
     if (c.flangeCase == FlangeCase::C) {
         writeCaseParts(s, c, 0.0L);
         writeLipParts(s, 1.0L);
+        s.tred = work.t;
+        return;
+    }
+    if (c.flangeCase == FlangeCase::FlangeInTension) {
+        writeCaseParts(s, c, 0.0L);
+        writeLipOnFlangeInTension(base, cycle, c, s, t);
         s.tred = work.t;
         return;
     }

@@ -9,8 +9,11 @@
 // the stress at its own centroid (EN 1993-1-3 5.5.3.2; its passes renew only
 // the stiffener's plates, the flange's part next to the web keeps its first
 // evaluation, and a stiffener whose reduced area is no smaller than at first
-// keeps its first plates and t), and the web is reduced at the web-side
-// stress. Every stress inside the section comes from
+// keeps its first plates and t; one with both stresses in tension does not
+// buckle), and the web is reduced at the web-side stress. A flange with no
+// compressed part (a narrow flange beside a wide one) is whole; its lip is
+// reduced only where its own free end is compressed (EN 1993-1-5 Table
+// 4.2). Every stress inside the section comes from
 // the line through the two fibre stresses. The effective section is found by
 // the outer iteration on the fibre stresses and the effective centroid,
 // since the centroid's shift changes the lever arm of N.
@@ -40,8 +43,14 @@ namespace korvane::lipped {
 //     reduced under σL/σJ, the lip reduced;
 //  E  the junction the more compressed, the web end in tension: the
 //     compressed part of the flange reduced, the lip reduced;
-//  WholeInTension  both fibres in tension or unstressed: nothing reduced.
-enum class FlangeCase { A, B, C, D, E, WholeInTension };
+//  WholeInTension  both fibres in tension or unstressed: nothing reduced;
+//  FlangeInTension  the junction not compressed and the web end in tension
+//     by more (a flange narrower than the other, whose end falls short of
+//     the compressed zone): the flange whole, no stiffener; the lip whole,
+//     or, where a lip leaning outwards reaches the compressed zone, reduced
+//     as an outstand whose free edge is the more compressed (EN 1993-1-5
+//     Table 4.2).
+enum class FlangeCase { A, B, C, D, E, WholeInTension, FlangeInTension };
 
 struct EccentricSide {
     FlangeCase flangeCase = FlangeCase::WholeInTension;
@@ -54,6 +63,8 @@ struct EccentricSide {
     ReducedPlate lip{};    // cases A, D, E
     StiffenerOutcome stiffener; // cases A, D, E with DistFlag 1
     double stiffenerStress = 0.0; // σs at the stiffener's centroid where one was treated
+    double lipTipStress = 0.0; // FlangeInTension: the stress at the lip's free end
+    double lipPsi = 0.0;       // and, where that is compressed, σJ over it
 };
 
 struct EccentricCycle {

@@ -58,7 +58,7 @@ const TGeometryFullSectionLippedChannel kStockyUnequal{10.0, 0.3, 5.0, 4.0, 1.5,
 
 const char *caseName(FlangeCase c)
 {
-    static const char *const names[] = {"A", "B", "C", "D", "E", "whole in tension"};
+    static const char *const names[] = {"A", "B", "C", "D", "E", "whole in tension", "flange in tension"};
     return names[static_cast<int>(c)];
 }
 
