@@ -173,6 +173,24 @@ TEST(LippedAisiMinorAxisFlangeEnds, TheWebAtTheGivenStressTakesItsFlangeAtTheWeb
     EXPECT_GT(engine.geom.b1i, 0.4 * w1);
 }
 
+// The moment resistance Sc·Fc of a short column (F2.1, Fc = Fy = 34.5) of
+// an 80 × 200/170 × 20 mm channel, 0.7 mm, r 1 mm, bent with its web
+// compressed: Sc the smaller modulus of the section with the web at Fc,
+// 7.907 cm³ by the S100 iteration of HandCalcAISIMinorAxis.h, so Sc·Fc =
+// 272.8 kN·cm (its flanges taken from their lip end: 9.098 cm³, 313.9).
+TEST(LippedAisiMinorAxisFlangeEnds, AShallowWideChannelAtTheYieldStressKeepsTheWebEndModulus)
+{
+    const TGeometryFullSectionLippedChannel g{8, 0.07, 20, 17, 2, 2, 90, 90, 0.1, 0.1, 0.1, 0.1};
+    const double fc = 34.5;
+    const hc::MinorResult ref = hc::minorAxisBending(handChannel(g), hc::MinorCase::WebAtStress, kE, kNu, fc);
+    const double scRef = std::min(ref.seLeft, ref.seRight);
+    EXPECT_NEAR(scRef * fc, 272.8, 0.005 * 272.8);
+    MessageCapture capture;
+    const MinorRun engine = run(LippedChannelFullEffSectionBendYcomprWebAISI_, g, fc);
+    EXPECT_TRUE(capture.messages().empty());
+    EXPECT_NEAR(std::min(engine.eff.WWylefteff, engine.eff.WWyrighteff), scRef, 1e-4 * scRef);
+}
+
 // One stress state, two procedures: the web-compressed run at F (at the
 // lips) and the given-stress run at its web-side stress F·XXlefteff/XXrighteff
 // describe the same section. Over shallow webs between wide flanges (h 8–15

@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ColumnFixture.h"
+#include "tests/engine/HandCalcAISIMinorAxis.h"
 
 using namespace column_test;
 
@@ -201,4 +202,44 @@ TEST_F(ColumnRealEngine, SP16TableD2RefusalNamesTheSlendernessAndTheAreaRatio)
     ASSERT_GE(at, 0);
     const double lambda = text.mid(at + 4, 4).toDouble();
     EXPECT_GT(lambda, 5.0); // past the end of the 1.5 row
+}
+
+// AISI S100 H1.2 with the moment of the shifted centroid, eN > 0 (the web
+// side compressed): a short column of a shallow, wide, thin channel, 80 ×
+// 140 × 20 mm, 0.7 mm, r 1 mm, fy 34.5, 30 cm long, so that Fc = Fy (F2.1,
+// Fe ≥ 2.78·Fy). Mn = min(Mne, Sc·Fc, Se·Fy) (F2.1, F3.1) with Sc the
+// smaller modulus of the effective section with the web compressed at Fc,
+// Se that at the lips' face with the web compressed and Fy at the lips;
+// both from the test-side S100 iteration of HandCalcAISIMinorAxis.h. The
+// neutral axis lies inside the flat flanges, which are compressed at their
+// web end and in tension at their lip end (B2.3 from the web end): Mn ≈
+// 204.4 kN·cm, where taking the flanges from their lip end gave some 224.
+TEST_F(ColumnRealEngine, AisiShiftedCentroidTakesTheWideFlangesAtTheirWebEnd)
+{
+    constexpr double fyAisi = 34.5, eAisi = 20300.0; // AISI S100: E = 29500 ksi
+    TColumnProfile p = singleProfile();
+    p.Single = {8, 0.07, 14, 14, 2, 2, 90, 90, 0.1, 0.1, 0.1, 0.1};
+    TColumnInput in = baseInput();
+    in.fy = fyAisi, in.fu = 45;
+    in.N = 5;
+    in.L = in.Lx = in.Ly = in.Lt = in.Lm = 30;
+    TColumnOptions o = baseOptions(2);
+    o.ModulusE = eAisi, o.ModulusG = eAisi / 2.6;
+    const auto r = CalculateColumn(in, o, p, engine_); // b/t beyond B1.1: the question is answered Yes
+    ASSERT_TRUE(r);
+    ASSERT_GT(r->v["eNNsigned"], 0.001);
+    const double fc = r->v["Fn"];
+    ASSERT_EQ(fc, fyAisi);
+
+    namespace hc = handcalc_aisi;
+    const hc::Channel c{8, 0.07, 14, 14, 2, 2, 90, 90, 0.1, 0.1, 0.1, 0.1, 0.0};
+    const hc::MinorResult atFc = hc::minorAxisBending(c, hc::MinorCase::WebAtStress, eAisi, 0.3, fc);
+    const hc::MinorResult atFy = hc::minorAxisBending(c, hc::MinorCase::WebCompressed, eAisi, 0.3, fyAisi);
+    const double sc = std::min(atFc.seLeft, atFc.seRight), se = atFy.seRight;
+    // Neither Mne nor Se·Fy caps here.
+    EXPECT_GT(r->v["Mne"], 1.1 * sc * fc);
+    EXPECT_GT(se * fyAisi, 1.1 * sc * fc);
+    const double mn = std::min({r->v["Mne"], sc * fc, se * fyAisi});
+    EXPECT_NEAR(r->v["Sc"], sc, 1e-4 * sc);
+    EXPECT_NEAR(r->v["Mn"], mn, 0.005 * mn);
 }
