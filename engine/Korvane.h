@@ -266,7 +266,11 @@ typedef struct TSectionHoleArrangement {
  * measured between the tangent points of its corners on the outer face. The
  * error names the part and the least outer dimension that leaves it a flat
  * part; it is reported after the gross outputs are written and before any
- * effective width (the net procedures write nothing).
+ * effective width (the net procedures write nothing). The single lipped
+ * channel's procedures then refuse, in the same way, a lip leaning towards
+ * the web (Alfa below 90) whose cut end's inner corner comes within tg/2 of
+ * the web's mid-line, cg ≥ (bg − tg·(1 + sin Alfa))/cos Alfa: the error names
+ * the lip and the length it must stay below.
  * ------------------------------------------------------------------------- */
 
 typedef enum KorvaneMessageIcon {
@@ -533,7 +537,8 @@ KORVANE_API void DoubleLippedChannelTransformAISI(const TEffGeometryDoubleLipped
 /* Net section: the gross section less the bolt holes of Holes, with the web
  * holes of diameter Dia0w and the flange holes of diameter Dia0f (cm, in
  * place of the record's diameters); Tcoat (cm). Writes every field of Net;
- * shows no message. NumberHolesWeb outside 0..4 is an invalid operation. */
+ * shows no message but the refusals of a section (above). NumberHolesWeb
+ * outside 0..4 is an invalid operation. */
 KORVANE_API void LippedChannelNetSectionProperties(const TGeometryFullSectionLippedChannel *Geometry,
     const TSectionHoleArrangement *Holes, TNetSectionPropertiesSingle *Net, double Dia0w, double Dia0f,
     double Tcoat);

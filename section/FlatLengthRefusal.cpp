@@ -25,10 +25,15 @@ QString DimensionText(double aCentimetres)
 
 QString FlatLengthRefusalText(const TProfile &aProfile)
 {
-    const std::vector<TDimensionFailure> failures = CheckFlatLengths(aProfile);
+    const std::vector<TDimensionFailure> failures = CheckSectionShape(aProfile);
     if (failures.empty())
         return {};
     const TDimensionFailure &f = failures.front();
+    if (f.reachesWeb)
+        return QCoreApplication::translate("FlatLengthRefusal",
+                                           "The profile %1 has no section: the tip of %2 reaches the web, its "
+                                           "dimension must be less than %3. Choose or correct the profile")
+            .arg(ProfileDisplayName(aProfile), FlatPartName(f.flatPart), DimensionText(f.upper));
     return QCoreApplication::translate("FlatLengthRefusal",
                                        "The profile %1 has no section: the flat part of %2 has zero or negative "
                                        "length, its dimension must be greater than %3. Choose or correct the profile")

@@ -341,17 +341,66 @@ void CheckFlatLengths(TProfileType aType, const TDimensionReader &aRead, std::ve
     }
 }
 
+std::vector<TLipReachRule> LipReachRulesOf(TProfileType aType)
+{
+    if (aType != TProfileType::LippedChannelFlate)
+        return {};
+    using G = TGeometryFullSectionLippedChannel;
+    const int t = FIELD(G, tg);
+    return {{FIELD(G, cg1), FIELD(G, bg1), FIELD(G, Alfa1), t, TFlatPart::Lip1,
+             QString::fromUtf16(u"(b.f1. − t·(1 + sin α.1.))/cos α.1.")},
+            {FIELD(G, cg2), FIELD(G, bg2), FIELD(G, Alfa2), t, TFlatPart::Lip2,
+             QString::fromUtf16(u"(b.f2. − t·(1 + sin α.2.))/cos α.2.")}};
+}
+
+// After the flat-length rules have passed.
+void CheckLipReach(TProfileType aType, const TDimensionReader &aRead, std::vector<TDimensionFailure> &aFailures)
+{
+    for (const TLipReachRule &rule : LipReachRules(aType)) {
+        const double limit = LipReachLimit(*aRead(rule.flangeField), *aRead(rule.thicknessField), *aRead(rule.angleField));
+        if (std::isinf(limit) || CompareWithTolerance(*aRead(rule.lipField), limit) < 0)
+            continue;
+        aFailures.push_back({rule.lipField, -std::numeric_limits<double>::infinity(), limit, {}, {}, rule.lip, true});
+    }
+}
+
 } // namespace
 
-const std::vector<TFlatLengthRule> &FlatLengthRules(TProfileType aType)
+double LipReachLimit(double aB, double aT, double aAlfa)
+{
+    constexpr double rightAngle = 90.0;
+    if (!(aAlfa < rightAngle))
+        return std::numeric_limits<double>::infinity();
+    constexpr long double pi = 3.141592653589793238462643383279502884L;
+    const long double alfa = aAlfa * pi / 180.0L;
+    return double((aB - aT * (1.0L + std::sin(alfa))) / std::cos(alfa));
+}
+
+namespace {
+
+// The rules of every type, built once.
+template <class Rule, std::vector<Rule> (*RulesOf)(TProfileType)>
+const std::vector<Rule> &PerTypeTable(TProfileType aType)
 {
     static const auto tables = [] {
-        std::array<std::vector<TFlatLengthRule>, ProfileTypeCount> t;
+        std::array<std::vector<Rule>, ProfileTypeCount> t;
         for (int i = 0; i < ProfileTypeCount; ++i)
-            t[std::size_t(i)] = FlatRulesOf(TProfileType(i));
+            t[std::size_t(i)] = RulesOf(TProfileType(i));
         return t;
     }();
     return tables[std::size_t(aType)];
+}
+
+} // namespace
+
+const std::vector<TLipReachRule> &LipReachRules(TProfileType aType)
+{
+    return PerTypeTable<TLipReachRule, LipReachRulesOf>(aType);
+}
+
+const std::vector<TFlatLengthRule> &FlatLengthRules(TProfileType aType)
+{
+    return PerTypeTable<TFlatLengthRule, FlatRulesOf>(aType);
 }
 
 const std::vector<TDimensionRule> &DimensionRules(TProfileType aType, TDimensionRuleSet aSet)
@@ -385,6 +434,8 @@ std::vector<TDimensionFailure> CheckDimensions(TProfileType aType, TDimensionRul
     }
     if (failures.empty())
         CheckFlatLengths(aType, aRead, failures);
+    if (failures.empty())
+        CheckLipReach(aType, aRead, failures);
     return failures;
 }
 
@@ -393,6 +444,18 @@ std::vector<TDimensionFailure> CheckFlatLengths(const TProfile &aProfile)
     std::vector<TDimensionFailure> failures;
     CheckFlatLengths(aProfile.ProfileType,
                      [&](int field) -> std::optional<double> { return aProfile.data[std::size_t(field)]; }, failures);
+    return failures;
+}
+
+std::vector<TDimensionFailure> CheckSectionShape(const TProfile &aProfile)
+{
+    const TDimensionReader read = [&](int field) -> std::optional<double> {
+        return aProfile.data[std::size_t(field)];
+    };
+    std::vector<TDimensionFailure> failures;
+    CheckFlatLengths(aProfile.ProfileType, read, failures);
+    if (failures.empty())
+        CheckLipReach(aProfile.ProfileType, read, failures);
     return failures;
 }
 

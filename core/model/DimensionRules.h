@@ -75,9 +75,39 @@ struct TFlatLengthRule {
 // lips, returns); the same for the profile dialog and the editor.
 const std::vector<TFlatLengthRule> &FlatLengthRules(TProfileType aType);
 
+// The lip-reach rule of a lip that leans towards the web (its angle α below
+// 90°): no point of the lip, the inner corner of its cut end included, may
+// lie nearer the web's mid-line than t/2 (t the nominal thickness), so the lip
+// stops short of the web's inner face. On the outline of the outer dimensions
+// (b to the outer corner of the flange and the lip, c from the flange's outer
+// face, both sharp-cornered) that inner corner lies b − c·cos α − t·(1 + sin α)
+// clear of the web's inner face, whatever the radius: the lip c must be less
+// than (b − t·(1 + sin α))/cos α. A lip at 90° or leaning outwards of a
+// flange with a flat part cannot reach the web. text is the limit in the
+// sub/superscript notation.
+struct TLipReachRule {
+    int lipField = 0;
+    int flangeField = 0;
+    int angleField = 0;
+    int thicknessField = 0;
+    TFlatPart lip = TFlatPart::None;
+    QString text;
+};
+
+// The lip-reach rules of a profile type (lip 1, lip 2), the same for the
+// profile dialog and the editor; checked after the flat-length rules.
+const std::vector<TLipReachRule> &LipReachRules(TProfileType aType);
+
+// The length a lip of angle aAlfa (degrees) on a flange of outer width aB and
+// thickness aT must stay below; infinite for a lip at 90° or more. Extended
+// precision, rounded to double.
+double LipReachLimit(double aB, double aT, double aAlfa);
+
 // A rule that failed: its field and the bounds as the check used them. A
 // failed flat-length rule has its part and its limit as lower (the value
-// must exceed it) and an infinite upper bound.
+// must exceed it) and an infinite upper bound; a failed lip-reach rule
+// (reachesWeb) its lip and its limit as upper (the value must stay below it)
+// and an infinite lower bound.
 struct TDimensionFailure {
     int field = 0;
     double lower = 0.0;
@@ -85,6 +115,7 @@ struct TDimensionFailure {
     QString lowerText; // empty: show the value in the field's unit
     QString upperText;
     TFlatPart flatPart = TFlatPart::None;
+    bool reachesWeb = false;
 };
 
 // The number of a field; no value when its text is no number.
@@ -96,7 +127,9 @@ using TDimensionReader = std::function<std::optional<double>(int field)>;
 // the check. Expression bounds are computed in extended precision from the
 // kept values and rounded to double. When every row passed, the flat-length
 // rules follow: a value not greater than its limit (within the tolerance) is
-// listed with its part. Empty when every rule passed.
+// listed with its part; when they passed too, the lip-reach rules: a lip not
+// less than its limit (within the tolerance) is listed. Empty when every rule
+// passed.
 std::vector<TDimensionFailure> CheckDimensions(TProfileType aType, TDimensionRuleSet aSet,
                                                const TDimensionReader &aRead);
 
@@ -104,6 +137,11 @@ std::vector<TDimensionFailure> CheckDimensions(TProfileType aType, TDimensionRul
 // the failures, empty when every plate has a flat part or the type has no
 // such rule.
 std::vector<TDimensionFailure> CheckFlatLengths(const TProfile &aProfile);
+
+// The flat-length rules, then (when they passed) the lip-reach rules, on a
+// stored profile: empty when the profile's outline is a section (every plate
+// has a flat part, every lip stays clear of the web).
+std::vector<TDimensionFailure> CheckSectionShape(const TProfile &aProfile);
 
 // Coating thickness of every profile, cm: 0 to this (checked by the profile
 // dialog with the dimensions and by the editor when a library is saved).

@@ -68,6 +68,12 @@ QString FlatLengthMessage(TNumberEdit *aEdit, TFlatPart aPart, double aLimit)
         .arg(FlatPartName(aPart), RangeBoundText(aEdit, aLimit));
 }
 
+QString LipReachMessage(TNumberEdit *aEdit, TFlatPart aLip, double aLimit)
+{
+    return QCoreApplication::translate("TCheckNumberHelper", "The tip of %1 reaches the web: the value must be less than %2")
+        .arg(FlatPartName(aLip), RangeBoundText(aEdit, aLimit));
+}
+
 void TCheckNumberHelper::Add(TNumberEdit *aEdit, double val1, double val2, const QString &msg1, const QString &msg2)
 {
     TBalloonHelper::Add(aEdit, RangeMessage(aEdit, val1, val2, msg1, msg2), true);
@@ -77,6 +83,8 @@ void TCheckNumberHelper::AddDimensionFailure(TNumberEdit *aEdit, const TDimensio
 {
     if (aFailure.flatPart == TFlatPart::None)
         Add(aEdit, aFailure.lower, aFailure.upper, aFailure.lowerText, aFailure.upperText);
+    else if (aFailure.reachesWeb)
+        TBalloonHelper::Add(aEdit, LipReachMessage(aEdit, aFailure.flatPart, aFailure.upper), true);
     else
         TBalloonHelper::Add(aEdit, FlatLengthMessage(aEdit, aFailure.flatPart, aFailure.lower), true);
 }

@@ -31,6 +31,10 @@ QString FlatPartName(TFlatPart aPart);
 // the value must be greater than the limit (written by RangeBoundText).
 QString FlatLengthMessage(TNumberEdit *aEdit, TFlatPart aPart, double aLimit);
 
+// The text of a failed lip-reach rule: the lip's tip reaches the web, the
+// value must be less than the limit (written by RangeBoundText).
+QString LipReachMessage(TNumberEdit *aEdit, TFlatPart aLip, double aLimit);
+
 class TCheckNumberHelper : public TBalloonHelper {
     Q_OBJECT
 public:
@@ -39,7 +43,8 @@ public:
     // Pins a balloon with the range message to aEdit.
     void Add(TNumberEdit *aEdit, double val1, double val2, const QString &msg1 = {}, const QString &msg2 = {});
     // Pins the balloon of a failed dimension rule to aEdit: the range
-    // message of a row, the flat-length message of a flat-length rule.
+    // message of a row, the flat-length message of a flat-length rule, the
+    // lip-reach message of a lip-reach rule.
     void AddDimensionFailure(TNumberEdit *aEdit, const TDimensionFailure &aFailure);
     // True when val1 <= the edit's number <= val2; otherwise, and when the
     // text is no number, adds the balloon and gives false. Never raises.

@@ -13,6 +13,8 @@ namespace {
 // dropped; the Russian text with a decimal comma.
 constexpr int kMessageDecimals = 4;
 
+} // namespace
+
 std::string centimetres(Real value, bool russian)
 {
     char buffer[64];
@@ -30,6 +32,8 @@ std::string centimetres(Real value, bool russian)
         std::replace(text.begin(), text.end(), '.', ',');
     return text + (russian ? " см" : " cm");
 }
+
+namespace {
 
 struct PartWords {
     const char *english;

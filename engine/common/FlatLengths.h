@@ -45,6 +45,10 @@ inline constexpr Real kFlatLengthTolerance = 1e-12L;
 // Whether a flat part has no positive length (within the tolerance).
 [[nodiscard]] bool flatLengthVanishes(const FlatLength &part);
 
+// A length as the refusal messages write it: four decimals of a centimetre at
+// most, with " cm" (English) or a decimal comma and " см" (Russian).
+std::string centimetres(Real value, bool russian);
+
 // The error text for a part: the family, the part, its flat length and the
 // limit its outer dimension must exceed, English then Russian.
 std::string flatLengthMessage(const SectionFamilyName &family, const FlatLength &part);

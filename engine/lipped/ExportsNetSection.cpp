@@ -13,7 +13,7 @@ void LippedChannelNetSectionProperties(
         const TGeometryFullSectionLippedChannel geometry = *Geometry;
         const TSectionHoleArrangement holes = *Holes;
         const korvane::lipped::LippedChannelGross work = korvane::lipped::prepareLippedChannel(geometry, Tcoat);
-        if (!korvane::lipped::checkFlatLengths(geometry, work))
+        if (!korvane::lipped::checkSectionShape(geometry, work))
             return;
         const auto elements = korvane::lipped::netSectionElements(work, geometry, holes, Dia0w, Dia0f,
                                                                   korvane::lipped::rightCornerOwnSingle);
@@ -29,7 +29,7 @@ void LippedChannelEffNetSectionProperties(
         const TEffGeometryLippedChannel effGeom = *EffGeom;
         const TSectionHoleArrangement holes = *Holes;
         const korvane::lipped::LippedChannelGross work = korvane::lipped::prepareLippedChannel(geometry, Tcoat);
-        if (!korvane::lipped::checkFlatLengths(geometry, work))
+        if (!korvane::lipped::checkSectionShape(geometry, work))
             return;
         *AeffNet = korvane::stored(korvane::lipped::effectiveNetArea(work, geometry, effGeom, holes));
     });

@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "LipReach.h"
 #include "LipSideOutline.h"
 #include "LippedChannelMessages.h"
 #include "common/ArithmeticGuard.h"
@@ -134,10 +135,11 @@ bool runGrossStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoa
                   TGrossSectionPropertiesSingle &gross, EffGeomRecord &effGeom, LippedChannelGross &work)
 {
     work = prepareLippedChannel(geometry, Tcoat);
-    // A plate of no flat length is refused below; its negative lengths may
-    // make the gross arithmetic fail on the way, which must not end the chain
-    // before the refusal.
-    const bool noFlatPart = anyFlatLengthVanishes(flatLengths(geometry, work));
+    // A plate of no flat length, or a lip reaching the web, is refused below;
+    // its negative lengths or its crossing outline may make the gross
+    // arithmetic fail on the way, which must not end the chain before the
+    // refusal.
+    const bool noFlatPart = anyFlatLengthVanishes(flatLengths(geometry, work)) || anyLipReachesWeb(geometry);
     writeNotionalGeometry(work, effGeom);
     roundedCornerProperties(work, gross);
 
@@ -145,7 +147,7 @@ bool runGrossStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoa
     // after the principal axes, torsion, warping and the shear centre.
     if (!writeLineModelProperties(work.nodeX, work.nodeY, work.t, shearCentreWarning, gross, noFlatPart))
         return false;
-    return checkFlatLengths(geometry, work);
+    return checkSectionShape(geometry, work);
 }
 
 } // namespace
@@ -269,9 +271,9 @@ std::array<FlatLength, 5> flatLengths(const TGeometryFullSectionLippedChannel &g
              {FlatPart::Lip, 2, w.L2, lipCorner2}}};
 }
 
-bool checkFlatLengths(const TGeometryFullSectionLippedChannel &g, const LippedChannelGross &w)
+bool checkSectionShape(const TGeometryFullSectionLippedChannel &g, const LippedChannelGross &w)
 {
-    return korvane::checkFlatLengths(kFamilyName, flatLengths(g, w));
+    return korvane::checkFlatLengths(kFamilyName, flatLengths(g, w)) && checkLipsClearOfWeb(g);
 }
 
 bool grossSectionStep(const TGeometryFullSectionLippedChannel &geometry, double Tcoat, const char *shearCentreWarning,

@@ -129,6 +129,10 @@
         <translation>Плоская часть %1 имеет нулевую или отрицательную длину: значение должно быть больше %2</translation>
     </message>
     <message>
+        <source>The tip of %1 reaches the web: the value must be less than %2</source>
+        <translation>Конец %1 доходит до стенки: значение должно быть меньше %2</translation>
+    </message>
+    <message>
         <source>Numeric value must be equal %1</source>
         <translation>Значение должно быть равно %1</translation>
     </message>

@@ -22,6 +22,10 @@
         <source>The profile %1 has no section: the flat part of %2 has zero or negative length, its dimension must be greater than %3. Choose or correct the profile</source>
         <translation>Профиль %1 не имеет сечения: плоская часть %2 имеет нулевую или отрицательную длину, размер должен быть больше %3. Выберите или исправьте профиль</translation>
     </message>
+    <message>
+        <source>The profile %1 has no section: the tip of %2 reaches the web, its dimension must be less than %3. Choose or correct the profile</source>
+        <translation>Профиль %1 не имеет сечения: конец %2 доходит до стенки, размер должен быть меньше %3. Выберите или исправьте профиль</translation>
+    </message>
 </context>
 <context>
     <name>DrawSection</name>
@@ -286,6 +290,10 @@ The files keep them until Options - Design Details is closed with OK.</source>
     <message>
         <source>The flat part of %1 has zero or negative length: the value must be greater than %2</source>
         <translation>Плоская часть %1 имеет нулевую или отрицательную длину: значение должно быть больше %2</translation>
+    </message>
+    <message>
+        <source>The tip of %1 reaches the web: the value must be less than %2</source>
+        <translation>Конец %1 доходит до стенки: значение должно быть меньше %2</translation>
     </message>
     <message>
         <source>Numeric value must be equal %1</source>

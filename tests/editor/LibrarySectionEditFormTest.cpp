@@ -187,6 +187,26 @@ TEST_F(EditForm, BalloonsShowTheBoundTextsOfTheRules)
     }
 }
 
+// Nor one whose inward lip reaches the web: lip 1 at 60° on a 3.39217 cm
+// flange, t 0.393923, must stay below (3.39217 − 0.393923·1.8660254)/0.5 =
+// 5.3141993 cm (shown 5.314199 cm); lip 2 at 90° has no such limit.
+TEST_F(EditForm, AnInwardLipThatReachesTheWebIsRefusedAtItsFieldWithItsLimit)
+{
+    form->SetBase(Library(SectionCodeLippedChannelFlate));
+    form->show();
+    typeRow(QStringLiteral("P"), {44.1433, 0.393923, 3.39217, 15.7193, 14.135, 6.68215, 60, 90, 0.4327});
+    form->btnAddClick();
+    EXPECT_EQ(balloonTexts(),
+              QStringList{QStringLiteral("The tip of lip 1 reaches the web: the value must be less than 5.314199 cm")});
+    ASSERT_EQ(form->Balloons->Count(), 1);
+    EXPECT_EQ(form->Balloons->Items(0)->LinkedEdit(), form->DimensionEditByIndex(4));
+    EXPECT_EQ(form->lbProfileNames->count(), 0);
+    typeRow(QStringLiteral("P"), {44.1433, 0.393923, 3.39217, 15.7193, 5.3, 6.68215, 60, 90, 0.4327});
+    form->btnAddClick();
+    EXPECT_EQ(form->Balloons->Count(), 0);
+    EXPECT_EQ(form->lbProfileNames->count(), 1);
+}
+
 // The editor never stores a profile the profile dialog refuses: a plate
 // whose outer dimension leaves its flat part no length is refused at its
 // field with the limit its corners set, by Add and by Apply alike.

@@ -6,7 +6,7 @@
 // D/w > 0.8 for a flange the procedure treats as stiffened — or in the
 // refusal of a flat part of zero or less (a lip shorter than its bend, a
 // flange narrower than its two bends), and never in an arithmetic error. An
-// inward lip reaching past the web line is left out.
+// inward lip reaching the web is left out (refused by its own rule).
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -53,13 +53,14 @@ bool nearNoFlatPart(double bg, double tg, double cg, double r, double alfa)
     return std::fabs(flatLip(tg, cg, r, alfa)) < 1e-9 || std::fabs(flatFlange(bg, tg, r, r, alfa)) < 1e-9;
 }
 
-// An inward lip reaching past the web line: no channel at all.
+// An inward lip whose cut end's inner corner comes within t/2 of the web's
+// mid-line: refused by the lip-reach rule (its own tests), left out here.
 bool lipPastTheWeb(double bg, double tg, double cg, double alfa)
 {
-    const double turn = kPi - alfa * kPi / 180.0;
-    const double bm = bg - tg / 2.0 - std::tan(turn / 2.0) * tg / 2.0;
-    const double tip = bm + std::cos(turn) * (cg - std::tan(turn / 2.0) * tg / 2.0);
-    return tip <= 0.0;
+    if (alfa >= 90.0)
+        return false;
+    const double a = alfa * kPi / 180.0;
+    return bg - cg * std::cos(a) - tg * (1.0 + std::sin(a)) <= 1e-9;
 }
 
 bool finite(const TEffSectionPropertiesSingle &e)
@@ -461,7 +462,7 @@ THoleDataAISI holeRecord(const HoleCase &k, double h)
 // rules — never an arithmetic error. A value has its flange parts ≥ 0 adding
 // up to the flat widths (minor axis), web parts ≥ 0 and no more area than
 // the gross section. Sections with a flat part (web, flange, lip) of zero or
-// less, and inward lips reaching past the web, are left out: their refusal
+// less, and inward lips reaching the web, are left out: their refusal
 // is the flat-length rule of the gross section.
 TEST(AisiSectionSweep, EveryAisiExportOnUnequalFlangesAndHolesEndsInAValueOrAnAllowedRefusal)
 {

@@ -118,6 +118,57 @@ TEST(FlatLengthRefusal, EverySingleChannelExportRefusesAFlatPartOfNoLength)
         singleCalls());
 }
 
+// An inward lip whose tip comes nearer the web's mid-line than t/2 (its cut
+// end's inner corner at or past the web's inner face) is refused by every
+// export, after the flat-length rule, with the length the lip must stay
+// below: (b − t·(1 + sin α))/cos α, the c that puts the inner corner of the
+// cut end, b − t/2 − c·cos α − t·sin α from the web's mid-line, at t/2.
+TEST(FlatLengthRefusal, EverySingleChannelExportRefusesAnInwardLipThatReachesTheWeb)
+{
+    using G = TGeometryFullSectionLippedChannel;
+    struct Case {
+        const char *what;
+        G geometry;
+        const char *english;
+        const char *russian;
+    };
+    // (3.10599 − 0.288929·(1 + sin 60°))/cos 60° = 5.13368;
+    // (3.39217 − 0.393923·(1 + sin 60°))/cos 60° = 5.31420.
+    const std::vector<Case> cases = {
+        {"both 60° lips through the web",
+         {41.5432, 0.288929, 3.10599, 3.10599, 13.758, 11.228, 60, 60, 0.686, 0.686, 0.686, 0.686},
+         "The tip of lip 1 reaches the web: dimension c1 must be less than 5.1337 cm. Update input data.",
+         "Конец отгиба 1 доходит до стенки: размер c1 должен быть меньше 5,1337 см. Откорректируйте данные"},
+        {"lip 1 through the web, lip 2 at 90°",
+         {44.1433, 0.393923, 3.39217, 15.7193, 14.135, 6.68215, 60, 90, 0.4327, 0.4327, 0.4327, 0.4327},
+         "The tip of lip 1 reaches the web: dimension c1 must be less than 5.3142 cm. Update input data.",
+         "Конец отгиба 1 доходит до стенки: размер c1 должен быть меньше 5,3142 см. Откорректируйте данные"},
+        // 75°, b 4, t 0.3: (4 − 0.3·1.965926)/0.258819 = 13.1761; lip 2 just past it.
+        {"lip 2 at 75° just past its limit", {45, 0.3, 6, 4, 2, 13.18, 90, 75, 0.3, 0.3, 0.3, 0.3},
+         "The tip of lip 2 reaches the web: dimension c2 must be less than 13.1761 cm. Update input data.",
+         "Конец отгиба 2 доходит до стенки: размер c2 должен быть меньше 13,1761 см. Откорректируйте данные"},
+    };
+    for (const Case &c : cases)
+        for (const NamedCall<G> &call : singleCalls()) {
+            SCOPED_TRACE(std::string(c.what) + " / " + call.name);
+            const Outcome o = run(call, c.geometry);
+            EXPECT_EQ(o.error, "");
+            ASSERT_EQ(o.messages.size(), 1u);
+            const std::string &text = o.messages.front();
+            EXPECT_EQ(text.rfind("Lipped Channel. Calculation of the effective section properties:\n", 0), 0u) << text;
+            EXPECT_NE(text.find(c.english), std::string::npos) << text;
+            EXPECT_NE(text.find(c.russian), std::string::npos) << text;
+            EXPECT_TRUE(o.effectiveUntouched);
+        }
+    // Just short of the limit the lip is not refused.
+    for (const NamedCall<G> &call : singleCalls()) {
+        SCOPED_TRACE(call.name);
+        const Outcome o = run(call, {45, 0.3, 6, 4, 2, 13.17, 90, 75, 0.3, 0.3, 0.3, 0.3});
+        for (const std::string &m : o.messages)
+            EXPECT_EQ(m.find("reaches the web"), std::string::npos) << m;
+    }
+}
+
 // ---- the back-to-back lipped channel -----------------------------------------
 
 std::vector<NamedCall<TGeometryDoubleLippedChannel>> pairCalls()

@@ -273,6 +273,23 @@ TEST(NoSection, APlateOfNoFlatPartIsDrawnAsItsMessage)
         EXPECT_TRUE(text.contains(QStringLiteral("greater than 0.9"))) << text.toStdString();
         EXPECT_GT(lines.size(), 2) << "wrapped to the picture's width";
     }
+    // A 60° lip of 10 cm on a 3.5 cm flange runs back through the web: its
+    // message, (3.5 − 0.2·(1 + sin 60°))/cos 60° = 6.253590 cm, stands instead.
+    {
+        TRecordingSectionCanvas c;
+        const TProfile through = LippedChannel(40, 0.2, 3.5, 10, 60, 0.3);
+        TGeometry4Draw g;
+        FillAllEffectiveGeometry(through, g);
+        DrawSection(c, TDrawType::dtFullSection, 281, 400, through, g, {});
+        QStringList lines;
+        for (const TDrawCall &call : c.Calls) {
+            EXPECT_EQ(call.kind, TDrawCall::Text);
+            lines << call.text;
+        }
+        const QString text = lines.join(QLatin1Char(' '));
+        EXPECT_TRUE(text.contains(QStringLiteral("the tip of lip 1 reaches the web"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("less than 6.25359"))) << text.toStdString();
+    }
     // A lip just longer than its corner is drawn.
     TRecordingSectionCanvas c;
     const TProfile drawn = LippedChannel(20, 0.4, 7, 0.95, 90, 0.5);

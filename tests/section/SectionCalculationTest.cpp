@@ -456,4 +456,29 @@ TEST_F(SectionCalculationTest, AStoredProfileWithAPlateOfNoFlatPartIsRefusedBefo
         }
 }
 
+
+// A stored single channel whose 60° lip runs back through the web (each
+// plate with a flat part) is refused the same way, with the lip and the
+// length it must stay below: (3.10599 − 0.288929·(1 + sin 60°))/cos 60° =
+// 5.133682 cm.
+TEST_F(SectionCalculationTest, AStoredProfileWhoseLipReachesTheWebIsRefusedBeforeAnyCall)
+{
+    TProfile single = lippedChannel();
+    single.LippedChannelFlate = {41.5432, 0.288929, 3.10599, 3.10599, 13.758, 11.228, 60, 60,
+                                 0.686,   0.686,    0.686,   0.686};
+    for (std::uint8_t norms = 1; norms <= 4; ++norms) {
+        SCOPED_TRACE("code " + std::to_string(norms));
+        select(single);
+        SectionEffProps.Single.AAeff = -1;
+        EXPECT_FALSE(calculate(norms, lcUniformCompression));
+        ASSERT_EQ(shownTexts().size(), 1);
+        const QString text = shownTexts().front();
+        EXPECT_TRUE(text.contains(QStringLiteral("has no section: the tip of lip 1 reaches the web, its dimension "
+                                                 "must be less than 5.133682")))
+            << text.toStdString();
+        EXPECT_TRUE(RecordedCalls().empty());
+        EXPECT_EQ(SectionEffProps.Single.AAeff, -1.0);
+    }
+}
+
 } // namespace

@@ -260,6 +260,26 @@ TEST_F(ValidateDimensionsTest, SigmaBoundsFollowEarlierValues)
 // length is refused at its field with the limit its corners set (r + t per
 // right-angled corner): r 0.5, t 0.4 give 0.9 cm for the lip; the PLUS return
 // at its row bound dg = r (0.2, t 0.2) needs more than 0.4 cm.
+// After the flat-length rule, an inward lip whose tip reaches the web is
+// refused at its field with the length it must stay below,
+// (b − t·(1 + sin α))/cos α: (3.10599 − 0.288929·1.8660254)/0.5 =
+// 5.1336823 cm (shown 5.133682 cm) for both 60° lips of this channel, and the same
+// section with lips at 90° passes.
+TEST_F(ValidateDimensionsTest, AnInwardLipThatReachesTheWebIsRefusedAtItsFieldWithItsLimit)
+{
+    keyed(TProfileType::LippedChannelFlate, {{0, 41.5432}, {1, 0.288929}, {2, 3.10599}, {3, 3.10599}, {4, 13.758},
+                                              {5, 11.228}, {6, 60}, {7, 60}, {8, 0.686}});
+    EXPECT_FALSE(form->ValidateDimensions());
+    const QString limit = QStringLiteral("5.133682 cm");
+    EXPECT_EQ(balloons(), (QStringList{"The tip of lip 1 reaches the web: the value must be less than " + limit,
+                                       "The tip of lip 2 reaches the web: the value must be less than " + limit}));
+    EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(4));
+    EXPECT_EQ(balloonEdit(1), form->DimensionEditByIndex(5));
+    form->DimensionEditByIndex(6)->SetNumber(90);
+    form->DimensionEditByIndex(7)->SetNumber(90);
+    EXPECT_TRUE(form->ValidateDimensions()) << balloons().join("; ").toStdString();
+}
+
 TEST_F(ValidateDimensionsTest, AFlatPartOfNoLengthIsRefusedAtItsFieldWithItsLimit)
 {
     keyed(TProfileType::LippedChannelFlate,

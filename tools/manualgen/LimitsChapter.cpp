@@ -56,6 +56,22 @@ QString BoundHtml(const TDimensionBound &aBound, bool aRussian)
     return ManualShortest(aBound.value, aRussian);
 }
 
+// A list of rules after the table: the sentence that introduces them, then
+// one item a rule ("c.1 < ..."), under the class of the list.
+QString RuleListHtml(const QString &aClass, const QString &aIntro, const QStringList &aItems)
+{
+    QString s = QStringLiteral("<p class=\"%1\">%2</p>\n<ul class=\"%1\">\n").arg(aClass, aIntro);
+    for (const QString &item : aItems)
+        s += QStringLiteral("<li>%1</li>\n").arg(item);
+    return s + QStringLiteral("</ul>\n");
+}
+
+QString FieldSymbolHtml(TProfileType aType, int aField)
+{
+    const TDimensionEditSpec *edit = EditOfField(aType, aField);
+    return edit && *edit->label ? SignTextHtml(QString::fromUtf8(edit->label)) : QString();
+}
+
 // The flat-length rules of a type, checked after its rows: each plate's
 // outer dimension must exceed the width its corners take.
 QString FlatLengthRulesHtml(TProfileType aType, bool ru)
@@ -63,18 +79,38 @@ QString FlatLengthRulesHtml(TProfileType aType, bool ru)
     const auto &rules = FlatLengthRules(aType);
     if (rules.empty())
         return {};
-    QString s = QStringLiteral("<p class=\"flat-rules\">%1</p>\n<ul class=\"flat-rules\">\n")
-                    .arg(ru ? QStringLiteral("Затем у каждой пластины должна остаться плоская часть (в окне выбора "
-                                             "профиля и в редакторе библиотек; t — толщина):")
-                            : QStringLiteral("Then every plate must keep a flat part (the profile window and the "
-                                             "library editor alike; t is the thickness):"));
-    for (const TFlatLengthRule &rule : rules) {
-        const TDimensionEditSpec *edit = EditOfField(aType, rule.field);
-        const QString symbol = edit && *edit->label ? SignTextHtml(QString::fromUtf8(edit->label)) : QString();
-        s += QStringLiteral("<li>%1 &gt; %2</li>\n").arg(symbol, SignTextHtml(rule.text));
-    }
-    s += QStringLiteral("</ul>\n");
-    return s;
+    QStringList items;
+    for (const TFlatLengthRule &rule : rules)
+        items << QStringLiteral("%1 &gt; %2").arg(FieldSymbolHtml(aType, rule.field), SignTextHtml(rule.text));
+    return RuleListHtml(QStringLiteral("flat-rules"),
+                        ru ? QStringLiteral("Затем у каждой пластины должна остаться плоская часть (в окне выбора "
+                                            "профиля и в редакторе библиотек; t — толщина):")
+                           : QStringLiteral("Then every plate must keep a flat part (the profile window and the "
+                                            "library editor alike; t is the thickness):"),
+                        items);
+}
+
+// The lip-reach rules of a type, checked after its flat-length rules: an
+// inward lip must stop short of the web.
+QString LipReachRulesHtml(TProfileType aType, bool ru)
+{
+    const auto &rules = LipReachRules(aType);
+    if (rules.empty())
+        return {};
+    QStringList items;
+    for (const TLipReachRule &rule : rules)
+        items << QStringLiteral("%1 &lt; %2").arg(FieldSymbolHtml(aType, rule.lipField), SignTextHtml(rule.text));
+    return RuleListHtml(
+        QStringLiteral("lip-rules"),
+        ru ? QStringLiteral("Затем отгиб, наклонённый к стенке (α &lt; 90°), не должен доходить до неё: ни одна точка "
+                            "отгиба, включая внутренний угол его торца, не ближе t/2 к оси стенки (в окне выбора "
+                            "профиля и в редакторе библиотек; b — ширина полки от наружной грани стенки до наружной "
+                            "грани отгиба, c — длина отгиба от наружной грани полки):")
+           : QStringLiteral("Then a lip leaning towards the web (α &lt; 90°) must stop short of it: no point of the "
+                            "lip, the inner corner of its cut end included, nearer the web's mid-line than t/2 (the "
+                            "profile window and the library editor alike; b is the flange's width from the web's outer "
+                            "face to the lip's outer face, c the lip's length from the flange's outer face):"),
+        items);
 }
 
 QString TypeSection(TProfileType aType, bool ru)
@@ -115,6 +151,7 @@ QString TypeSection(TProfileType aType, bool ru)
     }
     s += QStringLiteral("</table>\n");
     s += FlatLengthRulesHtml(aType, ru);
+    s += LipReachRulesHtml(aType, ru);
     s += QStringLiteral("</td><td><img class=\"sketch\" src=\"pictures/PROFILE%1%2.png\" alt=\"\"></td></tr></table>\n")
              .arg(single ? QStringLiteral("SINGLE") : QStringLiteral("DOUBLE"))
              .arg(LibraryTypeCode(aType));

@@ -243,3 +243,84 @@ TEST(DimensionRules, AFlatPartOfNoLengthFailsAtItsFieldWithTheComputedLimit)
     EXPECT_TRUE(FlatLengthRules(T::LippedZedFlate).empty());
     EXPECT_EQ(FlatLengthRules(T::LippedChannelPLUS).size(), 7u);
 }
+
+// The lip-reach rule after the flat-length rules: a lip leaning towards the
+// web whose tip comes nearer the web's mid-line than t/2 is listed at its
+// field with the length it must stay below, by the dialog and the editor
+// alike. The reference walks the outline: the outer faces of the flange and
+// the lip meet at (b − t/2, −t/2) (origin at the mid-lines of the web and
+// flange 1); the lip's outer face runs c from there along (−cos α, sin α);
+// its cut end's inner corner lies t further along the inward normal
+// (−sin α, −cos α). The limit is the c that puts that corner on the web's
+// inner face x = t/2.
+TEST(DimensionRules, AnInwardLipThatReachesTheWebFailsAtItsFieldWithTheLengthItMustStayBelow)
+{
+    using T = TProfileType;
+    const auto innerCornerX = [](double b, double t, double c, double alfaDegrees) {
+        const double a = alfaDegrees * M_PI / 180.0;
+        const double outerTipX = (b - t / 2) + c * -std::cos(a);
+        return outerTipX + t * -std::sin(a);
+    };
+    const auto limitByOutline = [&](double b, double t, double alfa) {
+        // innerCornerX is linear in c: solve innerCornerX = t/2.
+        const double at0 = innerCornerX(b, t, 0.0, alfa), at1 = innerCornerX(b, t, 1.0, alfa);
+        return (t / 2 - at0) / (at1 - at0);
+    };
+    const auto check = [](TDimensionRuleSet set, const std::vector<double> &row) {
+        return CheckDimensions(T::LippedChannelFlate, set,
+                               [&](int field) -> std::optional<double> { return row.at(std::size_t(field)); });
+    };
+    struct Case {
+        const char *what;
+        std::vector<double> row; // h, t, b1, b2, c1, c2, α1, α2, r
+        std::vector<int> lips;   // fields that fail
+    };
+    const std::vector<Case> cases = {
+        // Both 60° lips run back through the web of a 3.1 cm flange.
+        {"both lips through the web", {41.5432, 0.288929, 3.10599, 3.10599, 13.758, 11.228, 60, 60, 0.686}, {4, 5}},
+        {"lip 1 through the web, lip 2 at 90°", {44.1433, 0.393923, 3.39217, 15.7193, 14.135, 6.68215, 60, 90, 0.4327},
+         {4}},
+        // A 75° lip 2 whose tip touches the web's inner face.
+        {"lip 2 touching", {45, 0.3, 4, 4, 2, limitByOutline(4, 0.3, 75), 90, 75, 0.3}, {5}},
+    };
+    for (TDimensionRuleSet set : {TDimensionRuleSet::ProfileDialog, TDimensionRuleSet::LibraryEditor})
+        for (const Case &c : cases) {
+            SCOPED_TRACE(c.what);
+            const std::vector<double> &row = c.row;
+            const auto failures = check(set, row);
+            ASSERT_EQ(failures.size(), c.lips.size());
+            for (std::size_t i = 0; i < failures.size(); ++i) {
+                const int lip = c.lips[i];
+                const int side = lip - 3; // c1 field 4, c2 field 5
+                EXPECT_EQ(failures[i].field, lip);
+                EXPECT_TRUE(failures[i].reachesWeb);
+                EXPECT_EQ(failures[i].flatPart, side == 1 ? TFlatPart::Lip1 : TFlatPart::Lip2);
+                EXPECT_TRUE(std::isinf(failures[i].lower) && failures[i].lower < 0);
+                EXPECT_NEAR(failures[i].upper, limitByOutline(row[std::size_t(1 + side)], row[1], row[std::size_t(5 + side)]),
+                            1e-12);
+            }
+        }
+    // Just short of its limit a lip passes; at 90° and beyond no length of
+    // lip reaches the web; the rule waits for the flat-length rule.
+    std::vector<double> clear = {45, 0.3, 4, 4, 2, 2, 90, 75, 0.3};
+    clear[5] = limitByOutline(4, 0.3, 75) * (1 - 1e-6);
+    EXPECT_TRUE(check(TDimensionRuleSet::ProfileDialog, clear).empty());
+    EXPECT_TRUE(check(TDimensionRuleSet::ProfileDialog, {45, 0.4, 3, 3, 15, 15, 90, 120, 1.0}).empty());
+    const auto flatFirst = check(TDimensionRuleSet::ProfileDialog, {20, 0.4, 3, 7.5, 6, 2, 60, 90, 1.0});
+    ASSERT_EQ(flatFirst.size(), 1u);
+    EXPECT_EQ(flatFirst[0].flatPart, TFlatPart::Flange1);
+    EXPECT_FALSE(flatFirst[0].reachesWeb);
+    // A stored profile is checked the same way.
+    TProfile stored;
+    stored.ProfileType = T::LippedChannelFlate;
+    const double row[] = {41.5432, 0.288929, 3.10599, 3.10599, 13.758, 11.228, 60, 60, 0.686, 0.686, 0.686, 0.686};
+    std::copy(std::begin(row), std::end(row), stored.data);
+    EXPECT_TRUE(CheckFlatLengths(stored).empty());
+    const auto shape = CheckSectionShape(stored);
+    ASSERT_EQ(shape.size(), 2u);
+    EXPECT_TRUE(shape[0].reachesWeb);
+    // Only the single lipped channel has lips that may lean inwards.
+    EXPECT_EQ(LipReachRules(T::LippedChannelFlate).size(), 2u);
+    EXPECT_TRUE(LipReachRules(T::DoubleLippedChannelFlate).empty());
+    EXPECT_TRUE(LipReachRules(T::LippedChannelPLUS).empty());
+}
