@@ -50,9 +50,9 @@ struct TTensionResult {
 };
 
 // Row aRow performed: its value (a ratio; under AISI the available strength)
-// under its report name aName, and the resistance the ratio divides by (the
-// row's own value under AISI).
-void SetTensionRow(TTensionResult &aResult, int aRow, const char *aName, double aValue, double aResistance);
+// under its report name aName, with the resistance the ratio divides by (a
+// strength row under AISI).
+void SetTensionRow(TTensionResult &aResult, int aRow, const char *aName, const TCheckRow &aCheck);
 
 // Names of the summary rows per code and row (1-based); empty where the code
 // has no such row.
