@@ -548,19 +548,22 @@ TEST_F(DesignDetailsTest, AZeroIsRefusedWithTheFieldsRangeWhereOneStandsBehindIt
         EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit1);
         form.reject();
     }
-    const QString zeroRefused = QStringLiteral("Invalid character at position 0. Expected positive number.");
+    // OK raises the edit's refusal of the zero.
+    const auto expectZeroRefused = [](const std::function<void()> &aOk) {
+        try {
+            aOk();
+            ADD_FAILURE() << "the zero was read";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Invalid character at position 0. Expected positive number."));
+        }
+    };
     for (const char *strength : {"fy", "fu"}) {
         SCOPED_TRACE(strength);
         TOptionsDesignDetailsForm form;
         form.show();
         (QLatin1String(strength) == QLatin1String("fy") ? form.SelectSteelFrame1->edtFy : form.SelectSteelFrame1->edtFu)
             ->setText(QStringLiteral("0"));
-        try {
-            form.btnOkClick();
-            ADD_FAILURE() << "the zero was read";
-        } catch (const EConvertError &e) {
-            EXPECT_EQ(e.message(), zeroRefused);
-        }
+        expectZeroRefused([&] { form.btnOkClick(); });
         form.reject();
     }
     const TSectionHoleArrangement savedHoles = CurrentHoleArrangement;
@@ -583,12 +586,7 @@ TEST_F(DesignDetailsTest, AZeroIsRefusedWithTheFieldsRangeWhereOneStandsBehindIt
         form.CheckBox1->setChecked(c.serviceHole);
         form.CheckBox1Click();
         c.edit(form)->setText(QStringLiteral("0"));
-        try {
-            form.ButtonsFrame1btnOkClick();
-            ADD_FAILURE() << "the zero was read";
-        } catch (const EConvertError &e) {
-            EXPECT_EQ(e.message(), zeroRefused);
-        }
+        expectZeroRefused([&] { form.ButtonsFrame1btnOkClick(); });
         form.reject();
     }
     CurrentHoleArrangement = savedHoles;

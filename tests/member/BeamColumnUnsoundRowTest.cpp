@@ -6,11 +6,12 @@
 #include <limits>
 
 #include <QCoreApplication>
-#include <QResource>
 #include <QTranslator>
 
 #include "BeamColumnFixture.h"
 #include "model/ProgramState.h"
+#include "../RestoreOnExit.h"
+#include "../report/workbook/LanguageFile.h"
 
 using namespace bc_test;
 
@@ -49,12 +50,12 @@ const Case Cases[] = {
 
 TEST(BeamColumnUnsoundRow, ARowWithAnInfiniteResistanceRefusesTheRunNamingTheRow)
 {
-    const QString savedLang = Lang;
+    const RestoreOnExit<QString, QString> restore(Lang, ResourceLibraryHandle);
     for (const Case &c : Cases) {
         SCOPED_TRACE(c.what);
-        const QString path = QStringLiteral(VELMORA_BIN_DIR "/VelmoraRes%1.rcc").arg(QLatin1String(c.lang));
-        ASSERT_TRUE(QResource::registerResource(path, QStringLiteral("/velmorares")));
-        ResourceLibraryHandle = path;
+        LanguageFile language{QLatin1String(c.lang)};
+        ASSERT_TRUE(language.ok());
+        ResourceLibraryHandle = language.path();
         Lang = QLatin1String(c.lang);
         QTranslator translator;
         if (Lang == QLatin1String("RU")) {
@@ -79,8 +80,5 @@ TEST(BeamColumnUnsoundRow, ARowWithAnInfiniteResistanceRefusesTheRunNamingTheRow
         const QString text = msgs.boxes.shown().last().text;
         EXPECT_TRUE(text.startsWith(QString::fromUtf8(c.start))) << text.toStdString();
         QCoreApplication::removeTranslator(&translator);
-        ResourceLibraryHandle.clear();
-        QResource::unregisterResource(path, QStringLiteral("/velmorares"));
     }
-    Lang = savedLang;
 }

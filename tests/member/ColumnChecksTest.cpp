@@ -10,6 +10,7 @@
 #include "common/DesignCodes.h"
 #include "model/ProgramState.h"
 #include "workbook/LanguageFile.h"
+#include "../RestoreOnExit.h"
 
 using namespace column_test;
 
@@ -559,7 +560,7 @@ TEST_F(ColumnChecks, ARowWithAnInfiniteResistanceRefusesTheRunNamingTheRow)
          },
          "EN", "Check 2 \"Strength with the moment of the shifted centroid\" gives no finite"},
     };
-    const QString savedLang = Lang;
+    const RestoreOnExit<QString, QString> restore(Lang, ResourceLibraryHandle);
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         LanguageFile language{QLatin1String(c.lang)};
@@ -575,6 +576,4 @@ TEST_F(ColumnChecks, ARowWithAnInfiniteResistanceRefusesTheRunNamingTheRow)
         EXPECT_TRUE(messages_.boxes.shown()[0].text.startsWith(QString::fromUtf8(c.start)))
             << messages_.boxes.shown()[0].text.toStdString();
     }
-    ResourceLibraryHandle.clear();
-    Lang = savedLang;
 }

@@ -8,6 +8,7 @@
 #include "common/DesignCodes.h"
 #include "model/ProgramState.h"
 #include "workbook/LanguageFile.h"
+#include "../RestoreOnExit.h"
 
 using namespace tension_test;
 
@@ -20,7 +21,7 @@ TEST(TensionChecks, ARowWithoutAFiniteResistanceRefusesTheRun)
     ScopedScriptedMessages messages;
     LanguageFile language{QStringLiteral("EN")};
     ASSERT_TRUE(language.ok());
-    const QString savedLang = Lang;
+    const RestoreOnExit<QString, QString> state(Lang, ResourceLibraryHandle);
     ResourceLibraryHandle = language.path();
     Lang = QStringLiteral("EN");
     TTensionInput in = baseInput();
@@ -43,7 +44,6 @@ TEST(TensionChecks, ARowWithoutAFiniteResistanceRefusesTheRun)
         QStringLiteral("Check 1 \"Net cross-section, formula (5)\" gives no finite, non-negative number (value INF, "
                        "resistance 0)")));
     ResourceLibraryHandle.clear();
-    Lang = savedLang;
 
     // Without the summary's template the row is named by its number alone.
     messages.boxes.clear();
