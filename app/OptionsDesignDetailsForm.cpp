@@ -252,7 +252,8 @@ void TOptionsDesignDetailsForm::buildGeneralPage()
     LabeledMeasureEdit1 = new TLabeledMeasureEdit(bolt);
     LabeledMeasureEdit1->setObjectName(QStringLiteral("LabeledMeasureEdit1"));
     LabeledMeasureEdit1->SetMeasure(DM->mCSDimensions);
-    LabeledMeasureEdit1->SetFilter(nfPositive);
+    // A zero is read, so that OK refuses it with the range of the bolt diameter.
+    LabeledMeasureEdit1->SetFilter(nfZero | nfPositive);
     LabeledMeasureEdit2 = new TLabeledMeasureEdit(bolt);
     LabeledMeasureEdit2->SetMeasure(DM->mCSDimensions);
     // Each diameter: its name before the edit, its unit after the edit's

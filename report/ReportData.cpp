@@ -492,9 +492,11 @@ QString ProfileTypeName(TProfileType aType)
 
 QString ProfileTypeName() { return ProfileTypeName(CurrentProfileType); }
 
-QString NormsName()
+QString NormsName() { return NormsName(Norms); }
+
+QString NormsName(std::uint8_t aNorms)
 {
-    switch (Norms) {
+    switch (aNorms) {
     case 1: return QStringLiteral("EC3");
     case 2: return QStringLiteral("AISI");
     case 4: return QStringLiteral("SP260");

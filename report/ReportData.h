@@ -6,6 +6,8 @@
 // lacks a name ignores it, so each writer writes its whole vocabulary.
 #pragma once
 
+#include <cstdint>
+
 #include <QImage>
 #include <QString>
 
@@ -58,6 +60,7 @@ QString ReportLanguage();                        // Lang
 QString ProfileTypeName();                       // identifier of CurrentProfileType; empty for UnknownProfile
 QString ProfileTypeName(TProfileType aType);
 QString NormsName();                             // "EC3", "AISI", "SP260"; "SP16" for 3 and any other code
+QString NormsName(std::uint8_t aNorms);          // the same of a given code
 QString SingleDoubleName();                      // of CurrentProfileType
 QString SingleDoubleName(TProfileType aType);    // "Single", "SingleZed", "Double"; empty for UnknownProfile
 

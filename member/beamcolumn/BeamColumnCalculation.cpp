@@ -6,6 +6,8 @@
 #include "beamcolumn/BeamColumnSection.h"
 #include "beamcolumn/BeamColumnTexts.h"
 #include "beamcolumn/BeamColumnValidation.h"
+#include "SummaryRowText.h"
+#include "beamcolumn/BeamColumnReport.h"
 #include "common/DesignCodes.h"
 #include "widgets/MessageBoxes.h"
 
@@ -98,7 +100,9 @@ std::optional<TBeamColumnResult> CalculateBeamColumn(TBeamColumnInput &in, const
         ShowMessage(QString::fromUtf8(error.what()));
         return std::nullopt;
     }
-    if (!completed || RefuseUnsoundRow(r.rows, [&](int aRow) { return BeamColumnCheckName(o.Norms, aRow); }))
+    if (!completed || RefuseUnsoundRow(r.rows, [&](int aRow) {
+            return SummaryCheckText(BeamColumnModuleName, o.Norms, QString::number(aRow));
+        }))
         return std::nullopt;
     sectionsForPages(sec, r);
     return r;

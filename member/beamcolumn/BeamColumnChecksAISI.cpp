@@ -211,7 +211,7 @@ bool BeamColumnChecksAISI(const TBeamColumnContext &x, const TEngineProcedures &
     r.v.set("MMa", Ma);
     if (in.N / Pa > 1 && !AskToContinue(T::individualRatio())) return false;
     if (in.M_AISI / Ma > 1 && !AskToContinue(T::individualRatio())) return false;
-    r.rows[RowAISI_H12] = {true, in.N / Pa + in.M_AISI / Ma};
+    r.rows[RowAISI_H12] = RatioRow(in.N / Pa + in.M_AISI / Ma, {Pa, Ma});
     r.SlendernessChecked = o.SlendernessLimCheck;
     r.rows[RowAISISlenderness].performed = o.SlendernessLimCheck;
     return true;

@@ -129,13 +129,13 @@ bool BeamColumnChecksEC3(const TBeamColumnContext &x, const TBeamColumnSection &
                 r.v.set("Anet", sec.Anet);
                 r.v.set("NcRdnet", NcRdnet);
                 r.v.set("McyRdNETmin", McRdnet);
-                r.rows[RowEC3StrengthNet] = {true, N / NcRdnet + in.MysEd / McRdnet};
+                r.rows[RowEC3StrengthNet] = RatioRow(N / NcRdnet + in.MysEd / McRdnet, {NcRdnet, McRdnet});
             }
         } else {
             const double NcRd = A * fy / o.GammaM0, McRd = W * fy / o.GammaM0;
             r.v.set("NcRd", NcRd);
             r.v.set("McyRdmin", McRd);
-            r.rows[RowEC3Strength] = {true, N / NcRd + in.MysEd / McRd};
+            r.rows[RowEC3Strength] = RatioRow(N / NcRd + in.MysEd / McRd, {NcRd, McRd});
         }
     }
 
@@ -156,7 +156,7 @@ bool BeamColumnChecksEC3(const TBeamColumnContext &x, const TBeamColumnSection &
     if (method == 1 || method == 3) {
         const double MbRd = chiLT * W * fy / o.GammaM1;
         r.v.set("MbRd", MbRd);
-        r.rows[RowEC3_625] = {true, PowerPointEight(N / NbRd) + PowerPointEight(in.MyEd / MbRd)};
+        r.rows[RowEC3_625] = RatioRow(PowerPointEight(N / NbRd) + PowerPointEight(in.MyEd / MbRd), {NbRd, MbRd});
     }
 
     // EN 1993-1-1 6.3.3 with the interaction factors of Annex A.
@@ -199,9 +199,12 @@ bool BeamColumnChecksEC3(const TBeamColumnContext &x, const TBeamColumnSection &
         r.v.set("M_Rk", MRk);
         r.v.set("k__4", kyy);
         r.v.set("k__5", kzy);
-        const double bending = in.MyEd / (chiLT * MRk / o.GammaM1);
-        r.rows[RowEC3_661] = {true, N / (chiY * NRk / o.GammaM1) + kyy * bending};
-        r.rows[RowEC3_662] = {true, N / (chiZ * NRk / o.GammaM1) + kzy * bending};
+        // The resistances of the terms: χy·NRk/γM1, χz·NRk/γM1 and χLT·My,Rk/γM1.
+        const double MbRd = chiLT * MRk / o.GammaM1;
+        const double NbyRd = chiY * NRk / o.GammaM1, NbzRd = chiZ * NRk / o.GammaM1;
+        const double bending = in.MyEd / MbRd;
+        r.rows[RowEC3_661] = RatioRow(N / NbyRd + kyy * bending, {NbyRd, MbRd});
+        r.rows[RowEC3_662] = RatioRow(N / NbzRd + kzy * bending, {NbzRd, MbRd});
     }
     return true;
 }

@@ -28,6 +28,13 @@ constexpr double LeffibMax = 2000;
 // 9.2.6: mx takes at least half the largest moment along the member.
 constexpr double MxShareMin = 0.5;
 
+// Eq. (106): (N/A + M/W)/(Ry·γc), with the resistances of its terms
+// A·Ry·γc and W·Ry·γc.
+TCheckRow strengthRow(double aN, double aM, double aA, double aW, double aStrength)
+{
+    return RatioRow((aN / aA + aM / aW) / aStrength, {aA * aStrength, aW * aStrength});
+}
+
 // Table 32 for one axis; false when the formula gives a negative limit.
 bool limitOf(const TBeamColumnContext &x, double aPhi, double aAeff, const char *aName, TBeamColumnResult &r)
 {
@@ -108,7 +115,7 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
     if (mef <= MefMax) {
         phiE = PhiESP16(SectionTypeB, lbX, mef);
         r.v.set("fiEE", phiE);
-        r.rows[RowSP16_109] = {true, N / (phiE * Aeff * Ry * gc)};
+        r.rows[RowSP16_109] = RatioRow(N / (phiE * Aeff * Ry * gc), {phiE * Aeff * Ry * gc});
     } else {
         ShowMessage(T::mefOver20());
     }
@@ -153,14 +160,14 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
         const double phiY = PhiSP16(SectionTypeB, lbY);
         r.v.set("c111", c);
         r.v.set("fiY", phiY);
-        r.rows[RowSP16_111] = {true, N / (c * phiY * Aeff * Ry * gc)};
+        r.rows[RowSP16_111] = RatioRow(N / (c * phiY * Aeff * Ry * gc), {c * phiY * Aeff * Ry * gc});
     }
 
     // 9.2.9 eq. (115): moment about the axis of the larger inertia.
     if (Ef.IIxeff < Ef.IIyeff && lamY > lamX) {
         const double phi = PhiSP16(SectionTypeB, lbY);
         r.v.set("fi115", phi);
-        r.rows[RowSP16_115] = {true, N / (phi * Aeff * Ry * gc)};
+        r.rows[RowSP16_115] = RatioRow(N / (phi * Aeff * Ry * gc), {phi * Aeff * Ry * gc});
     }
 
     // 9.1.1 eq. (106): strength for mef > 20.
@@ -168,7 +175,7 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
         const double M = std::fabs(e * N);
         r.v.set("Mmef20", M);
         r.v.set("Wmef20", Wx);
-        r.rows[RowSP16_106mef20] = {true, (N / Aeff + M / Wx) / (Ry * gs)};
+        r.rows[RowSP16_106mef20] = strengthRow(N, M, Aeff, Wx, Ry * gs);
     }
 
     // Eq. (106) on the net section.
@@ -179,7 +186,7 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
         r.v.set("abs_M_pr", Mnet);
         r.v.set("Anet", sec.Anet);
         r.v.set("Wy_Wx_2", sec.Wnet);
-        r.rows[RowSP16_106net_] = {true, (Mnet / sec.Wnet + N / sec.Anet) / (Ry * gHoles)};
+        r.rows[RowSP16_106net_] = strengthRow(N, Mnet, sec.Anet, sec.Wnet, Ry * gHoles);
     }
 
     // Eq. (106) for the given strength moment.
@@ -188,10 +195,10 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
         r.v.set("abs_M_prochn", M);
         if (in.HolesPresent) {
             r.v.set("Wy_Wx", sec.Wnet);
-            r.rows[RowSP16_106net] = {true, (M / sec.Wnet + N / sec.Anet) / (Ry * gHoles)};
+            r.rows[RowSP16_106net] = strengthRow(N, M, sec.Anet, sec.Wnet, Ry * gHoles);
         } else {
             r.v.set("Wy_Wx", Wx);
-            r.rows[RowSP16_106eff] = {true, (M / Wx + N / Aeff) / (Ry * gs)};
+            r.rows[RowSP16_106eff] = strengthRow(N, M, Aeff, Wx, Ry * gs);
         }
     }
 

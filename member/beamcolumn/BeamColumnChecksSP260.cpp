@@ -104,11 +104,13 @@ bool BeamColumnChecksSP260(const TBeamColumnContext &x, const TBeamColumnSection
                 const double WdNet = std::min(Weff, sec.Wnet);
                 r.v.set("WdNet", WdNet);
                 r.v.set("Aefn", sec.AeffNet);
-                r.rows[RowSP260_777net] = {true, N / (sec.AeffNet * Ry * gs * gcc) + in.Mstr / (WdNet * Ry * gs)};
+                const double force = sec.AeffNet * Ry * gs * gcc, moment = WdNet * Ry * gs;
+                r.rows[RowSP260_777net] = RatioRow(N / force + in.Mstr / moment, {force, moment});
             }
         } else {
             r.v.set("Wd", Weff);
-            r.rows[RowSP260_777] = {true, N / (Ae * Ry * gs) + in.Mstr / (Weff * Ry * gs)};
+            const double force = Ae * Ry * gs, moment = Weff * Ry * gs;
+            r.rows[RowSP260_777] = RatioRow(N / force + in.Mstr / moment, {force, moment});
         }
     }
 
@@ -134,8 +136,9 @@ bool BeamColumnChecksSP260(const TBeamColumnContext &x, const TBeamColumnSection
     r.v.set("C1", r.C1);
 
     // 7.7.10.5 eq. (7.101): stability interaction.
-    r.rows[RowSP260_7101] = {true, PowerPointEight(N / (phiMin * Ae * Ry * gc)) +
-                                       PowerPointEight(in.Mbuckl / (chiLT * Weff * Ry * gc))};
+    const double buckling = phiMin * Ae * Ry * gc, bending = chiLT * Weff * Ry * gc;
+    r.rows[RowSP260_7101] =
+        RatioRow(PowerPointEight(N / buckling) + PowerPointEight(in.Mbuckl / bending), {buckling, bending});
 
     // Fasteners of the built-up member: spacing at most 30·iy1.
     if (BranchSlendernessMax * sec.iy1 < in.SpacingBuildUp) {
@@ -156,7 +159,8 @@ bool BeamColumnChecksSP260(const TBeamColumnContext &x, const TBeamColumnSection
     r.v.set("eNOne", std::fabs(sec.e1));
     r.v.set("WWxupeff", W1x);
     r.v.set("WWylefteff", W1y);
-    r.rows[RowSP260_OneStrength] = {true, N1 * std::fabs(sec.e1) / (W1y * Ry * gs) + N1 / (Aone * Ry * gs) +
-                                              M1 / (W1x * Ry * gs)};
+    const double eccentric = W1y * Ry * gs, force = Aone * Ry * gs, moment = W1x * Ry * gs;
+    r.rows[RowSP260_OneStrength] = RatioRow(N1 * std::fabs(sec.e1) / eccentric + N1 / force + M1 / moment,
+                                            {eccentric, force, moment});
     return true;
 }

@@ -1,6 +1,7 @@
 #include "column/ColumnCalculation.h"
 
 #include "column/ColumnChecks.h"
+#include "column/ColumnReport.h"
 #include "column/ColumnTexts.h"
 #include "column/ColumnValidation.h"
 #include "common/DesignCodes.h"
@@ -44,7 +45,7 @@ std::optional<TColumnResult> CheckColumn(const TColumnInput &aInput, const TColu
     case CodeSP260: done = ColumnChecksSP260(c, r); break;
     default: break;
     }
-    if (!done || RefuseUnsoundRow(r.rows, [&](int aRow) { return ColumnCheckName(aOptions.Norms, aRow); }))
+    if (!done || RefuseUnsoundRow(r.rows, [&](int aRow) { return ColumnSummaryName(r, aRow); }))
         return std::nullopt;
     r.v.set("GammaMsp", aOptions.Norms == CodeSP260 ? s.GammaMspMember : aOptions.GammaM);
     return r;

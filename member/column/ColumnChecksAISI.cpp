@@ -218,16 +218,16 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
         if (!dbl) {
             const double pc = AisiAvailable(v["PncF_FT"], Compression, r.AisiMethod);
             v.set("PcF_FT", pc);
-            r.rows[1] = {true, pc};
+            r.rows[1] = StrengthRow(pc);
         } else {
             const double pc = AisiAvailable(v["PncF_T"], Compression, r.AisiMethod);
             v.set("PcF_T", pc);
-            r.rows[2] = {true, pc};
+            r.rows[2] = StrengthRow(pc);
         }
         if (lipped) {
             const double pd = AisiAvailable(pnd, Compression, r.AisiMethod);
             v.set("Pd", pd);
-            r.rows[3] = {true, pd};
+            r.rows[3] = StrengthRow(pd);
         }
         return true;
     }
@@ -284,6 +284,6 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
         return false;
     if (m / ma > 1 && !AskToContinue(ColumnTexts::individualRatio()))
         return false;
-    r.rows[4] = {true, N / pa + m / ma};
+    r.rows[4] = RatioRow(N / pa + m / ma, {pa, ma});
     return true;
 }

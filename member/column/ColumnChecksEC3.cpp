@@ -40,14 +40,18 @@ double compressionResistance(double aAg, double aAeff, double aFy, double aFya, 
 struct Eccentric {
     double ratio;
     double moment; // the governing resistance
+    TCheckRow row; // the ratio with the resistances of both fibres' sums
 };
 Eccentric eccentricRatio(double aNeN, double aN, double aNRd, double aM1, double aM2, bool aSecondCounts)
 {
-    Eccentric e{aNeN / aM1 + aN / aNRd, aM1};
+    Eccentric e{aNeN / aM1 + aN / aNRd, aM1, {}};
     if (aSecondCounts) {
         const double r2 = std::fabs(aNeN / aM2 - aN / aNRd);
         if (r2 > e.ratio)
-            e = {r2, aM2};
+            e.ratio = r2, e.moment = aM2;
+        e.row = RatioRow(e.ratio, {aNRd, aM1, aM2});
+    } else {
+        e.row = RatioRow(e.ratio, {aNRd, aM1});
     }
     return e;
 }
@@ -150,13 +154,14 @@ bool ColumnChecksEC3(const TColumnContext &c, TColumnResult &r)
         const double lambdaP = plateSlenderness(sec.Dim.bpmax, t, fy, E);
         const double ncRd = compressionResistance(S.Ag, S.Aeff, fy, sec.fya, lambdaP, c.o.GammaM0);
         v.set("NcRd", ncRd);
-        r.rows[1] = {true, N / ncRd};
+        r.rows[1] = RatioRow(N / ncRd, {ncRd});
         if (net) { // E7
             v.set("NcRdnet", ncRdNet);
-            r.rows[2] = {true, N / ncRdNet};
+            r.rows[2] = RatioRow(N / ncRdNet, {ncRdNet});
         }
-        r.rows[5] = {true, N / nbF};                       // E8
-        r.rows[6] = {true, N / torsionalFlexural(false)};  // E9
+        r.rows[5] = RatioRow(N / nbF, {nbF}); // E8
+        const double nbTF = torsionalFlexural(false); // E9
+        r.rows[6] = RatioRow(N / nbTF, {nbTF});
         return true;
     }
     // E10: EN 1993-1-3 6.1.9, moment N·eN of the shifted centroid.
@@ -165,14 +170,14 @@ bool ColumnChecksEC3(const TColumnContext &c, TColumnResult &r)
     const double mz1 = fy * sec.Wz1 / c.o.GammaM0, mz2 = fy * sec.Wz2 / c.o.GammaM0;
     const Eccentric gross = eccentricRatio(neN, N, ncRd, mz1, mz2, mz2 > 0);
     v.set("NcRd", ncRd), v.set("MczRd", gross.moment);
-    r.rows[3] = {true, gross.ratio};
+    r.rows[3] = gross.row;
     if (net) { // E11
         const double wRight = fy * sec.NetSingle.WWyrightnet / c.o.GammaM2;
         const double wLeft = fy * sec.NetSingle.WWyleftnet / c.o.GammaM2;
         const double mn1 = sec.eN < 0 ? wRight : wLeft, mn2 = sec.eN < 0 ? wLeft : wRight;
         const Eccentric e = eccentricRatio(neN, N, ncRdNet, mn1, mn2, mn2 < mn1);
         v.set("NcRdnet", ncRdNet), v.set("MczRdNET", e.moment);
-        r.rows[4] = {true, e.ratio};
+        r.rows[4] = e.row;
     }
     // E12.
     const double nbTTF = torsionalFlexural(true);
@@ -193,6 +198,6 @@ bool ColumnChecksEC3(const TColumnContext &c, TColumnResult &r)
     const double mbRd = chiLT * w * fy / c.o.GammaM1;
     v.set("Wz_", w), v.set("LambdaECLT_", lbLT), v.set("hiLT", chiLT), v.set("MbRd", mbRd);
     // E15: EN 1993-1-3 6.2.5 (6.36).
-    r.rows[7] = {true, std::pow(N / nbRd, InteractionPower) + std::pow(neN / mbRd, InteractionPower)};
+    r.rows[7] = RatioRow(std::pow(N / nbRd, InteractionPower) + std::pow(neN / mbRd, InteractionPower), {nbRd, mbRd});
     return true;
 }

@@ -74,7 +74,7 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
         const double lfic = std::max(lx, ly) * root;
         const double fi = PhiSP16(type, lfic);
         v.set("LambdaFic", lfic), v.set("fi", fi), v.set("fiEE", fiEE);
-        r.rows[3] = {true, N / (fi * buckling)};
+        r.rows[3] = RatioRow(N / (fi * buckling), {fi * buckling});
         if (!sec.Double) {
             // S2.2: eq. (111) with c of a channel (Table 21, note).
             const TColumnDimensions &d = sec.Dim;
@@ -87,7 +87,7 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
                 fic = 0.68 + 0.21 * fic;
             fic = std::min(fic, 1.0);
             v.set("cmax", cmax), v.set("LambdaFicX", lfx), v.set("fic", fic);
-            r.rows[4] = {true, N / (fic * buckling)};
+            r.rows[4] = RatioRow(N / (fic * buckling), {fic * buckling});
         }
         // S2.3: SP 16 7.1.1 (5), on the smaller of Aeff and Anet.
         r.StrengthArea = S.Anet < S.Aeff ? TStrengthArea::Net : TStrengthArea::Effective;
@@ -98,7 +98,7 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
             nRd = gstr * S.Anet * Ry * c.o.GammaCc;
         else
             nRd = gstr * S.Aeff * Ry;
-        r.rows[1] = {true, N / nRd};
+        r.rows[1] = RatioRow(N / nRd, {nRd});
     } else {
         // S3: SP 16 9.2.2, eccentric compression in the plane of symmetry.
         const double lfic = ly * root;
@@ -119,7 +119,7 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
         v.set("LambdaFic", lfic), v.set("m", mUsed), v.set("eta", eta), v.set("mef", mef);
         if (mef <= MefMax) {
             fiEE = PhiESP16(type, lfic, mef);
-            r.rows[5] = {true, N / (fiEE * buckling)};
+            r.rows[5] = RatioRow(N / (fiEE * buckling), {fiEE * buckling});
         }
         v.set("fiEE", fiEE);
         if (S.Iyeff > S.Ixeff) {
@@ -131,7 +131,7 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
             const double lfx = lx * root;
             const double fi = PhiSP16(type, lfx);
             v.set("LambdaFicX", lfx), v.set("fi", fi);
-            r.rows[6] = {true, N / (fi * buckling)};
+            r.rows[6] = RatioRow(N / (fi * buckling), {fi * buckling});
         }
         // S3.6: SP 16 9.1.1 (106).
         const double neN = std::fabs(sec.eN) * N;
@@ -139,7 +139,10 @@ bool ColumnChecksSP16(const TColumnContext &c, TColumnResult &r)
         const double wNet = sec.eN < 0 ? sec.NetSingle.WWyrightnet : sec.NetSingle.WWyleftnet;
         const double gammaCc = c.s.Ryn <= HighStrength ? c.o.GammaCc : 1.0;
         const double netRatio = (neN / wNet + N / S.Anet) / (Ry * gstr * gammaCc);
-        r.rows[2] = {true, grossRatio > netRatio ? grossRatio : netRatio};
+        // The resistances of the four terms: M/(W·Ry·γc) and N/(A·Ry·γc), gross and net.
+        const double gross = Ry * gstr, net = Ry * gstr * gammaCc;
+        r.rows[2] = RatioRow(grossRatio > netRatio ? grossRatio : netRatio,
+                             {wEff * gross, S.Aeff * gross, wNet * net, S.Anet * net});
     }
     // S4.
     if (c.o.SlendernessLimCheck)

@@ -84,11 +84,12 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
             a = sec.Aefn;
         }
         v.set("Aefn", sec.Aefn);
-        r.rows[1] = {true, N / (a * Ry * gstr)};
-        r.rows[3] = {true, N / (fi * buckling)}; // P4.2
+        r.rows[1] = RatioRow(N / (a * Ry * gstr), {a * Ry * gstr});
+        r.rows[3] = RatioRow(N / (fi * buckling), {fi * buckling}); // P4.2
         // P4.3.
         const int typeT = sec.Double ? SectionTypeA : plain ? SectionTypeC : SectionTypeB;
-        r.rows[4] = {true, N / (torsional(IsDoubleProfile(c.p.Type), typeT) * buckling)};
+        const double torsionalResistance = torsional(IsDoubleProfile(c.p.Type), typeT) * buckling;
+        r.rows[4] = RatioRow(N / torsionalResistance, {torsionalResistance});
         if (sec.Double) {
             // P4.4: one component channel between the fasteners.
             const TGrossSectionPropertiesSingle &g1 = sec.ComponentGross;
@@ -121,9 +122,13 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
             const double e = std::fabs(sec.e1);
             v.set("Nc05", half), v.set("FactorNMsp260", c.o.FactorNMsp260), v.set("eNpart", e), v.set("AAeff", e1.AAeff), v.set("WWylefteff", e1.WWylefteff);
             v.set("fiminOne", fiminOne), v.set("hiLTone", lt1.factor), v.set("McrOne", mcr1);
-            r.rows[7] = {true, std::pow(half / (fiminOne * e1.AAeff * Ry * gcom), InteractionPower) +
-                                   std::pow(e * half / (lt1.factor * e1.WWylefteff * Ry * gcom), InteractionPower)};
-            r.rows[6] = {true, e * half / (e1.WWylefteff * Ry * gstr) + half / (gstr * Ry * e1.AAeff)};
+            const double bucklingOne = fiminOne * e1.AAeff * Ry * gcom;
+            const double bendingOne = lt1.factor * e1.WWylefteff * Ry * gcom;
+            r.rows[7] = RatioRow(std::pow(half / bucklingOne, InteractionPower) +
+                                     std::pow(e * half / bendingOne, InteractionPower),
+                                 {bucklingOne, bendingOne});
+            const double momentOne = e1.WWylefteff * Ry * gstr, forceOne = gstr * Ry * e1.AAeff;
+            r.rows[6] = RatioRow(e * half / momentOne + half / forceOne, {momentOne, forceOne});
         }
     } else {
         // P5.1: SP 260 7.7.7, strength with the moment N·eN.
@@ -131,7 +136,8 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
         const double wyeff1 = b.WWylefteff < b.WWyrighteff ? b.WWylefteff : b.WWyrighteff;
         const double neN = std::fabs(sec.eN) * N;
         v.set("Wyeff1", wyeff1);
-        r.rows[2] = {true, neN / (wyeff1 * Ry * gstr) + N / (gstr * Ry * S.Aeff)};
+        const double moment = wyeff1 * Ry * gstr, force = gstr * Ry * S.Aeff;
+        r.rows[2] = RatioRow(neN / moment + N / force, {moment, force});
         // P5.2.
         const double fiTTF = torsional(false, d.sp260TypeX);
         const double fimin = fiTTF < fi ? fiTTF : fi;
@@ -152,8 +158,9 @@ bool ColumnChecksSP260(const TColumnContext &c, TColumnResult &r)
         v.set("fiminMode", fiTTF < fi ? 3 : phiX >= phiY ? 2 : 1);
         v.set("fimin", fimin), v.set("hiLT", lt.factor), v.set("Wzeff", wzeff), v.set("Wz_", wz), v.set("Mcr", mcr);
         // P5.5: SP 260 (7.101).
-        r.rows[5] = {true, std::pow(N / (fimin * buckling), InteractionPower) +
-                               std::pow(neN / (lt.factor * wzeff * Ry * gcom), InteractionPower)};
+        const double bucklingMin = fimin * buckling, bending = lt.factor * wzeff * Ry * gcom;
+        r.rows[5] = RatioRow(std::pow(N / bucklingMin, InteractionPower) + std::pow(neN / bending, InteractionPower),
+                             {bucklingMin, bending});
     }
     // P6.
     if (c.o.SlendernessLimCheck)

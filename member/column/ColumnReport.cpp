@@ -4,6 +4,7 @@
 
 #include "ReportData.h"
 #include "ReportTemplate.h"
+#include "SummaryRowText.h"
 #include "common/DesignCodes.h"
 #include "model/UnitsDataModule.h"
 #include "section/Geometry4Draw.h"
@@ -298,6 +299,14 @@ void summary(TReportTemplate &t, const TColumnResult &r)
 }
 
 } // namespace
+
+QString ColumnSummaryName(const TColumnResult &r, int aRow)
+{
+    QString block = QString::number(aRow);
+    if (r.o.Norms == CodeSP16 && aRow == 1 && r.StrengthArea == TStrengthArea::Effective)
+        block += EffectiveSuffix;
+    return SummaryCheckText(ColumnModuleName, r.o.Norms, block);
+}
 
 QString BucklingCurveName(int aCurve)
 {

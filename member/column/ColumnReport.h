@@ -16,6 +16,10 @@ inline const QString ColumnModuleName = QStringLiteral("MemberColumn");
 QString BucklingCurveName(int aCurve);
 double BucklingImperfection(int aCurve);
 
+// Row aRow of the summary as the summary shows it: its Check text in the
+// interface language (the SP 16 strength row names the area it takes).
+QString ColumnSummaryName(const TColumnResult &aResult, int aRow);
+
 void ColumnGeneralData(TReportTemplate &aTemplate, const TColumnResult &aResult);
 void ColumnCheck(TReportTemplate &aTemplate, int n, const TColumnResult &aResult);
 

@@ -44,8 +44,9 @@ struct TColumnResult {
 
 // The slenderness row of a code: EC3 8, AISI 5, SP16 7, SP260 8.
 int ColumnSlendernessRow(std::uint8_t aNorms);
-// Names of the summary rows per code and row (1-based); empty where the code
-// has no such row.
+// The report variables of the summary rows' values per code and row
+// (1-based); empty where the code has no such row. (The name a user reads
+// is the row's Check text of the summary, SummaryCheckText.)
 QString ColumnCheckName(std::uint8_t aNorms, int aRow);
 // The slenderness and its limit that the slenderness row compares.
 double ColumnSlenderness(const TColumnResult &aResult);

@@ -1,5 +1,7 @@
 #include "tension/TensionCalculation.h"
 
+#include "SummaryRowText.h"
+#include "tension/TensionReport.h"
 #include "common/DesignCodes.h"
 #include "tension/TensionChecks.h"
 #include "tension/TensionConnection.h"
@@ -95,7 +97,9 @@ std::optional<TTensionResult> CalculateTension(const TTensionInput &in, const TT
     case CodeSP260: completed = TensionChecksSP260(x, r); break;
     default: break;
     }
-    if (!completed || RefuseUnsoundRow(r.rows, [&](int aRow) { return TensionCheckName(o.Norms, aRow); }))
+    if (!completed || RefuseUnsoundRow(r.rows, [&](int aRow) {
+            return SummaryCheckText(TensionModuleName, o.Norms, QString::number(aRow));
+        }))
         return std::nullopt;
     return r;
 }

@@ -28,7 +28,7 @@ double available(TTensionResult &r, const char *suffix, double nominal, const TA
 
 void row(TTensionResult &r, int i, const char *name, double resistance)
 {
-    SetTensionRow(r, i, name, resistance, resistance);
+    SetTensionRow(r, i, name, StrengthRow(resistance));
 }
 
 // J3.3.1 Table J3.3.1-1: bearing factor C by d/t.

@@ -30,7 +30,7 @@ double reductionBeta(int n, double p1, double d0)
 // Row i: the ratio N/aResistance.
 void row(TTensionResult &r, int i, const char *name, double N, double aResistance)
 {
-    SetTensionRow(r, i, name, N / aResistance, aResistance);
+    SetTensionRow(r, i, name, RatioRow(N / aResistance, {aResistance}));
 }
 
 } // namespace

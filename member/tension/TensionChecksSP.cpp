@@ -22,7 +22,7 @@ constexpr double SP16SeveralBoltsFactor = 0.9;
 // Row i: the ratio of the action aAction (kN) to aResistance.
 void row(TTensionResult &r, int i, const char *name, double aAction, double aResistance)
 {
-    SetTensionRow(r, i, name, aAction / aResistance, aResistance);
+    SetTensionRow(r, i, name, RatioRow(aAction / aResistance, {aResistance}));
 }
 
 bool formulaSixProfile(TProfileType aType)

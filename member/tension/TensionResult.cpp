@@ -32,8 +32,8 @@ QString TensionCheckName(std::uint8_t aNorms, int aRow)
 
 int TensionSlendernessRow(std::uint8_t aNorms) { return aNorms == CodeSP260 ? 7 : 6; }
 
-void SetTensionRow(TTensionResult &r, int aRow, const char *aName, double aValue, double aResistance)
+void SetTensionRow(TTensionResult &r, int aRow, const char *aName, const TCheckRow &aCheck)
 {
-    r.rows[aRow] = {true, aValue, true, aResistance};
-    r.v.set(QString::fromLatin1(aName), aValue);
+    r.rows[std::size_t(aRow)] = aCheck;
+    r.v.set(QString::fromLatin1(aName), aCheck.value);
 }

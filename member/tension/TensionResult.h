@@ -50,12 +50,13 @@ struct TTensionResult {
 };
 
 // Row aRow performed: its value (a ratio; under AISI the available strength)
-// under its report name aName, and the resistance the ratio divides by (the
-// row's own value under AISI).
-void SetTensionRow(TTensionResult &aResult, int aRow, const char *aName, double aValue, double aResistance);
+// under its report name aName, with the resistance the ratio divides by (a
+// strength row under AISI).
+void SetTensionRow(TTensionResult &aResult, int aRow, const char *aName, const TCheckRow &aCheck);
 
-// Names of the summary rows per code and row (1-based); empty where the code
-// has no such row.
+// The report variables of the summary rows' values per code and row
+// (1-based); empty where the code has no such row. (The name a user reads
+// is the row's Check text of the summary, SummaryCheckText.)
 QString TensionCheckName(std::uint8_t aNorms, int aRow);
 // The slenderness row of a code: 6, for SP 260 7.
 int TensionSlendernessRow(std::uint8_t aNorms);

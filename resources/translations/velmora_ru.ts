@@ -12,6 +12,14 @@
         <translation>значение %1</translation>
     </message>
     <message>
+        <source>value %1, resistances %2</source>
+        <translation>значение %1, несущие способности %2</translation>
+    </message>
+    <message>
+        <source>Check %1 gives no finite, non-negative number (%2): the calculation is refused. Check the design options (Options - Design Details) and the inputs.</source>
+        <translation>Проверка %1 не даёт конечного неотрицательного числа (%2): расчёт не выполняется. Проверьте расчётные параметры («Настройки - Расчётные параметры») и исходные данные.</translation>
+    </message>
+    <message>
         <source>Check %1 &quot;%2&quot; gives no finite, non-negative number (%3): the calculation is refused. Check the design options (Options - Design Details) and the inputs.</source>
         <translation>Проверка %1 «%2» не даёт конечного неотрицательного числа (%3): расчёт не выполняется. Проверьте расчётные параметры («Настройки - Расчётные параметры») и исходные данные.</translation>
     </message>

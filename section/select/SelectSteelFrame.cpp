@@ -69,6 +69,12 @@ TSelectSteelFrame::TSelectSteelFrame(QWidget *parent) : QGroupBox(tr("Steel"), p
     connect(lstSteel, &QComboBox::activated, this, &TSelectSteelFrame::lstSteelSelect);
 }
 
+void TSelectSteelFrame::ReadZeroStrengths()
+{
+    edtFy->SetFilter(nfZero | nfPositive);
+    edtFu->SetFilter(nfZero | nfPositive);
+}
+
 void TSelectSteelFrame::Init() { InitLoaded(LoadSteelBases()); }
 
 void TSelectSteelFrame::InitFromFolder(const QString &aFolder) { InitLoaded(LoadSteelBasesFrom(aFolder)); }

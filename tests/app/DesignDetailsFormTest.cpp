@@ -14,6 +14,7 @@
 #include <QSlider>
 #include <QTabWidget>
 
+#include "HoleArrangementForm.h"
 #include "MainForm.h"
 #include "OptionsDesignDetailsForm.h"
 #include "ProgramFolderFixture.h"
@@ -528,4 +529,66 @@ TEST_F(DesignDetailsTest, PresetListsUnitsAndSymbolsOnEveryPage)
         for (const char *raw : {"γ", "λ", "α", "Χ"})
             EXPECT_FALSE(label->text().contains(QString::fromUtf8(raw))) << label->text().toStdString();
     }
+}
+
+// A 0 typed into a field of positive numbers. Where a range stands behind
+// the field, its refusal names the range in the field's unit (the Tension
+// window's fields: TensionFormTest); where none does (the favourite steel's
+// strengths here and of the Column, Beam-Column and Section windows, the
+// Hole Arrangement window's diameters), the edit's own refusal of the zero
+// stays, for no value of the field is checked after it is read.
+TEST_F(DesignDetailsTest, AZeroIsRefusedWithTheFieldsRangeWhereOneStandsBehindIt)
+{
+    {
+        TOptionsDesignDetailsForm form;
+        form.show();
+        form.LabeledMeasureEdit1->setText(QStringLiteral("0")); // bolt diameter, 0.6..3 cm
+        form.btnOkClick();
+        EXPECT_EQ(shownTexts(), QStringList{"Invalid value of bolt diameter\nAccepted: 0.6 ≤ d ≤ 3 cm"});
+        EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit1);
+        form.reject();
+    }
+    // OK raises the edit's refusal of the zero.
+    const auto expectZeroRefused = [](const std::function<void()> &aOk) {
+        try {
+            aOk();
+            ADD_FAILURE() << "the zero was read";
+        } catch (const EConvertError &e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Invalid character at position 0. Expected positive number."));
+        }
+    };
+    for (const char *strength : {"fy", "fu"}) {
+        SCOPED_TRACE(strength);
+        TOptionsDesignDetailsForm form;
+        form.show();
+        (QLatin1String(strength) == QLatin1String("fy") ? form.SelectSteelFrame1->edtFy : form.SelectSteelFrame1->edtFu)
+            ->setText(QStringLiteral("0"));
+        expectZeroRefused([&] { form.btnOkClick(); });
+        form.reject();
+    }
+    const TSectionHoleArrangement savedHoles = CurrentHoleArrangement;
+    const bool savedPresent = HolesPresent;
+    const struct {
+        const char *field;
+        bool serviceHole;
+        TNumberEdit *(*edit)(THoleArrangementForm &);
+    } holeFields[] = {
+        {"web hole diameter", false, [](THoleArrangementForm &f) -> TNumberEdit * { return f.edtDia0w; }},
+        {"flange hole diameter", false, [](THoleArrangementForm &f) -> TNumberEdit * { return f.edtDia0f; }},
+        {"service hole diameter", true, [](THoleArrangementForm &f) -> TNumberEdit * { return f.LabeledMeasureEdit7; }},
+    };
+    CurrentHoleArrangement = {};
+    CurrentHoleArrangement.dia0w = CurrentHoleArrangement.dia0f = 1.4; // the edits show 1.4
+    for (const auto &c : holeFields) {
+        SCOPED_TRACE(c.field);
+        THoleArrangementForm form;
+        form.show();
+        form.CheckBox1->setChecked(c.serviceHole);
+        form.CheckBox1Click();
+        c.edit(form)->setText(QStringLiteral("0"));
+        expectZeroRefused([&] { form.ButtonsFrame1btnOkClick(); });
+        form.reject();
+    }
+    CurrentHoleArrangement = savedHoles;
+    HolesPresent = savedPresent;
 }

@@ -4,9 +4,13 @@
 // EN formula), so the values passed to it are checked and its answers are
 // known; its own numbers are tested with the library.
 #include <cmath>
+#include <limits>
 
 #include "ColumnFixture.h"
+#include "common/DesignCodes.h"
 #include "model/ProgramState.h"
+#include "workbook/LanguageFile.h"
+#include "../RestoreOnExit.h"
 
 using namespace column_test;
 
@@ -516,3 +520,60 @@ TEST_F(ColumnChecks, SP260FastenerSpacingOfExactlyThirtyRadiiPasses)
 }
 
 } // namespace
+
+// A resistance that is infinite (a partial factor of 0 from a damaged
+// settings file, or a section record of the engine with an infinite area or
+// modulus) makes its term 0 and the row would pass with ✔: the run is
+// refused, naming the row as the summary shows it, in the interface
+// language. Every case passes without its change (the cases of the report
+// test run the same sections).
+TEST_F(ColumnChecks, ARowWithAnInfiniteResistanceRefusesTheRunNamingTheRow)
+{
+    constexpr double Inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char *what;
+        std::uint8_t norms;
+        double eN;
+        void (*change)(TColumnOptions &, TColumnSection &);
+        const char *lang;
+        const char *start; // the refusal's beginning: the row and its Check text
+    };
+    const Case cases[] = {
+        {"EC3, γM0 = 0: Nc,Rd infinite", CodeEC3, 0, [](TColumnOptions &o, TColumnSection &) { o.GammaM0 = 0; },
+         "EN", "Check 1 \"Cross-section resistance NEd/Nc,Rd\" gives no finite, non-negative number (value 0, "
+               "resistance INF)"},
+        {"EC3 shifted centroid, γM1 = 0: Nb,Rd and Mb,Rd infinite", CodeEC3, -0.3,
+         [](TColumnOptions &o, TColumnSection &s) { o.GammaM1 = 0, s.Wz1 = 8.2; }, "EN",
+         "Check 7 \"Buckling with the moment of the shifted centroid\" gives no finite, non-negative number (value 0, "
+         "resistances INF; INF)"},
+        // The row's name comes from the Russian summary (the message around
+        // it is translated by the program's translator, not loaded here).
+        {"EC3 in Russian", CodeEC3, 0, [](TColumnOptions &o, TColumnSection &) { o.GammaM0 = 0; }, "RU",
+         "Check 1 \"Прочность сечения NEd/Nc,Rd\" gives no finite"},
+        {"SP16, infinite Aeff: φ·Aeff·Ry·γc infinite", CodeSP16, 0,
+         [](TColumnOptions &, TColumnSection &s) { s.S.Aeff = s.Eff.Single.AAeff = Inf; }, "EN",
+         "Check 3 \"Flexural buckling N/(φAeffRyγc)\" gives no finite"},
+        {"SP260 shifted centroid, infinite moduli of the bending section", CodeSP260, 0.3,
+         [](TColumnOptions &, TColumnSection &s) {
+             s.EffBend.Single = singleEff(0.3);
+             s.EffBend.Single.WWylefteff = s.EffBend.Single.WWyrighteff = Inf;
+         },
+         "EN", "Check 2 \"Strength with the moment of the shifted centroid\" gives no finite"},
+    };
+    const RestoreOnExit<QString, QString> restore(Lang, ResourceLibraryHandle);
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        LanguageFile language{QLatin1String(c.lang)};
+        ASSERT_TRUE(language.ok());
+        ResourceLibraryHandle = language.path();
+        Lang = QLatin1String(c.lang);
+        messages_.boxes.clear();
+        TColumnOptions o = baseOptions(c.norms);
+        TColumnSection s = singleSection(c.eN, 4);
+        c.change(o, s);
+        EXPECT_FALSE(run(baseInput(), o, singleProfile(), s));
+        ASSERT_EQ(messages_.boxes.shown().size(), 1u);
+        EXPECT_TRUE(messages_.boxes.shown()[0].text.startsWith(QString::fromUtf8(c.start)))
+            << messages_.boxes.shown()[0].text.toStdString();
+    }
+}

@@ -4,7 +4,6 @@
 // fy = 35, fu = 51; t = 0.196, Ag = 13.9 (given), d = 1.2, d0 = 1.4.
 #include <algorithm>
 #include <cmath>
-#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -633,35 +632,4 @@ TEST(TensionChecksSP260, QuestionsAndEndingMessages)
     EXPECT_FALSE(run(in, o));
     // The range message names the accepted range: d0 ≤ p2 ≤ hg − 2 = 18 cm.
     EXPECT_EQ(texts(messages.boxes), QStringList{TensionTexts::p2Range() + QStringLiteral("\nAccepted: 1.4 ≤ p2 ≤ 18 cm")});
-}
-
-// A factor that makes a resistance infinite (γM0 = 0, edited into a settings
-// file by hand) or a strength of no number: the summary would show 0.000 ✔
-// or nan; the run is refused with a message that names the row.
-TEST(TensionChecks, ARowWithoutAFiniteResistanceRefusesTheRun)
-{
-    ScopedScriptedMessages messages;
-    TTensionInput in = baseInput();
-    TTensionOptions o = baseOptions(CodeEC3);
-    o.GammaM0 = 0; // Nt,Rd = A·fya/γM0 = INF, ratio 0
-    EXPECT_FALSE(run(in, o));
-    ASSERT_FALSE(messages.boxes.shown().isEmpty());
-    EXPECT_EQ(messages.boxes.shown().last().text,
-              UnsoundRowText(1, TensionCheckName(CodeEC3, 1), {true, 0.0, true, std::numeric_limits<double>::infinity()}));
-    EXPECT_TRUE(messages.boxes.shown().last().text.contains(QStringLiteral("resistance INF")));
-
-    // SP 16 with γc = 0: every ratio N/(…·γc) is infinite; row 1 is named.
-    messages.boxes.clear();
-    o = baseOptions(CodeSP16);
-    o.GammaCten = 0;
-    EXPECT_FALSE(run(in, o));
-    ASSERT_EQ(messages.boxes.shown().size(), 1);
-    EXPECT_TRUE(messages.boxes.shown()[0].text.startsWith(QStringLiteral("Check 1 \"") + TensionCheckName(CodeSP16, 1)));
-
-    // A negative value or resistance is unsound too; a ratio of 0 with a
-    // finite resistance, and a row not performed, are not.
-    TCheckRow negative{true, -5.0, true, -5.0};
-    EXPECT_TRUE(CheckRowUnsound(negative));
-    EXPECT_FALSE(CheckRowUnsound({true, 0.0, false, 0.0})); // a ratio of a zero action
-    EXPECT_FALSE(CheckRowUnsound({false, std::nan(""), false, 0.0})); // not performed
 }

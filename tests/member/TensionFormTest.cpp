@@ -539,15 +539,30 @@ TEST_F(TensionFormTest, AZeroIsRefusedWithTheFieldsRange)
     SetReportRunner([&](TReportForm &) { ++reports; });
     TMemberTensionForm form;
     form.show();
-    form.LabeledMeasureEdit4->setText(QStringLiteral("0"));
-    form.btnOkClick();
-    EXPECT_EQ(shown(), QStringList{TensionTexts::lengthRange() + QStringLiteral("\nAccepted: 0.2 < L ≤ 20 m")});
-    EXPECT_EQ(form.focusWidget(), form.LabeledMeasureEdit4);
-    messages.boxes.clear();
-    form.LabeledMeasureEdit4->SetNumber(300);
-    form.Edit3->setText(QStringLiteral("0"));
-    form.btnOkClick();
-    EXPECT_EQ(shown(), QStringList{TensionTexts::rowsRange() + QStringLiteral("\nAccepted: 1 ≤ n ≤ 10")});
+    const struct {
+        const char *field;
+        QLineEdit *edit;
+        QString message;
+    } cases[] = {
+        {"L", form.LabeledMeasureEdit4, TensionTexts::lengthRange() + QStringLiteral("\nAccepted: 0.2 < L ≤ 20 m")},
+        {"n", form.Edit3, TensionTexts::rowsRange() + QStringLiteral("\nAccepted: 1 ≤ n ≤ 10")},
+        {"fy", form.SelectSteelFrame1->edtFy,
+         QStringLiteral("Invalid range of yield strength. Numerical value of yield strength must be in the range "
+                        "from 14 kN/cm² to 60 kN/cm²")},
+        {"fu", form.SelectSteelFrame1->edtFu,
+         QStringLiteral("Invalid range of tensile strength. Numerical value of tensile strength must be in the "
+                        "range from 27 kN/cm² to 80 kN/cm²")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.field);
+        messages.boxes.clear();
+        const QString kept = c.edit->text();
+        c.edit->setText(QStringLiteral("0"));
+        form.btnOkClick();
+        EXPECT_EQ(shown(), QStringList{c.message});
+        EXPECT_EQ(form.focusWidget(), c.edit);
+        c.edit->setText(kept);
+    }
     EXPECT_EQ(reports, 0);
 }
 
