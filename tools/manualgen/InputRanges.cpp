@@ -172,7 +172,10 @@ QString InputRangesChapter(bool ru)
                              "«Колонна», «Внецентренно сжатый элемент», в окне отверстий ослабления и в окне «Эпюра моментов» поле "
                              "получает фокус. Границы, зависящие от других данных, записаны их "
                              "обозначением. Где в описании сказано «по величине», учитывается абсолютное значение, знак "
-                             "задаёт только направление.</p>\n")
+                             "задаёт только направление. Значение, отличающееся от границы b не более чем на "
+                             "max(min(|v|, |b|)·10<sup>−12</sup>, 10<sup>−12</sup>), считается равным ей (принимается, если "
+                             "граница входит в диапазон, и отклоняется, если нет); значение, не являющееся конечным числом, "
+                             "отклоняется.</p>\n")
             : QStringLiteral("<h2 id=\"limits-inputs\">Accepted ranges of the inputs</h2>\n<p>These tables are written "
                              "when the manual is built from the same range tables the windows check their numbers "
                              "against. The program refuses a value beyond them: its message names the input and the "
@@ -180,7 +183,9 @@ QString InputRangesChapter(bool ru)
                              "Beam-Column windows, the openings dialog and the Moment Diagram dialog the field "
                              "takes the focus. Bounds that depend on other inputs are "
                              "written by their symbol. Where a description says \"size\", the absolute value counts and "
-                             "the sign only gives the direction.</p>\n");
+                             "the sign only gives the direction. A value v within max(min(|v|, |b|)·10<sup>−12</sup>, "
+                             "10<sup>−12</sup>) of a bound b counts as lying at it (accepted where the bound is included, "
+                             "refused where it is not); a value that is not a finite number is refused.</p>\n");
     s += QStringLiteral("<section id=\"limits-inputs-tension\">\n<h3>%1</h3>\n")
              .arg(ru ? QStringLiteral("Растяжение (для всех норм)") : QStringLiteral("Tension (every code)"));
     s += Table(TensionInputRanges(), ru);

@@ -103,13 +103,17 @@ QString LipReachRulesHtml(TProfileType aType, bool ru)
     return RuleListHtml(
         QStringLiteral("lip-rules"),
         ru ? QStringLiteral("Затем отгиб, наклонённый к стенке (α &lt; 90°), не должен доходить до неё: ни одна точка "
-                            "отгиба, включая внутренний угол его торца, не ближе t/2 к оси стенки (в окне выбора "
-                            "профиля и в редакторе библиотек; b — ширина полки от наружной грани стенки до наружной "
-                            "грани отгиба, c — длина отгиба от наружной грани полки):")
+                            "отгиба, включая внутренний угол его торца, не ближе t/2 к срединной линии стенки, t — "
+                            "номинальная толщина (в окне выбора профиля, в редакторе библиотек и в каждом расчёте; b — "
+                            "ширина полки от наружной грани стенки до наружной грани отгиба, c — длина отгиба от наружной "
+                            "грани полки; отгиб длиной, равной пределу, тоже отклоняется; отгибам под 90° и более это "
+                            "правило не нужно):")
            : QStringLiteral("Then a lip leaning towards the web (α &lt; 90°) must stop short of it: no point of the "
-                            "lip, the inner corner of its cut end included, nearer the web's mid-line than t/2 (the "
-                            "profile window and the library editor alike; b is the flange's width from the web's outer "
-                            "face to the lip's outer face, c the lip's length from the flange's outer face):"),
+                            "lip, the inner corner of its cut end included, nearer the web's mid-line than t/2, t the "
+                            "nominal thickness (the profile window, the library editor and every calculation alike; b is "
+                            "the flange's width from the web's outer face to the lip's outer face, c the lip's length from "
+                            "the flange's outer face; a lip as long as the limit is refused too; lips at 90° or more need "
+                            "no such rule):"),
         items);
 }
 
