@@ -239,10 +239,10 @@ QStringList TLibrarySectionEditForm::ProfilesOutsideLimitsLines() const
             TLabeledMeasureEdit *edit = DimensionEditByIndex(f.field);
             const QString field = std::size_t(f.field) < columns.size() ? plain(columns[std::size_t(f.field)].label)
                                                                         : QString();
-            const QString message = f.flatPart == TFlatPart::None
-                                        ? RangeMessage(edit, f.lower, f.upper, plain(f.lowerText), plain(f.upperText))
-                                        : FlatLengthMessage(edit, f.flatPart, f.lower);
-            lines << tr("%1: %2: %3").arg(profile.name, field, message);
+            TDimensionFailure shown = f;
+            shown.lowerText = plain(f.lowerText);
+            shown.upperText = plain(f.upperText);
+            lines << tr("%1: %2: %3").arg(profile.name, field, DimensionFailureMessage(edit, shown));
         }
     }
     return lines;

@@ -79,14 +79,18 @@ void TCheckNumberHelper::Add(TNumberEdit *aEdit, double val1, double val2, const
     TBalloonHelper::Add(aEdit, RangeMessage(aEdit, val1, val2, msg1, msg2), true);
 }
 
-void TCheckNumberHelper::AddDimensionFailure(TNumberEdit *aEdit, const TDimensionFailure &aFailure)
+QString DimensionFailureMessage(TNumberEdit *aEdit, const TDimensionFailure &aFailure)
 {
     if (aFailure.flatPart == TFlatPart::None)
-        Add(aEdit, aFailure.lower, aFailure.upper, aFailure.lowerText, aFailure.upperText);
-    else if (aFailure.reachesWeb)
-        TBalloonHelper::Add(aEdit, LipReachMessage(aEdit, aFailure.flatPart, aFailure.upper), true);
-    else
-        TBalloonHelper::Add(aEdit, FlatLengthMessage(aEdit, aFailure.flatPart, aFailure.lower), true);
+        return RangeMessage(aEdit, aFailure.lower, aFailure.upper, aFailure.lowerText, aFailure.upperText);
+    if (aFailure.reachesWeb)
+        return LipReachMessage(aEdit, aFailure.flatPart, aFailure.upper);
+    return FlatLengthMessage(aEdit, aFailure.flatPart, aFailure.lower);
+}
+
+void TCheckNumberHelper::AddDimensionFailure(TNumberEdit *aEdit, const TDimensionFailure &aFailure)
+{
+    TBalloonHelper::Add(aEdit, DimensionFailureMessage(aEdit, aFailure), true);
 }
 
 bool TCheckNumberHelper::Check(TNumberEdit *aEdit, double val1, double val2, const QString &msg1,

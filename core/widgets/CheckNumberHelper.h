@@ -35,6 +35,10 @@ QString FlatLengthMessage(TNumberEdit *aEdit, TFlatPart aPart, double aLimit);
 // value must be less than the limit (written by RangeBoundText).
 QString LipReachMessage(TNumberEdit *aEdit, TFlatPart aLip, double aLimit);
 
+// The text of a failed dimension rule of any kind: a range, a flat length or
+// a lip's reach, in the field's unit.
+QString DimensionFailureMessage(TNumberEdit *aEdit, const TDimensionFailure &aFailure);
+
 class TCheckNumberHelper : public TBalloonHelper {
     Q_OBJECT
 public:

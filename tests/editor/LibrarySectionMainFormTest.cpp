@@ -435,6 +435,31 @@ TEST_F(MainForm, OpeningALibraryNamesTheProfilesOutsideTheLimitsAndKeepsThemAsRe
                          "\"Tneg\" 10 -0.1 5 5 1.5 1.5 90 90 0.3\r\n"));
 }
 
+// A stored inward lip that reaches the web is named in the words of its
+// field's balloon. By hand: c < (b − t·(1 + sin α))/cos α =
+// (3.10599 − 0.288929·1.8660254)/0.5 = 5.133682 cm, which both lips exceed.
+TEST_F(MainForm, OpeningALibraryNamesALipThatReachesTheWebInTheWordsOfItsBalloon)
+{
+    writeLibrary(QStringLiteral("lips.sct"),
+                 "\xEF\xBB\xBF" "LippedChannelFlate\r\nLips\r\n\r\n0\r\n"
+                 "\"Reach\" 41.5432 0.288929 3.10599 3.10599 13.758 11.228 60 60 0.686\r\n");
+    open();
+    select(QStringLiteral("Lips"));
+    QStringList lines;
+    steps = {[&](QDialog &d) {
+        for (TMessageForm *w : form->EditForm->findChildren<TMessageForm *>())
+            lines << w->memoMessages->toPlainText().split(u'\n');
+        return int(QDialog::Rejected);
+    }};
+    form->LibraryEditFrameactEditExecute();
+    ASSERT_TRUE(steps.empty());
+    EXPECT_EQ(lines, (QStringList{
+                         QStringLiteral("Reach: c1: The tip of lip 1 reaches the web: the value must be less than "
+                                        "5.133682 cm"),
+                         QStringLiteral("Reach: c2: The tip of lip 2 reaches the web: the value must be less than "
+                                        "5.133682 cm")}));
+}
+
 // A library within the limits opens without a word.
 TEST_F(MainForm, ALibraryWithinTheLimitsOpensWithoutAWord)
 {
