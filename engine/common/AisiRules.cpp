@@ -46,6 +46,14 @@ AisiPlate plateRule(Real w, Real k, Real t, Real f, Real K)
 // AISI S100 B3.2 (a), stress gradient with the supported edge more compressed.
 Real unstiffenedGradientK(Real psi) { return 0.578L / (psi + 0.34L); }
 
+// AISI S100 B3.2 (a), and a lip wholly in tension.
+Real unstiffenedGradientWidth(Real w, Real f1, Real f2, Real t, Real K)
+{
+    if (!(f1 > 0.0L))
+        return w;
+    return std::min(plateRule(w, unstiffenedGradientK(std::fabs(f2 / f1)), t, f1, K).b, w);
+}
+
 // AISI S100 B2.3 (a), with ψ = f2/f1 signed (compression positive): 1 − ψ
 // is 1 + |ψ| where f2 is tension.
 Real stiffenedGradientK(Real psi, FarEnd far)

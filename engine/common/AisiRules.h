@@ -42,6 +42,14 @@ AisiPlate plateRule(Real w, Real k, Real t, Real f, Real K);
 // B3.2: unstiffened element under a stress gradient, k = 0.578/(ψ + 0.34).
 Real unstiffenedGradientK(Real psi);
 
+// B3.2: the effective width of an unstiffened element of flat width w
+// under a stress gradient whose supported edge is the more compressed, f1
+// the stress at that edge and f2 at the free edge (compression positive,
+// kN/cm²): the plate rule at f1 with k of ψ = |f2/f1|, at most w. An
+// element with no compressed part (f1 ≤ 0, the free edge further into
+// tension) does not buckle: it is whole, w.
+Real unstiffenedGradientWidth(Real w, Real f1, Real f2, Real t, Real K);
+
 // B2.3: stiffened element under a stress gradient, f1 the stress at its
 // more compressed end, f2 at the other end. With f2 tension (the web of a
 // member in bending) ψ = |f2/f1| and k = 4 + 2·(1 + ψ)³ + 2·(1 + ψ); with

@@ -219,8 +219,7 @@ void aisiMajorAxisBending(const TGeometryDoubleLippedChannel &geometry, uint8_t 
     const Real y1 = static_cast<Real>(geometry.hg) / 2.0L - rt;
     const Real y2 = static_cast<Real>(geometry.hg) / 2.0L - geometry.cg;
     const Real f1 = c.f * y1 / yUp, f2 = c.f * y2 / yUp;
-    const Real kLip = aisi::unstiffenedGradientK(std::fabs(f2 / f1));
-    e.c2e = stored(std::min(aisi::plateRule(c.d, kLip, c.t, f1, c.K).b, c.d));
+    e.c2e = stored(aisi::unstiffenedGradientWidth(c.d, f1, f2, c.t, c.K));
     e.c2i = stored(std::max(0.0L, c.d - e.c2e));
     checkArithmeticFaults();
 

@@ -180,9 +180,12 @@ void treatWeb(const PlateDesign &base, const DoubleChannel &dc, const Cycle &c, 
         const Real ht = static_cast<Real>(dc.hg) / (std::fabs(c.sigmaA) / std::fabs(c.sigmaB) + 1.0L);
         const Real edge = static_cast<Real>(dc.gr) + static_cast<Real>(dc.tg) / 2.0L;
         const Real htn = ht - edge, hcn = (dc.hg - ht) - edge;
+        // A neutral axis within that edge of flange B gives a negative
+        // tension depth htn, which may exceed the compressed zone's 0.6·beff
+        // next to it: the web part at B is then none, never negative.
         const Real beff = web.rho * hcn;
         f.webAtA = stored(0.4L * beff);
-        f.webAtB = web.rho >= 1.0L ? stored(hp - f.webAtA) : stored(0.6L * beff + htn);
+        f.webAtB = web.rho >= 1.0L ? stored(hp - f.webAtA) : stored(std::max(0.6L * beff + htn, 0.0L));
     }
     // hi of the record, whichever flange is A.
     checkArithmeticFaults();

@@ -125,18 +125,23 @@ void aisiMajorAxisBending(const TGeometryFullSectionLippedChannel &geometry, uin
     const Real beta2 = w.phi22;
 
     // B3.2: the compression lip under the stress gradient of the gross section.
+    // An inward lip on a wide flange over a shallow web may run past the
+    // gross neutral axis with the whole of its flat part: it is whole.
     const Real yUp = gross.YYup;
     const Real y1 = static_cast<Real>(Tcoat) / 2.0L + yUp
         - std::sin(beta2) * std::tan(beta2 / 2.0L) * (static_cast<Real>(geometry.r22) + geometry.tg);
     const Real y2 = static_cast<Real>(Tcoat) / 2.0L + yUp - std::sin(beta2) * geometry.cg2;
     const Real f1 = c.f * y1 / yUp;
     const Real f2 = c.f * y2 / yUp;
-    const Real psiLip = std::fabs(f2 / f1);
-    e.c2e = stored(std::min(aisi::plateRule(c.d2, aisi::unstiffenedGradientK(psiLip), c.t, f1, c.K).b, c.d2));
+    e.c2e = stored(aisi::unstiffenedGradientWidth(c.d2, f1, f2, c.t, c.K));
     e.c2i = stored(std::max(0.0L, c.d2 - e.c2e));
     checkArithmeticFaults();
 
-    // B4: the compression flange with lip 2.
+    // B4: the compression flange with lip 2. A lip in tension still
+    // stiffens the compressed flange's edge: it enters whole (d′s = d), and
+    // its Is, the flange's k and the stiffener's reduced width ds = d·RI
+    // follow as for any lip, since RI measures the stiffener's adequacy,
+    // not the lip's own buckling (a lip kept at d would add area and Se).
     lipStiffenedFlange(c, c.w2, c.d2, beta2, geometry.cg2, e.c2e, c.f, e.b2e1, e.b2e2, e.b2i, e.c2e, e.c2i);
     checkArithmeticFaults();
 

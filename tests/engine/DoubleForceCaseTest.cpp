@@ -166,6 +166,51 @@ TEST(DoubleLippedForce, TensionBranch)
     EXPECT_EQ(stocky.fullyEffective, 1);
 }
 
+// A thin pair with wide flanges under a large eccentric force: the flange
+// on the other side is in tension, but by so little that the neutral axis
+// lies within gr + tg/2 of its outer face, and the web's tension depth htn
+// below it is negative, by more than the compressed zone's 0.6·beff next to
+// it. The web part at that flange is none (it was negative), the ineffective
+// part hp less the part at the compressed flange, every width of the record
+// zero or more.
+TEST(DoubleLippedForce, ANeutralAxisWithinTheTensionFlangesEdgeLeavesNoNegativeWebPart)
+{
+    struct Case {
+        TGeometryDoubleLippedChannel g;
+        double Tcoat, N, Ecc, M, Fy, E;
+    };
+    const Case cases[] = {
+        {{30.000720251611977, 0.07, 20, 2.0728471682507355, 1, 11.113331310274885}, 0.002672240084194756, 300.271546,
+         -12.959521, 0.0, 45.0, 20600.0},
+        {{38.062041150392247, 0.07, 20, 1.0700171198557316, 1, 0}, 0.0049512132213333079, 335.428573, 16.301952,
+         1417.428185, 45.0, 20600.0},
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.g.hg);
+        DoubleActionInputs in = actions(k.g, k.N, k.Ecc, k.M);
+        in.Tcoat = k.Tcoat;
+        in.Fy = k.Fy;
+        in.E = k.E;
+        EccentricForceTrace trace;
+        const DoubleOutputs out = traced(in, trace);
+        const EccentricCycle &last = trace.cycle[trace.kept];
+        ASSERT_TRUE(last.otherInTension);
+        // By hand: the tension depth over hg less the edge gr + tg/2.
+        const double sigmaA = last.mirrored ? last.sigma1 : last.sigma2;
+        const double sigmaB = last.mirrored ? last.sigma2 : last.sigma1;
+        const double ht = k.g.hg / (std::fabs(sigmaA) / std::fabs(sigmaB) + 1.0);
+        ASSERT_LT(ht, out.geom.gr + k.g.tg / 2.0);
+        const double atA = last.mirrored ? out.geom.he1 : out.geom.he2;
+        const double atB = last.mirrored ? out.geom.he2 : out.geom.he1;
+        EXPECT_EQ(atB, 0.0);
+        EXPECT_GT(atA, 0.0);
+        EXPECT_NEAR(out.geom.hi, out.geom.hp - atA, 1e-12 * out.geom.hp);
+        for (const double w : test::fieldsOf(out.geom))
+            EXPECT_GE(w, 0.0);
+        EXPECT_GT(out.eff.AAeff, 0.0);
+    }
+}
+
 // Fy = 0: the force case's text (three blanks), the gross record and the
 // notional fields written, nothing else.
 TEST(DoubleLippedForce, YieldStrengthZero)

@@ -12,7 +12,8 @@
 //     stiffened element (B2.1, k = 4) or with circular holes (B2.2) or as two unstiffened
 //     strips beside non-circular holes; the effective area over all elements, corners whole;
 //   - major-axis bending with flange 2 compressed: the lip under a stress gradient (B3.2,
-//     k = 0.578/(psi + 0.34)), the flange as above, the web under a stress gradient (B2.3)
+//     k = 0.578/(psi + 0.34); whole where its flat part lies wholly in tension), the flange
+//     as above, the web under a stress gradient (B2.3)
 //     with its neutral axis found pass by pass from the partly effective section, the
 //     C-web hole strip (B2.4), and the effective second moment and Se = Ieff / y_top.
 //
@@ -338,10 +339,15 @@ inline bool majorAxisBending(const Channel &c, double e, double nu, double fIn, 
     const double y1 = c.tcoat / 2.0 + gy.yUp - std::sin(g.th2) * k2 * (c.r22 + c.tg);
     const double y2 = c.tcoat / 2.0 + gy.yUp - std::sin(g.th2) * c.cg2;
     const double f1 = f * y1 / gy.yUp, f2 = f * y2 / gy.yUp;
-    const double psiLip = std::fabs(f2 / f1);
-    const double kLip = 0.578 / (psiLip + 0.34);
-    const double dPrime = std::min(effectiveWidth(kLip, g.d2, f1, e, nu, t), g.d2);
-    // B4: compression flange with its lip.
+    // A lip whose flat part lies wholly below the gross neutral axis (an inward lip on a
+    // wide flange over a shallow web) has nothing compressed to buckle: whole.
+    double dPrime = g.d2;
+    if (f1 > 0.0) {
+        const double psiLip = std::fabs(f2 / f1);
+        const double kLip = 0.578 / (psiLip + 0.34);
+        dPrime = std::min(effectiveWidth(kLip, g.d2, f1, e, nu, t), g.d2);
+    }
+    // B4: compression flange with its lip (a lip in tension too: ds = d'·RI).
     const StiffenedFlange s2 = lipStiffenedFlange(g.w2, g.d2, g.th2, c.cg2, dPrime, f, e, nu, t);
     r.b2e1 = s2.partAtWeb; r.b2e2 = s2.partAtLip; r.b2i = s2.ineffective;
     r.c2e = s2.ds; r.c2i = std::max(0.0, g.d2 - s2.ds);

@@ -115,6 +115,80 @@ TEST(LippedAisiMinorAxisFixedPoint, CyclesCreepAndBothEndsCompressedGiveTheFixed
     }
 }
 
+// Where the web-compressed passes never settle, the run keeps its cycle's
+// state of the smallest lip-side modulus. That state's widths belong to the
+// neutral axis its pass started from, its properties to the one the pass
+// ended at, so the web-side stress of its section, F·XXlefteff/XXrighteff,
+// is not the stress its web was reduced at. The `_` form at that stress
+// (the web once, at that stress) settles at a fixed point, which is the
+// web-compressed procedure's fixed point at the lip-side stress of its own
+// section, F′ = F_·XXrighteff/XXlefteff (S100 B2.3: one stress state, one
+// section), and not the kept state: the two lie more than 1 % apart (the
+// `_` form above it in WWyrighteff, or in AAeff and WWylefteff), so "never
+// more than 1 % above" cannot hold between a cycle's kept state and the
+// `_` form. Two sections of the profile window's range at F 45, the second
+// with lips at 60° and 120° and a coating; the hand calculation of
+// HandCalcAISIMinorAxis.h is the reference of each run.
+TEST(LippedAisiMinorAxisFixedPoint, WhereTheWebCompressedPassesCycleTheWebFormAtTheirWebSideStressIsTheFixedPointOfItsOwnLipStress)
+{
+    struct Case {
+        TGeometryFullSectionLippedChannel g;
+        double tcoat;
+    };
+    const double r2 = 0.157453164677404;
+    const Case cases[] = {
+        {channel(38.652636023774733, 0.07, 5.7789458446108455, 5.7789458446108455, 1.0700943539097074,
+                 12.88421200792491, 1.0),
+         0.0},
+        {{37.686633377611997, 0.092014892252785752, 8.2861565555044265, 8.2861565555044265, 6.2786777042778388,
+          12.562211125870666, 60, 120, r2, r2, r2, r2},
+         0.00043948576192623211},
+    };
+    constexpr double kF = 45.0;
+    const auto call = [](MinorExport fn, const Case &k, double f) {
+        MinorRun r;
+        fn(&k.g, 0, &kNoHoles, kE, kNu, f, k.tcoat, &r.gross, &r.geom, &r.full, &r.eff);
+        return r;
+    };
+    const auto expectSection = [](const TEffSectionPropertiesSingle &e, const hc::MinorResult &ref, double tol) {
+        EXPECT_NEAR(e.AAeff, ref.aeff, tol * ref.aeff);
+        EXPECT_NEAR(e.WWylefteff, ref.seLeft, tol * ref.seLeft);
+        EXPECT_NEAR(e.WWyrighteff, ref.seRight, tol * ref.seRight);
+    };
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.g.hg);
+        hc::Channel c = handChannel(k.g);
+        c.tcoat = k.tcoat;
+        MessageCapture capture;
+        // The web compressed at F: a cycle, its most conservative state kept.
+        const hc::MinorFixedPoint cycle = hc::minorAxisFixedPoint(c, hc::MinorCase::WebCompressed, kE, kNu, kF);
+        ASSERT_FALSE(cycle.settled);
+        ASSERT_GE(cycle.period, 2);
+        const MinorRun web = call(LippedChannelFullEffSectionBendYcomprWebAISI, k, kF);
+        expectSection(web.eff, cycle.state, 1e-4);
+        // The `_` form at the web-side stress of that section: a fixed point.
+        const double webStress = kF * web.eff.XXlefteff / web.eff.XXrighteff;
+        const hc::MinorFixedPoint own = hc::minorAxisFixedPoint(c, hc::MinorCase::WebAtStress, kE, kNu, webStress);
+        ASSERT_TRUE(own.settled);
+        const MinorRun atStress = call(LippedChannelFullEffSectionBendYcomprWebAISI_, k, webStress);
+        expectSection(atStress.eff, own.state, 1e-4);
+        // ... the web-compressed fixed point at its own lip-side stress (the
+        // lip-side fibre of the properties and the one where F acts differ a
+        // little with inclined lips: 0.2 %).
+        const double lipStress = webStress * atStress.eff.XXrighteff / atStress.eff.XXlefteff;
+        const hc::MinorFixedPoint back = hc::minorAxisFixedPoint(c, hc::MinorCase::WebCompressed, kE, kNu, lipStress);
+        ASSERT_TRUE(back.settled);
+        expectSection(atStress.eff, back.state, 2e-3);
+        expectSection(call(LippedChannelFullEffSectionBendYcomprWebAISI, k, lipStress).eff, back.state, 1e-4);
+        // ... and not the kept state of the cycle.
+        const double apart = std::max({std::fabs(atStress.eff.AAeff / web.eff.AAeff - 1.0),
+                                       std::fabs(atStress.eff.WWylefteff / web.eff.WWylefteff - 1.0),
+                                       std::fabs(atStress.eff.WWyrighteff / web.eff.WWyrighteff - 1.0)});
+        EXPECT_GT(apart, 0.01);
+        EXPECT_TRUE(capture.messages().empty());
+    }
+}
+
 // A sweep of F from 1 to 60 kN/cm² in steps of ×1.002 over twelve channels
 // with equal flanges and lips of 1–2 cm (h 20–40, t 0.07–0.15): every
 // procedure's modulus at the fibre where F acts never exceeds the

@@ -299,6 +299,55 @@ TEST(LippedAisiMajorAxis, AWebCompressedAtBothEndsKeepsItsPartsWithinItsFlatWidt
     }
 }
 
+// An inward lip on a wide compression flange over a shallow web with a
+// narrow tension flange: the gross neutral axis lies so near flange 2 that
+// the whole flat part of lip 2 lies below it, in tension. It has nothing
+// compressed to buckle (B3.2) and enters B4 whole (d′s = d); B4 then
+// reduces it as the stiffener of its compressed flange, ds = d·RI. Both
+// sections of the profile window's range, at the stresses where the
+// procedure raised an arithmetic error; Mode is unread.
+TEST(LippedAisiMajorAxis, ACompressionLipWhollyInTensionIsWholeBeforeTheEdgeStiffenerRule)
+{
+    struct Case {
+        TGeometryFullSectionLippedChannel g;
+        double tcoat, f;
+    };
+    const Case cases[] = {
+        {{8, 0.33581873803259138, 3.6400477069689656, 20, 2.3021128403554756, 2.6666666666666665,
+          60.273083621482158, 60, 1, 1, 1, 1},
+         0.0, 33.484819},
+        {{8, 0.38080559628203026, 3.8497506222632309, 19.926978573279978, 2.5689825885251949,
+          2.5689825885251949, 60, 60, 1, 1, 1, 1},
+         0.0011126314088245048, 45.0},
+    };
+    constexpr double kAisiE = 20339.5;
+    for (const Case &k : cases) {
+        SCOPED_TRACE(k.f);
+        const hc::Channel channel = handChannel(k.g, k.tcoat);
+        const hc::Flats fl = hc::flats(channel);
+        // The lip's supported end lies below the gross neutral axis.
+        const hc::GrossY gy = hc::grossY(channel);
+        ASSERT_LT(k.tcoat / 2 + gy.yUp - std::sin(fl.th2) * std::tan(fl.th2 / 2) * (k.g.r22 + k.g.tg), 0.0);
+        hc::BendingResult ref;
+        ASSERT_TRUE(hc::majorAxisBending(channel, kAisiE, kNu, k.f, nullptr, ref));
+        const hc::StiffenedFlange b4 =
+            hc::lipStiffenedFlange(fl.w2, fl.d2, fl.th2, k.g.cg2, fl.d2, k.f, kAisiE, kNu, fl.t);
+        ASSERT_GT(b4.ia, 0.0); // the flange needs its stiffener
+        for (const int32_t mode : {0, 1}) {
+            BendRun run;
+            MessageCapture capture;
+            ASSERT_NO_THROW(LippedChannelFullEffSectionBendXAISI(&k.g, mode, 0, kAisiE, kNu, k.f, k.tcoat, &kNoHoles,
+                                                                 &run.gross, &run.geom, &run.full, &run.eff));
+            EXPECT_TRUE(capture.messages().empty());
+            EXPECT_NEAR(run.geom.c2e, fl.d2 * b4.ri, 1e-9 * fl.d2);
+            EXPECT_NEAR(run.geom.c2e + run.geom.c2i, fl.d2, 1e-12);
+            expectBendEqualsHand(run, ref);
+            EXPECT_GT(run.eff.AAeff, 0.0);
+            EXPECT_EQ(run.full, 0);
+        }
+    }
+}
+
 TEST(LippedAisiMajorAxis, CWebHolesFollowTheStripRule)
 {
     const TGeometryFullSectionLippedChannel g = standardC();

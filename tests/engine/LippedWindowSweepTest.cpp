@@ -7,9 +7,12 @@
 // finite, positive areas and moduli or in a named refusal, never in an
 // arithmetic error. The AISI web-compressed
 // section at F and the same procedure's `_` form at the web-side stress of
-// that run describe one stress state: the `_` form returns the same section
-// (within 1 % where the web-compressed passes settle at a fixed point, by the
-// hand calculation of HandCalcAISIMinorAxis.h; never more than 1 % above).
+// that run describe one stress state where the web-compressed passes settle
+// at a fixed point (by the hand calculation of HandCalcAISIMinorAxis.h): the
+// `_` form then returns the same section within 1 %. Where they cycle, the
+// `_` form is held to its own S100 reference and, where it settles, to the
+// web-compressed fixed point of its own section's lip-side stress
+// (sweepAisi says why).
 //
 // The draw is uniform over each range with extra weight at the ends: lips at
 // 60° and 120°, the radius at 1.0, flanges and lips just above the length
@@ -165,6 +168,18 @@ double drawLip(Draw &d, double h, double t, double r, double alfa)
     return d.range(0.5, h / 3.0, 0.3);
 }
 
+// The window's verdict and the text that names the section in a failure.
+void describe(Section &s)
+{
+    const TGeometryFullSectionLippedChannel &g = s.g;
+    s.verdict = verdictOf(g);
+    std::ostringstream text;
+    text.precision(17);
+    text << "{" << g.hg << ", " << g.tg << ", " << g.bg1 << ", " << g.bg2 << ", " << g.cg1 << ", " << g.cg2 << ", "
+         << g.Alfa1 << ", " << g.Alfa2 << ", r " << g.r11 << "} Tcoat " << s.Tcoat;
+    s.text = text.str();
+}
+
 Section drawSection(Draw &d)
 {
     Section s;
@@ -188,12 +203,7 @@ Section drawSection(Draw &d)
     g.cg1 = drawLip(d, g.hg, g.tg, r, g.Alfa1);
     g.cg2 = d.chance(0.4) ? g.cg1 : drawLip(d, g.hg, g.tg, r, g.Alfa2);
     s.Tcoat = d.chance(0.4) ? 0.0 : d.between(0.0, 0.005);
-    s.verdict = verdictOf(g);
-    std::ostringstream text;
-    text.precision(17);
-    text << "{" << g.hg << ", " << g.tg << ", " << g.bg1 << ", " << g.bg2 << ", " << g.cg1 << ", " << g.cg2 << ", "
-         << g.Alfa1 << ", " << g.Alfa2 << ", r " << r << "} Tcoat " << s.Tcoat;
-    s.text = text.str();
+    describe(s);
     return s;
 }
 
@@ -391,11 +401,30 @@ void sweepEurocodeAndSP(const Section &s, Draw &d, Tally &tally)
 
 using AisiExport = MinorExport;
 
+// AAeff and the two minor-axis moduli within 1 % of a reference section.
+void expectSameSection(const TEffSectionPropertiesSingle &e, double aeff, double seLeft, double seRight)
+{
+    EXPECT_NEAR(e.AAeff, aeff, 0.01 * aeff) << "AAeff";
+    EXPECT_NEAR(e.WWylefteff, seLeft, 0.01 * seLeft) << "WWylefteff";
+    EXPECT_NEAR(e.WWyrighteff, seRight, 0.01 * seRight) << "WWyrighteff";
+}
+void expectSameSection(const TEffSectionPropertiesSingle &e, const TEffSectionPropertiesSingle &reference)
+{
+    expectSameSection(e, reference.AAeff, reference.WWylefteff, reference.WWyrighteff);
+}
+void expectSameSection(const TEffSectionPropertiesSingle &e, const hc::MinorResult &reference)
+{
+    expectSameSection(e, reference.aeff, reference.seLeft, reference.seRight);
+}
+
 // The AISI minor-axis runs and the identity between the web-compressed
 // section at F and the `_` form at the web-side stress of that run.
-void sweepAisi(const Section &s, Draw &d, Tally &tally, int &identities, int &settledIdentities)
+struct Identities {
+    int compared = 0, settled = 0, cycles = 0, reverse = 0;
+};
+
+void sweepAisi(const Section &s, double F, Tally &tally, Identities &counts)
 {
-    const double F = d.range(1.0, 45.0);
     const std::string suffix = " AISI F " + std::to_string(F);
     const auto minor = [&](const char *what, AisiExport fn, double stress) {
         Run<TEffGeometryLippedChannel> r;
@@ -427,25 +456,46 @@ void sweepAisi(const Section &s, Draw &d, Tally &tally, int &identities, int &se
         minor("BendYcomprWebAISI_ at the web-side stress", LippedChannelFullEffSectionBendYcomprWebAISI_, webStress);
     if (!atStress.good())
         return;
-    ++identities;
+    ++counts.compared;
     hc::Channel c = handChannel(s.g);
     c.tcoat = s.Tcoat;
     const hc::MinorFixedPoint ref = hc::minorAxisFixedPoint(c, hc::MinorCase::WebCompressed, kAisiE, kNu, F);
     const bool settled = ref.settled && std::isfinite(ref.state.aeff);
-    settledIdentities += settled ? 1 : 0;
+    counts.settled += settled ? 1 : 0;
     SCOPED_TRACE("BendYcomprWebAISI_ at " + std::to_string(webStress) + " against BendYcomprWebAISI at "
                  + std::to_string(F) + " on " + s.text + (settled ? " (settles)" : " (no fixed point)"));
-    const std::pair<const char *, std::pair<double, double>> fields[] = {
-        {"AAeff", {atStress.eff.AAeff, web.eff.AAeff}},
-        {"WWylefteff", {atStress.eff.WWylefteff, web.eff.WWylefteff}},
-        {"WWyrighteff", {atStress.eff.WWyrighteff, web.eff.WWyrighteff}},
-    };
-    for (const auto &[name, values] : fields) {
-        const auto [underscore, reference] = values;
-        EXPECT_LE(underscore, 1.01 * reference) << name;
-        if (settled) {
-            EXPECT_GE(underscore, 0.99 * reference) << name;
-        }
+    if (settled) {
+        expectSameSection(atStress.eff, web.eff);
+        return;
+    }
+    // The web-compressed passes cycle. The run keeps the cycle's state of the
+    // smallest lip-side modulus; that state's widths belong to the neutral
+    // axis its pass started from and its properties to the one the pass
+    // ended at, so the web-side stress of its section is not the stress its
+    // web was reduced at, and the `_` form reaches that state at no stress:
+    // at this one it settles at a fixed point or runs through a cycle of its
+    // own, of which it keeps the state of the smallest web-side modulus, as
+    // its stress acts at the web; either lies a few per cent from the kept
+    // state (up to 2.6 % above it over 30 seeds, in a field the lip-side
+    // ring rule does not choose by). "Never more than 1 % above"
+    // holds only between one stress state's answers; here the `_` form is
+    // held to its own S100 reference at the same stress, and where that
+    // settles, to the web-compressed fixed point at the lip-side stress of
+    // its own section: one stress state, one section (S100 B2.3).
+    ++counts.cycles;
+    const hc::MinorFixedPoint own = hc::minorAxisFixedPoint(c, hc::MinorCase::WebAtStress, kAisiE, kNu, webStress);
+    expectSameSection(atStress.eff, own.state);
+    if (!own.settled)
+        return;
+    const double lipStress = webStress * atStress.eff.XXrighteff / atStress.eff.XXlefteff;
+    if (!hc::minorAxisFixedPoint(c, hc::MinorCase::WebCompressed, kAisiE, kNu, lipStress).settled)
+        return;
+    const Run<TEffGeometryLippedChannel> back =
+        minor("BendYcomprWebAISI at the lip-side stress of the `_` section", LippedChannelFullEffSectionBendYcomprWebAISI,
+              lipStress);
+    if (back.good()) {
+        ++counts.reverse;
+        expectSameSection(atStress.eff, back.eff);
     }
 }
 
@@ -463,12 +513,13 @@ TEST(LippedWindowSweep, EverySectionTheWindowRangesAllowEndsInAValueOrANamedRefu
 {
     Draw d(kSeed);
     Tally tally;
-    int identities = 0, settledIdentities = 0, refusedSections = 0;
+    Identities identities;
+    int refusedSections = 0;
     for (int i = 0; i < kSections; ++i) {
         const Section s = drawSection(d);
         refusedSections += s.verdict == Verdict::Value ? 0 : 1;
         sweepEurocodeAndSP(s, d, tally);
-        sweepAisi(s, d, tally, identities, settledIdentities);
+        sweepAisi(s, d.range(1.0, 45.0), tally, identities);
         sweepNetSection(s, tally);
         if (::testing::Test::HasFailure()) {
             ADD_FAILURE() << "stopped at section " << i << ": " << s.text;
@@ -480,11 +531,54 @@ TEST(LippedWindowSweep, EverySectionTheWindowRangesAllowEndsInAValueOrANamedRefu
     EXPECT_GT(tally.flatRefusals, 0);
     EXPECT_GT(tally.reachRefusals, 0);
     EXPECT_GT(tally.values, tally.calls / 2);
-    EXPECT_GT(settledIdentities, identities / 2);
+    EXPECT_GT(identities.settled, identities.compared / 2);
     std::cout << "calls " << tally.calls << ", values " << tally.values << ", flat " << tally.flatRefusals
               << ", reach " << tally.reachRefusals << ", own " << tally.ownRefusals << ", sections refused "
-              << refusedSections << "/" << kSections << ", identities " << identities << " (settled "
-              << settledIdentities << ")\n";
+              << refusedSections << "/" << kSections << ", identities " << identities.compared << " (settled "
+              << identities.settled << ", cycles " << identities.cycles << ", of them back at the lip-side stress "
+              << identities.reverse << ")\n";
+}
+
+// Sections that other seeds found: two whose compression lip lies, flat
+// part and all, below the gross neutral axis in major-axis bending (an
+// arithmetic error once), and two whose web-compressed passes cycle at F 45
+// with the `_` form at their web-side stress 1.4 % and 2.3 % above the
+// kept state.
+TEST(LippedWindowSweep, SectionsOtherSeedsFoundPassTheSameChecks)
+{
+    struct Fixed {
+        TGeometryFullSectionLippedChannel g;
+        double Tcoat, F;
+    };
+    const double r = 0.157453164677404;
+    const Fixed fixed[] = {
+        {{8, 0.33581873803259138, 3.6400477069689656, 20, 2.3021128403554756, 2.6666666666666665,
+          60.273083621482158, 60, 1, 1, 1, 1},
+         0.0, 33.484819},
+        {{8, 0.38080559628203026, 3.8497506222632309, 19.926978573279978, 2.5689825885251949, 2.5689825885251949, 60,
+          60, 1, 1, 1, 1},
+         0.0011126314088245048, 45.0},
+        {{38.652636023774733, 0.07, 5.7789458446108455, 5.7789458446108455, 1.0700943539097074, 12.88421200792491, 90,
+          90, 1, 1, 1, 1},
+         0.0, 45.0},
+        {{37.686633377611997, 0.092014892252785752, 8.2861565555044265, 8.2861565555044265, 6.2786777042778388,
+          12.562211125870666, 60, 120, r, r, r, r},
+         0.00043948576192623211, 45.0},
+    };
+    Tally tally;
+    Identities identities;
+    for (const Fixed &f : fixed) {
+        Section s;
+        s.g = f.g;
+        s.Tcoat = f.Tcoat;
+        describe(s);
+        ASSERT_EQ(s.verdict, Verdict::Value) << s.text;
+        sweepAisi(s, f.F, tally, identities);
+    }
+    // Values, or the lip beyond B4's range where both flanges are stiffened.
+    EXPECT_EQ(tally.values + tally.ownRefusals, tally.calls);
+    EXPECT_EQ(identities.cycles, 2);
+    EXPECT_EQ(identities.reverse, 2);
 }
 
 // ---- the back-to-back pair ------------------------------------------------------
