@@ -440,9 +440,11 @@ void TGridTemplate::RecalcSize()
     const int client = Grid->contentsRect().width()
                        - (Grid->verticalScrollBar()->isVisible() ? Grid->verticalScrollBar()->width() : 0);
     // A picture that spreads over empty cells is shown whole: the last of
-    // its columns grows by what it lacks. So does a single word (a profile
-    // designation such as 2C200x75x20x2.5) that a picture or a value hems
-    // in, as far as the grid is wide; a text of several words may end in "…".
+    // its columns grows by what it lacks. So does a single word, as far as
+    // the grid is wide: a unit beside its value (kN/cm², which the wider
+    // labels of a Russian detail page must not squeeze out), a profile
+    // designation such as 2C200x75x20x2.5 that a picture or a value hems in.
+    // A text of several words may break into lines, or else end in "…".
     for (int r = 0; r < FPage.RowCount(); ++r)
         for (int c = 0; c < FPage.ColCount(); ++c) {
             const TPageCell &cell = FPage.Cell(c, r);
@@ -452,7 +454,7 @@ void TGridTemplate::RecalcSize()
             int needed;
             if (cell.Picture)
                 needed = cell.Picture->width() + 3;
-            else if (cell.AsIs && !cell.Text.trimmed().contains(QLatin1Char(' ')))
+            else if (!cell.Text.startsWith(BitmapText) && !cell.Text.trimmed().contains(QLatin1Char(' ')))
                 needed = std::min(TextWidth(c, r) + 3, client);
             else
                 continue;

@@ -427,6 +427,9 @@ void TReportForm::AddCheckDetails(const TPutMultiData &aWriter, const std::array
         // Tab goes from the summary to its detail, then to the buttons.
         setTabOrder(gridCheckMaster, detail.Grid);
         detail.Template = NewTemplate(detail.Grid);
+        // A label wider than its room breaks into lines, as the summary's
+        // names do; values and units stay on one line.
+        detail.Grid->setWordWrap(true);
         // The detail belongs to the summary row on which its block begins;
         // a later detail on the same row replaces the earlier one.
         const int row = DetailRow(detail);

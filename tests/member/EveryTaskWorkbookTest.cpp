@@ -1,5 +1,6 @@
 // The result window of every task under every code at its default size, in
-// English and Russian: every summary row in sight, every check name whole.
+// English and Russian: every summary row in sight, every check name whole,
+// every value and unit of every detail page whole.
 // The workbook of every task under every code, written as the result
 // window's Excel button writes it (real engine, shipped templates, the
 // pictures the tasks put) and read back from the .xlsx: no picture lies over
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include <QDir>
@@ -470,39 +472,50 @@ TEST_P(EveryTaskWorkbook, ALanguageChangeBeforeTheRestartBreaksNoReport)
     }
 }
 
-// The lines a summary cell shows, each measured as the grid draws it (in the
-// sub/superscript notation where the column uses it), against the room
-// inside the cell; a name read whole has its text on those lines.
+// How a text cell of a grid template falls short of reading whole: the lines
+// it shows, each measured as the grid draws it (in the sub/superscript
+// notation where the column uses it), against the room inside the cell (the
+// columns it spans); a text read whole has its text on those lines, in a row
+// as high as they are. Empty when the cell reads whole.
+QStringList CellCut(const TGridTemplate &aTemplate, int aCol, int aRow, const QString &aWhere)
+{
+    QStringList out;
+    const TTemplatePage &page = aTemplate.Page();
+    const QTableWidget *grid = aTemplate.LinkedGrid();
+    const QFontMetrics fm = grid->fontMetrics();
+    const TPageCell &cell = page.Cell(aCol, aRow);
+    if (cell.Text.trimmed().isEmpty() || cell.Text.startsWith(BitmapText))
+        return out;
+    const bool notation = HasStyle(page.StyleCols[std::size_t(aCol)], gsExtentedDraw) && !cell.AsIs;
+    const QStringList lines = aTemplate.ShownLines(aCol, aRow);
+    const QRect rect = grid->visualRect(grid->model()->index(aRow, aCol));
+    const QString where = QStringLiteral("%1 row %2 \"%3\"").arg(aWhere).arg(aRow).arg(cell.Text);
+    if (lines.join(QLatin1Char(' ')) != cell.Text)
+        out << where + QStringLiteral(" shown as \"%1\"").arg(lines.join(QStringLiteral(" / ")));
+    for (const QString &line : lines) {
+        const int width = notation ? MeasureSignText(grid->font(), line, ReportCellNotation()).x()
+                                   : fm.horizontalAdvance(line);
+        if (width > rect.width() - 4)
+            out << where + QStringLiteral(": \"%1\" %2 px in %3").arg(line).arg(width).arg(rect.width() - 4);
+    }
+    if (rect.height() < int(lines.size()) * fm.height())
+        out << where + QStringLiteral(": %1 lines in %2 px").arg(lines.size()).arg(rect.height());
+    return out;
+}
+
+// The summary cells of a result window that do not read whole (see CellCut);
+// a summary that ends with an empty row says so.
 QStringList CheckNamesCut(const TReportForm &aForm, const QString &aWhere)
 {
     QStringList out;
     const TGridTemplate &t = *aForm.gtCheckMaster;
     const TTemplatePage &page = t.Page();
-    const QTableWidget *grid = aForm.gridCheckMaster;
-    const QFontMetrics fm = grid->fontMetrics();
     for (int r = 0; r < page.RowCount(); ++r) {
         const TGridCellStyle rowStyle = page.StyleRows[std::size_t(r)];
         if (HasStyle(rowStyle, gsTitle) || HasStyle(rowStyle, gsHeader))
             continue;
-        for (int c = 0; c < page.ColCount(); ++c) {
-            const TPageCell &cell = page.Cell(c, r);
-            if (cell.Text.trimmed().isEmpty() || cell.Text.startsWith(BitmapText))
-                continue;
-            const bool notation = HasStyle(page.StyleCols[std::size_t(c)], gsExtentedDraw) && !cell.AsIs;
-            const QStringList lines = t.ShownLines(c, r);
-            const QRect rect = grid->visualRect(grid->model()->index(r, c));
-            const QString where = QStringLiteral("%1 row %2 \"%3\"").arg(aWhere).arg(r).arg(cell.Text);
-            if (lines.join(QLatin1Char(' ')) != cell.Text)
-                out << where + QStringLiteral(" shown as \"%1\"").arg(lines.join(QStringLiteral(" / ")));
-            for (const QString &line : lines) {
-                const int width = notation ? MeasureSignText(grid->font(), line, ReportCellNotation()).x()
-                                           : fm.horizontalAdvance(line);
-                if (width > rect.width() - 4)
-                    out << where + QStringLiteral(": \"%1\" %2 px in %3").arg(line).arg(width).arg(rect.width() - 4);
-            }
-            if (rect.height() < int(lines.size()) * fm.height())
-                out << where + QStringLiteral(": %1 lines in %2 px").arg(lines.size()).arg(rect.height());
-        }
+        for (int c = 0; c < page.ColCount(); ++c)
+            out << CellCut(t, c, r, aWhere);
     }
     // The summary ends with a check, not with an empty row.
     int last = page.RowCount() - 1;
@@ -514,19 +527,29 @@ QStringList CheckNamesCut(const TReportForm &aForm, const QString &aWhere)
     return out;
 }
 
-// Every summary row's check name reads whole at the result window's default
-// size, in English and in Russian, under every task and code: on one line,
-// or broken into lines in a row as high as they are; no summary ends with an
-// empty row.
-TEST_P(EveryTaskWorkbook, EveryCheckNameReadsWholeAtTheDefaultSize)
+// The result window of every task (with the rows a second run brings, but
+// for the Beam-Column) under every code, in English and in Russian, opened at
+// its default size with the design results in front: aLook sees each with
+// its place ("RU Tension SP16 (more rows)"). The language is English again at
+// the end.
+void ForEveryResultWindow(const QString &aEnglish,
+                          const std::function<void(TReportForm &, const QString &)> &aLook)
 {
     const TEngineProcedures engine = LoadEngineProcedures();
     LanguageFile russian{QStringLiteral("RU")};
     ASSERT_TRUE(russian.ok());
-    int names = 0;
+    struct English {
+        const QString &path;
+        ~English()
+        {
+            Lang = QStringLiteral("EN");
+            ResourceLibraryHandle = path;
+            ForgetReportLayout();
+        }
+    } english{aEnglish};
     for (const char *lang : {"EN", "RU"}) {
         Lang = QLatin1String(lang);
-        ResourceLibraryHandle = Lang == QLatin1String("EN") ? language_.path() : russian.path();
+        ResourceLibraryHandle = Lang == QLatin1String("EN") ? aEnglish : russian.path();
         for (const char *task : {"Tension", "Column", "BeamColumn"})
             for (const Code &code : Codes)
                 for (const bool moreRows : {false, true}) {
@@ -546,20 +569,81 @@ TEST_P(EveryTaskWorkbook, EveryCheckNameReadsWholeAtTheDefaultSize)
                     ASSERT_EQ(form->size(), QSize(792, 541));
                     ASSERT_EQ(form->ActivePageKind(), rpCheck);
                     ASSERT_NE(form->gtCheckMaster, nullptr);
-                    EXPECT_EQ(CheckNamesCut(*form, where).join(QLatin1Char('\n')).toStdString(), "");
-                    EXPECT_EQ(SummaryRowsOutOfSight(*form), QStringList());
-                    names += form->gtCheckMaster->Page().RowCount();
-                    if (!ShotDir().isEmpty() && GetParam() == TUnitsSystem::SIunits)
-                        form->grab().save(ShotDir() + QStringLiteral("/summary_%1_%2_%3%4.png")
-                                                         .arg(QLatin1String(lang), QLatin1String(task),
-                                                              QLatin1String(code.name), moreRows ? QStringLiteral("_more") : QString()));
+                    aLook(*form, where);
                     form->reject();
                 }
     }
+}
+
+// Every summary row's check name reads whole at the result window's default
+// size, in English and in Russian, under every task and code: on one line,
+// or broken into lines in a row as high as they are; no summary ends with an
+// empty row.
+TEST_P(EveryTaskWorkbook, EveryCheckNameReadsWholeAtTheDefaultSize)
+{
+    int names = 0;
+    ForEveryResultWindow(language_.path(), [&](TReportForm &form, const QString &where) {
+        EXPECT_EQ(CheckNamesCut(form, where).join(QLatin1Char('\n')).toStdString(), "");
+        EXPECT_EQ(SummaryRowsOutOfSight(form), QStringList());
+        names += form.gtCheckMaster->Page().RowCount();
+        if (!ShotDir().isEmpty() && GetParam() == TUnitsSystem::SIunits)
+            form.grab().save(ShotDir() + QStringLiteral("/summary_%1.png").arg(QString(where).replace(QLatin1Char(' '), QLatin1Char('_'))));
+    });
     EXPECT_GT(names, 100);
-    Lang = QStringLiteral("EN");
-    ResourceLibraryHandle = language_.path();
-    ForgetReportLayout();
+}
+
+// The value and unit cells of a detail page that do not read whole on one
+// line (see CellCut): every value place and the unit right of it.
+QStringList ValuesAndUnitsCut(const TGridTemplate &aDetail, const QString &aWhere)
+{
+    QStringList out;
+    const TTemplatePage &page = aDetail.Page();
+    for (const TPlace &place : page.Vars)
+        for (int c = place.Col; c <= std::min(place.Col + 1, page.ColCount() - 1); ++c) {
+            out << CellCut(aDetail, c, place.Row, aWhere);
+            if (aDetail.ShownLines(c, place.Row).size() > 1)
+                out << QStringLiteral("%1 row %2 \"%3\" on %4 lines")
+                           .arg(aWhere)
+                           .arg(place.Row)
+                           .arg(page.Cell(c, place.Row).Text)
+                           .arg(aDetail.ShownLines(c, place.Row).size());
+        }
+    return out;
+}
+
+// Every detail page of the design results, opened from its summary row at
+// the result window's default size, shows its values and their units whole
+// (a label may wrap or take room, a number or a unit never ends in "…"), in
+// English and in Russian, under every task and code.
+TEST_P(EveryTaskWorkbook, EveryDetailValueAndUnitReadsWholeAtTheDefaultSize)
+{
+    int pages = 0;
+    ForEveryResultWindow(language_.path(), [&](TReportForm &form, const QString &where) {
+        for (int r = 0; r < form.gridCheckMaster->rowCount(); ++r) {
+            TGridTemplate *detail = form.CheckDetailOfRow(r);
+            if (!detail)
+                continue;
+            form.gridCheckMaster->setCurrentCell(r, 0); // as a click on the row
+            QApplication::processEvents();
+            ASSERT_TRUE(detail->LinkedGrid()->isVisible());
+            ++pages;
+            const QString page = where + QStringLiteral(" detail of row %1").arg(r);
+            EXPECT_EQ(ValuesAndUnitsCut(*detail, page).join(QLatin1Char('\n')).toStdString(), "");
+            // Labels and notes read whole too, on as many lines as they take.
+            QStringList texts;
+            for (int dr = 0; dr < detail->Page().RowCount(); ++dr)
+                if (!HasStyle(detail->Page().StyleRows[std::size_t(dr)], gsTitle)
+                    && !HasStyle(detail->Page().StyleRows[std::size_t(dr)], gsHeader))
+                    for (int dc = 0; dc < detail->Page().ColCount(); ++dc)
+                        texts << CellCut(*detail, dc, dr, page);
+            EXPECT_EQ(texts.join(QLatin1Char('\n')).toStdString(), "");
+            if (!ShotDir().isEmpty() && GetParam() == TUnitsSystem::SIunits)
+                form.grab().save(ShotDir() + QStringLiteral("/detail_%1_%2.png")
+                                                 .arg(QString(where).replace(QLatin1Char(' '), QLatin1Char('_')))
+                                                 .arg(r));
+        }
+    });
+    EXPECT_GT(pages, 50);
 }
 
 INSTANTIATE_TEST_SUITE_P(Units, EveryTaskWorkbook, ::testing::Values(TUnitsSystem::SIunits, TUnitsSystem::USunits),
