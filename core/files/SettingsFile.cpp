@@ -62,17 +62,6 @@ int ReadSettingChoice(const IniFile &aIni, const QString &aSection, const QStrin
     return value >= aLow && value <= aHigh ? value : aDefault;
 }
 
-bool ReadSettingBool(const IniFile &aIni, const QString &aSection, const QString &aKey, bool aDefault)
-{
-    const auto value = StoredInteger(aIni, aSection, aKey);
-    return value ? *value != 0 : aDefault;
-}
-
-double ReadSettingFloat(const IniFile &aIni, const QString &aSection, const QString &aKey, double aDefault)
-{
-    return aIni.readFloat(aSection, aKey, aDefault);
-}
-
 QString ReadSettingText(const IniFile &aIni, const QString &aSection, const QString &aKey, const QString &aDefault)
 {
     return aIni.readString(aSection, aKey, aDefault);

@@ -49,8 +49,6 @@ int ReadSettingInteger(const IniFile &aIni, const QString &aSection, const QStri
 // choice); any other value reads as aDefault.
 int ReadSettingChoice(const IniFile &aIni, const QString &aSection, const QString &aKey, int aDefault, int aLow,
                       int aHigh);
-bool ReadSettingBool(const IniFile &aIni, const QString &aSection, const QString &aKey, bool aDefault);
-double ReadSettingFloat(const IniFile &aIni, const QString &aSection, const QString &aKey, double aDefault);
 QString ReadSettingText(const IniFile &aIni, const QString &aSection, const QString &aKey, const QString &aDefault);
 
 // A whole number that selects one of low..high (an index, a method or a
