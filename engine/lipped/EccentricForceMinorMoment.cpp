@@ -112,14 +112,13 @@ void writeLipOnFlangeInTension(const PlateDesign &base, const EccentricCycle &cy
                                ChannelSide &s, Real t)
 {
     const Real freeEnd = cycle.line.at(s.lipTipX);
-    c.lipTipStress = stored(freeEnd);
     if (!(freeEnd > 0.0L)) {
         writeLipParts(s, 1.0L);
         return;
     }
-    c.lipPsi = stored(c.sigmaJ / freeEnd);
-    c.lip = *reduceOutstandElement(atActingStress(base, freeEnd), s.cp, t, plate::kSigmaOutstandFreeEdge(c.lipPsi));
-    writeLipEffective(s, plate::splitOutstandFreeEdge(s.cp, c.lip.rho, c.lipPsi).effective);
+    const Real psi = stored(c.sigmaJ / freeEnd);
+    c.lip = *reduceOutstandElement(atActingStress(base, freeEnd), s.cp, t, plate::kSigmaOutstandFreeEdge(psi));
+    writeLipEffective(s, plate::splitOutstandFreeEdge(s.cp, c.lip.rho, psi).effective);
 }
 
 // EN 1993-1-3 5.5.3.2(10): the flange at λp·sqrt(χd·σ1/(fy/γM0)) and the lip

@@ -63,8 +63,6 @@ struct EccentricSide {
     ReducedPlate lip{};    // cases A, D, E
     StiffenerOutcome stiffener; // cases A, D, E with DistFlag 1
     double stiffenerStress = 0.0; // σs at the stiffener's centroid where one was treated
-    double lipTipStress = 0.0; // FlangeInTension: the stress at the lip's free end
-    double lipPsi = 0.0;       // and, where that is compressed, σJ over it
 };
 
 struct EccentricCycle {
