@@ -7,10 +7,6 @@
 class TensionTexts {
     Q_DECLARE_TR_FUNCTIONS(TMemberTensionForm)
 public:
-    // %1 and %2: the bounds in the unit of the steel frame's field.
-    static QString yieldRange() { return tr("Invalid range of yield strength. Numerical value of yield strength must be in the range from %1 to %2"); }
-    static QString tensileRange() { return tr("Invalid range of tensile strength. Numerical value of tensile strength must be in the range from %1 to %2"); }
-    static QString yieldTensile() { return tr("Invalid range of yield strength or tensile strength"); }
     static QString forceRange() { return tr("Invalid range of tension Force"); }
     static QString lengthRange() { return tr("Invalid range of Member Length L"); }
     static QString zedNotImplemented() { return tr("Z-profile is not implemented"); }

@@ -60,13 +60,6 @@ bool refuse(const QString &aText)
     return false;
 }
 
-// A steel strength's refusal, its range in the unit of the steel frame's field.
-QString strengthRefusal(const QString &aText, const TInputRange &aRange)
-{
-    return aText.arg(BoundInFieldUnit(aRange.lower, aRange.measure, aRange.unit, true),
-                     BoundInFieldUnit(aRange.upper, aRange.measure, aRange.unit, false));
-}
-
 bool flangeConnection(int aConnection)
 {
     return aConnection == ConnFlanges || aConnection == ConnFlangesWebOneLine || aConnection == ConnFlangesWebTwoLines;
@@ -185,9 +178,8 @@ bool ValidateTension(const TTensionInput &in, const TTensionOptions &o, const TI
         return refuse(RangeRefusal(aText, aRange, aLower, aUpper));
     };
     const double d0 = o.Hole;
-    if (!InRange(Fy, in.fy)) return refused = &Fy, refuse(strengthRefusal(T::yieldRange(), Fy));
-    if (!InRange(Fu, in.fu)) return refused = &Fu, refuse(strengthRefusal(T::tensileRange(), Fu));
-    if (in.fy >= in.fu) return refused = &Fy, refuse(T::yieldTensile());
+    if (const TSteelStrengthFault fault = SteelStrengthFault(in.fy, in.fu); fault != TSteelStrengthFault::None)
+        return refused = SteelStrengthFaultRange(fault), refuse(SteelStrengthRefusal(fault));
     if (!InRange(N, in.N)) return refuseRange(T::forceRange(), N);
     if (!InRange(L, in.L)) return refuseRange(T::lengthRange(), L);
     if (in.ProfileType == TProfileType::LippedZedFlate) return refuse(T::zedNotImplemented());

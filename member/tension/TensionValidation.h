@@ -11,16 +11,15 @@
 #include <QString>
 
 #include "model/InputRange.h"
+#include "model/SteelStrengthRange.h"
 #include "model/UnitsDataModule.h"
 #include "tension/TensionInput.h"
 
 // The accepted ranges of the tension inputs (kN/cm², kN, cm); the bounds
 // named by a symbol depend on the hole, the section and the connection.
 namespace TensionRange {
-inline constexpr TInputRange Fy{"tension.fy", "f.y", "kN/cm²", 14, 60, true, true, nullptr, nullptr, "Yield strength",
-                                "Предел текучести", &TDM::mStresses};
-inline constexpr TInputRange Fu{"tension.fu", "f.u", "kN/cm²", 27, 80, true, true, nullptr, nullptr,
-                                "Tensile strength (above the yield strength)", "Временное сопротивление (больше предела текучести)", &TDM::mStresses};
+inline constexpr const TInputRange &Fy = SteelStrengthRange::Fy;
+inline constexpr const TInputRange &Fu = SteelStrengthRange::Fu;
 inline constexpr TInputRange N{"tension.N", "N", "kN", 0.1, 10000, false, true, nullptr, nullptr, "Tension force",
                                "Растягивающая сила", &TDM::mForses};
 inline constexpr TInputRange L{"tension.L", "L", "cm", 20, 2000, false, true, nullptr, nullptr, "Member length",
