@@ -217,6 +217,8 @@ void TLibrarySectionEditForm::SetBase(const TSectionBase &aBase)
             for (std::size_t k = 0; k < row.size() && k < entry->Data.Mass.size(); ++k)
                 entry->Data.Mass[k] = row[k];
         }
+        if (std::size_t(i) < aBase.LineAsRead.size())
+            entry->Data.LineAsRead = aBase.LineAsRead[std::size_t(i)];
         lbProfileNames->addItem(entry);
     }
     FUpdatingList = false;
@@ -262,10 +264,12 @@ void TLibrarySectionEditForm::GetBase(TSectionBase &aBase) const
     aBase.Dim = lbProfileNames->count();
     aBase.ProfileName.assign(std::size_t(aBase.Dim + 1), QString());
     aBase.DimensionMass.assign(std::size_t(aBase.Dim + 1), {});
+    aBase.LineAsRead.assign(std::size_t(aBase.Dim + 1), QString());
     for (int i = 1; i <= aBase.Dim; ++i) {
         const auto *entry = static_cast<const TProfileObject *>(lbProfileNames->item(i - 1));
         aBase.ProfileName[std::size_t(i)] = entry->Data.Name;
         aBase.DimensionMass[std::size_t(i)].assign(entry->Data.Mass.begin(), entry->Data.Mass.begin() + nFields);
+        aBase.LineAsRead[std::size_t(i)] = entry->Data.LineAsRead;
     }
     aBase.Comment = edtComment->text();
     aBase.tco = edtTcoat->Number();

@@ -24,9 +24,13 @@ class TCheckNumberHelper;
 class TLabeledMeasureEdit;
 
 // One profile of the list: its name and its row, indexed from 0 by column.
+// LineAsRead is the profile's line in the file it came from (empty for a
+// profile added here); the file keeps that line while the name and row are
+// those it reads as.
 struct TProfileRec {
     QString Name;
     std::array<double, 16> Mass{};
+    QString LineAsRead;
 };
 
 // A list entry owning its profile.
@@ -51,8 +55,8 @@ public:
     // Names those profiles in the information window, shown once the form
     // is; such rows stay as read until the user edits or deletes them.
     void NameProfilesOutsideLimits();
-    // Profiles, comment and coating into aBase; type, base name and file
-    // name stay as they are.
+    // Profiles (with the lines they were read from), comment and coating
+    // into aBase; type, base name and file name stay as they are.
     void GetBase(TSectionBase &aBase) const;
 
     std::int16_t ProfileType = 0;

@@ -249,6 +249,7 @@ void TLibrarySectionMainForm::LibraryEditFrameactDuplicateExecute()
     copy.Dim = source.Dim;
     copy.ProfileName = source.ProfileName;
     copy.DimensionMass = source.DimensionMass;
+    copy.LineAsRead = source.LineAsRead;
     if (WriteLibrary(copy)) {
         InitLibraryList();
         SelectLibraryFile(copy.FileName);

@@ -110,6 +110,7 @@ bool ReadSectionBaseFile(const QString &aPath, TSectionBase &aBase)
     const int columns = ColumnsOfType(code);
     aBase.ProfileName.assign(1, QString());
     aBase.DimensionMass.assign(1, std::vector<double>(std::size_t(columns), 0.0));
+    aBase.LineAsRead.assign(1, QString());
     for (qsizetype i = SectionHeaderLines; i < lines.size(); ++i) {
         const QStringList fields = SplitLibraryLine(lines[i]);
         if (fields.isEmpty())
@@ -117,6 +118,7 @@ bool ReadSectionBaseFile(const QString &aPath, TSectionBase &aBase)
         const auto numbers = LibraryNumbersOfFields(fields);
         aBase.ProfileName.push_back(LibraryNameOfField(fields[0]));
         aBase.DimensionMass.emplace_back(numbers.begin(), numbers.begin() + columns);
+        aBase.LineAsRead.push_back(lines[i]);
     }
     aBase.Dim = int(aBase.ProfileName.size()) - 1;
     return true;

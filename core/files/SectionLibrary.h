@@ -26,6 +26,11 @@ struct TSectionBase {
     std::vector<QString> ProfileName;
     std::vector<std::vector<double>> DimensionMass; // ColumnsOfType entries per row
     double tco = 0.0;                  // coating thickness of every profile, cm
+    // The profile lines as the file held them (index 1 to Dim, the text
+    // between the line breaks); empty for a profile that no file gave. The
+    // writer puts a line back unchanged while it still reads as the
+    // profile's name and row.
+    std::vector<QString> LineAsRead;
 };
 
 // The loaded libraries, in file-name order.

@@ -1,11 +1,14 @@
 #include "files/SectionLibraryWriter.h"
 
+#include <bit>
 #include <cerrno>
+#include <cstdint>
 
 #include <QCoreApplication>
 #include <QStringList>
 
 #include "files/AtomicFile.h"
+#include "files/LibraryText.h"
 #include "model/Errors.h"
 #include "model/NumberText.h"
 
@@ -21,15 +24,40 @@ QString SingleLine(QString aText)
     return aText;
 }
 
+// Column k of a row; a row shorter than its type is filled up with 0.
+double RowValue(const std::vector<double> *aRow, int k)
+{
+    return aRow && std::size_t(k) < aRow->size() ? (*aRow)[std::size_t(k)] : 0.0;
+}
+
+// Whether a line as read gives exactly this name and row when the reader
+// takes it again (same bits of every number). Only then does it stand for
+// the profile: what else it holds (fields past the row, the spelling of its
+// numbers, a field that reads as 0) the reader passes over.
+bool LineReadsAs(const QString &aLine, const QString &aName, const std::vector<double> *aRow, int aColumns)
+{
+    if (aLine.contains(QLatin1Char('\r')) || aLine.contains(QLatin1Char('\n')))
+        return false;
+    const QStringList fields = SplitLibraryLine(aLine);
+    if (fields.isEmpty() || LibraryNameOfField(fields[0]) != aName)
+        return false;
+    const auto numbers = LibraryNumbersOfFields(fields);
+    for (int k = 0; k < aColumns; ++k)
+        if (std::bit_cast<std::uint64_t>(numbers[std::size_t(k)]) != std::bit_cast<std::uint64_t>(RowValue(aRow, k)))
+            return false;
+    return true;
+}
+
 QString ProfileLine(const TSectionBase &aBase, int aIndex, int aColumns)
 {
     const std::size_t i = std::size_t(aIndex);
-    QString line = QuotedProfileName(i < aBase.ProfileName.size() ? aBase.ProfileName[i] : QString());
+    const QString name = i < aBase.ProfileName.size() ? aBase.ProfileName[i] : QString();
     const std::vector<double> *row = i < aBase.DimensionMass.size() ? &aBase.DimensionMass[i] : nullptr;
-    for (int k = 0; k < aColumns; ++k) {
-        const double value = row && std::size_t(k) < row->size() ? (*row)[std::size_t(k)] : 0.0;
-        line += QLatin1Char(' ') + numtext::FloatToStr(value);
-    }
+    if (i < aBase.LineAsRead.size() && LineReadsAs(aBase.LineAsRead[i], name, row, aColumns))
+        return aBase.LineAsRead[i];
+    QString line = QuotedProfileName(name);
+    for (int k = 0; k < aColumns; ++k)
+        line += QLatin1Char(' ') + numtext::FloatToStr(RowValue(row, k));
     return line;
 }
 

@@ -8,7 +8,11 @@
 //   5… one profile per line: the name in double quotes (a quote inside it
 //      doubled), then ColumnsOfType numbers, each after one blank
 // Numbers in the general format with 15 significant digits and the locale's
-// decimal separator; the reader takes either separator. A library without
+// decimal separator; the reader takes either separator. A profile whose line
+// as read (LineAsRead) still reads as its name and row gets that line back
+// unchanged, so a library opened and saved keeps every profile nobody
+// edited as its file held it; only new and changed profiles are written in
+// the format above. A library without
 // profiles gets one empty fifth line, since the reader refuses files of four
 // lines. Line breaks inside a name, the library name or the comment become
 // blanks, so that each stays on its line.

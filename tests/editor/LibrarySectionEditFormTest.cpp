@@ -8,7 +8,9 @@
 #include <QPushButton>
 
 #include "../RecordingHelpViewer.h"
+#include "../core/LocaleGuard.h"
 #include "LibrarySectionEditForm.h"
+#include "files/SectionLibraryWriter.h"
 #include "widgets/ButtonsFrame.h"
 #include "widgets/CheckNumberHelper.h"
 #include "widgets/MeasureEdit.h"
@@ -260,6 +262,75 @@ TEST_F(EditForm, TheHiddenRifColumnSurvivesEditing)
     TSectionBase result;
     form->GetBase(result);
     EXPECT_EQ(result.DimensionMass[1], (std::vector<double>{24, 0.2, 8, 8, 2, 7.25, 1, 2, 2, 90, 90, 0.3}));
+}
+
+// What makes a profile edited: a new name or a value other than the one its
+// line reads as. Apply on a row left as it was, a value typed and typed
+// back, a move and the deletion of another profile keep the line as the
+// file held it; a renamed profile and a changed value are written in the
+// program's number format (extra fields of their lines go).
+TEST_F(EditForm, AProfileIsWrittenAsReadUntilItsNameOrAValueChanges)
+{
+    writeLibrary(QStringLiteral("rows.sct"), "\xEF\xBB\xBF" "LippedChannelFlate\r\nRows\r\n\r\n0\r\n"
+                                             "\"Same\" 10 0.150 5 5 1.5 1.5 90 90 0.3 extra\r\n"
+                                             "\"Back\" 10 0.15 5.0 5 1.5 1.5 90 90 0.3\r\n"
+                                             "\"Moved\" 12 0,15 5 5 1.5 1.5 90 90 0.3\r\n"
+                                             "\"Gone\" 10 0.15 5 5 1.5 1.5 90 90 0.3\r\n"
+                                             "\"Named\" 10 0.15 5 5 1.5 1.5 90 90 0.3 99\r\n"
+                                             "\"Changed\" 10 0.15 5 5 1.50 1.5 90 90 0.3\r\n");
+    const struct {
+        QLocale::Language language;
+        const char *typedT, *typedBack;
+        QByteArray renamed, changed;
+    } cases[] = {
+        {PointLocale, "0.2", "0.15", "\"Renamed\" 10 0.15 5 5 1.5 1.5 90 90 0.3\r\n",
+         "\"Changed\" 10 0.15 5 5 2 1.5 90 90 0.3\r\n"},
+        {CommaLocale, "0,2", "0,15", "\"Renamed\" 10 0,15 5 5 1,5 1,5 90 90 0,3\r\n",
+         "\"Changed\" 10 0,15 5 5 2 1,5 90 90 0,3\r\n"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typedT);
+        LocaleGuard locale(c.language);
+        TSectionBase read;
+        ASSERT_TRUE(ReadSectionBaseFile(libraryDir() + QStringLiteral("rows.sct"), read));
+        form->SetBase(read);
+        form->show();
+        const auto selectProfile = [this](const char *name) {
+            form->lbProfileNames->setCurrentItem(
+                form->lbProfileNames->findItems(QString::fromLatin1(name), Qt::MatchExactly).value(0));
+        };
+        const auto typeInto = [this](int column, const char *text) {
+            form->DimensionEditByIndex(column)->setText(QString::fromLatin1(text));
+        };
+        selectProfile("Same");
+        form->btnChangeClick();
+        selectProfile("Back");
+        typeInto(1, c.typedT);
+        form->btnChangeClick();
+        typeInto(1, c.typedBack);
+        form->btnChangeClick();
+        selectProfile("Moved");
+        form->btnUpClick();
+        selectProfile("Gone");
+        form->btnDeleteClick();
+        selectProfile("Named");
+        form->edtProfileName->setText(QStringLiteral("Renamed"));
+        form->btnChangeClick();
+        selectProfile("Changed");
+        typeInto(4, "2");
+        form->btnChangeClick();
+        EXPECT_EQ(names(), (QStringList{"Same", "Moved", "Back", "Renamed", "Changed"}));
+
+        TSectionBase saved = read;
+        form->GetBase(saved);
+        const QByteArray bytes = SectionBaseFileBytes(saved);
+        EXPECT_EQ(bytes, QByteArray("\xEF\xBB\xBF" "LippedChannelFlate\r\nRows\r\n\r\n0\r\n"
+                                    "\"Same\" 10 0.150 5 5 1.5 1.5 90 90 0.3 extra\r\n"
+                                    "\"Moved\" 12 0,15 5 5 1.5 1.5 90 90 0.3\r\n"
+                                    "\"Back\" 10 0.15 5.0 5 1.5 1.5 90 90 0.3\r\n") +
+                             c.renamed + c.changed)
+            << bytes.toStdString();
+    }
 }
 
 TEST_F(EditForm, SaveNeedsProfilesAndACoatingInRange)

@@ -10,6 +10,7 @@
 #include <QTranslator>
 #include <QTreeWidget>
 
+#include "../core/LocaleGuard.h"
 #include "EditorTranslation.h"
 #include "LibraryEditFrame.h"
 #include "LibrarySectionEditForm.h"
@@ -433,6 +434,80 @@ TEST_F(MainForm, OpeningALibraryNamesTheProfilesOutsideTheLimitsAndKeepsThemAsRe
                          "\"C100\" 10 0.15 5 5 1.5 1.5 90 90 0.3\r\n"
                          "\"T0\" 10 0.12 5 5 1.5 1.5 90 90 0.3\r\n"
                          "\"Tneg\" 10 -0.1 5 5 1.5 1.5 90 90 0.3\r\n"));
+}
+
+// Lines that a hand or another program wrote: fields that are no number,
+// a row short of its type's nine columns, fields past them, a value of 19
+// digits (more than a double holds), another decimal separator, trailing
+// zeros, 1e300, an unquoted name with a TAB and trailing blanks. Profiles
+// nobody edits keep their lines byte for byte through Duplicate, Rename and
+// Save; the one profile edited is written in the program's number format,
+// with the locale's decimal separator.
+TEST_F(MainForm, ProfilesNobodyEditedKeepTheirLinesThroughDuplicateRenameAndSave)
+{
+    const QByteArray before = "\"Abc\" abc 0.15 5 5 1.5 1.5 90 90 0.3\r\n"
+                              "\"NaN\" 10 nan 5 5 1.5 1.5 90 90 0.3\r\n"
+                              "\"Inf\" 10 0.15 inf 5 1.5 1.5 90 90 0.3\r\n"
+                              "\"Short\" 10 0.15 5\r\n";
+    const QByteArray edited = "\"C100\" 10 0.15 5 5 1.5 1.5 90 90 0.3\r\n";
+    const QByteArray after = "\"Extra\" 10 0.15 5 5 1.5 1.5 90 90 0.3 99 \"left over\"\r\n"
+                             "\"Long\" 1234567890123456789 0.15 5 5 1.5 1.5 90 90 0.3\r\n"
+                             "\"Comma\" 10 0,15 5 5 1,5 1,5 90 90 0,3\r\n"
+                             "\"Zeros\" 10.0 0.150 5 5 1.5 1.5 90 90 0.300\r\n"
+                             "\"Huge\" 1e300 0.15 5 5 1.5 1.5 90 90 0.3\r\n"
+                             "C200\t20   0.2 6 6 2 2 90 90 0.3  \r\n";
+    const auto file = [&](const char *baseName, const QByteArray &middle) {
+        return QByteArray("\xEF\xBB\xBF" "LippedChannelFlate\r\n") + baseName + "\r\nsome comment\r\n0\r\n" + before +
+               middle + after;
+    };
+    const struct {
+        QLocale::Language language;
+        const char *typed;      // t of C100 as the user types it
+        QByteArray editedLine;  // and as the library holds it then
+    } cases[] = {
+        {PointLocale, "0.2", "\"C100\" 10 0.2 5 5 1.5 1.5 90 90 0.3\r\n"},
+        {CommaLocale, "0,2", "\"C100\" 10 0,2 5 5 1,5 1,5 90 90 0,3\r\n"},
+    };
+    open();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        LocaleGuard locale(c.language);
+        writeLibrary(QStringLiteral("odd.sct"), file("Odd", edited));
+        form->InitLibraryList();
+
+        select(QStringLiteral("Odd"));
+        steps = {name(-1, QStringLiteral("Odd copy"), QStringLiteral("copy"))};
+        form->LibraryEditFrameactDuplicateExecute();
+        ASSERT_TRUE(steps.empty());
+        const QByteArray copy = readLibrary(QStringLiteral("copy.sct"));
+        EXPECT_EQ(copy, file("Odd copy", edited)) << copy.toStdString();
+
+        select(QStringLiteral("Odd"));
+        steps = {name(-1, QStringLiteral("Odd renamed"), QStringLiteral("renamed"))};
+        form->LibraryEditFrameactRenameExecute();
+        ASSERT_TRUE(steps.empty());
+        EXPECT_FALSE(libraryFiles().contains(QStringLiteral("odd.sct")));
+        const QByteArray renamed = readLibrary(QStringLiteral("renamed.sct"));
+        EXPECT_EQ(renamed, file("Odd renamed", edited)) << renamed.toStdString();
+
+        select(QStringLiteral("Odd renamed"));
+        steps = {[&](QDialog &d) {
+            auto &e = dynamic_cast<TLibrarySectionEditForm &>(d);
+            e.lbProfileNames->setCurrentItem(e.lbProfileNames->findItems(QStringLiteral("C100"), Qt::MatchExactly).value(0));
+            e.DimensionEditByIndex(1)->setText(QString::fromLatin1(c.typed));
+            e.btnChangeClick();
+            EXPECT_TRUE(e.Balloons->isEmpty());
+            e.EditControlFrame1btnOkClick();
+            return e.result();
+        }};
+        form->LibraryEditFrameactEditExecute();
+        ASSERT_TRUE(steps.empty());
+        const QByteArray saved = readLibrary(QStringLiteral("renamed.sct"));
+        EXPECT_EQ(saved, file("Odd renamed", c.editedLine)) << saved.toStdString();
+
+        ASSERT_TRUE(QFile::remove(libraryDir() + QStringLiteral("copy.sct")));
+        ASSERT_TRUE(QFile::remove(libraryDir() + QStringLiteral("renamed.sct")));
+    }
 }
 
 // A stored inward lip that reaches the web is named in the words of its

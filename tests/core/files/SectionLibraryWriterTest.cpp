@@ -98,6 +98,41 @@ TEST_F(SectionLibraryWriter, WhatTheReaderReadBackIsWrittenAgainAsTheSameBytes)
     }
 }
 
+// A library read from a file and written unchanged gives the file's own
+// lines again, whatever they hold beside the row the reader takes; a line
+// whose profile got another name or value no longer stands for it and the
+// profile is written in the program's format.
+TEST_F(SectionLibraryWriter, ALineAsReadIsWrittenBackWhileItReadsAsItsProfile)
+{
+    const QByteArray header = "\xEF\xBB\xBF" "Channel\r\nOdd\r\n\r\n0\r\n";
+    const QByteArray lines[] = {"\"A\" abc nan inf 1e300 1234567890123456789\r\n",
+                                "  B\t8,0   0.100 4 4 0.2 99 \"x y\"  \r\n",
+                                "'C D' 8\r\n",
+                                "\"E\" 8 0.1 4 4 0.2\r\n"};
+    const QString file = path(QStringLiteral("odd.sct"));
+    for (QLocale::Language language : {PointLocale, CommaLocale}) {
+        LocaleGuard locale(language);
+        QFile f(file);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(header + lines[0] + "\r\n" + lines[1] + lines[2] + lines[3]); // the blank line is no profile
+        f.close();
+        TSectionBase read;
+        ASSERT_TRUE(ReadSectionBaseFile(file, read));
+        ASSERT_EQ(read.Dim, 4);
+        EXPECT_EQ(SectionBaseFileBytes(read), header + lines[0] + lines[1] + lines[2] + lines[3]);
+
+        read.ProfileName[1] = QStringLiteral("A2");
+        read.DimensionMass[2][1] = 0.12;
+        read.LineAsRead.resize(4); // E as if added by hand
+        const bool point = language == PointLocale;
+        EXPECT_EQ(SectionBaseFileBytes(read),
+                  header +
+                      (point ? "\"A2\" 0 0 0 1E300 1.23456789012346E18\r\n" : "\"A2\" 0 0 0 1E300 1,23456789012346E18\r\n") +
+                      (point ? "\"B\" 8 0.12 4 4 0.2\r\n" : "\"B\" 8 0,12 4 4 0,2\r\n") + lines[2] +
+                      (point ? "\"E\" 8 0.1 4 4 0.2\r\n" : "\"E\" 8 0,1 4 4 0,2\r\n"));
+    }
+}
+
 TEST_F(SectionLibraryWriter, AnEmptyLibraryReadsBackWithoutProfiles)
 {
     LocaleGuard locale(PointLocale);
