@@ -100,20 +100,21 @@ void flangeRule(const AisiCase &c, MinorAxisCase which, const TGeometryFullSecti
     // compressed as well) taken as the edge support of a stiffened element.
     const bool bothCompressed = which == MinorAxisCase::LipsCompressed ? lw <= 0.0L : la <= 0.0L;
     Real stress, psi;
-    // F lies at the lip-side fibre (web compressed) or at the web (web at the
-    // given stress).
-    const Real webLever = webSide ? lipFibre - xBar : halfT + xBar;
+    // From the neutral axis to the fibre where F acts: with the web
+    // compressed, the lip-side extreme fibre (the lips in tension); with the
+    // web at the given stress, the web's outer face.
+    const Real toStressedFibre = webSide ? lipFibre - xBar : halfT + xBar;
     if (which != MinorAxisCase::LipsCompressed && la <= 0.0L) {
         // The whole flat flange on the web's (compressed) side of the neutral
         // axis: B2.3 with both ends compressed, at the stress of the web end,
         // ψ = f2/f1 = |la|/lw, at most 1 (a coating may leave la + lw short
         // of 0 on a vanishing flat flange).
-        stress = c.f * lw / webLever;
+        stress = c.f * lw / toStressedFibre;
         psi = std::min(1.0L, std::fabs(la / lw));
     } else if (which != MinorAxisCase::LipsCompressed) {
         // The web end compressed, the lip end in tension: f1 at the web end,
         // ψ = |f2/f1| = la/lw.
-        const Real fa = c.f * la / webLever;
+        const Real fa = c.f * la / toStressedFibre;
         const Real fb = fa * lw / la;
         stress = fb;
         psi = std::fabs(fa / fb);

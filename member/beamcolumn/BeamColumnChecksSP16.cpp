@@ -96,7 +96,7 @@ bool BeamColumnChecksSP16(const TBeamColumnContext &x, const TBeamColumnSection 
             ShowMessage(T::m1m2Zero());
             return false;
         }
-        if (!(in.M1 > 0)) {
+        if (!InRange(BeamColumnRange::M1D5, in.M1)) {
             ShowMessage(T::m1Positive());
             return false;
         }

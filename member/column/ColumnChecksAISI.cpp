@@ -244,18 +244,24 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
     TEffSectionPropertiesSingle &bend = sec.EffBend.Single;
     TGrossSectionPropertiesSingle grossBend{};
     ClearEngineRefused();
-    double cs = 0, sf = 0, se = 0;
+    double cs = 0, sf = 0;
     if (eNN < 0) {
         engine.LippedChannelFullEffSectionBendYcomprLipAISI(&c.p.Single, hf, &r.HoleDataAISI, E, Nu, fy, c.p.Tcoat,
                                                             &grossBend, &scratch, &sec.FullyEffective, &bend);
-        cs = -1.0, sf = g.WWygright, se = bend.WWylefteff;
+        cs = -1.0, sf = g.WWygright;
     } else {
         engine.LippedChannelFullEffSectionBendYcomprWebAISI(&c.p.Single, hf, &r.HoleDataAISI, E, Nu, fy, c.p.Tcoat,
                                                             &grossBend, &scratch, &sec.FullyEffective, &bend);
-        cs = 1.0, sf = g.WWygleft, se = bend.WWyrighteff;
+        cs = 1.0, sf = g.WWygleft;
     }
     if (EngineRefused())
         return false;
+    // AISI S100 F3.1: Se of the effective section at first yield, the modulus
+    // at the fibre that reaches Fy first. Both runs put F = Fy at the lip side
+    // (the lips' outer face, compressed or in tension), so Se is the lip-side
+    // modulus Iyeff/XXrighteff; with the lips compressed the effective
+    // centroid lies towards the web and that fibre is the farther one.
+    const double se = bend.WWyrighteff;
     const double sigmaEx = AisiSigmaE(E, lambdaX);
     constexpr double Ctf = 1.0;
     // AISI S100 F2.1: Fe of the singly-symmetric section bent about the centroidal
@@ -279,7 +285,7 @@ bool ColumnChecksAISI(const TColumnContext &c, TColumnResult &r)
     const double ma = AisiAvailable(mn, Bending, r.AisiMethod);
     v.set(r.AisiMethod == TAisiMethod::ASD ? "SFb" : "RFb", AisiFactor(Bending, r.AisiMethod));
     v.set("P_", N), v.set("M_", m), v.set("Pa", pa), v.set("Ma", ma), v.set("Sf", sf), v.set("Fn", fc);
-    v.set("Mne", mne), v.set("Sc", sc), v.set("Mnl", mnl), v.set("Mn", mn), v.set("j", j);
+    v.set("Mne", mne), v.set("Sc", sc), v.set("Se", se), v.set("Mnl", mnl), v.set("Mn", mn), v.set("j", j);
     if (N / pa > 1 && !AskToContinue(ColumnTexts::individualRatio()))
         return false;
     if (m / ma > 1 && !AskToContinue(ColumnTexts::individualRatio()))

@@ -170,9 +170,9 @@ TEST(DoubleLippedForce, TensionBranch)
 // on the other side is in tension, but by so little that the neutral axis
 // lies within gr + tg/2 of its outer face, and the web's tension depth htn
 // below it is negative, by more than the compressed zone's 0.6·beff next to
-// it. The web part at that flange is none (it was negative), the ineffective
-// part hp less the part at the compressed flange, every width of the record
-// zero or more.
+// it. The web part at that flange, which that depth would make negative, is
+// none, the ineffective part hp less the part at the compressed flange,
+// every width of the record zero or more.
 TEST(DoubleLippedForce, ANeutralAxisWithinTheTensionFlangesEdgeLeavesNoNegativeWebPart)
 {
     struct Case {

@@ -5,11 +5,10 @@
 // The flat flange runs between the tangent points of its two bends; its
 // lip-side end lies tan(β/2)·(r + tg/2) short of the flange–lip mid-line
 // intersection, β the turn of the lip bend. Measured to the bend's projected
-// outer corner instead, a lip off 90° moved that end by tg/2·(1 − tan(β/2))
-// (−0.37·t at 60°), and on a flat flange of a few hundredths of a
-// centimetre ψ = f2/f1 of an element compressed at both ends rose past 2,
-// k = 4 + 2(1 − ψ)³ + 2(1 − ψ) turned negative and the section raised an
-// arithmetic error.
+// outer corner instead, a lip off 90° would move that end by tg/2·(1 −
+// tan(β/2)) (−0.37·t at 60°), and on a flat flange of a few hundredths of a
+// centimetre ψ = f2/f1 of an element compressed at both ends would rise past
+// 2 and k = 4 + 2(1 − ψ)³ + 2(1 − ψ) turn negative.
 //
 // With the web compressed at the given stress F and the neutral axis inside
 // the flat flange, the flange is compressed at its web end and in tension at
@@ -57,12 +56,13 @@ double effectiveWidth(double w, double lambda)
     return lambda <= 0.673 ? w : w * (1.0 - 0.22 / lambda) / lambda;
 }
 
-// Narrow flanges with lips off 90° and radii near 1 cm, each of which raised
-// "Invalid floating point operation"; the bound is what the previous rule
-// gave before that (the tension-gradient k on flanges compressed at both
-// ends, more than the flange keeps), the reference the hand calculation of
-// HandCalcAISIMinorAxis.h run to its fixed point.
-TEST(LippedAisiMinorAxisFlangeEnds, NarrowFlangesWithInclinedLipsReturnAValueNotAboveTheFormerOne)
+// Narrow flanges with lips off 90° and radii near 1 cm, a flat flange
+// compressed at both ends: each run finishes without an arithmetic error or
+// a message. The bound is the section that the tension-gradient form of
+// B2.3, k = 4 + 2(1 + ψ)³ + 2(1 + ψ), gives when it is taken on such a
+// flange (more than a flange compressed at both ends keeps); the reference
+// is the hand calculation of HandCalcAISIMinorAxis.h run to its fixed point.
+TEST(LippedAisiMinorAxisFlangeEnds, NarrowFlangesWithInclinedLipsReturnAValueNotAboveTheTensionGradientForm)
 {
     struct Case {
         const char *what;
@@ -70,7 +70,7 @@ TEST(LippedAisiMinorAxisFlangeEnds, NarrowFlangesWithInclinedLipsReturnAValueNot
         hc::MinorCase which;
         TGeometryFullSectionLippedChannel g;
         double f;
-        double formerA, formerLeft, formerRight;
+        double tensionFormA, tensionFormLeft, tensionFormRight;
     };
     const Case cases[] = {
         {"web compressed, 60° lips, flange 2 flat 0.0215 cm", LippedChannelFullEffSectionBendYcomprWebAISI,
@@ -90,9 +90,9 @@ TEST(LippedAisiMinorAxisFlangeEnds, NarrowFlangesWithInclinedLipsReturnAValueNot
         MinorRun engine;
         ASSERT_NO_THROW(engine = run(k.fn, k.g, k.f));
         EXPECT_TRUE(capture.messages().empty());
-        EXPECT_LE(engine.eff.AAeff, 1.005 * k.formerA);
-        EXPECT_LE(engine.eff.WWylefteff, 1.005 * k.formerLeft);
-        EXPECT_LE(engine.eff.WWyrighteff, 1.005 * k.formerRight);
+        EXPECT_LE(engine.eff.AAeff, 1.005 * k.tensionFormA);
+        EXPECT_LE(engine.eff.WWylefteff, 1.005 * k.tensionFormLeft);
+        EXPECT_LE(engine.eff.WWyrighteff, 1.005 * k.tensionFormRight);
         const hc::MinorFixedPoint ref = hc::minorAxisFixedPoint(handChannel(k.g), k.which, kE, kNu, k.f);
         ASSERT_TRUE(ref.settled);
         EXPECT_NEAR(engine.eff.AAeff, ref.state.aeff, 1e-4 * ref.state.aeff);
@@ -141,14 +141,64 @@ TEST(LippedAisiMinorAxisFlangeEnds, AFlatFlangeOfHalfAMillimetreIsMeasuredBetwee
     EXPECT_EQ(engine.geom.b2i, 0.0);
 }
 
+// A flat flange narrower than the coating: 0.05 mm between bends of r 5 mm,
+// tg 1 mm, coating 0.2 mm. Each end's distance from the neutral axis is
+// taken less half the coating, so on such a flange la + lw = w − coating <
+// 0, and with the flange wholly on the compressed side the ratio of its end
+// stresses comes out above 1: |lw|/la ≈ 1.3 with the lips compressed,
+// |la|/lw ≈ 4.5 with the web at the given stress. B2.3 takes an element
+// compressed at both ends with ψ = f2/f1 of at most 1, and at ψ = 1 it is
+// uniform compression of the flat width: k = 4 + 2(1 − ψ)³ + 2(1 − ψ) = 4
+// and b1 = be/(3 − ψ) = be/2. By hand, B2.1 with k = 4 at the stress of the
+// more compressed end: λ far below 0.673, so be = w, in two halves.
+TEST(LippedAisiMinorAxisFlangeEnds, AFlatFlangeNarrowerThanTheCoatingIsInUniformCompression)
+{
+    const TGeometryFullSectionLippedChannel g = channel(4, 0.1, 1.205, 1.205, 2.0, 90, 0.5);
+    const double tcoat = 0.02, f = 35.0, t = g.tg - tcoat;
+    const double w = g.bg1 - 2.0 * (g.r11 + g.tg);
+    ASSERT_NEAR(w, 0.005, 1e-12);
+    const struct {
+        const char *what;
+        MinorExport fn;
+        bool lipsCompressed;
+    } cases[] = {{"lips compressed", LippedChannelFullEffSectionBendYcomprLipAISI, true},
+                 {"web at the given stress", LippedChannelFullEffSectionBendYcomprWebAISI_, false}};
+    for (const auto &k : cases) {
+        SCOPED_TRACE(k.what);
+        MessageCapture capture;
+        MinorRun engine;
+        ASSERT_NO_THROW(k.fn(&g, 0, &kNoHoles, kE, kNu, f, tcoat, &engine.gross, &engine.geom, &engine.full,
+                             &engine.eff));
+        EXPECT_TRUE(capture.messages().empty());
+        const double xBar = engine.eff.XXceff;
+        // From the neutral axis to the flat flange's lip end (the flange–lip
+        // mid-line intersection bg − tg less r + tg) and to its web end.
+        const double la = t / 2.0 + (g.bg1 - g.tg) - (g.r12 + g.tg) - xBar;
+        const double lw = t / 2.0 + xBar - (g.r11 + g.tg);
+        const double nearEnd = k.lipsCompressed ? la : lw, farEnd = k.lipsCompressed ? lw : la;
+        ASSERT_GT(nearEnd, 0.0);
+        ASSERT_LE(farEnd, 0.0); // beyond the axis: compressed too
+        ASSERT_GT(-farEnd / nearEnd, 1.2);
+        // F at the lips' face, t/2 + bg − tg, or at the web's, t/2 + x̄.
+        const double stress = k.lipsCompressed ? f * la / (t / 2.0 + g.bg1 - g.tg - xBar) : f * lw / (t / 2.0 + xBar);
+        const double lambda = slenderness(4.0, w, t, stress);
+        ASSERT_LE(lambda, 0.673);
+        const double be = effectiveWidth(w, lambda);
+        for (const double part : {engine.geom.b1e1, engine.geom.b1e2, engine.geom.b2e1, engine.geom.b2e2})
+            EXPECT_NEAR(part, be / 2.0, 1e-12);
+        EXPECT_EQ(engine.geom.b1i, 0.0);
+        EXPECT_EQ(engine.geom.b2i, 0.0);
+    }
+}
+
 // The web at the given stress, 100 × 160/200 × 25 mm, 0.7 mm, r 1 mm, F
 // 41.251 (the web-side stress of a web-compressed run at 30 with F at the
 // lips): the neutral axis lies inside flange 1's flat part. By hand at the
 // engine's x̄: f1 = F·lw/(t/2 + x̄) at the web end, ψ = la/lw ≈ 0.37, k = 4 +
 // 2(1 + ψ)³ + 2(1 + ψ) ≈ 12, be by B2.1, be/(3 + ψ) at the web, be/2 (ψ >
 // 0.236) and the tension length la at the lip, the rest ineffective. The
-// lip-end form took ψ = lw/la ≈ 2.7 and k ≈ 110 and kept the flange nearly
-// whole.
+// lip-end form would take ψ = lw/la ≈ 2.7 and k ≈ 110 and keep the flange
+// nearly whole.
 TEST(LippedAisiMinorAxisFlangeEnds, TheWebAtTheGivenStressTakesItsFlangeAtTheWebEnd)
 {
     const TGeometryFullSectionLippedChannel g = channel(10, 0.07, 16, 20, 2.5, 90, 0.1);
@@ -197,8 +247,8 @@ TEST(LippedAisiMinorAxisFlangeEnds, AShallowWideChannelAtTheYieldStressKeepsTheW
 // cm, t 0.7–1 mm, flanges 12–20 cm, F 10–50) they agree within 1 % where
 // the web-compressed passes settle at a fixed point (the hand calculation's
 // passes to 1e-12 tell), and the given-stress run never lies more than 1 %
-// above where they keep a cycle's state. The lip-end form of the flanges
-// came out up to 30 % above.
+// above where they keep a cycle's state. Taking these flanges from their
+// lip end (the lip-side form) instead gives up to 30 % above.
 TEST(LippedAisiMinorAxisFlangeEnds, TheGivenStressRunAtTheWebSideStressReturnsTheWebCompressedSection)
 {
     int pairs = 0, settled = 0, apart = 0, above = 0;
@@ -240,7 +290,7 @@ TEST(LippedAisiMinorAxisFlangeEnds, TheGivenStressRunAtTheWebSideStressReturnsTh
 
     // The example of a 100 × 160/200 × 25 mm channel, 0.7 mm, F 30 at the
     // lips, 41.25 kN/cm² at the web's face: the hand calculation's
-    // web-compressed section (the lip-end form returned AAeff and
+    // web-compressed section (the lip-end form would give AAeff and
     // WWylefteff 20 % above it).
     const TGeometryFullSectionLippedChannel g = channel(10, 0.07, 16, 20, 2.5, 90, 0.1);
     const hc::MinorFixedPoint ref = hc::minorAxisFixedPoint(handChannel(g), hc::MinorCase::WebCompressed, kE, kNu, 30.0);

@@ -304,8 +304,8 @@ TEST(LippedAisiMajorAxis, AWebCompressedAtBothEndsKeepsItsPartsWithinItsFlatWidt
 // the whole flat part of lip 2 lies below it, in tension. It has nothing
 // compressed to buckle (B3.2) and enters B4 whole (d′s = d); B4 then
 // reduces it as the stiffener of its compressed flange, ds = d·RI. Both
-// sections of the profile window's range, at the stresses where the
-// procedure raised an arithmetic error; Mode is unread.
+// sections lie within the profile window's range, each at a stress of its
+// own; Mode is unread.
 TEST(LippedAisiMajorAxis, ACompressionLipWhollyInTensionIsWholeBeforeTheEdgeStiffenerRule)
 {
     struct Case {

@@ -89,9 +89,9 @@ bool noStiffenerBuckles(const EccentricForceTrace &trace)
     return true;
 }
 
-// N 32.348 kN at −2.094 cm with M −62.839 kN·cm: once an invalid operation
-// (the stiffener's slenderness from a tensile stress). In the second cycle
-// flange 2's stiffener is in tension: λd = 0, χd = 1, tred = t. The
+// N 32.348 kN at −2.094 cm with M −62.839 kN·cm. In the second cycle
+// flange 2's stiffener is in tension, where a slenderness from its tensile
+// stress would be an invalid operation: λd = 0, χd = 1, tred = t. The
 // iteration settles where that stiffener is barely compressed (χd = 1), so
 // the section equals the one computed without the distortional check, which
 // never reaches the stiffener step.
@@ -173,9 +173,9 @@ TEST(LippedEccentricForceTensionSides, TheOutstandFactorWithTheFreeEdgeMoreCompr
 // A narrow flange 1 (3 cm) with a long lip leaning outwards at 120° beside a
 // wide flange 2 (18 cm), under a moment that loads the lips with a small
 // force: the neutral axis lies beyond flange 1's junction, so flange 1 is in
-// tension at both ends (once an invalid operation: its stress ratio σL/σJ
-// above 1.5 put a negative number under the root of the slenderness
-// limit). Flange 1 is whole at t, with no stiffener step; its lip is whole
+// tension at both ends (its stress ratio σL/σJ lies above 1.5, where the
+// root of the slenderness limit would take a negative number). Flange 1 is
+// whole at t, with no stiffener step; its lip is whole
 // where its free end is in tension, otherwise an outstand with its free
 // edge the more compressed: by hand, ψ = σJ/σ(free end), kσ of Table 4.2,
 // λp at the free end's stress, ρ = (λp − 0.188)/λp², the compressed length

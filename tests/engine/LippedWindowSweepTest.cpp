@@ -539,12 +539,12 @@ TEST(LippedWindowSweep, EverySectionTheWindowRangesAllowEndsInAValueOrANamedRefu
               << identities.reverse << ")\n";
 }
 
-// Sections that other seeds found: two whose compression lip lies, flat
-// part and all, below the gross neutral axis in major-axis bending (an
-// arithmetic error once), and two whose web-compressed passes cycle at F 45
+// Four sections drawn from the window at random and kept: two whose
+// compression lip lies, flat part and all, below the gross neutral axis in
+// major-axis bending, and two whose web-compressed passes cycle at F 45
 // with the `_` form at their web-side stress 1.4 % and 2.3 % above the
 // kept state.
-TEST(LippedWindowSweep, SectionsOtherSeedsFoundPassTheSameChecks)
+TEST(LippedWindowSweep, SectionsWithALipBelowTheAxisOrCyclingPassesPassTheSameChecks)
 {
     struct Fixed {
         TGeometryFullSectionLippedChannel g;

@@ -1,8 +1,9 @@
 // The windows' range checks against the tables they read and the appendix
 // written from those tables: every range of every table has a driver that
 // sets its input in a valid run; each bound is tried on it and just beyond
-// it (the included side accepted, the other refused), and the appendix row
-// of the range names that bound.
+// it (the included side accepted, the other refused), a side without a
+// bound refuses the infinite value, and the appendix row of the range names
+// each bound.
 #include <cmath>
 #include <functional>
 #include <map>
@@ -322,8 +323,12 @@ protected:
             int inward; // +1: values above the bound are inside
         } sides[] = {{r.lower, d.lower, r.lowerIncluded, r.lowerName, +1}, {r.upper, d.upper, r.upperIncluded, r.upperName, -1}};
         for (const Side &s : sides) {
-            if (!s.name && std::isinf(s.table))
+            if (!s.name && std::isinf(s.table)) {
+                // No bound on this side, and still no infinite value: one
+                // typed in a larger unit can overflow to it.
+                EXPECT_FALSE(d.accepts(s.table)) << "at " << s.table;
                 continue;
+            }
             const double b = s.name ? s.given : s.table;
             ASSERT_FALSE(std::isnan(b)) << "the driver gives no value for the bound " << s.name;
             const double step = d.count ? 1.0 : 1e-6 * std::max(1.0, std::fabs(b));

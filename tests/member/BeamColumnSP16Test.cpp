@@ -385,7 +385,7 @@ TEST(BeamColumnSP16, UpperLimitOfCTakesTheEccentricityOfMx)
     const auto cmaxOf = [&](double e) { return upperLimitOfC(g, lamY, 25 - 0.15, e); };
     const double cmax = cmaxOf(ex);
     EXPECT_NEAR(cmax, 0.88033, 5e-6);
-    EXPECT_NEAR(cmaxOf(5.0), 0.90619, 5e-6); // the moment's own Mx/N, no longer taken
+    EXPECT_NEAR(cmaxOf(5.0), 0.90619, 5e-6); // the moment's own Mx/N, which the limit does not take
     // (112) with Table 21, mx ≤ 1: α = 0.7, β = √(φ(3.14)/φy); the limit governs.
     const double c112 = std::min(std::sqrt(phiB(3.14) / phiy) / (1 + 0.7 * mx), 1.0);
     EXPECT_LT(cmax, c112);

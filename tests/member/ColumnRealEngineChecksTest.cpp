@@ -3,8 +3,9 @@
 // the member and of the separate part of a pair takes the gross radii (the
 // effective section enters through √(Aeff/Ag) only), written out here by
 // hand from the section records of the run; the SP 16 slenderness takes
-// the gross radii too; and the SP 16 refusal of Table Д.2 names the table,
-// λ̄ and the area ratio.
+// the gross radii too; the SP 16 refusal of Table Д.2 names the table, λ̄
+// and the area ratio; and the AISI check of the shifted centroid takes Sc
+// and Se from the minor-axis sections of the test-side S100 iteration.
 #include <algorithm>
 #include <cmath>
 
@@ -19,6 +20,7 @@ constexpr double L4m = 400, N100 = 100;
 constexpr double ESP = 20600, GSP = ESP / 2.6;
 constexpr double Fy = 35, Fu = 51;
 const double Ry260 = Fy / 1.05; // SP 260: γm = 1.05 from Ryn = 35 kN/cm²
+constexpr double FyAisi = 34.5, EAisi = 20300.0; // AISI S100: E = 29500 ksi
 
 // SP 16 7.1.3 formulas (8), (9) with Table 7 (types a, b, c), the plateau
 // φ = 1 of types a and b below λ̄ = 0.6, the limit 7.6/λ̄² from λ̄ = 3.8,
@@ -83,6 +85,20 @@ protected:
         if (!r && !messages_.boxes.shown().isEmpty())
             ADD_FAILURE() << messages_.boxes.shown().back().text.toStdString();
         return r;
+    }
+    // AISI, a single channel 30 cm long under 5 kN: short enough that Fc = Fy
+    // (F2.1, Fe ≥ 2.78·Fy).
+    std::optional<TColumnResult> shortAisiColumn(const TGeometryFullSectionLippedChannel &aChannel)
+    {
+        TColumnProfile p = singleProfile();
+        p.Single = aChannel;
+        TColumnInput in = baseInput();
+        in.fy = FyAisi, in.fu = 45;
+        in.N = 5;
+        in.L = in.Lx = in.Ly = in.Lt = in.Lm = 30;
+        TColumnOptions o = baseOptions(2);
+        o.ModulusE = EAisi, o.ModulusG = EAisi / 2.6;
+        return CalculateColumn(in, o, p, engine_); // b/t beyond B1.1: the question is answered Yes
     }
 };
 
@@ -213,33 +229,52 @@ TEST_F(ColumnRealEngine, SP16TableD2RefusalNamesTheSlendernessAndTheAreaRatio)
 // both from the test-side S100 iteration of HandCalcAISIMinorAxis.h. The
 // neutral axis lies inside the flat flanges, which are compressed at their
 // web end and in tension at their lip end (B2.3 from the web end): Mn ≈
-// 204.4 kN·cm, where taking the flanges from their lip end gave some 224.
+// 204.4 kN·cm; taking the flanges from their lip end would give some 224.
 TEST_F(ColumnRealEngine, AisiShiftedCentroidTakesTheWideFlangesAtTheirWebEnd)
 {
-    constexpr double fyAisi = 34.5, eAisi = 20300.0; // AISI S100: E = 29500 ksi
-    TColumnProfile p = singleProfile();
-    p.Single = {8, 0.07, 14, 14, 2, 2, 90, 90, 0.1, 0.1, 0.1, 0.1};
-    TColumnInput in = baseInput();
-    in.fy = fyAisi, in.fu = 45;
-    in.N = 5;
-    in.L = in.Lx = in.Ly = in.Lt = in.Lm = 30;
-    TColumnOptions o = baseOptions(2);
-    o.ModulusE = eAisi, o.ModulusG = eAisi / 2.6;
-    const auto r = CalculateColumn(in, o, p, engine_); // b/t beyond B1.1: the question is answered Yes
+    const auto r = shortAisiColumn({8, 0.07, 14, 14, 2, 2, 90, 90, 0.1, 0.1, 0.1, 0.1});
     ASSERT_TRUE(r);
     ASSERT_GT(r->v["eNNsigned"], 0.001);
     const double fc = r->v["Fn"];
-    ASSERT_EQ(fc, fyAisi);
+    ASSERT_EQ(fc, FyAisi);
 
     namespace hc = handcalc_aisi;
     const hc::Channel c{8, 0.07, 14, 14, 2, 2, 90, 90, 0.1, 0.1, 0.1, 0.1, 0.0};
-    const hc::MinorResult atFc = hc::minorAxisBending(c, hc::MinorCase::WebAtStress, eAisi, 0.3, fc);
-    const hc::MinorResult atFy = hc::minorAxisBending(c, hc::MinorCase::WebCompressed, eAisi, 0.3, fyAisi);
+    const hc::MinorResult atFc = hc::minorAxisBending(c, hc::MinorCase::WebAtStress, EAisi, 0.3, fc);
+    const hc::MinorResult atFy = hc::minorAxisBending(c, hc::MinorCase::WebCompressed, EAisi, 0.3, FyAisi);
     const double sc = std::min(atFc.seLeft, atFc.seRight), se = atFy.seRight;
     // Neither Mne nor Se·Fy caps here.
     EXPECT_GT(r->v["Mne"], 1.1 * sc * fc);
-    EXPECT_GT(se * fyAisi, 1.1 * sc * fc);
-    const double mn = std::min({r->v["Mne"], sc * fc, se * fyAisi});
+    EXPECT_GT(se * FyAisi, 1.1 * sc * fc);
+    const double mn = std::min({r->v["Mne"], sc * fc, se * FyAisi});
     EXPECT_NEAR(r->v["Sc"], sc, 1e-4 * sc);
+    EXPECT_NEAR(r->v["Se"], se, 1e-4 * se);
     EXPECT_NEAR(r->v["Mn"], mn, 0.005 * mn);
+}
+
+// AISI S100 H1.2 with the moment of the shifted centroid, eN < 0 (the lips
+// side compressed): a short column of a channel 60 × 100 × 15 mm, 1 mm, r
+// 1 mm, fy 34.5, 30 cm long (Fc = Fy, F2.1). Se of F3.1 is the modulus at
+// first yield, at the fibre that reaches Fy first: in the lips-compressed
+// section with F = Fy at the lips' outer face, that face. The effective
+// centroid lies towards the web, so that fibre is the farther one and the
+// two moduli differ. By the test-side S100 iteration of
+// HandCalcAISIMinorAxis.h at Fy: Iy,eff and x̄ from the web's mid-line; the
+// lips' outer face (90° lips) lies at bg − t/2, the web's at −t/2, so Se =
+// Iy,eff/(bg − t/2 − x̄), not Iy,eff/(x̄ + t/2).
+TEST_F(ColumnRealEngine, AisiShiftedCentroidTowardsTheWebTakesSeAtTheLipsFace)
+{
+    constexpr double hg = 6, t = 0.1, bg = 10, cg = 1.5, r = 0.1;
+    const auto r0 = shortAisiColumn({hg, t, bg, bg, cg, cg, 90, 90, r, r, r, r});
+    ASSERT_TRUE(r0);
+    ASSERT_LT(r0->v["eNNsigned"], -0.001);
+    ASSERT_EQ(r0->v["Fn"], FyAisi);
+
+    namespace hc = handcalc_aisi;
+    const hc::Channel c{hg, t, bg, bg, cg, cg, 90, 90, r, r, r, r, 0.0};
+    const hc::MinorResult atFy = hc::minorAxisBending(c, hc::MinorCase::LipsCompressed, EAisi, 0.3, FyAisi);
+    const double toLips = bg - t / 2.0 - atFy.xc, toWeb = atFy.xc + t / 2.0;
+    const double se = atFy.iy / toLips;
+    ASSERT_GT(toLips, 1.15 * toWeb); // the two fibres differ
+    EXPECT_NEAR(r0->v["Se"], se, 1e-4 * se);
 }

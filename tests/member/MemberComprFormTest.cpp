@@ -268,6 +268,26 @@ TEST_F(MemberComprFormTest, AUsRangeMessageNamesTheRangeInTheFieldsUnit)
     DM->SelectUnitsSystem(TUnitsSystem::SIunits);
 }
 
+// Mcr has no upper bound, yet a moment typed in kN·m at the top of the
+// number range, 10^308 kN·m = 10^310 kN·cm, lies beyond the largest number
+// in the base unit: it is refused with the Mcr message and nothing is
+// calculated.
+TEST_F(MemberComprFormTest, AnMcrThatOverflowsTheBaseUnitIsRefused)
+{
+    RestoreOnExit<int> mode{DetermMcr};
+    DetermMcr = 2;
+    auto form = open(1);
+    validInputs(*form);
+    DM->mMoments->SetMeasureListIndex(1);
+    ASSERT_EQ(form->LabeledMeasureEdit5->Measure()->Symbol(), QStringLiteral("kN·m"));
+    form->LabeledMeasureEdit5->setText(QStringLiteral("1") + QString(308, QLatin1Char('0')));
+    form->ButtonsFrame1btnOkClick();
+    EXPECT_EQ(reports_, 0);
+    ASSERT_EQ(messages_.boxes.shown().size(), 1);
+    EXPECT_EQ(messages_.boxes.shown()[0].text.section(QLatin1Char('\n'), 0, 0), ColumnTexts::mcrValue());
+    EXPECT_EQ(form->focusWidget(), form->LabeledMeasureEdit5);
+}
+
 // A refused value names its accepted range, and the field that holds it
 // comes into view with the focus and its text selected, also where one
 // range serves several fields (ky and kz, μx and μy on two pages, the AISI

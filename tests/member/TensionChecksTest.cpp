@@ -184,7 +184,7 @@ TEST(TensionChecksEC3, ThickSheetBearingAndRefusedK1)
 //
 // αb of each bolt, EN 1993-1-8 Table 3.4, min(αd, fub/fu = 1.569, 1): a bolt
 // of the end row αd = e1/(3·d0), of an inner row p1/(3·d0) − 1/4. Each bolt's
-// Fb,Rd takes the smaller of the two (the one αb of the Part), the
+// Fb,Rd takes the smaller of the two (one αb for the group), the
 // condition of 3.7(1) each bolt's own:
 //   e1 = 2.5: end 2.5/4.2 = 0.595238, inner 5/4.2 − 0.25 = 0.940476, Fb,Rd with 0.595238
 //   e1 = 4:   end 4/4.2 = 0.952381,   inner 0.940476,                Fb,Rd with 0.940476
@@ -226,7 +226,7 @@ const GroupCase GroupCases[] = {
     {"5 at p2 9, e1 4", 5, 9, 2.5, 4, {0.3, 2.5, 0.3}, false, 98.46},
     {"32 at p2 16.5, e1 4", 32, 16.5, 2.5, 4, {2.5, 1.8, 1.8, 2.5}, false, 776.60},
     {"32 at p2 18, e1 4", 32, 18, 2.5, 4, {2.5, 0.3, 0.3, 2.5}, false, 131.29},
-    // Every bolt's own Fb,Rd at or below Fv,Rd: the sum, as before. Connection 2 at p2 17: e2 = 1.5,
+    // Every bolt's own Fb,Rd at or below Fv,Rd: the sum. Connection 2 at p2 17: e2 = 1.5,
     // k1 = min(2.8·1.5/1.4 − 1.7 = 1.3, 1.4·17/1.4 − 1.7 = 15.3) = 1.3; own inner 1.3·18.23410 = 23.70
     // ≤ 32.358: 2·6·1.3·11.54057 = 180.03. At p2 18 (k1 0.3): 2·6·0.3·11.54057 = 41.55.
     {"2 at p2 17", 2, 17, 2.5, 2.5, {1.3, 1.3}, true, 180.03},
@@ -252,7 +252,7 @@ TEST(TensionChecksEC3, GroupRuleDecidedWithEachBoltsOwnAlphaB)
         in.N = 300;
         const auto r = run(in, baseOptions(CodeEC3));
         ASSERT_TRUE(r);
-        // Each bolt by hand: its αb, k1, Fb,Rd (the Part's αb) and own Fb,Rd against Fv,Rd.
+        // Each bolt by hand: its αb, k1, Fb,Rd (the group's one αb) and own Fb,Rd against Fv,Rd.
         const double abEnd = std::min(c.e1 / 4.2, 1.0), abInner = 5 / 4.2 - 0.25;
         const double ab = std::min(abEnd, abInner);
         double sum = 0, smallest = FvRd;
@@ -278,7 +278,7 @@ TEST(TensionChecksEC3, GroupRuleDecidedWithEachBoltsOwnAlphaB)
         EXPECT_NEAR(r->v["FbRdOwnMax"],
                     *std::max_element(c.k1.begin(), c.k1.end()) * std::max(abEnd, abInner) * unit, 1e-9);
     }
-    // Connection 32 at p2 6, b1 6: the ratio at N 300 was 300/387.76 = 0.774 (the sum); now 300/83.09 = 3.61.
+    // Connection 32 at p2 6, b1 6: the ratio at N 300 is 300/83.09 = 3.61 (the sum of the Fb,Rd, 387.76, would give 0.774).
     TTensionInput in = baseInput();
     ScopedScriptedMessages messages;
     in.Geometry.tg = 0.4;

@@ -233,7 +233,7 @@ TEST_F(ValidateDimensionsTest, HeightLimitsDifferByType)
     keyed(TProfileType::LippedChannelRif, {{0, 45}, {1, 0.2}, {2, 8}, {3, 8}, {4, 3}, {6, 1.5}, {7, 2}, {8, 2},
                                             {9, 90}, {10, 90}, {11, 0.3}});
     EXPECT_FALSE(form->ValidateDimensions());
-    EXPECT_EQ(balloons(), (QStringList{"Numeric value must be from 8 cm to 40 cm"}));
+    ASSERT_EQ(balloons(), (QStringList{"Numeric value must be from 8 cm to 40 cm"}));
     EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(0));
 }
 
@@ -271,7 +271,7 @@ TEST_F(ValidateDimensionsTest, AnInwardLipThatReachesTheWebIsRefusedAtItsFieldWi
                                               {5, 11.228}, {6, 60}, {7, 60}, {8, 0.686}});
     EXPECT_FALSE(form->ValidateDimensions());
     const QString limit = QStringLiteral("5.133682 cm");
-    EXPECT_EQ(balloons(), (QStringList{"The tip of lip 1 reaches the web: the value must be less than " + limit,
+    ASSERT_EQ(balloons(), (QStringList{"The tip of lip 1 reaches the web: the value must be less than " + limit,
                                        "The tip of lip 2 reaches the web: the value must be less than " + limit}));
     EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(4));
     EXPECT_EQ(balloonEdit(1), form->DimensionEditByIndex(5));
@@ -285,7 +285,7 @@ TEST_F(ValidateDimensionsTest, AFlatPartOfNoLengthIsRefusedAtItsFieldWithItsLimi
     keyed(TProfileType::LippedChannelFlate,
           {{0, 20}, {1, 0.4}, {2, 7.5}, {3, 7.5}, {4, 0.5}, {5, 2}, {6, 90}, {7, 90}, {8, 0.5}});
     EXPECT_FALSE(form->ValidateDimensions());
-    EXPECT_EQ(balloons(),
+    ASSERT_EQ(balloons(),
               (QStringList{"The flat part of lip 1 has zero or negative length: the value must be greater than 0.9 cm"}));
     EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(4));
     form->DimensionEditByIndex(4)->SetNumber(0.95);
@@ -294,7 +294,7 @@ TEST_F(ValidateDimensionsTest, AFlatPartOfNoLengthIsRefusedAtItsFieldWithItsLimi
     keyed(TProfileType::LippedChannelPLUS,
           {{0, 20}, {1, 0.2}, {2, 6}, {3, 6}, {4, 2}, {5, 2}, {6, 0.2}, {7, 1}, {8, 90}, {9, 90}, {10, 0.2}});
     EXPECT_FALSE(form->ValidateDimensions());
-    EXPECT_EQ(balloons(), (QStringList{"The flat part of return 1 has zero or negative length: the value must be "
+    ASSERT_EQ(balloons(), (QStringList{"The flat part of return 1 has zero or negative length: the value must be "
                                        "greater than 0.4 cm"}));
     EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(6));
 
@@ -303,7 +303,7 @@ TEST_F(ValidateDimensionsTest, AFlatPartOfNoLengthIsRefusedAtItsFieldWithItsLimi
     DM->mCSDimensions->SetMeasureListIndex(0); // mm
     keyed(TProfileType::DoubleLippedChannelFlate, {{0, 20}, {1, 0.3}, {2, 7.5}, {3, 0.5}, {4, 0.2}}, 0.0, 1);
     EXPECT_FALSE(form->ValidateDimensions());
-    EXPECT_EQ(balloons(), (QStringList{"The flat part of the lip has zero or negative length: the value must be "
+    ASSERT_EQ(balloons(), (QStringList{"The flat part of the lip has zero or negative length: the value must be "
                                        "greater than 5 mm"}));
     EXPECT_EQ(balloonEdit(0), form->DimensionEditByIndex(3));
 }
@@ -316,7 +316,7 @@ TEST_F(ValidateDimensionsTest, CoatingAndGap)
 
     keyed(TProfileType::DoubleLippedChannelFlate, {{0, 20}, {1, 0.2}, {2, 6}, {3, 2}, {4, 0.3}}, 0.0, 41);
     EXPECT_FALSE(form->ValidateDimensions());
-    EXPECT_EQ(balloons(), (QStringList{"Numeric value must be from 0 cm to 40 cm"}));
+    ASSERT_EQ(balloons(), (QStringList{"Numeric value must be from 0 cm to 40 cm"}));
     EXPECT_EQ(balloonEdit(0), form->edtS);
     form->edtS->SetNumber(40);
     EXPECT_TRUE(form->ValidateDimensions());
@@ -331,7 +331,7 @@ TEST_F(ValidateDimensionsTest, CoatingRefusedForEveryType)
                 continue;
             keyed(type, {}, 0.03);
             form->ValidateDimensions();
-            EXPECT_TRUE(balloons().contains("Numeric value must be from 0 cm to 0.02 cm")) << int(type);
+            ASSERT_TRUE(balloons().contains("Numeric value must be from 0 cm to 0.02 cm")) << int(type);
             EXPECT_EQ(balloonEdit(0), form->edtTcoat) << int(type);
         }
 }
@@ -349,7 +349,7 @@ TEST_F(ValidateDimensionsTest, HeightOutOfRangeStopsTheRowsOfEveryTypeWithAStop)
             const QStringList texts = balloons();
             const bool stops = code != 1; // the plain channels have no stop row
             if (stops) {
-                EXPECT_EQ(texts.size(), 2) << int(type); // coating and height only
+                ASSERT_EQ(texts.size(), 2) << int(type); // coating and height only
                 EXPECT_EQ(balloonEdit(1), form->DimensionEditByIndex(0)) << int(type);
             } else {
                 EXPECT_GT(texts.size(), 3) << int(type);

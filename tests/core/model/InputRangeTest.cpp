@@ -3,6 +3,9 @@
 // them, and then towards the inside of the range.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "LocaleGuard.h"
 #include "model/InputRange.h"
 #include "model/UnitsDataModule.h"
@@ -64,4 +67,27 @@ TEST_F(RangeUnits, WrittenInTheUnitOfTheField)
     // Without a data module: the base unit.
     DM = nullptr;
     EXPECT_EQ(InputRangeText(Length).toStdString(), "20 < L ≤ 2000 cm");
+}
+
+// A value that is no finite number lies in no range, also on a side without
+// a bound: +∞ is not "at most ∞" for a range check, nor −∞ "at least −∞".
+// The largest finite numbers pass such a side.
+TEST(InputRangeCheck, NoRangeHoldsAValueThatIsNoFiniteNumber)
+{
+    constexpr TInputRange Above{"t.Mcr", "M.cr", "kN·cm", 0, NoBound, false, true};
+    constexpr TInputRange Below{"t.M2", "M.2", "kN·cm", -NoBound, 100, true, true};
+    constexpr TInputRange Any{"t.x", "x", "", -NoBound, NoBound, true, true};
+    constexpr double Inf = std::numeric_limits<double>::infinity(), Big = std::numeric_limits<double>::max();
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const TInputRange *range;
+        double value;
+        bool holds;
+    } rows[] = {
+        {&Above, Inf, false}, {&Above, -Inf, false}, {&Above, nan, false}, {&Above, Big, true},
+        {&Below, -Inf, false}, {&Below, Inf, false}, {&Below, nan, false}, {&Below, -Big, true},
+        {&Any, Inf, false},    {&Any, -Inf, false},  {&Any, nan, false},    {&Any, Big, true},    {&Any, -Big, true},
+    };
+    for (const auto &r : rows)
+        EXPECT_EQ(InRange(*r.range, r.value), r.holds) << r.range->key << " at " << r.value;
 }
