@@ -144,10 +144,10 @@ void TMainForm::FormCreate()
     CurrentProfile.ProfileType = TProfileType::UnknownProfile;
     CorrectMenuFile();
     InitDesignDetails();
-    LoadUnitsSettings();
+    LoadUnitsSettings(DM, &FReplacedSettings);
     LoadProgramSettings(&FReplacedSettings);
     CorrectNorms(Norms);
-    LoadCommonSettings();
+    LoadCommonSettings(&FReplacedSettings);
     if (UnitsSystem == TUnitsSystem::USunits)
         InitUSunits();
     InitDesignDetails2();

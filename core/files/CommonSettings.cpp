@@ -4,6 +4,8 @@
 
 #include "files/Folders.h"
 #include "model/DesignDetailsRanges.h"
+#include "model/NumberText.h"
+#include "model/SteelStrengthRange.h"
 #include "model/ProductNames.h"
 #include "model/ProgramState.h"
 #include "files/SettingsFile.h"
@@ -21,14 +23,16 @@ const QString CurveRolledSections = QStringLiteral("cl6323");
 SettingsFile OpenCommon() { return OpenSettingsIni(GetCommonIniFileName()); }
 
 // The language: a missing one reads as empty, and the validation then gives
-// the interface language's code. The file keeps the language of the next
-// start, which Program Options may have changed during the run.
+// the interface language's code; a stored code that is none of the program's
+// languages is not taken. The file keeps the language of the next start,
+// which Program Options may have changed during the run.
 bool ReadLanguage(const IniFile &aIni, const QString &aSection, const QString &aKey)
 {
-    Lang = ReadSettingText(aIni, aSection, aKey, QString());
+    const QString stored = ReadSettingText(aIni, aSection, aKey, QString());
+    Lang = stored;
     ValidateLanguage(Lang);
     LangNextStart.clear();
-    return true;
+    return Lang == stored;
 }
 
 void WriteLanguage(IniFile &aIni, const QString &aSection, const QString &aKey)
@@ -112,8 +116,25 @@ constexpr SettingBinding DesignDetailsKeys[] = {
     {"FavoriteSteel", "fy", &FavoriteSteel.fy},
     {"FavoriteSteel", "fu", &FavoriteSteel.fu},
 
-    {"Graphics", "koefDrawSection", &koefDrawSection},
+    {"Graphics", "koefDrawSection", &koefDrawSection, &DesignDetailsRange::DrawCoefficient},
 };
+
+// A stored favourite steel whose strengths a calculation refuses
+// (SteelStrengthFault) gives the blank favourite of a fresh installation: no
+// group, standard or name, fy 0 and fu 0. That blank itself means no steel
+// chosen yet and stays. The strengths stored are named.
+void KeepFavouriteSteelWithinRange(const IniFile &aIni, TReplacedSettings *aReplaced)
+{
+    const TSteel blank;
+    if ((FavoriteSteel.fy == blank.fy && FavoriteSteel.fu == blank.fu) ||
+        SteelStrengthFault(FavoriteSteel.fy, FavoriteSteel.fu) == TSteelStrengthFault::None)
+        return;
+    FavoriteSteel = blank;
+    const QString section = QStringLiteral("FavoriteSteel");
+    for (const auto &[key, used] : {std::pair{QStringLiteral("fy"), blank.fy}, std::pair{QStringLiteral("fu"), blank.fu}})
+        if (aIni.valueExists(section, key))
+            NoteReplacedSetting(aReplaced, aIni, GetCommonIniFileName(), section, key, numtext::FloatToStr(used));
+}
 
 } // namespace
 
@@ -147,22 +168,36 @@ void ValidateLanguage(QString &aLang)
     aLang = known(interfaceCode) ? interfaceCode : QStringLiteral("EN");
 }
 
-void LoadUnitsSettings(TDM *aDM)
+void LoadUnitsSettings(TDM *aDM, TReplacedSettings *aReplaced)
 {
     const SettingsFile file = OpenCommon();
     const IniFile &ini = file.Ini;
-    UnitsSystem = UnitsSystemIndex(ReadSettingText(ini, QStringLiteral("Units"), QStringLiteral("UnitsSystem"),
-                                                   UnitsSystemName(std::uint8_t(UnitsSystem))));
+    const QString units = QStringLiteral("Units"), decPlaces = QStringLiteral("DecPlaces");
+    const QString systemKey = QStringLiteral("UnitsSystem");
+    const QString storedSystem = ReadSettingText(ini, units, systemKey, UnitsSystemName(std::uint8_t(UnitsSystem)));
+    UnitsSystem = UnitsSystemIndex(storedSystem);
+    if (storedSystem != UnitsSystemName(std::uint8_t(UnitsSystem)))
+        NoteReplacedSetting(aReplaced, ini, GetCommonIniFileName(), units, systemKey,
+                            UnitsSystemName(std::uint8_t(UnitsSystem)));
     if (!aDM)
         return;
     aDM->SelectUnitsSystem(UnitsSystem);
+    // A unit index outside the measure's list, or decimal places outside
+    // what the units dialog offers, keep the measure's setting.
+    const auto readChoice = [&](const QString &section, const QString &name, int current, int low, int high) {
+        const int none = low - 1;
+        const int stored = ReadSettingChoice(ini, section, name, none, low, high);
+        if (stored != none)
+            return std::int16_t(stored);
+        if (ini.valueExists(section, name))
+            NoteReplacedSetting(aReplaced, ini, GetCommonIniFileName(), section, name, QString::number(current));
+        return std::int16_t(current);
+    };
     for (TMeasure *m : aDM->BaseMeasures()) {
         const QString name = m->objectName();
         const int lastUnit = int(m->SymbolList().size()) - 1;
-        m->SetMeasureListIndex(
-            std::int16_t(ReadSettingChoice(ini, QStringLiteral("Units"), name, m->ListIndex(), 0, lastUnit)));
-        m->SetDecPlaces(std::int16_t(
-            ReadSettingChoice(ini, QStringLiteral("DecPlaces"), name, m->DecPlaces(), MinDecPlaces, MaxDecPlaces)));
+        m->SetMeasureListIndex(readChoice(units, name, m->ListIndex(), 0, lastUnit));
+        m->SetDecPlaces(readChoice(decPlaces, name, m->DecPlaces(), MinDecPlaces, MaxDecPlaces));
     }
 }
 
@@ -179,10 +214,10 @@ void SaveUnitsSettings(const TDM *aDM)
     file.Save();
 }
 
-void LoadCommonSettings()
+void LoadCommonSettings(TReplacedSettings *aReplaced)
 {
     const SettingsFile file = OpenCommon();
-    ReadSettings(file.Ini, CommonKeys);
+    ReadSettings(file.Ini, CommonKeys, aReplaced, GetCommonIniFileName());
 }
 
 void SaveCommonSettings()
@@ -196,6 +231,7 @@ void LoadDesignDetailsCommon(TReplacedSettings *aReplaced)
 {
     const SettingsFile file = OpenCommon();
     ReadSettings(file.Ini, DesignDetailsKeys, aReplaced, GetCommonIniFileName());
+    KeepFavouriteSteelWithinRange(file.Ini, aReplaced);
 }
 
 void SaveDesignDetailsCommon()

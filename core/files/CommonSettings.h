@@ -24,25 +24,33 @@ void ValidateLanguage(QString &aLang);
 
 // "Units" and "DecPlaces": the unit system, then the unit and the decimal
 // places of every "m" measure of aDM (after switching it to that system).
-// A unit index outside the measure's list, or decimal places outside 0..6,
-// keep the measure's setting.
-void LoadUnitsSettings(TDM *aDM = DM);
+// A unit-system name other than "SI" and "US" gives SI; a unit index outside
+// the measure's list, or decimal places outside 0..6, keep the measure's
+// setting; each such stored value is added to aReplaced.
+void LoadUnitsSettings(TDM *aDM = DM, TReplacedSettings *aReplaced = nullptr);
 void SaveUnitsSettings(const TDM *aDM = DM);
 
-// "Common": language (then validated), help viewer, report export.
-void LoadCommonSettings();
+// "Common": language (then validated), help viewer, report export. A stored
+// language that is not one of the program's, or an unreadable switch, is
+// added to aReplaced.
+void LoadCommonSettings(TReplacedSettings *aReplaced = nullptr);
 void SaveCommonSettings();
 
 // The common design options ("Norms", "TypeOfForming", "EC3", "AISI", "SP",
 // "FavoriteSteel", "Graphics"); called first by the program settings' load
 // and save. The partial factors are read within the ranges that Design
-// Details checks; a stored value out of its range or unreadable keeps the
-// setting's value (its default at start-up) and is added to aReplaced.
+// Details checks, the drawing coefficient within its track bar's 1.0..2.0; a
+// stored value out of its range or unreadable keeps the setting's value (its
+// default at start-up) and is added to aReplaced. A favourite steel whose
+// strengths a calculation would refuse (SteelStrengthFault) is replaced by the
+// blank favourite (no steel chosen, fy 0 and fu 0), its strengths named; the
+// blank favourite itself is kept.
 void LoadDesignDetailsCommon(TReplacedSettings *aReplaced = nullptr);
 void SaveDesignDetailsCommon();
 
 // What the section-library editor reads of the common file: units, decimal
-// places and the section "Common". It never writes the file.
+// places and the section "Common", with the same fall-backs; it names none of
+// them (it has no settings message) and never writes the file.
 void LoadEditorCommonSettings(TDM *aDM = DM);
 
 // Decimal places a measure may be given (the units dialog offers 0..6).

@@ -1,6 +1,8 @@
 #include "files/ProgramSettings.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string_view>
 
 #include <QRegularExpression>
 #include <QStringList>
@@ -8,6 +10,7 @@
 #include "files/CommonSettings.h"
 #include "files/Folders.h"
 #include "model/DesignDetailsRanges.h"
+#include "model/DimensionRules.h"
 #include "model/NumberText.h"
 #include "model/ProgramState.h"
 #include "files/SettingsFile.h"
@@ -85,6 +88,58 @@ constexpr SettingBinding ProgramKeys[] = {
     {"AISI", "prMethodFe", SettingChoice{&prMethodFe, 1, 2}},
 };
 
+// The keys of the favourite profile: the first entries of ProgramKeys.
+constexpr std::size_t FavoriteProfileKeyCount = 7;
+static_assert(std::string_view(ProgramKeys[FavoriteProfileKeyCount - 1].key) == "Data" &&
+              std::string_view(ProgramKeys[FavoriteProfileKeyCount].section) != "FavoriteProfile");
+const QString FavoriteProfileSection = QStringLiteral("FavoriteProfile");
+
+// A stored number that is no finite number (the binding has then kept the
+// setting's value).
+bool StoredNumberRefused(const IniFile &aIni, const QString &aKey)
+{
+    double value = 0.0;
+    return aIni.valueExists(FavoriteProfileSection, aKey) &&
+           !(numtext::StrToFloatAnySep(ReadSettingText(aIni, FavoriteProfileSection, aKey, QString()), value) &&
+             std::isfinite(value));
+}
+
+// The favourite profile through the rules the profile selection dialog
+// applies at OK (CheckStoredProfileRules): its type's dimension rules, flat
+// lengths and lip reach, the coating 0..0.02 cm and the gap. A favourite that
+// breaks one of them, or whose type, coating or gap is stored unreadable, is
+// replaced by the blank favourite of a fresh installation (no profile
+// chosen); the stored keys that broke a rule are named with the blank's
+// values. The blank favourite itself (UnknownProfile) has no dimension rules.
+// A file without a stored favourite leaves the favourite as it is.
+void KeepFavouriteProfileWithinRules(const IniFile &aIni, TReplacedSettings *aReplaced)
+{
+    if (!aIni.sectionExists(FavoriteProfileSection))
+        return;
+    const TProfileRuleFailures failures = CheckStoredProfileRules(FavoriteProfile);
+    const QString type = QStringLiteral("Type"), tcoat = QStringLiteral("Tcoat"), gap = QStringLiteral("S"),
+                  data = QStringLiteral("Data");
+    QStringList refused;
+    if (aIni.valueExists(FavoriteProfileSection, type) &&
+        ReadSettingChoice(aIni, FavoriteProfileSection, type, -1, 0, LastProfileType) < 0)
+        refused << type;
+    if (failures.coating || StoredNumberRefused(aIni, tcoat))
+        refused << tcoat;
+    if (failures.gap || StoredNumberRefused(aIni, gap))
+        refused << gap;
+    if (!failures.dimensions.empty())
+        refused << data;
+    if (refused.isEmpty())
+        return;
+    FavoriteProfile = TProfile{};
+    // The blank's values, written as the file would hold them.
+    IniFile blank;
+    WriteSettings(blank, std::span<const SettingBinding>(ProgramKeys, FavoriteProfileKeyCount));
+    for (const QString &key : refused)
+        NoteReplacedSetting(aReplaced, aIni, GetIniFileName(), FavoriteProfileSection, key,
+                            blank.readString(FavoriteProfileSection, key, QString()));
+}
+
 } // namespace
 
 void FloatArrayToText(const double *aValues, int aCount, QString &aText)
@@ -118,13 +173,11 @@ void LoadProgramSettings(TReplacedSettings *aReplaced)
     if (Bolt >= HoleEntered && bolt < hole) {
         const QString section = QStringLiteral("Diameters");
         for (const auto &[key, kept] : {std::pair{QStringLiteral("Bolt"), bolt}, std::pair{QStringLiteral("Hole"), hole}})
-            if (aReplaced && std::none_of(aReplaced->begin(), aReplaced->end(),
-                                          [&](const TReplacedSetting &r) { return r.section == section && r.key == key; }))
-                aReplaced->push_back({GetIniFileName(), section, key, file.Ini.readString(section, key, QString()),
-                                      numtext::FloatToStr(kept)});
+            NoteReplacedSetting(aReplaced, file.Ini, GetIniFileName(), section, key, numtext::FloatToStr(kept));
         Bolt = bolt;
         HoleEntered = hole;
     }
+    KeepFavouriteProfileWithinRules(file.Ini, aReplaced);
     // Not stored: a double profile is known by its type.
     FavoriteProfile.SingleDouble = IsDoubleProfile(FavoriteProfile.ProfileType) ? 2 : 1;
 }

@@ -1,5 +1,6 @@
 #include "files/SettingsFile.h"
 
+#include <algorithm>
 #include <optional>
 #include <variant>
 
@@ -107,9 +108,22 @@ void ReadSettings(const IniFile &aIni, std::span<const SettingBinding> aBindings
         // The value kept, written as the file would hold it.
         IniFile kept;
         WriteSettings(kept, std::span<const SettingBinding>(&b, 1));
-        aReplaced->push_back({aFile, section, key, aIni.readString(section, key, QString()),
-                              kept.readString(section, key, QString())});
+        NoteReplacedSetting(aReplaced, aIni, aFile, section, key, kept.readString(section, key, QString()));
     }
+}
+
+void NoteReplacedSetting(TReplacedSettings *aReplaced, const IniFile &aIni, const QString &aFile,
+                         const QString &aSection, const QString &aKey, const QString &aUsed)
+{
+    if (!aReplaced)
+        return;
+    const auto named = std::find_if(aReplaced->begin(), aReplaced->end(), [&](const TReplacedSetting &r) {
+        return r.file == aFile && r.section == aSection && r.key == aKey;
+    });
+    if (named != aReplaced->end())
+        named->used = aUsed;
+    else
+        aReplaced->push_back({aFile, aSection, aKey, aIni.readString(aSection, aKey, QString()), aUsed});
 }
 
 void WriteSettings(IniFile &aIni, std::span<const SettingBinding> aBindings)
@@ -135,6 +149,7 @@ QString ReplacedSettingsText(const TReplacedSettings &aReplaced)
         lines << QStringLiteral("%1 [%2] %3 = %4 → %5").arg(r.file, r.section, r.key, r.stored, r.used);
     return QCoreApplication::translate("OptionsSave",
                                        "These stored settings are out of range or unreadable and are replaced by "
-                                       "their defaults:\n%1\nThe files keep them until Options - Design Details is closed with OK.")
+                                       "their defaults:\n%1\nThe files keep them until the window that holds them (Options - "
+                                       "Design Details, Units and Decimal Places or Program Options) is closed with OK.")
         .arg(lines.join(QLatin1Char('\n')));
 }

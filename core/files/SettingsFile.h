@@ -91,6 +91,12 @@ struct TReplacedSetting {
 };
 using TReplacedSettings = std::vector<TReplacedSetting>;
 
+// Names the stored value of aSection/aKey in aIni (file aFile) as replaced
+// by aUsed (nothing when aReplaced is null); a key already named keeps its
+// place and takes aUsed, the value finally in use.
+void NoteReplacedSetting(TReplacedSettings *aReplaced, const IniFile &aIni, const QString &aFile,
+                         const QString &aSection, const QString &aKey, const QString &aUsed);
+
 // The message that names the replaced settings, one line each:
 // "VelmoraCommon.INI [EC3] GammaM0 = 0 → 1".
 QString ReplacedSettingsText(const TReplacedSettings &aReplaced);

@@ -36,3 +36,12 @@ inline constexpr std::array<const TInputRange *, 8> DesignDetailsRanges{
     &DesignDetailsRange::GammaC,  &DesignDetailsRange::GammaM,  &DesignDetailsRange::GammaM0,
     &DesignDetailsRange::GammaM1, &DesignDetailsRange::GammaM2, &DesignDetailsRange::Bolt,
     &DesignDetailsRange::Hole,    &DesignDetailsRange::LimitSlenderness};
+
+namespace DesignDetailsRange {
+// The thickness coefficient of the section drawings: the track bar of Design
+// Details sets 1.0 to 2.0 (1 + 0.1 × its position 0..10), so it needs no
+// check at OK; a stored coefficient is read within this range.
+inline constexpr TInputRange DrawCoefficient{"dd.koefDrawSection", "k", "", 1.0, 2.0, true, true, nullptr, nullptr,
+                                             "Thickness coefficient of the section drawings",
+                                             "Коэффициент толщины на чертежах сечений"};
+} // namespace DesignDetailsRange

@@ -459,6 +459,44 @@ std::vector<TDimensionFailure> CheckSectionShape(const TProfile &aProfile)
     return failures;
 }
 
+namespace {
+
+// lower <= value <= upper within the tolerance of the range checks.
+bool WithinBounds(std::optional<double> aValue, double aLower, double aUpper)
+{
+    return aValue && CompareWithTolerance(aLower, *aValue) <= 0 && CompareWithTolerance(*aValue, aUpper) <= 0;
+}
+
+std::optional<double> FiniteNumber(double aValue)
+{
+    return std::isfinite(aValue) ? std::optional<double>(aValue) : std::nullopt;
+}
+
+} // namespace
+
+TProfileRuleFailures CheckProfileRules(TProfileType aType, bool aDouble, std::optional<double> aTcoat,
+                                       std::optional<double> aGap, const TDimensionReader &aRead)
+{
+    TProfileRuleFailures failures;
+    failures.coating = !WithinBounds(aTcoat, 0.0, MaxCoatingThickness);
+    failures.dimensions = CheckDimensions(aType, TDimensionRuleSet::ProfileDialog, aRead);
+    failures.gap = aDouble && !WithinBounds(aGap, 0.0, MaxDoubleProfileGap);
+    return failures;
+}
+
+TProfileRuleFailures CheckStoredProfileRules(const TProfile &aProfile)
+{
+    TProfileRuleFailures failures = CheckProfileRules(
+        aProfile.ProfileType, IsDoubleProfile(aProfile.ProfileType), FiniteNumber(aProfile.Tcoat),
+        FiniteNumber(aProfile.S),
+        [&](int field) { return FiniteNumber(aProfile.data[std::size_t(field)]); });
+    if (!IsDoubleProfile(aProfile.ProfileType)) {
+        const std::optional<double> gap = FiniteNumber(aProfile.S);
+        failures.gap = !gap || CompareWithTolerance(0.0, *gap) > 0;
+    }
+    return failures;
+}
+
 TProfileType ProfileTypeOfLibraryCode(int aCode)
 {
     switch (aCode) {

@@ -150,6 +150,28 @@ inline constexpr double MaxCoatingThickness = 0.02;
 // dialog only).
 inline constexpr double MaxDoubleProfileGap = 40.0;
 
+// Everything the profile selection dialog checks at OK: the coating
+// thickness (0 to MaxCoatingThickness), the dimension rules of the type
+// (CheckDimensions with the dialog's table), and for a double profile the gap
+// between the two profiles (0 to MaxDoubleProfileGap). A value that is no
+// number fails its rule.
+struct TProfileRuleFailures {
+    bool coating = false;
+    bool gap = false;
+    std::vector<TDimensionFailure> dimensions;
+    bool empty() const { return !coating && !gap && dimensions.empty(); }
+};
+
+TProfileRuleFailures CheckProfileRules(TProfileType aType, bool aDouble, std::optional<double> aTcoat,
+                                       std::optional<double> aGap, const TDimensionReader &aRead);
+
+// The same rules on a stored profile (dimensions in base units), its
+// double-ness taken from its type; a value that is not a finite number is no
+// number. The gap of a single profile is not checked by the dialog, whose gap
+// field takes zero and positive numbers only: here it must be a finite number
+// of at least 0.
+TProfileRuleFailures CheckStoredProfileRules(const TProfile &aProfile);
+
 // The profile type of a library type code 1..6 (single); UnknownProfile for
 // any other code.
 TProfileType ProfileTypeOfLibraryCode(int aCode);

@@ -164,10 +164,10 @@
     <message>
         <source>These stored settings are out of range or unreadable and are replaced by their defaults:
 %1
-The files keep them until Options - Design Details is closed with OK.</source>
+The files keep them until the window that holds them (Options - Design Details, Units and Decimal Places or Program Options) is closed with OK.</source>
         <translation>Эти сохранённые параметры вне допустимого диапазона или не читаются и заменены значениями по умолчанию:
 %1
-Файлы хранят их до закрытия окна «Настройки - Расчётные параметры» кнопкой OK.</translation>
+Файлы хранят их до закрытия кнопкой OK окна, в котором они задаются («Настройки - Расчётные параметры», «Единицы измерения и число знаков после запятой» или «Настройки программы»).</translation>
     </message>
 </context>
 <context>

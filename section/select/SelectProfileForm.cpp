@@ -463,12 +463,7 @@ void TSelectProfileForm::ReadDimensionEdits()
 bool TSelectProfileForm::ValidateDimensions()
 {
     Balloons->Clear();
-    const auto check = [this](TLabeledMeasureEdit *edit, double lower, double upper) {
-        Balloons->Check(edit, lower, upper, RangeBoundText(edit, lower, {}), RangeBoundText(edit, upper, {}));
-    };
-    check(edtTcoat, 0.0, MaxCoatingThickness);
-    const TDimensionReader read = [this](int field) -> std::optional<double> {
-        TLabeledMeasureEdit *edit = DimensionEditByIndex(field);
+    const auto number = [](TLabeledMeasureEdit *edit) -> std::optional<double> {
         if (!edit)
             return std::nullopt;
         try {
@@ -477,11 +472,21 @@ bool TSelectProfileForm::ValidateDimensions()
             return std::nullopt;
         }
     };
-    for (const TDimensionFailure &f : CheckDimensions(FProfile.ProfileType, TDimensionRuleSet::ProfileDialog, read))
+    const auto read = [&](int field) { return number(DimensionEditByIndex(field)); };
+    // The same rules read a stored favourite profile at start-up.
+    const bool isDouble = FSingleDouble == 2;
+    const TProfileRuleFailures failures =
+        CheckProfileRules(FProfile.ProfileType, isDouble, number(edtTcoat), number(edtS), read);
+    const auto addRange = [this](TLabeledMeasureEdit *edit, double lower, double upper) {
+        Balloons->Add(edit, lower, upper, RangeBoundText(edit, lower, {}), RangeBoundText(edit, upper, {}));
+    };
+    if (failures.coating)
+        addRange(edtTcoat, 0.0, MaxCoatingThickness);
+    for (const TDimensionFailure &f : failures.dimensions)
         if (TLabeledMeasureEdit *edit = DimensionEditByIndex(f.field))
             Balloons->AddDimensionFailure(edit, f);
-    if (FSingleDouble == 2)
-        check(edtS, 0.0, MaxDoubleProfileGap);
+    if (failures.gap)
+        addRange(edtS, 0.0, MaxDoubleProfileGap);
     if (Balloons->isEmpty())
         return true;
     if (Balloons->SetFocusToFirst())

@@ -153,29 +153,51 @@ TEST_F(MainFormTest, MissingResourceLibraryIsReportedOnceWhenFirstShown)
 
 // Settings edited by hand out of their ranges, or unreadable, are replaced
 // by their defaults, and the first showing of the window names them in one
-// message (the files stay as they are).
+// message (the files stay as they are): design values, the favourite steel
+// and profile (each then the blank favourite: no steel or section chosen),
+// the drawing coefficient, the unit system and the language.
 TEST_F(MainFormTest, DamagedSettingsAreReplacedAndNamedOnceWhenFirstShown)
 {
     addResourceLibrary(QStringLiteral("EN"));
-    writeFile(QStringLiteral("data/VelmoraCommon.INI"), "[EC3]\nGammaM0=0\n");
-    writeFile(QStringLiteral("data/Velmora.INI"), "[Diameters]\nHole=-5\n[General]\nPanFactor=0.7\n[AISI]\nprMethodFe=two\n");
+    const QByteArray common = "[Units]\nUnitsSystem=Metric\n[Common]\nLang=DE\n[EC3]\nGammaM0=0\n"
+                              "[FavoriteSteel]\nSteel=S355\nfy=355\nfu=510\n[Graphics]\nkoefDrawSection=50\n";
+    writeFile(QStringLiteral("data/VelmoraCommon.INI"), common);
+    writeFile(QStringLiteral("data/Velmora.INI"),
+              "[FavoriteProfile]\nType=1\nProfileName=C200\nTcoat=-1\nKeyInp=1\n"
+              "Data=20 0.2 7.5 7.5 2 2 90 90 0.3 0.3 0.3 0.3\n"
+              "[Diameters]\nHole=-5\n[General]\nPanFactor=0.7\n[AISI]\nprMethodFe=two\n");
     TMainForm form;
     EXPECT_TRUE(messages.boxes.shown().isEmpty()); // nothing at creation
     EXPECT_EQ(GammaM0, 1.0);
     EXPECT_EQ(Hole, 1.4);
     EXPECT_EQ(prMethodFe, 1);
     EXPECT_EQ(PanFactor, 0.7);
+    EXPECT_EQ(koefDrawSection, 1.0);
+    EXPECT_EQ(UnitsSystem, TUnitsSystem::SIunits);
+    EXPECT_EQ(Lang, QStringLiteral("EN"));
+    // As on a fresh installation: no steel and no section chosen.
+    EXPECT_EQ(CurrentSteel.SteelName, QString());
+    EXPECT_EQ(CurrentSteel.fy, 0.0);
+    EXPECT_EQ(FavoriteProfile.ProfileType, TProfileType::UnknownProfile);
+    EXPECT_EQ(CurrentProfile.ProfileType, TProfileType::UnknownProfile);
     form.show();
     form.hide();
     form.show();
     ASSERT_EQ(messages.boxes.shown().size(), 1);
     EXPECT_EQ(messages.boxes.shown()[0].text,
               QStringLiteral("These stored settings are out of range or unreadable and are replaced by their defaults:\n"
+                             "VelmoraCommon.INI [Units] UnitsSystem = Metric → SI\n"
                              "VelmoraCommon.INI [EC3] GammaM0 = 0 → 1\n"
+                             "VelmoraCommon.INI [Graphics] koefDrawSection = 50 → 1\n"
+                             "VelmoraCommon.INI [FavoriteSteel] fy = 355 → 0\n"
+                             "VelmoraCommon.INI [FavoriteSteel] fu = 510 → 0\n"
                              "Velmora.INI [Diameters] Hole = -5 → 1.4\n"
                              "Velmora.INI [AISI] prMethodFe = two → 1\n"
-                             "The files keep them until Options - Design Details is closed with OK."));
-    EXPECT_EQ(readFile(QStringLiteral("data/VelmoraCommon.INI")), QByteArray("[EC3]\nGammaM0=0\n"));
+                             "Velmora.INI [FavoriteProfile] Tcoat = -1 → 0\n"
+                             "VelmoraCommon.INI [Common] Lang = DE → EN\n"
+                             "The files keep them until the window that holds them (Options - Design Details, Units and "
+                             "Decimal Places or Program Options) is closed with OK."));
+    EXPECT_EQ(readFile(QStringLiteral("data/VelmoraCommon.INI")), common);
 }
 
 TEST_F(MainFormTest, ResourceLibraryOfTheLanguageIsRegistered)

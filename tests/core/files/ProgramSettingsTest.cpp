@@ -197,16 +197,19 @@ TEST_F(ProgramSettings, MissingFileKeepsTheValuesAndGarbageReadsAsDefaults)
     EXPECT_EQ(PanFactor, 0.5) << "a real reads with either decimal separator";
     PanFactor = 1.65;
     expectProgramOptions(true);
-    EXPECT_EQ(FavoriteProfile.ProfileType, TProfileType::LippedChannelFlate) << "a type beyond the list keeps the current one";
-    EXPECT_EQ(FavoriteProfile.Tcoat, 0.004);
-    EXPECT_TRUE(FavoriteProfile.KeyInp);
-    EXPECT_EQ(FavoriteProfile.data[0], 1.0);
-    EXPECT_EQ(FavoriteProfile.data[2], 3.0);
-    EXPECT_EQ(FavoriteProfile.data[3], 0.0);
+    // A type beyond the list, a coating that is no number and a depth of
+    // 1 cm are refused by the profile window's rules: the blank favourite.
+    EXPECT_EQ(FavoriteProfile.ProfileType, TProfileType::UnknownProfile);
+    EXPECT_EQ(FavoriteProfile.ProfileName, QString());
+    EXPECT_EQ(FavoriteProfile.Tcoat, 0.0);
+    EXPECT_FALSE(FavoriteProfile.KeyInp);
+    for (int i = 0; i < 16; ++i)
+        EXPECT_EQ(FavoriteProfile.data[i], 0.0);
 
+    FavoriteProfile = keyedInLippedChannel();
     writeFile(programPath(), "[FavoriteProfile]\nType=-1\n");
     LoadProgramSettings();
-    EXPECT_EQ(FavoriteProfile.ProfileType, TProfileType::LippedChannelFlate);
+    EXPECT_EQ(FavoriteProfile.ProfileType, TProfileType::UnknownProfile);
 }
 
 // A favourite profile saved under one decimal separator and read under the
