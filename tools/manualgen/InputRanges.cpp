@@ -8,6 +8,7 @@
 #include "column/ColumnValidation.h"
 #include "common/DesignCodes.h"
 #include "model/DesignDetailsRanges.h"
+#include "model/SteelStrengthRange.h"
 #include "tension/TensionValidation.h"
 
 namespace {
@@ -186,6 +187,17 @@ QString InputRangesChapter(bool ru)
                              "the sign only gives the direction. A value v within max(min(|v|, |b|)·10<sup>−12</sup>, "
                              "10<sup>−12</sup>) of a bound b counts as lying at it (accepted where the bound is included, "
                              "refused where it is not); a value that is not a finite number is refused.</p>\n");
+    s += QStringLiteral("<section id=\"limits-inputs-steel\">\n<h3>%1</h3>\n")
+             .arg(ru ? QStringLiteral("Сталь (все задачи и избранная сталь)") : QStringLiteral("Steel (every task and the favourite steel)"));
+    s += Table(SteelStrengthRanges, ru);
+    s += ru ? QStringLiteral("<p>Кроме того, предел текучести должен быть меньше временного сопротивления. Окна «Сечение», "
+                             "«Растяжение», «Колонна» и «Внецентренно сжатый элемент» проверяют сталь первой, введена ли она "
+                             "или выбрана из библиотеки сталей; «Параметры расчёта» так же проверяют избранную сталь, кроме "
+                             "пустой (0 и 0: сталь ещё не выбрана).</p>\n</section>\n")
+            : QStringLiteral("<p>The yield strength must also lie below the tensile strength. The Section, Tension, Column and "
+                             "Beam-Column windows check the steel first, whether it was typed or chosen from the steel "
+                             "library; Design Details checks the favourite steel the same way, except the blank one (0 and 0: "
+                             "no steel chosen yet).</p>\n</section>\n");
     s += QStringLiteral("<section id=\"limits-inputs-tension\">\n<h3>%1</h3>\n")
              .arg(ru ? QStringLiteral("Растяжение (для всех норм)") : QStringLiteral("Tension (every code)"));
     s += Table(TensionInputRanges(), ru);
