@@ -13,6 +13,7 @@
 
 #include <QString>
 
+#include "model/NumberText.h"
 #include "model/UnitsDataModule.h"
 
 namespace steel_cases {
@@ -52,6 +53,12 @@ private:
 
 enum class Refusal { Yield, Tensile, YieldNotBelowTensile };
 
+// A bound as the messages write it, with the locale's decimal mark.
+inline QString BoundText(const char *aBound)
+{
+    return QString::fromLatin1(aBound).replace(QLatin1Char('.'), numtext::DecimalSeparator());
+}
+
 // The message of a refusal with the bounds in the unit's own writing.
 inline QString RefusalText(Refusal aRefusal, const SteelUnit &u)
 {
@@ -60,11 +67,11 @@ inline QString RefusalText(Refusal aRefusal, const SteelUnit &u)
     case Refusal::Yield:
         return QStringLiteral("Invalid range of yield strength. Numerical value of yield strength must be in the range "
                               "from %1 %3 to %2 %3")
-            .arg(QLatin1String(u.fyLow), QLatin1String(u.fyHigh), unit);
+            .arg(BoundText(u.fyLow), BoundText(u.fyHigh), unit);
     case Refusal::Tensile:
         return QStringLiteral("Invalid range of tensile strength. Numerical value of tensile strength must be in the "
                               "range from %1 %3 to %2 %3")
-            .arg(QLatin1String(u.fuLow), QLatin1String(u.fuHigh), unit);
+            .arg(BoundText(u.fuLow), BoundText(u.fuHigh), unit);
     case Refusal::YieldNotBelowTensile: return QStringLiteral("Invalid range of yield strength or tensile strength");
     }
     return {};
