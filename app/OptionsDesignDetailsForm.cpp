@@ -27,6 +27,7 @@
 #include "model/NumberText.h"
 #include "model/ProductNames.h"
 #include "model/ProgramState.h"
+#include "model/SteelStrengthRange.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/NumberListBox.h"
 #include "widgets/ButtonsFrame.h"
@@ -917,6 +918,13 @@ void TOptionsDesignDetailsForm::btnOkClick()
     auto checkRange = [&check](QWidget *aControl, const TInputRange &aRange, double aValue, const QString &aName) {
         check(aControl, InRange(aRange, aValue), RangeRefusal(tr("Invalid value of %1").arg(aName), aRange));
     };
+    // The favourite steel as every task checks a steel, but for the blank
+    // favourite (fy = fu = 0: no steel chosen yet).
+    if (steel.fy != 0 || steel.fu != 0) {
+        const TSteelStrengthFault fault = SteelStrengthFault(steel.fy, steel.fu);
+        check(SteelStrengthFaultRange(fault) == &SteelStrengthRange::Fu ? SelectSteelFrame1->edtFu : SelectSteelFrame1->edtFy,
+              fault == TSteelStrengthFault::None, SteelStrengthRefusal(fault));
+    }
     checkRange(NumberEdit9, R::GammaM, GammaM, QStringLiteral("γm"));
     const std::pair<TNumberEdit *, double> gammaC[] = {
         {NumberEdit8, GammaCten}, {NumberEdit19, GammaCsp260ten}, {NumberEdit22, GammaCt}, {NumberEdit10, GammaCc},

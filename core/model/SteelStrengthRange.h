@@ -11,12 +11,15 @@
 #include "model/UnitsDataModule.h"
 
 namespace SteelStrengthRange {
-inline constexpr TInputRange Fy{"tension.fy", "f.y", "kN/cm²", 14, 60, true, true, nullptr, nullptr, "Yield strength",
+inline constexpr TInputRange Fy{"steel.fy", "f.y", "kN/cm²", 14, 60, true, true, nullptr, nullptr, "Yield strength",
                                 "Предел текучести", &TDM::mStresses};
-inline constexpr TInputRange Fu{"tension.fu", "f.u", "kN/cm²", 27, 80, true, true, nullptr, nullptr,
+inline constexpr TInputRange Fu{"steel.fu", "f.u", "kN/cm²", 27, 80, true, true, nullptr, nullptr,
                                 "Tensile strength (above the yield strength)",
                                 "Временное сопротивление (больше предела текучести)", &TDM::mStresses};
 } // namespace SteelStrengthRange
+
+// Both ranges, fy's first, as a calculation checks them.
+inline constexpr const TInputRange *SteelStrengthRanges[] = {&SteelStrengthRange::Fy, &SteelStrengthRange::Fu};
 
 // What is wrong with a pair of strengths, in the order they are checked.
 enum class TSteelStrengthFault {

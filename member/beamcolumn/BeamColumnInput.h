@@ -29,7 +29,7 @@ inline constexpr int DiagramConcentrated = 4;
 // "Mxmx", the moment for mx of SP 16): the window focuses the field that
 // shows the refused one.
 enum class TBeamColumnField {
-    None, L, N,
+    None, fy, fu, L, N,
     // SP 260 page.
     Mbuckl, Mstr, Lefx, Lefy, miuX, miuY, LefTT, LcrLT, GammaCsp260com, GammaCsp260strength, McrINP, kEnd, kw, C1,
     C2, C3, SpacingBuildUp,

@@ -5,6 +5,7 @@
 
 #include "beamcolumn/BeamColumnTexts.h"
 #include "common/DesignCodes.h"
+#include "model/SteelStrengthRange.h"
 #include "widgets/MessageBoxes.h"
 
 namespace {
@@ -32,6 +33,13 @@ public:
     {
         if (out) *out = {aField, &aRange};
         return (*this)(RangeRefusal(aText, aRange, aLower, aUpper));
+    }
+    // A steel strength's fault, in the words every task uses for it.
+    bool operator()(TSteelStrengthFault aFault) const
+    {
+        const TInputRange *range = SteelStrengthFaultRange(aFault);
+        if (out) *out = {range == &SteelStrengthRange::Fu ? F::fu : F::fy, range};
+        return (*this)(SteelStrengthRefusal(aFault));
     }
 
 private:
@@ -219,6 +227,8 @@ bool ValidateBeamColumn(TBeamColumnInput &in, const TBeamColumnOptions &o, TBeam
 {
     if (aRefused) *aRefused = {};
     const Refuse refuse(aRefused);
+    if (const TSteelStrengthFault fault = SteelStrengthFault(in.fy, in.fu); fault != TSteelStrengthFault::None)
+        return refuse(fault);
     if (!InRange(L, in.L)) return refuse(F::L, T::lengthRange(), L);
     if (!InRange(N, in.N)) return refuse(F::N, o.Norms == CodeAISI ? T::forceRangeAISI() : T::forceRange(), N);
     switch (o.Norms) {

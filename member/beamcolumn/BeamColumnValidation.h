@@ -1,6 +1,7 @@
 // Validation of a beam-column run, in the fixed order of the calculation:
-// member length, force, then the table of the current code's page (SP 260,
-// SP 16, EC3 or AISI). The first refused value shows its message and ends
+// the steel strengths (SteelStrengthFault, with their own messages), member
+// length, force, then the table of the current code's page (SP 260, SP 16,
+// EC3 or AISI). The first refused value shows its message and ends
 // the run. Values are normalised in the record before their rule is applied
 // (absolute values of moments and eccentricities), so the caller can keep
 // them even when the run ends.
@@ -93,7 +94,7 @@ inline constexpr TInputRange Deflection{"bc.ec3.delta", "δ", "cm", 0, NoBound, 
 } // namespace BeamColumnRange
 
 // The ranges the beam-column checks under design code aNorms, in the order
-// of the checks.
+// of the checks, after the steel strengths' (SteelStrengthRanges).
 std::vector<const TInputRange *> BeamColumnInputRanges(int aNorms);
 
 // The input a check refused and, for a range message, its range.

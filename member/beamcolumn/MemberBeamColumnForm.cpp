@@ -1186,6 +1186,8 @@ QWidget *TMemberBeamColumnForm::FieldOf(TBeamColumnField aField) const
     const bool dbl = CurrentSingleDouble == 2, sp260 = Norms == CodeSP260;
     switch (aField) {
     case F::None: return nullptr;
+    case F::fy: return SelectSteelFrame1->edtFy;
+    case F::fu: return SelectSteelFrame1->edtFu;
     case F::L: return LabeledMeasureEdit1;
     case F::N: {
         TLabeledMeasureEdit *const forces[] = {LabeledMeasureEdit3, LabeledMeasureEdit5, LabeledMeasureEdit6,

@@ -41,7 +41,7 @@ struct TColumnInput {
 // The inputs of the record a range rule refuses, by their names in it: the
 // window focuses the field that shows the refused one.
 enum class TColumnField {
-    None, L, N, ky, kz, kT, McrINP, Kx, Ky, Kt, Lx, Ly, Lt, Lm, DDh, SSh, FastSpacing, miuX, miuY, miuTF,
+    None, fy, fu, L, N, ky, kz, kT, McrINP, Kx, Ky, Kt, Lx, Ly, Lt, Lm, DDh, SSh, FastSpacing, miuX, miuY, miuTF,
     GammaCcom, GammaCstrength, GammaCsp260com, GammaCsp260strength, McrOneINP, SpacingBuildUp, LefXone, LefYone,
     LambdaUcEC, LambdaUcAISI
 };

@@ -5,6 +5,7 @@
 
 #include "column/ColumnTexts.h"
 #include "common/DesignCodes.h"
+#include "model/SteelStrengthRange.h"
 
 namespace {
 
@@ -102,6 +103,12 @@ std::optional<QString> ValidateColumnInput(const TColumnInput &aInput, const TCo
 {
     if (aRefused)
         *aRefused = {};
+    if (const TSteelStrengthFault fault = SteelStrengthFault(aInput.fy, aInput.fu); fault != TSteelStrengthFault::None) {
+        const TInputRange *range = SteelStrengthFaultRange(fault);
+        if (aRefused)
+            *aRefused = {range == &SteelStrengthRange::Fu ? F::fu : F::fy, range};
+        return SteelStrengthRefusal(fault);
+    }
     const bool dbl = aSingleDouble == 2;
     std::vector<Rule> rules = {
         {true, F::L, aInput.L, &L, &ColumnTexts::lengthRange},

@@ -1,7 +1,8 @@
 // Range rules of the column inputs, in the order the calculation applies
-// them: member length, force, then the table of the current code (SP260,
-// SP16, EC3 or AISI), then both slenderness limits. The first rule broken
-// gives its message.
+// them: the steel strengths (SteelStrengthFault, with their own messages),
+// member length, force, then the table of the current code (SP260, SP16,
+// EC3 or AISI), then both slenderness limits. The first rule broken gives
+// its message.
 #pragma once
 
 #include <optional>
@@ -55,7 +56,7 @@ inline constexpr TInputRange LambdaU{"column.lambdaU", "λ.u", "", 50, 700, true
 } // namespace ColumnRange
 
 // The ranges the column checks under design code aNorms, in the order of
-// the checks.
+// the checks, after the steel strengths' (SteelStrengthRanges).
 std::vector<const TInputRange *> ColumnInputRanges(int aNorms);
 
 // The input a range rule refused and its range.

@@ -552,6 +552,8 @@ QWidget *TMemberComprForm::FieldOf(TColumnField aField) const
     using F = TColumnField;
     const bool sp260 = Norms == CodeSP260;
     switch (aField) {
+    case F::fy: return SelectSteelFrame1->edtFy;
+    case F::fu: return SelectSteelFrame1->edtFu;
     case F::L: return LabeledMeasureEdit1;
     case F::N: {
         TLabeledMeasureEdit *const forces[] = {LabeledMeasureEdit2, LabeledMeasureEdit3, LabeledMeasureEdit4,

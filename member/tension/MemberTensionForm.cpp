@@ -144,7 +144,6 @@ TMemberTensionForm::TMemberTensionForm(QWidget *parent) : QDialog(parent)
     // Created in reading order, which Tab follows: the steel closes the left
     // column, the section stands right of it, the construction below.
     SelectSteelFrame1 = new TSelectSteelFrame(this);
-    SelectSteelFrame1->ReadZeroStrengths(); // the run refuses 0 with the strength's range
     auto *section = new QGroupBox(tr(" Section "), this);
     auto *sectionLayout = new QVBoxLayout(section);
     edtProfile = new QLineEdit(section);

@@ -160,10 +160,10 @@ std::span<const TSpacingRule> TensionSpacingRules(int aNorms, double aFy)
 
 bool TensionCalculated(TProfileType aType) { return aType == TProfileType::DoubleLippedChannelFlate; }
 
-const TInputRange *const TensionRanges[] = {&TensionRange::Fy, &TensionRange::Fu, &TensionRange::N,
-                                            &TensionRange::L, &TensionRange::E1, &TensionRange::P1,
-                                            &TensionRange::P2, &TensionRange::P2ThreeLines, &TensionRange::B1,
-                                            &TensionRange::Rows, &TensionRange::LambdaU, &TensionRange::OpeningHole};
+const TInputRange *const TensionRanges[] = {&TensionRange::N,  &TensionRange::L,  &TensionRange::E1,
+                                            &TensionRange::P1, &TensionRange::P2, &TensionRange::P2ThreeLines,
+                                            &TensionRange::B1, &TensionRange::Rows, &TensionRange::LambdaU,
+                                            &TensionRange::OpeningHole};
 
 std::span<const TInputRange *const> TensionInputRanges() { return TensionRanges; }
 

@@ -48,7 +48,9 @@ inline constexpr TInputRange OpeningHole{"tension.openings.d", "d", "cm", 0.6, 3
                                          "Диаметр отверстий ослабления по длине элемента", &TDM::mCSDimensions};
 } // namespace TensionRange
 
-// Every range of the table above, in the order the run checks them.
+// Every range of the table above but the steel strengths (which every task
+// shares: SteelStrengthRanges, checked first), in the order the run checks
+// them.
 std::span<const TInputRange *const> TensionInputRanges();
 
 // The bolt spacings the design codes bound from below: the end distance e1,

@@ -58,8 +58,10 @@ TSelectSteelFrame::TSelectSteelFrame(QWidget *parent) : QGroupBox(tr("Steel"), p
     grid->addWidget(lstStandard, 1, 1, 1, 4);
     grid->addWidget(new QLabel(tr("Steel"), this), 2, 0);
     grid->addWidget(lstSteel, 2, 1, 1, 4);
-    edtFy = AddMeasureField(this, grid, 3, 0, QStringLiteral("f.y"), DM->mStresses, nfPositive);
-    edtFu = AddMeasureField(this, grid, 4, 0, QStringLiteral("f.u"), DM->mStresses, nfPositive);
+    // A typed 0 is read, so that the steel range of the window's check
+    // names it (every window checks fy and fu: SteelStrengthFault).
+    edtFy = AddMeasureField(this, grid, 3, 0, QStringLiteral("f.y"), DM->mStresses, nfZero | nfPositive);
+    edtFu = AddMeasureField(this, grid, 4, 0, QStringLiteral("f.u"), DM->mStresses, nfZero | nfPositive);
     lblFy = FieldCaption(edtFy);
     lblFu = FieldCaption(edtFu);
 
@@ -67,12 +69,6 @@ TSelectSteelFrame::TSelectSteelFrame(QWidget *parent) : QGroupBox(tr("Steel"), p
     connect(lstStandard, &QComboBox::activated, this, &TSelectSteelFrame::lstStandardSelect);
     connect(lstStandard, &QComboBox::editTextChanged, this, &TSelectSteelFrame::lstStandardChange);
     connect(lstSteel, &QComboBox::activated, this, &TSelectSteelFrame::lstSteelSelect);
-}
-
-void TSelectSteelFrame::ReadZeroStrengths()
-{
-    edtFy->SetFilter(nfZero | nfPositive);
-    edtFu->SetFilter(nfZero | nfPositive);
 }
 
 void TSelectSteelFrame::Init() { InitLoaded(LoadSteelBases()); }

@@ -24,11 +24,6 @@ public:
     // The same with the library of a given folder (with its trailing '/').
     void InitFromFolder(const QString &aFolder);
 
-    // For a window whose run refuses fy and fu outside their ranges: a typed
-    // 0 is read, so that the range's refusal names it (elsewhere a 0 is
-    // refused as the edit's character error, no range there refusing it).
-    void ReadZeroStrengths();
-
     // Shows a steel; the texts need not name a library entry.
     void SetData(const TSteel &aSteel);
     // The texts of the three combos as they stand and the two strengths in

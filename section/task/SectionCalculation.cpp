@@ -4,6 +4,7 @@
 
 #include "HoleArrangement.h"
 #include "model/ProgramState.h"
+#include "model/SteelStrengthRange.h"
 #include "section/FlatLengthRefusal.h"
 #include "widgets/EngineMessages.h"
 #include "widgets/MessageBoxes.h"
@@ -368,8 +369,11 @@ bool RunSectionEngine(const TEngineProcedures &aEngine)
     return true;
 }
 
-bool CalculateSection(const TSteel &aSteel, const TSectionChoice &aChoice, const TEngineProcedures &aEngine)
+bool CalculateSection(const TSteel &aSteel, const TSectionChoice &aChoice, const TEngineProcedures &aEngine,
+                      const TInputRange **aRefused)
 {
+    if (aRefused)
+        *aRefused = nullptr;
     SigmaComEd = 1.0;
     HoleFlagAISI = false;
     BendXAISIMode = 1;
@@ -378,6 +382,12 @@ bool CalculateSection(const TSteel &aSteel, const TSectionChoice &aChoice, const
     CurrentSteel = aSteel;
     SetSectionStrengths(aSteel);
     StoreSectionChoice(aChoice);
+    if (const TSteelStrengthFault fault = SteelStrengthFault(aSteel.fy, aSteel.fu); fault != TSteelStrengthFault::None) {
+        if (aRefused)
+            *aRefused = SteelStrengthFaultRange(fault);
+        ShowMessage(SteelStrengthRefusal(fault));
+        return false;
+    }
     if (const QString refusal = SectionRefusal(aEngine); !refusal.isEmpty()) {
         ShowMessage(refusal);
         return false;

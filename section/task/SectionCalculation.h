@@ -6,6 +6,7 @@
 
 #include <QString>
 
+#include "model/InputRange.h"
 #include "model/VelmoraTypes.h"
 #include "section/EngineProcedures.h"
 #include "section/Geometry4Draw.h"
@@ -65,6 +66,9 @@ bool SectionProceduresAvailable(const TEngineProcedures &aEngine, bool aNet);
 bool RunSectionEngine(const TEngineProcedures &aEngine);
 
 // "Calculate" after the steel values were read: defaults, strengths,
-// choice, refusals (shown in a message box) and engine calls. True when a
-// result window is due.
-bool CalculateSection(const TSteel &aSteel, const TSectionChoice &aChoice, const TEngineProcedures &aEngine);
+// choice, the steel's strengths (SteelStrengthFault), the refusals of
+// SectionRefusal (each shown in a message box) and engine calls. True when
+// a result window is due. A refused strength gives, when aRefused is given,
+// its range (the window focuses that field); nullptr otherwise.
+bool CalculateSection(const TSteel &aSteel, const TSectionChoice &aChoice, const TEngineProcedures &aEngine,
+                      const TInputRange **aRefused = nullptr);

@@ -20,9 +20,11 @@
 #include "model/Errors.h"
 #include "model/ProductNames.h"
 #include "model/ProgramState.h"
+#include "model/SteelStrengthRange.h"
 #include "section/DrawSectionFrame.h"
 #include "section/SectionGeometry.h"
 #include "widgets/ButtonsFrame.h"
+#include "widgets/ControlFocus.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/MessageBoxes.h"
 #include "widgets/TextFromStart.h"
@@ -198,7 +200,12 @@ bool TSectionPropertyForm::Calculate()
         ShowMessage(error.message());
         return false;
     }
-    return CalculateSection(steel, ReadChoice(), EngineProcedures());
+    const TInputRange *refused = nullptr;
+    if (CalculateSection(steel, ReadChoice(), EngineProcedures(), &refused))
+        return true;
+    if (refused)
+        FocusFaultyControl(refused == &SteelStrengthRange::Fu ? SelectSteelFrame1->edtFu : SelectSteelFrame1->edtFy);
+    return false;
 }
 
 void TSectionPropertyForm::ButtonsFrame1btnOkClick()

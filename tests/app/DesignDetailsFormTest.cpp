@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
@@ -29,6 +30,7 @@
 #include "widgets/NumberDropDownBox.h"
 #include "widgets/NumberEdit.h"
 #include "widgets/SignLabel.h"
+#include "../SteelStrengthCases.h"
 #include "../UnitLabelRoom.h"
 
 namespace {
@@ -557,13 +559,19 @@ TEST_F(DesignDetailsTest, AZeroIsRefusedWithTheFieldsRangeWhereOneStandsBehindIt
             EXPECT_EQ(e.message(), QStringLiteral("Invalid character at position 0. Expected positive number."));
         }
     };
+    // The favourite steel's strengths: the steel's range stands behind each.
     for (const char *strength : {"fy", "fu"}) {
         SCOPED_TRACE(strength);
+        messages.boxes.clear();
         TOptionsDesignDetailsForm form;
         form.show();
-        (QLatin1String(strength) == QLatin1String("fy") ? form.SelectSteelFrame1->edtFy : form.SelectSteelFrame1->edtFu)
-            ->setText(QStringLiteral("0"));
-        expectZeroRefused([&] { form.btnOkClick(); });
+        const bool fy = QLatin1String(strength) == QLatin1String("fy");
+        TLabeledMeasureEdit *edit = fy ? form.SelectSteelFrame1->edtFy : form.SelectSteelFrame1->edtFu;
+        edit->setText(QStringLiteral("0"));
+        form.btnOkClick();
+        EXPECT_EQ(shownTexts(), QStringList{steel_cases::RefusalText(fy ? steel_cases::Refusal::Yield : steel_cases::Refusal::Tensile,
+                                                                     steel_cases::KNcm2)});
+        EXPECT_EQ(form.focusWidget(), edit);
         form.reject();
     }
     const TSectionHoleArrangement savedHoles = CurrentHoleArrangement;
@@ -591,4 +599,77 @@ TEST_F(DesignDetailsTest, AZeroIsRefusedWithTheFieldsRangeWhereOneStandsBehindIt
     }
     CurrentHoleArrangement = savedHoles;
     HolesPresent = savedPresent;
+}
+
+// OK refuses a favourite steel outside the accepted strengths with the
+// message every task gives it, the bounds in the unit the steel fields
+// show; its field takes the focus with its text selected and the favourite
+// stays as it was. The bounds as the messages write them are accepted and
+// become the favourite (in kN/cm²).
+TEST_F(DesignDetailsTest, AFavouriteSteelOutsideTheAcceptedStrengthsIsRefused)
+{
+    using namespace steel_cases;
+    const auto ok = [&](TOptionsDesignDetailsForm &form, const char *fy, const char *fu) {
+        form.SelectSteelFrame1->edtFy->setText(QLatin1String(fy));
+        form.SelectSteelFrame1->edtFu->setText(QLatin1String(fu));
+        form.edtDefaultProfile->setFocus();
+        messages.boxes.clear();
+        form.btnOkClick();
+    };
+    for (const RefusedPair &c : RefusedPairs) {
+        SCOPED_TRACE(std::string(c.fy) + " / " + c.fu + " " + c.unit->name);
+        SteelUnitScope units(*c.unit);
+        TOptionsDesignDetailsForm form;
+        form.show();
+        ok(form, c.fy, c.fu);
+        EXPECT_EQ(shownTexts(), QStringList{RefusalText(c.refusal, *c.unit)});
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_NE(form.result(), QDialog::Accepted);
+        QLineEdit *field = c.atFu ? form.SelectSteelFrame1->edtFu : form.SelectSteelFrame1->edtFy;
+        EXPECT_EQ(form.focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), field->text());
+        EXPECT_EQ(FavoriteSteel.fy, 35);
+        EXPECT_EQ(FavoriteSteel.fu, 42);
+        form.reject();
+    }
+    for (const SteelUnit *unit : SteelUnits)
+        for (const AcceptedPair &p : AcceptedPairs(*unit)) {
+            SCOPED_TRACE(std::string(p.fy) + " / " + p.fu + " " + unit->name);
+            SteelUnitScope units(*unit);
+            TOptionsDesignDetailsForm form;
+            form.show();
+            ok(form, p.fy, p.fu);
+            EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
+            EXPECT_EQ(form.result(), QDialog::Accepted);
+            EXPECT_NEAR(FavoriteSteel.fy, QByteArray(p.fy).toDouble() * unit->inKNcm2, 1e-9);
+            EXPECT_NEAR(FavoriteSteel.fu, QByteArray(p.fu).toDouble() * unit->inKNcm2, 1e-9);
+            FavoriteSteel.fy = 35;
+            FavoriteSteel.fu = 42;
+        }
+}
+
+// The blank favourite (fy 0 and fu 0: no steel chosen yet) passes OK as it
+// stands; a yield strength typed beside its fu of 0 is refused by the
+// tensile strength's range.
+TEST_F(DesignDetailsTest, TheBlankFavouriteSteelPassesAndAHalfTypedOneIsRefused)
+{
+    FavoriteSteel = {};
+    {
+        TOptionsDesignDetailsForm form;
+        form.show();
+        form.btnOkClick();
+        EXPECT_TRUE(shownTexts().isEmpty()) << shownTexts().join(u'\n').toStdString();
+        EXPECT_EQ(form.result(), QDialog::Accepted);
+        EXPECT_EQ(FavoriteSteel.fy, 0);
+        EXPECT_EQ(FavoriteSteel.fu, 0);
+    }
+    TOptionsDesignDetailsForm form;
+    form.show();
+    form.SelectSteelFrame1->edtFy->setText(QStringLiteral("35"));
+    form.btnOkClick();
+    EXPECT_EQ(shownTexts(), QStringList{steel_cases::RefusalText(steel_cases::Refusal::Tensile, steel_cases::KNcm2)});
+    EXPECT_EQ(form.focusWidget(), form.SelectSteelFrame1->edtFu);
+    EXPECT_NE(form.result(), QDialog::Accepted);
+    EXPECT_EQ(FavoriteSteel.fy, 0);
+    form.reject();
 }

@@ -28,6 +28,8 @@
 #include "model/DesignDefaults.h"
 #include "model/DesignDetailsRanges.h"
 #include "model/ProgramState.h"
+#include "model/SteelStrengthRange.h"
+#include "section/select/SelectSteelFrame.h"
 #include "tension/MTTypeOfOpeningsForm.h"
 #include "tension/TensionValidation.h"
 #include "widgets/MeasureEdit.h"
@@ -92,8 +94,6 @@ bool openingsAccept(double v)
 std::map<std::string, Driver> tensionDrivers()
 {
     return {
-        {"tension.fy", tension([](auto &in, double v) { in.fy = v, in.fu = 80; })},
-        {"tension.fu", tension([](auto &in, double v) { in.fy = 14, in.fu = v; })},
         {"tension.N", tension([](auto &in, double v) { in.N = v; })},
         {"tension.L", tension([](auto &in, double v) { in.L = v; })},
         {"tension.e1", tension([](auto &in, double v) { in.e1 = v; }, Hole)},
@@ -292,6 +292,47 @@ std::map<std::string, Driver> designDetailsDrivers()
     };
 }
 
+// ---- the steel strengths of every task --------------------------------
+// Each task's validation, and Design Details' favourite steel, with fy = v
+// beside fu 80 or fu = v beside fy 14 (the far bounds, so that fy < fu holds
+// while the other range is tried).
+struct SteelSetter {
+    const char *key;
+    double fy, fu; // NaN: the value tried
+};
+const SteelSetter SteelSetters[] = {{"steel.fy", Nan, 80}, {"steel.fu", 14, Nan}};
+
+double pick(double aGiven, double v) { return std::isnan(aGiven) ? v : aGiven; }
+
+std::vector<std::pair<std::string, Driver>> steelDrivers(const SteelSetter &s)
+{
+    std::vector<std::pair<std::string, Driver>> d;
+    d.emplace_back("Tension", tension([s](auto &in, double v) { in.fy = pick(s.fy, v), in.fu = pick(s.fu, v); }));
+    for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260}) {
+        const std::string name = " under code " + std::to_string(code);
+        d.emplace_back("Column" + name, column(code, 1, [s](auto &in, auto &, double v) {
+                           in.fy = pick(s.fy, v), in.fu = pick(s.fu, v);
+                       }));
+        d.emplace_back("Beam-Column" + name, beamColumn(code, [s](auto &in, auto &, double v) {
+                           in.fy = pick(s.fy, v), in.fu = pick(s.fu, v);
+                       }));
+    }
+    d.emplace_back("Design Details", [s] {
+        Driver favourite = designDetails([s](auto &f, double v) {
+            f.SelectSteelFrame1->edtFy->SetNumber(pick(s.fy, v));
+            f.SelectSteelFrame1->edtFu->SetNumber(pick(s.fu, v));
+        });
+        favourite.accepts = [accepts = favourite.accepts](double v) {
+            const TSteel kept = FavoriteSteel;
+            const bool accepted = accepts(v);
+            FavoriteSteel = kept;
+            return accepted;
+        };
+        return favourite;
+    }());
+    return d;
+}
+
 // The appendix row of a range (in the table of design code aNorms, when
 // given), in both languages.
 QString appendixRow(const QString &aChapter, const TInputRange &aRange, std::uint8_t aNorms = 0)
@@ -371,6 +412,25 @@ TEST_F(InputRangesTest, EveryRangeOfEveryTableIsCheckedAndListed)
     }
 }
 
+// The steel strengths are one table for every task: each task's validation
+// and Design Details' favourite steel accept and refuse each bound as it
+// lists.
+TEST_F(InputRangesTest, SteelRangesAreCheckedByEveryTaskAndListed)
+{
+    for (const SteelSetter &setter : SteelSetters) {
+        const TInputRange *range = nullptr;
+        for (const TInputRange *r : SteelStrengthRanges)
+            if (QLatin1String(r->key) == QLatin1String(setter.key))
+                range = r;
+        ASSERT_NE(range, nullptr) << setter.key;
+        for (const auto &[task, driver] : steelDrivers(setter)) {
+            SCOPED_TRACE(task);
+            tryRange(*range, driver);
+        }
+    }
+    EXPECT_EQ(std::size(SteelStrengthRanges), std::size(SteelSetters));
+}
+
 TEST_F(InputRangesTest, DesignDetailsRangesAreCheckedAndListed)
 {
     const auto drivers = designDetailsDrivers();
@@ -432,6 +492,7 @@ TEST(FavouriteLimitSlenderness, IsTheRangeOfTheWindowsThatUseIt)
 TEST(RangeUnits, EveryRangeWithAUnitNamesItsFieldsMeasure)
 {
     std::vector<const TInputRange *> all(TensionInputRanges().begin(), TensionInputRanges().end());
+    all.insert(all.end(), std::begin(SteelStrengthRanges), std::end(SteelStrengthRanges));
     all.insert(all.end(), DesignDetailsRanges.begin(), DesignDetailsRanges.end());
     for (const std::uint8_t code : {CodeEC3, CodeAISI, CodeSP16, CodeSP260}) {
         const auto column = ColumnInputRanges(code), beamColumn = BeamColumnInputRanges(code);

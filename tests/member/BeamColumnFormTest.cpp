@@ -18,6 +18,7 @@
 
 #include "BeamColumnFixture.h"
 #include "../RecordingHelpViewer.h"
+#include "../SteelStrengthCases.h"
 #include "../UnitLabelRoom.h"
 #include "../report/ReportTestSupport.h"
 #include "../section/DataModuleFixture.h"
@@ -35,6 +36,7 @@
 #include "model/ProgramState.h"
 #include "section/select/HoleArrangement.h"
 #include "section/select/HoleDataPanel.h"
+#include "section/select/SelectSteelFrame.h"
 #include "widgets/HelpKeywords.h"
 #include "widgets/HelpModule.h"
 #include "widgets/MeasureEdit.h"
@@ -752,6 +754,57 @@ TEST_F(FormFixture, ARefusedValueNamesItsRangeAndFocusesItsField)
         EXPECT_FALSE(edit->text().isEmpty());
         EXPECT_EQ(edit->selectedText(), edit->text());
     }
+}
+
+// A steel outside the accepted strengths, typed in the unit the steel
+// fields show, is refused with the strength's message before any engine
+// call and its field takes the focus with its text selected: the pair of
+// L 300, N 60, M 800 under EC3 with fy 355 / fu 510 typed as kN/cm² (the
+// N/mm² figures of the steel meant) calculates nothing. The bounds as the
+// messages write them are accepted and the run goes on to the engine.
+TEST_F(FormFixture, ASteelOutsideTheAcceptedStrengthsIsRefusedBeforeTheEngine)
+{
+    using namespace steel_cases;
+    const TEngineProcedures engine = recordingEngine();
+    ScopedEngineProcedures engineScope(engine);
+    Norms = CodeEC3;
+    useProfile(2);
+    const auto calculate = [&](TMemberBeamColumnForm &form, const char *fy, const char *fu) {
+        validInputs(form);
+        form.LabeledMeasureEdit3->SetNumber(60);   // N, kN
+        form.LabeledMeasureEdit28->SetNumber(800); // M, kN·cm, copied into M.sEd
+        form.SelectSteelFrame1->edtFy->setText(QLatin1String(fy));
+        form.SelectSteelFrame1->edtFu->setText(QLatin1String(fu));
+        form.Edit1->setFocus();
+        msgs.boxes.clear();
+        recorder() = Recorder{};
+        return form.Calculate();
+    };
+    for (const RefusedPair &c : RefusedPairs) {
+        SCOPED_TRACE(std::string(c.fy) + " / " + c.fu + " " + c.unit->name);
+        SteelUnitScope units(*c.unit);
+        TMemberBeamColumnForm form;
+        form.show();
+        EXPECT_FALSE(calculate(form, c.fy, c.fu));
+        ASSERT_EQ(msgs.boxes.shown().size(), 1u);
+        EXPECT_EQ(msgs.boxes.shown()[0].text, RefusalText(c.refusal, *c.unit));
+        EXPECT_TRUE(recorder().calls.empty());
+        QLineEdit *field = c.atFu ? form.SelectSteelFrame1->edtFu : form.SelectSteelFrame1->edtFy;
+        EXPECT_EQ(form.focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), field->text());
+    }
+    for (const SteelUnit *unit : SteelUnits)
+        for (const AcceptedPair &p : AcceptedPairs(*unit)) {
+            SCOPED_TRACE(std::string(p.fy) + " / " + p.fu + " " + unit->name);
+            SteelUnitScope units(*unit);
+            TMemberBeamColumnForm form;
+            form.show();
+            calculate(form, p.fy, p.fu);
+            for (const MessageRequest &m : msgs.boxes.shown())
+                EXPECT_FALSE(IsSteelRefusal(m.text)) << m.text.toStdString();
+            EXPECT_FALSE(recorder().calls.empty());
+        }
+    recorder() = Recorder{};
 }
 
 // Clicking the chosen button of a choice keeps it chosen (a choice whose

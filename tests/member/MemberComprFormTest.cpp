@@ -12,6 +12,7 @@
 
 #include "ColumnFixture.h"
 #include "../RestoreOnExit.h"
+#include "../SteelStrengthCases.h"
 #include "../UnitLabelRoom.h"
 #include <QCoreApplication>
 #include "ReportForm.h"
@@ -19,6 +20,7 @@
 #include "column/ColumnState.h"
 #include "column/ColumnTexts.h"
 #include "column/MemberComprForm.h"
+#include "common/DesignCodes.h"
 #include "model/ProgramState.h"
 #include "section/select/HoleArrangement.h"
 #include "section/select/SelectSteelFrame.h"
@@ -363,4 +365,46 @@ TEST_F(MemberComprFormTest, ARefusedValueNamesItsRangeAndFocusesItsField)
         EXPECT_FALSE(edit->text().isEmpty());
         EXPECT_EQ(edit->selectedText(), edit->text());
     }
+}
+
+// A steel outside the accepted strengths, typed in the unit the steel
+// fields show, is refused with the strength's message before any engine
+// call and its field takes the focus with its text selected (fy 350 / fu 450
+// typed as kN/cm² is the N/mm² figure of a 35 / 45 steel); the bounds as the
+// messages write them are accepted and the run goes on to the engine.
+TEST_F(MemberComprFormTest, ASteelOutsideTheAcceptedStrengthsIsRefusedBeforeTheEngine)
+{
+    using namespace steel_cases;
+    const auto calculate = [&](TMemberComprForm &form, const char *fy, const char *fu) {
+        validInputs(form);
+        form.SelectSteelFrame1->edtFy->setText(QLatin1String(fy));
+        form.SelectSteelFrame1->edtFu->setText(QLatin1String(fu));
+        form.Edit1->setFocus();
+        messages_.boxes.clear();
+        engineCalls().clear();
+        form.ButtonsFrame1btnOkClick();
+    };
+    for (const RefusedPair &c : RefusedPairs) {
+        SCOPED_TRACE(std::string(c.fy) + " / " + c.fu + " " + c.unit->name);
+        SteelUnitScope units(*c.unit);
+        auto form = open(CodeEC3);
+        calculate(*form, c.fy, c.fu);
+        ASSERT_EQ(messages_.boxes.shown().size(), 1);
+        EXPECT_EQ(messages_.boxes.shown()[0].text, RefusalText(c.refusal, *c.unit));
+        EXPECT_TRUE(engineCalls().empty());
+        QLineEdit *field = c.atFu ? form->SelectSteelFrame1->edtFu : form->SelectSteelFrame1->edtFy;
+        EXPECT_EQ(form->focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), field->text());
+    }
+    EXPECT_EQ(reports_, 0);
+    for (const SteelUnit *unit : SteelUnits)
+        for (const AcceptedPair &p : AcceptedPairs(*unit)) {
+            SCOPED_TRACE(std::string(p.fy) + " / " + p.fu + " " + unit->name);
+            SteelUnitScope units(*unit);
+            auto form = open(CodeEC3);
+            calculate(*form, p.fy, p.fu);
+            for (const MessageRequest &m : messages_.boxes.shown())
+                EXPECT_FALSE(IsSteelRefusal(m.text)) << m.text.toStdString();
+            EXPECT_FALSE(engineCalls().empty());
+        }
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QEventLoop>
@@ -36,6 +37,9 @@
 #include "widgets/MeasureEdit.h"
 #include "widgets/MessageBoxes.h"
 #include "../ModelessProgress.h"
+#include "../SteelStrengthCases.h"
+#include "RecordingEngine.h"
+#include "files/SteelLibrary.h"
 
 namespace {
 
@@ -213,6 +217,82 @@ TEST_F(SectionPropertyFormTest, SteelTextThatIsNoNumberEndsTheCalculation)
     ASSERT_EQ(messages.boxes.shown().size(), 1);
     EXPECT_TRUE(messages.boxes.shown()[0].text.startsWith(QStringLiteral("Invalid character at position 2.")));
     EXPECT_FALSE(prEffSection); // nothing of the calculation ran
+}
+
+// A steel outside the accepted strengths, typed in the unit the steel
+// fields show, is refused with the strength's message before any engine
+// call, and its field takes the focus with its text selected; the bounds as
+// the messages write them are accepted and the run goes on to the engine.
+TEST_F(SectionPropertyFormTest, ASteelOutsideTheAcceptedStrengthsIsRefusedBeforeTheEngine)
+{
+    using namespace steel_cases;
+    int reports = 0;
+    SetReportRunner([&](TReportForm &) { ++reports; });
+    const TEngineProcedures engine = RecordingEngineProcedures();
+    ScopedEngineProcedures engineScope(engine);
+    const auto calculate = [&](TSectionPropertyForm &form, const char *fy, const char *fu) {
+        form.RadioButton1->setChecked(true);
+        form.CheckBox3->setChecked(false); // no net section: no holes are needed
+        form.SelectSteelFrame1->edtFy->setText(QLatin1String(fy));
+        form.SelectSteelFrame1->edtFu->setText(QLatin1String(fu));
+        form.Edit1->setFocus();
+        messages.boxes.clear();
+        RecordedCalls().clear();
+        form.ButtonsFrame1btnOkClick();
+    };
+    for (const RefusedPair &c : RefusedPairs) {
+        SCOPED_TRACE(std::string(c.fy) + " / " + c.fu + " " + c.unit->name);
+        SteelUnitScope units(*c.unit);
+        TSectionPropertyForm form;
+        form.show();
+        calculate(form, c.fy, c.fu);
+        ASSERT_EQ(messages.boxes.shown().size(), 1);
+        EXPECT_EQ(messages.boxes.shown()[0].text, RefusalText(c.refusal, *c.unit));
+        EXPECT_TRUE(RecordedCalls().empty());
+        QLineEdit *field = c.atFu ? form.SelectSteelFrame1->edtFu : form.SelectSteelFrame1->edtFy;
+        EXPECT_EQ(form.focusWidget(), field);
+        EXPECT_EQ(field->selectedText(), field->text());
+    }
+    EXPECT_EQ(reports, 0);
+    for (const SteelUnit *unit : SteelUnits)
+        for (const AcceptedPair &p : AcceptedPairs(*unit)) {
+            SCOPED_TRACE(std::string(p.fy) + " / " + p.fu + " " + unit->name);
+            SteelUnitScope units(*unit);
+            TSectionPropertyForm form;
+            form.show();
+            calculate(form, p.fy, p.fu);
+            for (const MessageRequest &m : messages.boxes.shown())
+                EXPECT_FALSE(IsSteelRefusal(m.text)) << m.text.toStdString();
+            EXPECT_FALSE(RecordedCalls().empty());
+        }
+}
+
+// A grade chosen from the steel library is refused like a typed one: X1 of
+// the test library (fy 10, fu 20 kN/cm²) lies below both ranges.
+TEST_F(SectionPropertyFormTest, AGradeOfTheSteelLibraryOutsideTheStrengthsIsRefused)
+{
+    int reports = 0;
+    SetReportRunner([&](TReportForm &) { ++reports; });
+    TSectionPropertyForm form;
+    form.show();
+    TSelectSteelFrame &frame = *form.SelectSteelFrame1;
+    frame.InitFromFolder(QStringLiteral(VELMORA_TEST_DATA_DIR "/steel/"));
+    const auto choose = [](QComboBox *combo, const QString &text) {
+        combo->setCurrentIndex(combo->findText(text));
+        ASSERT_GE(combo->currentIndex(), 0) << text.toStdString();
+        emit combo->activated(combo->currentIndex());
+    };
+    choose(frame.lstStandardGroup, QStringLiteral("GOST"));
+    choose(frame.lstStandard, QStringLiteral("EN 10346")); // the GOST group's file of that name
+    choose(frame.lstSteel, QStringLiteral("X1"));
+    ASSERT_EQ(frame.edtFy->Number(), 10.0);
+    form.ButtonsFrame1btnOkClick();
+    ASSERT_EQ(messages.boxes.shown().size(), 1);
+    EXPECT_EQ(messages.boxes.shown()[0].text, steel_cases::RefusalText(steel_cases::Refusal::Yield, steel_cases::KNcm2));
+    EXPECT_EQ(form.focusWidget(), frame.edtFy);
+    EXPECT_EQ(CurrentSteel.SteelName, QStringLiteral("X1")); // taken as chosen, not changed
+    EXPECT_EQ(reports, 0);
+    ClearSteelBases();
 }
 
 TEST_F(SectionPropertyFormTest, GeneralDataPerCode)

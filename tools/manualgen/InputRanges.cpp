@@ -8,6 +8,7 @@
 #include "column/ColumnValidation.h"
 #include "common/DesignCodes.h"
 #include "model/DesignDetailsRanges.h"
+#include "model/SteelStrengthRange.h"
 #include "tension/TensionValidation.h"
 
 namespace {
@@ -168,7 +169,7 @@ QString InputRangesChapter(bool ru)
     s += ru ? QStringLiteral("<h2 id=\"limits-inputs\">Допустимые значения исходных данных</h2>\n<p>Эти таблицы построены "
                              "при сборке руководства из тех же таблиц границ, по которым окна проверяют введённые числа. "
                              "Значение за границей программа не принимает: сообщение называет величину и допустимые "
-                             "значения в единицах, показанных рядом с полем; в окнах «Параметры расчёта», «Растяжение», "
+                             "значения в единицах, показанных рядом с полем; в окнах «Параметры расчёта», «Сечение» (поля стали), «Растяжение», "
                              "«Колонна», «Внецентренно сжатый элемент», в окне отверстий ослабления и в окне «Эпюра моментов» поле "
                              "получает фокус. Границы, зависящие от других данных, записаны их "
                              "обозначением. Где в описании сказано «по величине», учитывается абсолютное значение, знак "
@@ -179,13 +180,24 @@ QString InputRangesChapter(bool ru)
             : QStringLiteral("<h2 id=\"limits-inputs\">Accepted ranges of the inputs</h2>\n<p>These tables are written "
                              "when the manual is built from the same range tables the windows check their numbers "
                              "against. The program refuses a value beyond them: its message names the input and the "
-                             "accepted range in the unit shown beside the field; in Design Details, the Tension, Column and "
-                             "Beam-Column windows, the openings dialog and the Moment Diagram dialog the field "
+                             "accepted range in the unit shown beside the field; in Design Details, the Section window (its steel), the "
+                             "Tension, Column and Beam-Column windows, the openings dialog and the Moment Diagram dialog the field "
                              "takes the focus. Bounds that depend on other inputs are "
                              "written by their symbol. Where a description says \"size\", the absolute value counts and "
                              "the sign only gives the direction. A value v within max(min(|v|, |b|)·10<sup>−12</sup>, "
                              "10<sup>−12</sup>) of a bound b counts as lying at it (accepted where the bound is included, "
                              "refused where it is not); a value that is not a finite number is refused.</p>\n");
+    s += QStringLiteral("<section id=\"limits-inputs-steel\">\n<h3>%1</h3>\n")
+             .arg(ru ? QStringLiteral("Сталь (все задачи и избранная сталь)") : QStringLiteral("Steel (every task and the favourite steel)"));
+    s += Table(SteelStrengthRanges, ru);
+    s += ru ? QStringLiteral("<p>Кроме того, предел текучести должен быть меньше временного сопротивления. Окна «Сечение», "
+                             "«Растяжение», «Колонна» и «Внецентренно сжатый элемент» проверяют сталь первой, введена ли она "
+                             "или выбрана из библиотеки сталей; «Параметры расчёта» так же проверяют избранную сталь, кроме "
+                             "пустой (0 и 0: сталь ещё не выбрана).</p>\n</section>\n")
+            : QStringLiteral("<p>The yield strength must also lie below the tensile strength. The Section, Tension, Column and "
+                             "Beam-Column windows check the steel first, whether it was typed or chosen from the steel "
+                             "library; Design Details checks the favourite steel the same way, except the blank one (0 and 0: "
+                             "no steel chosen yet).</p>\n</section>\n");
     s += QStringLiteral("<section id=\"limits-inputs-tension\">\n<h3>%1</h3>\n")
              .arg(ru ? QStringLiteral("Растяжение (для всех норм)") : QStringLiteral("Tension (every code)"));
     s += Table(TensionInputRanges(), ru);
