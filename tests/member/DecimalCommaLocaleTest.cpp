@@ -153,27 +153,28 @@ QMap<QString, QString> BookParts(const QString &aFile)
     return parts;
 }
 
+// Every test runs where it means to, never under a point locale: the
+// environment names a locale whose decimal separator is a comma, for Qt and
+// for the C library alike.
 class DecimalCommaLocale : public ::testing::Test, protected TaskWorkbookState {
 protected:
-    void SetUp() override { ASSERT_TRUE(Enter(TUnitsSystem::SIunits)); }
+    void SetUp() override
+    {
+        ASSERT_TRUE(Enter(TUnitsSystem::SIunits));
+        ASSERT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","))
+            << "run through its ctest entry, which sets LANG and LC_ALL";
+        ASSERT_EQ(CLibraryDecimalPoint(""), ",") << "the environment's locale is not installed (LOCPATH)";
+    }
     void TearDown() override { Leave(); }
 };
 
 } // namespace
 
-// The test runs where it means to: the environment names a locale whose
-// decimal separator is a comma, for Qt and for the C library alike; the
-// start-up leaves the C library's numbers in the C locale and the rest of
-// the user's locale, and the screen's numbers, as they were.
-TEST_F(DecimalCommaLocale, TheEnvironmentsLocaleIsDecimalCommaAndTheStartLeavesCNumbers)
+// The start-up puts the C library's numbers back to the C locale and leaves
+// the rest of the user's locale, and the screen's numbers, as they were.
+TEST_F(DecimalCommaLocale, TheStartPutsBackOnlyTheCLibrarysNumbers)
 {
-    ASSERT_TRUE(qEnvironmentVariable("LC_ALL").startsWith(QLatin1String("ru_RU")) ||
-                (qEnvironmentVariableIsEmpty("LC_ALL") && qEnvironmentVariable("LANG").startsWith(QLatin1String("ru_RU"))))
-        << "run through its ctest entry, which sets the locale";
-    EXPECT_EQ(QLocale::system().decimalPoint(), QStringLiteral(","));
     EXPECT_EQ(QLocale().decimalPoint(), QStringLiteral(","));
-    ASSERT_EQ(CLibraryDecimalPoint(""), ",") << "the environment's locale is not installed (LOCPATH)";
-
     EXPECT_STREQ(std::setlocale(LC_NUMERIC, nullptr), "C");
     EXPECT_STREQ(std::localeconv()->decimal_point, ".");
     EXPECT_STRNE(std::setlocale(LC_CTYPE, nullptr), "C") << "only the numbers are put back";
