@@ -1,6 +1,7 @@
 // Velmora: design of cold-formed steel members.
 #include "MainForm.h"
 #include "StartUp.h"
+#include "model/CNumericLocale.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/VelmoraApplication.h"
 #include "workbook/ExcelExport.h"
@@ -8,6 +9,7 @@
 int main(int argc, char **argv)
 {
     VelmoraApplication app(argc, argv);
+    UseCNumericLocale(); // the application object took LC_NUMERIC from the environment
     PrepareStart(app, QCoreApplication::arguments());
     InstallWorkbookExport();
 

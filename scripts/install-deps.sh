@@ -5,7 +5,7 @@ pkgs=(cmake ninja-build g++ pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools qt6-translations-l10n
       qt6-qpa-plugins libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev libxlsxwriter-dev unzip
-      xdg-utils fonts-dejavu-core
+      xdg-utils fonts-dejavu-core locales
       weasyprint poppler-utils)
 missing=()
 for p in "${pkgs[@]}"; do

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "model/CNumericLocale.h"
 #include "model/ProgramState.h"
 #include "model/UnitsDataModule.h"
 #include "widgets/VelmoraApplication.h"
@@ -84,6 +85,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     VelmoraApplication app(argc, argv);
+    UseCNumericLocale(); // as both programs start
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new ProgramStateRestorer);
     return RUN_ALL_TESTS();

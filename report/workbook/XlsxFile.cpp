@@ -14,6 +14,7 @@
 
 #include <xlsxwriter.h>
 
+#include "model/CNumericLocale.h"
 #include "model/Errors.h"
 #include "workbook/RichText.h"
 
@@ -602,6 +603,10 @@ QList<TTextRun> CellTextRuns(const QList<TTextRun> &aRuns)
 
 void WriteWorkbookXlsx(const TWorkbook &aBook, const QString &aFileName)
 {
+    // The library writes the numbers of the XML (values, widths, heights,
+    // margins, picture scales) with snprintf: a decimal point whatever the
+    // user's locale, on whichever thread the book is written.
+    const CNumericLocaleScope pointNumbers;
     XlsxWriter writer(aFileName);
     writer.Write(aBook);
 }

@@ -7,7 +7,9 @@
 // texts (a longer text wraps), each picture at its cell, its row made tall
 // enough when it would cover the texts below. Every sheet prints portrait,
 // one page wide, its used range and its pictures, the rows of its page
-// header (tagged PageHeader) at the top of every printed page.
+// header (tagged PageHeader) at the top of every printed page. The numbers of
+// the file are written with a decimal point whatever the user's locale; the
+// spreadsheet application shows them in its own.
 #pragma once
 
 #include <QString>

@@ -110,7 +110,10 @@ QStringList XlsxEntries(const QString &aFile)
 
 QString XlsxEntry(const QString &aFile, const QString &aEntry)
 {
-    return QString::fromUtf8(Unzip({QStringLiteral("-p"), aFile, aEntry}));
+    // unzip reads the name as a pattern: "[" opens a set ("[Content_Types].xml").
+    QString pattern = aEntry;
+    pattern.replace(QLatin1Char('['), QStringLiteral("[[]"));
+    return QString::fromUtf8(Unzip({QStringLiteral("-p"), aFile, pattern}));
 }
 
 QStringList XlsxSheetNames(const QString &aFile)
